@@ -67,6 +67,7 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_KDChartXY>(KDChartXYClassID);
     RegisterModelClass<TKClass_KDChartAxis>(KDChartAxisClassID);
     RegisterModelClass<TKClass_UserText>(UserTextClassID);
+    InstallDataSeqOldElementConversion();
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)

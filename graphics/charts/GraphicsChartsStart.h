@@ -10,5 +10,8 @@ class TKStartupSteps;
 // the triangle (311) and XY chart (348), the chart parameter (316) and axis (349) and the user
 // text (407).
 void RegisterGraphicsChartsClasses();
+// Installs the conversion of the previous version's data-sequence columns into the
+// data-sequence element (TK_DataSeq_Convert.cpp); RegisterGraphicsChartsClasses runs it.
+void InstallDataSeqOldElementConversion();
 // The library's start-up steps.
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps);

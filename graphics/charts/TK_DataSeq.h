@@ -12,6 +12,7 @@ class TKClass_DataSeqSeriesOptions;
 class TKClass_DepthAxis;
 class TKClass_ValueAxis;
 class TKClass_ValueAxisParams;
+struct TKLPG_ESondiDP;
 
 // The complete parameter set of one data-sequence element (class id 134): the series with
 // their options, the value axis, the depth axis and the layout. There is no child 1.
@@ -35,6 +36,16 @@ public:
     // Every series' axis becomes a copy of the given axis parameters.
     void ParamAxisChange(const TKClass_ValueAxisParams* masterParams);
 
+    // Loads the sign libraries of the series' curve fills and of the background fill and the
+    // symbol libraries of the series' symbols into the program's registries (failures ignored,
+    // loaded ones skipped). A non-empty ChangeZOZAVAD first becomes the sign table of every
+    // fill.
+    void LoadSgnSymTabs(const QString& ChangeZOZAVAD);
+    // Takes over the data-sequence record of the previous major version: one series with the
+    // record's parameter, drawing and links, the value and depth axes, grid, background and
+    // heading. The old scale pair, the centring flag and the spare bytes are not used.
+    void CONV3TO5(const TKLPG_ESondiDP& V3Params);
+
     // Message 2494 "Properties".
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 33; }
@@ -48,6 +59,8 @@ public:
 
 protected:
     TKClass_DataSeq() = default;
+    // The value labels' font TextAlign 14, the depth labels' font 10.
+    void SetLabelAlignments();
     void InitProperties() override;
     void InitHelpClassID() override;
 };

@@ -2,6 +2,7 @@
 #include "graphics/charts/TK_DataSeqAxes.h"
 
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexClipboard.h"
 #include "graphics/charts/KolvexChartTexts.h"
 #include "graphics/charts/TK_DataSeq.h"
 #include "graphics/charts/TK_DataSeqSeries.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr quint16 kMsgText = 1118;
 constexpr quint16 kMsgAxisRange = 1281;
 constexpr quint16 kMsgDepthAxis = 3043;
+constexpr quint16 kMsgFont = 1022;
 
 // A new drawing: the ticks of the bottom-right axis have length 0.
 void prepareNewAxisGraphic(TKClass_AxisGraphic* graphic)
@@ -87,6 +89,19 @@ TKClass_Font* TKClass_ValueAxisText::Schriftart() const
 QString TKClass_ValueAxisText::UserClassName() const
 {
     return MessageText(TK_DataSeqAxes_impl::kMsgText);
+}
+
+bool TKClass_ValueAxisText::SeparateAxisOnSeries() const
+{
+    const TKClass_DataSeq* dataSeq = DataSeqOf(this);
+    if (!dataSeq)
+        return false;
+    const TKClass_DataSeqSeriesOptions* options = dataSeq->SeriesOptions();
+    if (options && options->ArangeHorizontal()) {
+        const TKClass_ValueAxis* valueAxis = dataSeq->ParameterAchse();
+        return !valueAxis || !valueAxis->UseMasterSkala();
+    }
+    return options && options->ParameterAxisEachSerie();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,6 +200,30 @@ TKClass_Font* TKClass_DepthAxisText::Schriftart() const
 QString TKClass_DepthAxisText::UserClassName() const
 {
     return MessageText(TK_DataSeqAxes_impl::kMsgText);
+}
+
+void TKClass_DepthAxisText::GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info)
+{
+    TK_Kolvex::GetClipboardInfo(clipboardClass, info);
+    if (clipboardClass && clipboardClass == ClassOf<TKClass_Font>()) {
+        info.ClipboardInfo.Include(tclpo_PasteClass);
+        info.ClassChangeMsg = ClassChangeMsg();
+        info.ItemClassName = MessageText(TK_DataSeqAxes_impl::kMsgFont);
+    }
+}
+
+void TKClass_DepthAxisText::ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option)
+{
+    if (option == tclpo_PasteClass) {
+        if (const auto* font = ObjectAs<TKClass_Font>(clipboardObject)) {
+            if (TKClass_Font* own = Schriftart()) {
+                own->AssignClass(font);
+                own->ResetSimpleFontParams();
+            }
+            return;
+        }
+    }
+    TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -30,6 +30,11 @@ public:
     bool UseExponent() const { return GetPVBoolean(PropUseExponent); }
     void SetUseExponent(bool value) { SetPVBoolean(PropUseExponent, value); }
 
+    // The labels are drawn per series: inside a data sequence with series side by side, when
+    // the value axis does not share its scale; otherwise the series options'
+    // ParameterAxisEachSerie. False outside a data sequence.
+    bool SeparateAxisOnSeries() const;
+
     // Message 1118 "Text".
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 21; }
@@ -135,6 +140,11 @@ public:
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 21; }
     quint16 ClassChangeMsg() const override { return 202; }
+    // Besides the inherited operations a font may be pasted (item name "Font").
+    void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
+    // A pasted font replaces the font and resets its simple parameters; any other pasted object
+    // goes the inherited way.
+    void ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option) override;
 
 protected:
     TKClass_DepthAxisText() = default;

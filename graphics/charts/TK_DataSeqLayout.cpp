@@ -2,7 +2,9 @@
 #include "graphics/charts/TK_DataSeqLayout.h"
 
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexClipboard.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 
@@ -15,6 +17,7 @@ constexpr quint16 kMsgGrid = 1479;
 constexpr quint16 kMsgHeading = 3171;
 constexpr quint16 kMsgPresentationOptions = 3167;
 constexpr quint16 kCaptionTextAlign = 6;
+constexpr quint16 kMsgFont = 1022;
 
 } // namespace
 } // namespace TK_DataSeqLayout_impl
@@ -62,6 +65,12 @@ void TKClass_DataSeqGrid::InitProperties()
 void TKClass_DataSeqGrid::InitHelpClassID()
 {
     FHelpClassID = 1630;
+    if (GridHor())
+        GridHor()->SetHelpClassID(1632);
+    if (GridVer())
+        GridVer()->SetHelpClassID(1633);
+    if (Begrenzungslinie())
+        Begrenzungslinie()->SetHelpClassID(1634);
 }
 
 TKClass_DataSeqGridLines* TKClass_DataSeqGrid::GridHor() const
@@ -108,6 +117,29 @@ QString TKClass_DataSeqCaption::UserClassName() const
     return MessageText(TK_DataSeqLayout_impl::kMsgHeading);
 }
 
+void TKClass_DataSeqCaption::GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info)
+{
+    TK_Kolvex::GetClipboardInfo(clipboardClass, info);
+    if (clipboardClass && clipboardClass == ClassOf<TKClass_Font>()) {
+        info.ClipboardInfo.Include(tclpo_PasteClass);
+        info.ClassChangeMsg = ClassChangeMsg();
+        info.ItemClassName = MessageText(TK_DataSeqLayout_impl::kMsgFont);
+    }
+}
+
+void TKClass_DataSeqCaption::ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option)
+{
+    if (option == tclpo_PasteClass) {
+        if (const auto* font = ObjectAs<TKClass_Font>(clipboardObject)) {
+            if (TKClass_Font* own = Schriftart()) {
+                own->AssignClass(font);
+            }
+            return;
+        }
+    }
+    TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
+}
+
 // ---------------------------------------------------------------------------------------------
 // TKClass_DataSeqLayout
 
@@ -122,6 +154,20 @@ void TKClass_DataSeqLayout::InitProperties()
 void TKClass_DataSeqLayout::InitHelpClassID()
 {
     FHelpClassID = 1609;
+    if (TKClass_SignOutLine* fill = BackFill()) {
+        fill->SetHelpClassID(1626);
+        if (TKClass_GraphicSign* sign = fill->Sign()) {
+            sign->SetHelpClassID(1618);
+            if (sign->SignDefs())
+                sign->SignDefs()->SetHelpClassID(1620);
+            if (sign->Colors())
+                sign->Colors()->SetHelpClassID(1622);
+        }
+        if (fill->OutLine())
+            fill->OutLine()->SetHelpClassID(1624);
+    }
+    if (SeqCaption())
+        SeqCaption()->SetHelpClassID(1628);
 }
 
 TKClass_DataSeqGrid* TKClass_DataSeqLayout::Gitter() const

@@ -87,6 +87,11 @@ public:
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 26; }
     quint16 ClassChangeMsg() const override { return 202; }
+    // Besides the inherited operations a font may be pasted (item name "Font").
+    void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
+    // A pasted font replaces the font as it is, without resetting its simple parameters; any
+    // other pasted object goes the inherited way.
+    void ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option) override;
 
 protected:
     TKClass_DataSeqCaption() = default;

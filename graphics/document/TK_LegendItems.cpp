@@ -3,10 +3,14 @@
 
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/document/TK_GraphicLegend.h"
+#include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_SingleSymbol.h"
 
 #include <algorithm>
+#include <limits>
 
 // ---------------------------------------------------------------------------------------------
 // TKClass_LegendSymbols
@@ -53,6 +57,52 @@ TKClass_LegendSymbols* TKClass_LegendItem::LegendSymbols() const
 QVariant TKClass_LegendItem::GetSortValue() const
 {
     return QVariant::fromValue<qint32>(DrawOrder);
+}
+
+void TKClass_LegendItem::AddLineFromSignOutLine(const TKClass_SignOutLine& ASignOutLine)
+{
+    if (const TKClass_Line* outline = ASignOutLine.OutLine())
+        AddLineLegendSymbol(*outline);
+}
+
+void TKClass_LegendItem::AddSignOutLineFromSignOutLine(const TKClass_SignOutLine& ASignOutLine)
+{
+    if (TKClass_LegendSymbols* symbols = LegendSymbols())
+        symbols->AddClassCopyToCollection(&ASignOutLine);
+}
+
+void TKClass_LegendItem::AddCurveLegendSymbol(const TKClass_SignOutLine& ASignOutLine)
+{
+    const TKClass_GraphicSign* sign = ASignOutLine.Sign();
+    if (sign && sign->IsEmptySign())
+        AddLineFromSignOutLine(ASignOutLine);
+    else
+        AddSignOutLineFromSignOutLine(ASignOutLine);
+}
+
+void TKClass_LegendItem::AddSymbolLegendSymbol(const TKClass_DataSeqSymbol& ASymbol)
+{
+    if (TKClass_LegendSymbols* symbols = LegendSymbols())
+        symbols->AddClassCopyToCollection(&ASymbol);
+}
+
+void TKClass_LegendItem::AddLineLegendSymbol(const TKClass_Line& ALine)
+{
+    if (TKClass_LegendSymbols* symbols = LegendSymbols())
+        symbols->AddClassCopyToCollection(&ALine);
+}
+
+void TKClass_LegendItem::AddLegendSymbol(const TKClass_GraphicSymbol& ASymbol, qint32 XWide, qint32 YWide)
+{
+    const auto toWide = [](qint32 value) {
+        return qint16(std::clamp<qint32>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+    };
+    const TKOwned<TKClass_DataSeqSymbol> item = CreateRoot<TKClass_DataSeqSymbol>();
+    item->SetXWide(toWide(XWide));
+    item->SetYWide(toWide(YWide));
+    if (TKClass_GraphicSymbol* symbol = item->Symbol())
+        symbol->AssignClass(&ASymbol);
+    AddSymbolLegendSymbol(*item);
 }
 
 // ---------------------------------------------------------------------------------------------

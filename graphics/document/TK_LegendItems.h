@@ -6,7 +6,11 @@
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_Stream.h"
 
+class TKClass_DataSeqSymbol;
 class TKClass_GraphicLegend;
+class TKClass_GraphicSymbol;
+class TKClass_Line;
+class TKClass_SignOutLine;
 class TKClass_SingleSymbol;
 
 // The symbols of one legend entry (class id 473): items of any model class (lines, filled
@@ -48,6 +52,19 @@ public:
     QString UserClassName() const override { return Text(); }
     // DrawOrder as a signed 32-bit value.
     QVariant GetSortValue() const override;
+
+    // ---- Symbols (each appends a copy; later changes of the source leave it as it was) ----
+    // The area's outline line as a line symbol.
+    void AddLineFromSignOutLine(const TKClass_SignOutLine& ASignOutLine);
+    // The filled area itself.
+    void AddSignOutLineFromSignOutLine(const TKClass_SignOutLine& ASignOutLine);
+    // A curve fill: its outline line when the fill draws nothing, else the area.
+    void AddCurveLegendSymbol(const TKClass_SignOutLine& ASignOutLine);
+    void AddSymbolLegendSymbol(const TKClass_DataSeqSymbol& ASymbol);
+    void AddLineLegendSymbol(const TKClass_Line& ALine);
+    // A symbol item of the size (clamped to the stored 16-bit range) holding a copy of the
+    // symbol.
+    void AddLegendSymbol(const TKClass_GraphicSymbol& ASymbol, qint32 XWide, qint32 YWide);
 
 protected:
     TKClass_LegendItem() = default;

@@ -13,3 +13,7 @@ target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/K
                ${CMAKE_SOURCE_DIR}/tests/projects/TempTabs_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/Layers_fixture.cpp)
+# The previous version's documents and records, for the conversion of old data sequences.
+target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Graphic_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp)
