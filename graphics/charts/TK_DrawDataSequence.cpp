@@ -108,3 +108,9 @@ TK_Kolvex* TKClass_DrawDataSequence::TreeViewUI_DefaultClass()
 {
     return FindParentClassChild(ScaleParamsClassID);
 }
+
+void TKClass_DrawDataSequence::LoadSgnSymTabs(const QString& DefaultSignLib)
+{
+    if (TKClass_DataSeq* params = SOParams())
+        params->LoadSgnSymTabs(DefaultSignLib);
+}

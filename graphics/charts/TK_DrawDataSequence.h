@@ -52,6 +52,8 @@ public:
     QString GetEmptyParameterTVName() override;
     qint32 GetDefaultBasePX() override { return 150; }
     TK_Kolvex* GetLegendItems() override;
+    // The libraries of the parameters' fills and symbols (ChangeZOZAVAD as there).
+    void LoadSgnSymTabs(const QString& DefaultSignLib) override;
     // The scale parameters of the nearest ancestor that has them.
     TK_Kolvex* TreeViewUI_DefaultClass() override;
     // The placement's Ident becomes KLOT_ESondi.

@@ -310,6 +310,13 @@ TEST_F(DataSeqTest, LoadSgnSymTabs)
 
     // A missing library is ignored.
     EXPECT_NO_THROW(params->LoadSgnSymTabs(u"NOSUCH"_s));
+
+    // The element hands the document's reload to its parameters.
+    TKOwned<TKClass_DrawDataSequence> element = TK_Kolvex::CreateRoot<TKClass_DrawDataSequence>();
+    TKClass_GraphicElementar* asElement = element.get();
+    asElement->LoadSgnSymTabs(u"SGX"_s);
+    EXPECT_EQ(element->SOParams()->Layout()->BackFill()->Sign()->SignDefs()->SignTab(), u"SGX"_s);
+    EXPECT_NE(SignRegistry()->FindSignLib(u"SGX"_s), nullptr);
     FreeSymbolRegistry();
     FreeSignRegistry();
 }
