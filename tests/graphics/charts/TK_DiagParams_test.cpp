@@ -1,6 +1,8 @@
 #include "graphics/charts/TK_DiagParams.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "core/collections/TStringList.h"
+#include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/charts/TK_DiagParam.h"
 #include "graphics/charts/TK_HydroChemDiagrams.h"
 #include "measurements/data/KolvexHydroChemicalEvaluation.h"
@@ -173,8 +175,9 @@ TEST_F(HydroChemEvaluationTest, AnalysesGiveTheirFeasibilityBalanceAndEstimate)
                 EXPECT_EQ(r.Daten.Fehler, -999);
                 EXPECT_EQ(r.IB, -999);
             }
-            if (c.Durchfuehrbarkeit == 0)
+            if (c.Durchfuehrbarkeit == 0) {
                 EXPECT_EQ(r.Daten.TDS, -999);
+            }
             if (c.EstimatedSlot != 0) {
                 EXPECT_TRUE(r.Log.subst_Hauptinhalt_plausi);
                 EXPECT_NEAR(r.Daten.Slot(c.EstimatedSlot), c.Estimate, 1e-6);
@@ -290,8 +293,9 @@ TEST_F(HydroChemEvaluationTest, ContradictingCarbonatesAndHardnessClearTheirChec
                 EXPECT_EQ(r.Log.Karbonat_Subst_Plausi[row - 1][column - 1], !(row == c.Row && column == c.Column)) << row << column;
         }
         EXPECT_EQ(r.Log.Gesamthaerte_plausi, c.Hardness);
-        if (!c.Hardness)
+        if (!c.Hardness) {
             EXPECT_NEAR(r.Log.Gesamthaerte_fehler, (3 * 2.8 - 10) / 10, 1e-9);
+        }
     }
 }
 
@@ -313,7 +317,7 @@ TEST_F(HydroChemEvaluationTest, EachRecordIsEvaluatedOnItsOwn)
         qint32 Durchfuehrbarkeit;
     };
     const Step steps[] = {{Complete(), 2}, {twoMissing, 0}, {sodium, 1}, {twoMissing, 0}, {withM, 2}, {Complete(), 2}};
-    for (qsizetype i = 0; i < std::size(steps); ++i) {
+    for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
         TStringList protocol;
         double ib = 0;
@@ -370,8 +374,18 @@ TEST_F(HydroChemEvaluationTest, ParameterListCompletesItsItemsAndAnswersByPositi
 // The macro parser's ion-balance function answers through the installed evaluation.
 TEST_F(HydroChemEvaluationTest, RecordFormulaWithTheIonBalanceCalculatesOnceInstalled)
 {
-    IKolvexHydroChemicalEvaluation* before = KolvexHydroChemicalEvaluation();
-    InstallHydroChemicalEvaluation();
+    IKolvexHydroChemicalEvaluation* before = InstallKolvexHydroChemicalEvaluation(nullptr);
+    // The library's start installs it among the services.
+    TKStartupSteps steps;
+    RegisterGraphicsChartsStartupSteps(steps);
+    const TKStartupStep* install = nullptr;
+    for (const TKStartupStep* step : steps.Steps()) {
+        if (step->Name == u"hydrochemical evaluation"_s)
+            install = step;
+    }
+    ASSERT_NE(install, nullptr);
+    EXPECT_EQ(install->Position, kstp_Services);
+    install->Start();
     ASSERT_NE(KolvexHydroChemicalEvaluation(), nullptr);
 
     TKOwned<TKClass_Record> record = AnalysisOf(Complete());

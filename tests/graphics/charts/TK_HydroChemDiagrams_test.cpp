@@ -203,10 +203,12 @@ TEST(HydroChemDiagramValues, ZeroDenominatorsGiveNoPoint)
         EXPECT_EQ(piper.Computed, c.Piper);
         EXPECT_EQ(durov.Computed, c.Durov);
         EXPECT_EQ(genese.Computed, c.Genese);
-        if (!c.Piper)
+        if (!c.Piper) {
             EXPECT_EQ(piper.x_Kation, piperBefore.x_Kation);
-        if (!c.Genese)
-            EXPECT_EQ(genese.Typ, geneseBefore.Typ);
+        }
+        if (!c.Genese) {
+            EXPECT_EQ(genese.x, geneseBefore.x);
+        }
         const qsizetype failures = (c.Piper ? 0 : 1) + (c.Durov ? 0 : 1) + (c.Genese ? 0 : 1);
         EXPECT_EQ(Lines(protocol).count(reason), failures);
     }
