@@ -4,6 +4,8 @@
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_DiagParam.h"
 #include "graphics/charts/TK_DiagParams.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "tests/graphics/charts/HydroChem_fixture.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +294,25 @@ TEST_F(HydroChemChartTest, ChartKindsComputeTheirPointsFromRecords)
     ASSERT_NE(reloaded->Params(), nullptr);
     EXPECT_EQ(reloaded->Params()->Count(), kHydroChemSlotCount);
     EXPECT_EQ(reloaded->Params()->FindByID(2)->ParameterName(), u"LAB:NA"_s);
+}
+
+// The graphic element that holds the diagram answers for its parameters.
+TEST_F(HydroChemChartTest, GraphicElementAnswersForTheParameters)
+{
+    TKOwned<TKClass_Graphic> document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    TK_Kolvex* element = document->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_TestElement>());
+    ASSERT_NE(element, nullptr);
+    TKOwned<TKClass_KDChartDurov> owned = TK_Kolvex::CreateChild<TKClass_KDChartDurov>(element);
+    TKClass_KDChartDurov* durov = owned.get();
+    element->SetObject(9, owned.release());
+    TKClass_DiagParam* item = durov->Params()->FindByID(4);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetFrameInfoHandler(), element);
+    EXPECT_EQ(item->UserClassName(), u"HCO3"_s);
+    TKOwned<TKClass_DiagParam> alone = TK_Kolvex::CreateRoot<TKClass_DiagParam>();
+    EXPECT_EQ(alone->GetFrameInfoHandler(), alone.get());
+    alone->SetID(22);
+    EXPECT_EQ(alone->UserClassName(), QString());
 }
 
 } // namespace
