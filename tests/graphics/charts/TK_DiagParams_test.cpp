@@ -123,6 +123,23 @@ TEST(HydroChemFixNegativeValue, BelowLimitValuesAreUsedAndMarkersKept)
         EXPECT_DOUBLE_EQ(FixNegativeValue(in), out) << in;
 }
 
+// Below-limit values of analysed compounds and of m, p and KH are used by their limit; carbonate
+// keeps its value.
+TEST_F(HydroChemEvaluationTest, BelowLimitValuesEnterTheEvaluation)
+{
+    const TResult r = Evaluate(*RecordOf({{u"CA"_s, -0.5}, {u"MG"_s, -60}, {u"FE_G"_s, -2}, {u"CO3"_s, -5}, {u"KH"_s, -3}, {u"NA"_s, -999}}), 0);
+    EXPECT_DOUBLE_EQ(r.Daten.Slot(khs_Ca), 0.5 * 0.0499);
+    EXPECT_EQ(r.Daten.Slot(khs_Mg), 0);
+    EXPECT_DOUBLE_EQ(r.Daten.Slot(khs_Fe), 2 * 0.0358);
+    EXPECT_DOUBLE_EQ(r.Daten.Slot(khs_CO3), -5 * 0.0333);
+    EXPECT_DOUBLE_EQ(r.Daten.Slot(khs_KH), 3);
+    // Bicarbonate from the hardness limit: 3 x 21.8 mg/l.
+    EXPECT_DOUBLE_EQ(r.Daten.Slot(khs_HCO3), 3 * 21.8 * 0.0164);
+    // -999 read from a record stays the missing marker and is not converted.
+    EXPECT_EQ(r.Daten.Slot(khs_Na), -999);
+    EXPECT_EQ(r.Log.fehlend_hauptinhalte, u"K, Cl, SO4"_s);
+}
+
 // Analyses in mmol(eq)/l and what the evaluation makes of them.
 TEST_F(HydroChemEvaluationTest, AnalysesGiveTheirFeasibilityBalanceAndEstimate)
 {
