@@ -58,3 +58,11 @@ constexpr quint16 KDChartGrainClassID = 722;
 constexpr quint16 KDTimeLineChartClassID = 383;
 constexpr quint16 KDTimeLineYAxisClassID = 385;
 constexpr quint16 KDChartSchoellerClassID = 901;
+
+// Hydrochemistry: the parameter and parameter list of a hydrochemical diagram and the three
+// diagram kinds.
+constexpr quint16 DiagParamClassID = 360;
+constexpr quint16 DiagParamsClassID = 361;
+constexpr quint16 KDChartPiperClassID = 362;
+constexpr quint16 KDChartDurovClassID = 363;
+constexpr quint16 KDChartGeneseClassID = 364;

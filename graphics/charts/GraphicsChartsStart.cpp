@@ -9,8 +9,11 @@
 #include "graphics/charts/TK_DataSeqLayout.h"
 #include "graphics/charts/TK_DataSeqParam.h"
 #include "graphics/charts/TK_DataSeqSeries.h"
+#include "graphics/charts/TK_DiagParam.h"
+#include "graphics/charts/TK_DiagParams.h"
 #include "graphics/charts/TK_DrawDataSequence.h"
 #include "graphics/charts/TK_ExtValueAxisRange.h"
+#include "graphics/charts/TK_HydroChemDiagrams.h"
 #include "graphics/charts/TK_KDChartAxis.h"
 #include "graphics/charts/TK_KDChartParameter.h"
 #include "graphics/charts/TK_KDChartTriangle.h"
@@ -68,9 +71,16 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_KDChartAxis>(KDChartAxisClassID);
     RegisterModelClass<TKClass_UserText>(UserTextClassID);
     InstallDataSeqOldElementConversion();
+
+    RegisterModelClass<TKClass_DiagParam>(DiagParamClassID);
+    RegisterModelClass<TKClass_DiagParams>(DiagParamsClassID);
+    RegisterModelClass<TKClass_KDChartPiper>(KDChartPiperClassID);
+    RegisterModelClass<TKClass_KDChartDurov>(KDChartDurovClassID);
+    RegisterModelClass<TKClass_KDChartGenese>(KDChartGeneseClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("graphics charts classes"), &RegisterGraphicsChartsClasses);
+    Steps.Register(kstp_Services, QStringLiteral("hydrochemical evaluation"), &InstallHydroChemicalEvaluation);
 }

@@ -8,10 +8,12 @@ class TKStartupSteps;
 // 229, 230, 232, 252, 406, 487, 488, 740), the quick-view setting of its interval (492) and the
 // time axis (384) with its range, scale and labels (387, 388, 391), and the shared chart classes:
 // the triangle (311) and XY chart (348), the chart parameter (316) and axis (349) and the user
-// text (407).
+// text (407); the hydrochemical diagrams: parameter (360), parameter list (361), Piper (362),
+// Durov (363) and formation diagram (364).
 void RegisterGraphicsChartsClasses();
 // Installs the conversion of the previous version's data-sequence columns into the
 // data-sequence element (TK_DataSeq_Convert.cpp); RegisterGraphicsChartsClasses runs it.
 void InstallDataSeqOldElementConversion();
-// The library's start-up steps.
+// The library's start-up steps; at kstp_Services the hydrochemical evaluation for the macro
+// parser's ion-balance function.
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps);

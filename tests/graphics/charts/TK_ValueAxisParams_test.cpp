@@ -3,6 +3,7 @@
 #include "core/util/SummaryStatistics.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_DataSeq.h"
+#include "graphics/charts/TK_DataSeqAxes.h"
 #include "graphics/charts/TK_DataSeqSeries.h"
 #include "graphics/charts/TK_DrawDataSequence.h"
 #include "graphics/charts/TK_ExtValueAxisRange.h"
