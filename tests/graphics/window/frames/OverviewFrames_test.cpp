@@ -95,6 +95,18 @@ protected:
     TKTest_QVHandlerElement() = default;
 };
 
+constexpr quint16 kListWorkLockedElement = 64198;
+
+// An element that forbids editing the object list of multi-object frames.
+class TKTest_ListWorkLockedElement : public TKClass_DrawRectangle {
+    TK_DECLARE_CLASS(TKTest_ListWorkLockedElement, TKClass_DrawRectangle)
+public:
+    bool DisableMFrameObjektListWork() override { return true; }
+
+protected:
+    TKTest_ListWorkLockedElement() = default;
+};
+
 void RegisterOverviewTestClasses()
 {
     RegisterStreamClasses();
@@ -103,6 +115,7 @@ void RegisterOverviewTestClasses()
     RegisterQVLayoutsClasses();
     RegisterQVConfigTreeClasses();
     RegisterModelClass<TKTest_QVHandlerElement>(kHandlerElement);
+    RegisterModelClass<TKTest_ListWorkLockedElement>(kListWorkLockedElement);
 }
 
 class OverviewFramesTest : public GraphicsFramesFixture {
@@ -607,6 +620,20 @@ TEST_F(QVLayoutFrameTest, DroppedNodesAreAppendedOnlyWithCtrl)
     nodeTree.setCurrentItem(nullptr);
     drop(Qt::ControlModifier);
     EXPECT_EQ(Names().size(), 8);
+
+    // A working copy that forbids list work takes no drops and offers no list editing.
+    Layout->GGraphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKTest_ListWorkLockedElement>());
+    frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->DisabledListWork);
+    frame->DragNodeRoot = root.get();
+    Select(frame, 1);
+    for (const TKolvexSpeedButton* button : {frame->SB_Delete, frame->SB_Up, frame->SB_Down, frame->SB_Work})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    nodeTree.setCurrentItem(TKolvexTreeNode::FromHandle(node->TreeNodeUI()));
+    drop(Qt::ControlModifier);
+    EXPECT_EQ(Names().size(), 8);
+    EXPECT_EQ(node->Handed.size(), 1);
     Handler->SetPropertyObject(nullptr);
     ProcessEvents();
 }
