@@ -24,6 +24,7 @@
 #include "graphics/charts/TK_KDTimeLineAxis.h"
 #include "graphics/charts/TK_LegendMacros.h"
 #include "graphics/charts/TK_QVC_DataSeqRangeSelElement.h"
+#include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 
@@ -58,6 +59,7 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_LegendMacro>(LegendMacroClassID);
     RegisterModelClass<TKClass_LegendMacros>(LegendMacrosClassID);
     RegisterModelClass<TKClass_QVC_DataSeqRangeSelElement>(QVC_DataSeqRangeSelElementClassID);
+    RegisterQVConfigSetting(kqvg_DataSeq, QStringLiteral("TKClass_QVC_DataSeqRangeSelElement"), 1, 1);
     RegisterModelClass<TKClass_ExtValueAxisRange>(ExtValueAxisRangeClassID);
 
     RegisterModelClass<TKClass_KDTimeLineAxis>(TimeLineAxisClassID);

@@ -5,7 +5,7 @@
 #include "core/util/TextUtils.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_Picture.h"
-#include "graphics/logs/frames/TDlgVarPictADC.h"
+#include "graphics/document/frames/TDlgVarPictADC.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
 #include "ui/controls/KVEdit.h"

@@ -4,6 +4,7 @@
 #include "core/messages/MessageText.h"
 #include "core/util/TextUtils.h"
 #include "graphics/document/TK_Picture.h"
+#include "graphics/document/frames/TDlgVarPictADC.h"
 #include "graphics/primitives/TK_TranslationTypes.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexValueDialogs.h"
@@ -85,6 +86,7 @@ TKFRM_VarPicture::TKFRM_VarPicture(QWidget* owner)
 
     EDQuery->OnBtnClick = [this](QObject*) { EditQuery(); };
     EDMacro->OnBtnClick = [this](QObject*) { EditMacro(); };
+    connect(BTADC, &QPushButton::clicked, this, &TKFRM_VarPicture::SearchDocument);
     EDMacro->setReadOnly(true);
     connect(EDQuery, &QLineEdit::textChanged, this, [this](const QString& text) {
         TKClass_PictureDataSource* source = Source();
@@ -169,8 +171,7 @@ void TKFRM_VarPicture::SetEnabling()
     const bool documents = RBADC->isChecked();
     const bool notObjectGraphic = !RBClass->isChecked();
     CBPrintIcon->setEnabled(documents);
-    // The archive macro dialog is not part of this library yet.
-    BTADC->setEnabled(false);
+    BTADC->setEnabled(documents);
     for (QWidget* control : std::initializer_list<QWidget*>{LBMacro, EDMacro, LBTRC, CBL_TRC, CBRepeat})
         control->setEnabled(notObjectGraphic);
 }
@@ -215,6 +216,23 @@ void TKFRM_VarPicture::EditMacro()
             EDMacro->setText(macro);
         }
         source->SetPictureSourceMacro(macro);
+        PropertyChange(kCodeSource);
+        RebuildPictureTree();
+    }
+    SetFocusToTreeView();
+}
+
+void TKFRM_VarPicture::SearchDocument()
+{
+    using namespace FRM_VarPicture_impl;
+    TKClass_PictureDataSource* source = Source();
+    if (FInSetup || !source)
+        return;
+    if (ShowVarPictureADCDialog(source, true)) {
+        {
+            const TKFrameSetup setup(this);
+            EDMacro->setText(source->PictureSourceMacro());
+        }
         PropertyChange(kCodeSource);
         RebuildPictureTree();
     }

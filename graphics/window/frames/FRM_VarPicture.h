@@ -28,6 +28,8 @@ public:
     void SetEnabling();
     void EditQuery();
     void EditMacro();
+    // The archive macro dialog with its link choice; OK shows the new macro (203).
+    void SearchDocument();
 
     TKolvexLabel* LBQuery = nullptr;
     TKolvexBtnEdit* EDQuery = nullptr;

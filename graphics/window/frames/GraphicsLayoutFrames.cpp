@@ -1,9 +1,11 @@
 #include "graphics/window/frames/GraphicsLayoutFrames.h"
 
+#include "graphics/document/TK_LegendMacroAsText.h"
 #include "graphics/window/frames/FRM_FavouredLayout.h"
 #include "graphics/window/frames/FRM_GraphicQVClasses.h"
 #include "graphics/window/frames/FRM_GraphicQVConfig.h"
 #include "graphics/window/frames/FRM_LayoutCollection.h"
+#include "graphics/window/frames/FRM_LegendMacroAsText.h"
 #include "graphics/window/frames/FRM_LayoutGroup.h"
 #include "graphics/window/frames/FRM_LayoutList.h"
 #include "graphics/window/frames/FRM_LayoutListPicture.h"
@@ -15,6 +17,7 @@
 #include "graphics/window/frames/FRM_QVC_MFrameStartElevation.h"
 #include "graphics/window/frames/FRM_QVConfigTree.h"
 #include "graphics/window/frames/FRM_QVErrorLayout.h"
+#include "graphics/window/frames/FRM_QVLayout.h"
 #include "graphics/window/frames/FRM_QVLayoutFolder.h"
 #include "graphics/window/frames/FRM_QVLayoutsConfig.h"
 #include "graphics/window/frames/FRM_QVLayoutsFavoured.h"
@@ -40,6 +43,9 @@ void RegisterGraphicsLayoutFrames()
           FrameClassOf<TKFRM_FavouredLayout>(), FrameClassOf<TKFRM_PictureDataSource>(),
           FrameClassOf<TKFRM_PictureDrawOptions>(), FrameClassOf<TKFRM_VarPicture>()})
         RegisterFrameClassName(frame);
+    // A legend label typed as text: the key of the element that offers it.
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_LegendMacroAsText>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_LegendMacroAsText>());
     // The frame models of the overview's favourites view and of a layout that could not be loaded.
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVLayoutsFavoured>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVErrorLayout>());
@@ -48,6 +54,6 @@ void RegisterGraphicsLayoutFrames()
           FrameClassOf<TKFRM_QVLayoutsFavoured>(), FrameClassOf<TKFRM_QVConfigTree>(),
           FrameClassOf<TKFRM_GraphicQVClasses>(), FrameClassOf<TKFRM_GraphicQVConfig>(),
           FrameClassOf<TKFRM_QVC_MFrameStartElevation>(), FrameClassOf<TKFRM_QVC_Coordinates>(),
-          FrameClassOf<TKFRM_QVLayoutsConfig>()})
+          FrameClassOf<TKFRM_QVLayoutsConfig>(), FrameClassOf<TKFRM_QVLayout>()})
         RegisterFrameClassName(frame);
 }

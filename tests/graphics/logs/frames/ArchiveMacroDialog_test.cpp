@@ -2,7 +2,7 @@
 // documents of the element's object, project and database levels, the choices its context
 // allows, OK with and without a macro, and the log data source's "Search document" button that
 // opens it as a user would.
-#include "graphics/logs/frames/TDlgVarPictADC.h"
+#include "graphics/document/frames/TDlgVarPictADC.h"
 #include "graphics/logs/frames/TKFRM_LogDataSource.h"
 
 #include "core/messages/MessageText.h"

@@ -2,6 +2,9 @@
 // node's objects, the overview's change codes, paging, printing, the tools and the save
 // question of work on a quick layout.
 
+#include "graphics/window/frames/FRM_QVLayout.h"
+#include "graphics/window/frames/GraphicsLayoutFrames.h"
+#include "ui/frames/KolvexFrameRegistration.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 
 #include "config/TK_KolvexConfigSystem.h"
@@ -295,6 +298,44 @@ TEST_F(QuickViewWindowTest, TheOverviewsChangeCodesAndPaging)
     // 285 forgets the quick layout.
     Window->QuickView_HandlePropChange(page, 285);
     EXPECT_EQ(Surface()->CurrentQVLayout, nullptr);
+}
+
+// The layout's frame in the window's property pane pages through the objects: the window
+// fills the layout from the new start and marks the objects of the page in the frame.
+TEST_F(QuickViewWindowTest, TheLayoutFramePagesThroughTheObjects)
+{
+    // The overview's frames as the start registers them.
+    RegisterGraphicsLayoutFrames();
+    ASSERT_GT(RegisterFrameClasses(), 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOverview());
+    SetObjects(7);
+    ShowLayout();
+    Layout->TreeViewUI_SelectNode();
+    ProcessEvents();
+    ASSERT_TRUE(Window->Props_PageActive());
+    TKFRM_QVLayout* frame = nullptr;
+    for (TKFRM_QVLayout* candidate : Window->findChildren<TKFRM_QVLayout*>()) {
+        if (candidate->GetPropertyClassObject() == Layout)
+            frame = candidate;
+    }
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->ObjectsView->Count(), 7);
+    for (const qint32 start : {3, 6}) {
+        frame->SB_Next->click();
+        ProcessEvents();
+        EXPECT_EQ(QVLayouts()->Config()->LastObjectStartIndex, start) << "the window took 281";
+        QList<int> marked;
+        for (int i = 0; i < frame->ObjectsView->Count(); ++i) {
+            if (frame->ObjectsView->Item(i)->isSelected())
+                marked << i;
+        }
+        EXPECT_EQ(marked.value(0), start);
+        EXPECT_EQ(marked.size(), start == 6 ? 1 : 3);
+    }
+    EXPECT_FALSE(frame->SB_Next->isEnabled()) << "the last page";
+    frame->SB_Prev->click();
+    ProcessEvents();
+    EXPECT_EQ(QVLayouts()->Config()->LastObjectStartIndex, 3);
 }
 
 TEST_F(QuickViewWindowTest, ASystemLayoutListRefusesWorkPreviewAndQuickSettings)

@@ -6,6 +6,10 @@
 #include "graphics/window/frames/FRM_LayoutCollection.h"
 #include "graphics/window/frames/FRM_LayoutGroup.h"
 #include "graphics/window/frames/FRM_LayoutList.h"
+#include "graphics/window/frames/FRM_LegendMacroAsText.h"
+#include "graphics/document/TK_LegendMacroAsText.h"
+#include "core/messages/KolvexMessages.h"
+#include "core/model/TK_Property.h"
 #include "graphics/window/frames/FRM_LayoutListPicture.h"
 #include "graphics/window/frames/FRM_LayoutListPictures.h"
 
@@ -63,8 +67,26 @@ void ChooseFile(QWidget* Dialog, const QString& Path)
     box->button(QDialogButtonBox::Open)->click();
 }
 
+constexpr quint16 kLegendLabelElement = 64197;
+
+// An element that offers its legend label as text through the frame key.
+class TKTest_LegendLabelElement : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKTest_LegendLabelElement, TK_Kolvex)
+public:
+    TK_KolvexClass GetFrameClass(TK_Kolvex*) const override { return ClassOf<TKFrame_LegendMacroAsText>(); }
+
+protected:
+    TKTest_LegendLabelElement() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyString>(), 1);
+    }
+};
+
 void RegisterLayoutListTestClasses()
 {
+    RegisterModelClass<TKTest_LegendLabelElement>(kLegendLabelElement);
     RegisterStreamClasses();
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
@@ -170,8 +192,27 @@ TEST_F(LayoutListFramesTest, FramesAreRegisteredForTheLayoutListClasses)
                             {"TKClass_LayoutReport", FrameClassOf<TKFRM_LayoutGroup>()},
                             {"TKClass_LayoutListPictures", FrameClassOf<TKFRM_LayoutListPictures>()},
                             {"TKClass_LayoutListPicture", FrameClassOf<TKFRM_LayoutListPicture>()},
-                            {"TKClass_FavouredLayout", FrameClassOf<TKFRM_FavouredLayout>()}},
+                            {"TKClass_FavouredLayout", FrameClassOf<TKFRM_FavouredLayout>()},
+                            {"TKFrame_LegendMacroAsText", FrameClassOf<TKFRM_LegendMacroAsText>()}},
                            {});
+}
+
+TEST_F(LayoutListFramesTest, LegendLabelIsStoredAsTyped)
+{
+    TKOwned<TKTest_LegendLabelElement> element = TK_Kolvex::CreateRoot<TKTest_LegendLabelElement>();
+    element->SetPVString(1, u"Sand"_s);
+    TKFRM_LegendMacroAsText* frame = Open<TKFRM_LegendMacroAsText>(element.get(), element.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LBText->text(), GetResMessageColon(3597));
+    EXPECT_EQ(frame->EDText->text(), u"Sand"_s);
+    TakeCodes();
+    TypeInto(frame->EDText, u" Fine sand "_s);
+    EXPECT_EQ(element->GetPVString(1), u" Fine sand "_s) << "not trimmed";
+    const QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes.last(), 202);
+    Handler->SetPropertyObject(nullptr);
+    ProcessEvents();
 }
 
 TEST_F(LayoutListFramesTest, StandardListMarkIsWrittenOnceAndThenFixed)

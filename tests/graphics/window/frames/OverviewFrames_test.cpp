@@ -9,6 +9,7 @@
 #include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
 #include "graphics/window/frames/FRM_QVConfigTree.h"
 #include "graphics/window/frames/FRM_QVErrorLayout.h"
+#include "graphics/window/frames/FRM_QVLayout.h"
 #include "graphics/window/frames/FRM_QVLayoutFolder.h"
 #include "graphics/window/frames/FRM_QVLayoutsConfig.h"
 #include "graphics/window/frames/FRM_QVLayoutsFavoured.h"
@@ -26,6 +27,11 @@
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_LayoutList.h"
+#include "graphics/document/TK_MObjectFrame.h"
+#include "db/project/TK_KQResult.h"
+#include "manager/nodes/TKOMNodeDrag.h"
+#include "manager/nodes/TKOM_Elementar.h"
+#include "ui/frames/TKE_TreeViewHandlers.h"
 #include "graphics/document/TK_QVC_FrameSettings.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -41,7 +47,10 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
@@ -49,6 +58,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +95,18 @@ protected:
     TKTest_QVHandlerElement() = default;
 };
 
+constexpr quint16 kListWorkLockedElement = 64198;
+
+// An element that forbids editing the object list of multi-object frames.
+class TKTest_ListWorkLockedElement : public TKClass_DrawRectangle {
+    TK_DECLARE_CLASS(TKTest_ListWorkLockedElement, TKClass_DrawRectangle)
+public:
+    bool DisableMFrameObjektListWork() override { return true; }
+
+protected:
+    TKTest_ListWorkLockedElement() = default;
+};
+
 void RegisterOverviewTestClasses()
 {
     RegisterStreamClasses();
@@ -92,6 +115,7 @@ void RegisterOverviewTestClasses()
     RegisterQVLayoutsClasses();
     RegisterQVConfigTreeClasses();
     RegisterModelClass<TKTest_QVHandlerElement>(kHandlerElement);
+    RegisterModelClass<TKTest_ListWorkLockedElement>(kListWorkLockedElement);
 }
 
 class OverviewFramesTest : public GraphicsFramesFixture {
@@ -308,32 +332,362 @@ TEST_F(OverviewFramesTest, SettingsFrameWritesTheDisplayOptionsAtOnce)
     EXPECT_EQ(TakeCodes(), Codes{});
 }
 
-TEST_F(OverviewFramesTest, SaveSettingsFollowsTheChangedQuickSettingsOfTheWorkingCopy)
+// A node of the object manager that may go to the layout overview and hands it one object.
+class TOverviewDropNode : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TOverviewDropNode, TKOM_Elementar)
+public:
+    QString Caption = u"node"_s;
+    qint32 LocationID = 1;
+    bool ToOverview = true;
+    QList<bool> Handed;   // the append flag of each hand-over
+
+    TKOMNodeKind GetKOMNodeKind() const override { return komnk_Object; }
+    QString UserClassName() const override { return Caption; }
+    bool CanDragDrop(TKOMDragDropDest Dest) override { return Dest == tkomdd_QVLayout && ToOverview; }
+    TKGraphicDataNodeKind GraphicDataNodeKind() const override { return kgdnk_Object; }
+    TKClass_DatabaseProject* GraphicDataNodeProject() const override { return nullptr; }
+    qint32 GraphicDataNodeLocationID() const override { return LocationID; }
+    TKClass_ProjectParams* GraphicDataNodeProjectParams() const override { return nullptr; }
+    bool GraphicDataNodeAddObjectsToQueryResult(TKClass_KQResult* Result, bool AppendData) override
+    {
+        Handed.append(AppendData);
+        Result->GetObjects()->AddLocationObject(u"P00001"_s, LocationID, Caption);
+        return true;
+    }
+
+protected:
+    TOverviewDropNode() = default;
+};
+
+// A layout of the overview with a working copy, the overview holding seven objects.
+class QVLayoutFrameTest : public OverviewFramesTest {
+protected:
+    void SetUp() override
+    {
+        OverviewFramesTest::SetUp();
+        Layout = Folder->FolderObjects()->AddLayout();
+        Layout->GGraphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        for (int i = 1; i <= 7; ++i)
+            Hits()->AddLocationObject(u"P00001"_s, i, u"B %1"_s.arg(i));
+    }
+    TKClass_KQResultObjects* Hits() { return Overview->KOMObjects()->GetObjects(); }
+    QStringList Names()
+    {
+        QStringList names;
+        for (qsizetype i = 0; i < Hits()->Count(); ++i)
+            names << Hits()->Object(i)->VisName();
+        return names;
+    }
+    static QStringList Shown(const TKolvexListView* View)
+    {
+        QStringList names;
+        for (int i = 0; i < View->Count(); ++i)
+            names << View->Item(i)->Caption();
+        return names;
+    }
+    static QList<int> SelectedRows(const TKolvexListView* View)
+    {
+        QList<int> rows;
+        for (int i = 0; i < View->Count(); ++i) {
+            if (View->Item(i)->isSelected())
+                rows << i;
+        }
+        return rows;
+    }
+    // The working copy offers quick settings that its handler element makes live.
+    void OfferQuickSettings()
+    {
+        TKClass_Graphic* graphic = Layout->GGraphic.get();
+        graphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKTest_QVHandlerElement>());
+        TKClass_GraphicQVClasses* classes = graphic->GetQVConfig()->GraphicQVClasses();
+        for (const char* name : {"TKClass_QVC_Layers", "TKClass_QVC_PrintPageStartNumber"})
+            ObjectAs<TKClass_GraphicQVClass>(classes->AddClassToCollection(ClassOf<TKClass_GraphicQVClass>()))
+                ->SetQVClassID(GetKolvexClassGUID(QString::fromLatin1(name)));
+        graphic->QView_RefreshClasses();
+    }
+    void Select(TKFRM_QVLayout* Frame, int Row)
+    {
+        Frame->ObjectsView->clearSelection();
+        Frame->ObjectsView->Item(Row)->setSelected(true);
+    }
+
+    TKClass_QVLayout* Layout = nullptr;
+};
+
+TEST_F(QVLayoutFrameTest, LayoutWithAWorkingCopyOpensItsFrame)
 {
-    // The layout frame hosts it; here it stands in for the layout's frame.
-    FrameClassRegistry()->RegisterClass(ClassOf<TKClass_QVLayout>(), FrameClassOf<TFRM_QVC_SaveSettings>());
-    TKClass_QVLayout* layout = Folder->FolderObjects()->AddLayout();
-    layout->GGraphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-    ASSERT_EQ(layout->GetFrameClass(nullptr), ClassOf<TKClass_QVLayout>());
-
-    TFRM_QVC_SaveSettings* frame = Open<TFRM_QVC_SaveSettings>(layout);
+    EXPECT_EQ(FrameClassRegistry()->FindClass(Layout, nullptr), FrameClassOf<TKFRM_QVLayout>());
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->PNHint->text(), MessageText(3660));
-    EXPECT_GT(frame->height(), 0);
-    EXPECT_FALSE(frame->BTSave->isEnabled()) << "nothing changed yet";
+    EXPECT_EQ(Shown(frame->ObjectsView), Names());
+    EXPECT_EQ(frame->SB_Out->toolTip(), QString(MessageText(1704) + u" / " + MessageText(2438)));
+    EXPECT_EQ(frame->PN->text(), GetResMessageColon(3512));
 
-    layout->GGraphic->IsBadQVCGraph = true;
+    // Without a working copy the layout shows its load problem instead.
+    Layout->GGraphic.reset();
+    EXPECT_EQ(Open<TKFRM_QVLayout>(Layout), nullptr);
+    EXPECT_NE(Open<TKFRM_QVErrorLayout>(Layout), nullptr);
+}
+
+// Seven objects on pages of three: start indexes 0, 3 and 6 are reachable, and the frame marks
+// the objects of the page the window shows.
+TEST_F(QVLayoutFrameTest, PagingStepsBySingleFramesAndStopsAtTheLastPage)
+{
+    Layout->SingleFrameCount = 3;
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    struct TRow {
+        TKolvexSpeedButton* Button;
+        qint32 Start;
+        bool Prev;
+        bool Next;
+    };
+    EXPECT_FALSE(frame->SB_Prev->isEnabled());
+    EXPECT_TRUE(frame->SB_Next->isEnabled());
+    for (const TRow& row : {TRow{frame->SB_Next, 3, true, true}, TRow{frame->SB_Next, 6, true, false},
+                            TRow{frame->SB_Prev, 3, true, true}, TRow{frame->SB_Prev, 0, false, true}}) {
+        row.Button->click();
+        EXPECT_EQ(Layout->ObjectStartIndex, row.Start);
+        EXPECT_EQ(TakeCodes(), Codes{281});
+        EXPECT_EQ(frame->SB_Prev->isEnabled(), row.Prev) << row.Start;
+        EXPECT_EQ(frame->SB_Next->isEnabled(), row.Next) << row.Start;
+    }
+
+    Layout->ObjectStartIndex = 6;
     frame->RefreshPropertyFrameData(3);
-    EXPECT_FALSE(frame->BTSave->isEnabled()) << "only refresh 4 looks at the working copy";
+    EXPECT_EQ(SelectedRows(frame->ObjectsView), (QList<int>{6}));
+    Layout->ObjectStartIndex = 3;
+    frame->RefreshPropertyFrameData(3);
+    EXPECT_EQ(SelectedRows(frame->ObjectsView), (QList<int>{3, 4, 5}));
+    EXPECT_EQ(TakeCodes(), Codes{}) << "marking the page posts nothing";
+
+    // Selecting an object does not page while a page holds several objects.
+    Select(frame, 1);
+    EXPECT_EQ(Layout->ObjectStartIndex, 3);
+    EXPECT_EQ(TakeCodes(), Codes{});
+}
+
+TEST_F(QVLayoutFrameTest, WithOneSingleFrameTheSelectedObjectIsShown)
+{
+    Layout->SingleFrameCount = 1;
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    Select(frame, 4);
+    EXPECT_EQ(Layout->ObjectStartIndex, 4);
+    EXPECT_EQ(frame->LastSingleSelectedIndex, 4);
+    EXPECT_EQ(TakeCodes().value(0), 281);
+    // The same object again changes nothing.
+    QTest::mouseClick(frame->ObjectsView->viewport(), Qt::LeftButton, {},
+                      frame->ObjectsView->visualItemRect(frame->ObjectsView->Item(4)).center());
+    EXPECT_EQ(TakeCodes(), Codes{});
+}
+
+TEST_F(QVLayoutFrameTest, MultiObjectFrameTakesTheSelectedObjectInsteadOfPaging)
+{
+    auto* multi = ObjectAs<TKClass_MObjectFrame>(
+        Layout->GGraphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+    ASSERT_TRUE(Layout->HasMFrame());
+    Layout->SingleFrameCount = 1;
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->SB_Prev->isEnabled());
+    EXPECT_FALSE(frame->SB_Next->isEnabled());
+
+    frame->ObjectsView->clearSelection();
+    TakeCodes();
+    frame->ObjectsView->Item(2)->setSelected(true);
+    EXPECT_EQ(multi->FrameParams()->CurrentSelectedObjectINVID, Hits()->Object(2)->ObjectIdent());
+    EXPECT_EQ(Layout->ObjectStartIndex, 0) << "no paging";
+    EXPECT_EQ(TakeCodes(), Codes{282});
+    // A click on the selected object reports nothing new.
+    QTest::mouseClick(frame->ObjectsView->viewport(), Qt::LeftButton, {},
+                      frame->ObjectsView->visualItemRect(frame->ObjectsView->Item(2)).center());
+    EXPECT_EQ(TakeCodes(), Codes{});
+    QTest::mouseClick(frame->ObjectsView->viewport(), Qt::LeftButton, {},
+                      frame->ObjectsView->visualItemRect(frame->ObjectsView->Item(5)).center());
+    EXPECT_EQ(multi->FrameParams()->CurrentSelectedObjectINVID, Hits()->Object(5)->ObjectIdent());
+    EXPECT_EQ(TakeCodes().value(0), 282);
+}
+
+TEST_F(QVLayoutFrameTest, ObjectListIsEditedInPlace)
+{
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    frame->ObjectsView->clearSelection();
+    TakeCodes();
+    EXPECT_FALSE(frame->SB_Delete->isEnabled()) << "nothing selected";
+    EXPECT_TRUE(frame->SB_Work->isEnabled());
+
+    Select(frame, 1);
+    TakeCodes();
+    frame->SB_Up->click();
+    EXPECT_EQ(Names().mid(0, 2), (QStringList{u"B 2"_s, u"B 1"_s}));
+    EXPECT_EQ(TakeCodes(), Codes{280});
+    frame->SB_Down->click();
+    EXPECT_EQ(Names().mid(0, 2), (QStringList{u"B 1"_s, u"B 2"_s}));
+    EXPECT_EQ(TakeCodes(), Codes{280});
+
+    // Delete asks first; No keeps the list.
+    TModalDialogDriver driver;
+    for (const bool yes : {false, true}) {
+        Select(frame, 1);
+        TakeCodes();
+        driver.ExpectClick(MsgDlgButtonCaption(yes ? mbYes : mbNo));
+        frame->SB_Delete->click();
+        EXPECT_EQ(driver.Records().last().Text, QString(MessageText(1717) + u'?'));
+        EXPECT_EQ(driver.Records().last().Title, MessageText(1732));
+        EXPECT_EQ(driver.Records().last().DefaultButton, MsgDlgButtonCaption(mbNo));
+        EXPECT_EQ(Names().size(), yes ? 6 : 7);
+        EXPECT_EQ(TakeCodes(), yes ? Codes{280} : Codes{});
+    }
+    EXPECT_FALSE(Names().contains(u"B 2"_s));
+    EXPECT_EQ(Shown(frame->ObjectsView), Names());
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+
+    // One object left: nothing to edit in the collection dialog, and no objects: no output.
+    while (Hits()->Count() > 1)
+        Hits()->AtFree(0);
+    frame = Open<TKFRM_QVLayout>(Layout);
+    EXPECT_FALSE(frame->SB_Work->isEnabled());
+    EXPECT_TRUE(frame->SB_Out->isEnabled());
+    Hits()->AtFree(0);
+    frame = Open<TKFRM_QVLayout>(Layout);
+    EXPECT_FALSE(frame->SB_Out->isEnabled());
+    EXPECT_FALSE(frame->SB_Next->isEnabled());
+}
+
+// Only the printer is offered; a file output stored earlier falls back to it, and the output
+// button posts its code.
+TEST_F(QVLayoutFrameTest, OutputIsThePrinterOnly)
+{
+    Overview->LastPrintDest = qvlprd_png;
+    Layout->PrintDestination = qvlprd_dxf;
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->CBDest->count(), 1);
+    EXPECT_EQ(frame->CBDest->itemText(0), MessageText(2615));
+    EXPECT_EQ(frame->LBDest->text(), GetResMessageColon(2613));
+    EXPECT_EQ(Layout->PrintDestination, qvlprd_printer);
+    EXPECT_EQ(Overview->LastPrintDest, qvlprd_printer);
+    frame->SB_Out->click();
+    EXPECT_EQ(TakeCodes(), Codes{283});
+}
+
+// Nodes of the object manager are appended with Ctrl held, looked up again on the drop.
+TEST_F(QVLayoutFrameTest, DroppedNodesAreAppendedOnlyWithCtrl)
+{
+    TKolvexTreeView nodeTree;
+    TKE_ComCtrlTreeViewHandler nodeHandler;
+    nodeHandler.SetTreeView(&nodeTree);
+    TKOwned<TOverviewDropNode> root = TK_Kolvex::CreateRoot<TOverviewDropNode>();
+    root->SetTreeViewUI_Handler(&nodeHandler);
+    root->TreeViewUI_AddRootClassNode();
+    TKOwned<TOverviewDropNode> child = TK_Kolvex::CreateChild<TOverviewDropNode>(root.get());
+    child->Caption = u"B 8"_s;
+    child->LocationID = 8;
+    auto* node = static_cast<TOverviewDropNode*>(root->InsertChildNode(std::move(child)));
+    nodeTree.setCurrentItem(TKolvexTreeNode::FromHandle(node->TreeNodeUI()));
+
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    frame->DragNodeRoot = root.get();
+    const auto drop = [&](Qt::KeyboardModifiers Keys) {
+        std::unique_ptr<QMimeData> data(KOMNodeMimeData(*node));
+        ASSERT_TRUE(data->hasFormat(KOMNodeMimeType()));
+        const QPoint at(20, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Keys);
+        QApplication::sendEvent(frame->ObjectsView->viewport(), &enter);
+        QDropEvent event(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Keys);
+        QApplication::sendEvent(frame->ObjectsView->viewport(), &event);
+    };
+
+    drop({});
+    EXPECT_EQ(Names().size(), 7) << "without Ctrl nothing is taken";
+    EXPECT_TRUE(node->Handed.isEmpty());
+    node->ToOverview = false;
+    drop(Qt::ControlModifier);
+    EXPECT_TRUE(node->Handed.isEmpty()) << "a node that may not go to the overview";
+    node->ToOverview = true;
+
+    drop(Qt::ControlModifier);
+    EXPECT_EQ(node->Handed, (QList<bool>{true}));
+    ASSERT_EQ(Names().size(), 8);
+    EXPECT_EQ(Names().last(), u"B 8"_s);
+    EXPECT_EQ(Shown(frame->ObjectsView), Names());
+    EXPECT_EQ(TakeCodes(), Codes{280});
+
+    // A node no longer selected in its tree is not taken.
+    nodeTree.setCurrentItem(nullptr);
+    drop(Qt::ControlModifier);
+    EXPECT_EQ(Names().size(), 8);
+
+    // A working copy that forbids list work takes no drops and offers no list editing.
+    Layout->GGraphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKTest_ListWorkLockedElement>());
+    frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->DisabledListWork);
+    frame->DragNodeRoot = root.get();
+    Select(frame, 1);
+    for (const TKolvexSpeedButton* button : {frame->SB_Delete, frame->SB_Up, frame->SB_Down, frame->SB_Work})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    nodeTree.setCurrentItem(TKolvexTreeNode::FromHandle(node->TreeNodeUI()));
+    drop(Qt::ControlModifier);
+    EXPECT_EQ(Names().size(), 8);
+    EXPECT_EQ(node->Handed.size(), 1);
+    Handler->SetPropertyObject(nullptr);
+    ProcessEvents();
+}
+
+TEST_F(QVLayoutFrameTest, LayoutWithoutQuickSettingsShowsOnlyTheHint)
+{
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->SubFrames.isEmpty());
+    EXPECT_EQ(frame->SaveFrame, nullptr);
+    EXPECT_TRUE(frame->findChildren<TFRM_QVC_SaveSettings*>().isEmpty());
+    EXPECT_TRUE(frame->LBQVHint->isVisibleTo(frame));
+    EXPECT_EQ(frame->LBQVHint->text(), MessageText(3576));
+}
+
+TEST_F(QVLayoutFrameTest, QuickSettingsAreFollowedByTheSaveSubFrame)
+{
+    OfferQuickSettings();
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->SubFrames.size(), 2);
+    EXPECT_FALSE(frame->LBQVHint->isVisibleTo(frame));
+    EXPECT_GE(frame->SubFrames[0]->y(), frame->PN->geometry().bottom()) << "below the heading";
+    TFRM_QVC_SaveSettings* save = frame->SaveFrame;
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->objectName(), u"SubFrameSaveQVC"_s);
+    EXPECT_EQ(save->GetPropertyClassObject(), Layout);
+    EXPECT_GT(save->y(), frame->SubFrames[1]->geometry().bottom());
+    EXPECT_EQ(save->PNHint->text(), MessageText(3660));
+    EXPECT_GT(save->height(), 0);
+    EXPECT_GE(frame->height(), save->geometry().bottom());
+    EXPECT_FALSE(save->BTSave->isEnabled()) << "nothing changed yet";
+
+    // A sub-frame's edit reaches the owner through the layout frame.
+    auto* page = qobject_cast<TKFRM_QVC_PrintPageStartNumber*>(frame->SubFrames[1]);
+    ASSERT_NE(page, nullptr);
+    TypeInto(page->REStartPage, u"7"_s);
+    EXPECT_EQ(TakeCodes().value(0), 202);
+
+    // Only refresh 4 looks at the working copy again.
+    Layout->GGraphic->IsBadQVCGraph = true;
+    frame->RefreshPropertyFrameData(3);
+    EXPECT_FALSE(save->BTSave->isEnabled());
     frame->RefreshPropertyFrameData(4);
-    ASSERT_TRUE(frame->BTSave->isEnabled());
-    frame->BTSave->click();
+    ASSERT_TRUE(save->BTSave->isEnabled());
+    save->BTSave->click();
     EXPECT_EQ(TakeCodes(), Codes{284});
 
-    layout->GGraphic->GetQVConfig()->SetSaveQVWriteProtect(true);
-    frame = Open<TFRM_QVC_SaveSettings>(layout);
+    // Saving in the overview forbidden: the sub-frame takes no room.
+    Layout->GGraphic->GetQVConfig()->SetSaveQVWriteProtect(true);
+    frame = Open<TKFRM_QVLayout>(Layout);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->height(), 0);
+    ASSERT_NE(frame->SaveFrame, nullptr);
+    EXPECT_EQ(frame->SaveFrame->height(), 0);
 }
 
 // The quick-view class list of a layout being designed, with three offered settings.

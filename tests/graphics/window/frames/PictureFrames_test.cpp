@@ -12,6 +12,7 @@
 #include "graphics/document/TK_DrawPicture.h"
 #include "graphics/document/TK_DrawVarPicture.h"
 #include "graphics/window/frames/FRM_VarPicture.h"
+#include "graphics/document/frames/TDlgVarPictADC.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LayoutList.h"
@@ -326,6 +327,7 @@ TEST_F(PictureFramesTest, VariablePictureSourceQueryAndOptions)
         row.Button->click();
         EXPECT_EQ(source->VarPictureSource(), row.Value);
         EXPECT_EQ(frame->CBPrintIcon->isEnabled(), row.PrintIcon);
+        EXPECT_EQ(frame->BTADC->isEnabled(), row.PrintIcon) << "the archive search with documents only";
         EXPECT_EQ(frame->EDMacro->isEnabled(), row.Macro);
         EXPECT_EQ(frame->CBL_TRC->isEnabled(), row.Macro);
         EXPECT_EQ(frame->CBRepeat->isEnabled(), row.Macro);
@@ -339,6 +341,31 @@ TEST_F(PictureFramesTest, VariablePictureSourceQueryAndOptions)
     frame->CBRepeat->click();
     EXPECT_FALSE(source->ShowSingleDocOnEveryPage());
     EXPECT_EQ(TakeCodes(), Codes{201});
+
+    // The archive search opens the archive macro dialog with its link choice; Cancel keeps the
+    // macro and posts nothing.
+    source->SetPictureSourceMacro(u"Plan.pdf"_s);
+    frame = Open<TKFRM_VarPicture>(source);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->BTADC->isEnabled());
+    TakeCodes();
+    {
+        TModalDialogDriver driver;
+        bool linkChoice = false;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* archive = qobject_cast<TDlgVarPictADC*>(dialog);
+            ASSERT_NE(archive, nullptr) << dialog->metaObject()->className();
+            linkChoice = archive->PNSel->isVisibleTo(archive);
+            archive->ButtonCancel->click();
+        });
+        frame->BTADC->click();
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(linkChoice);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_EQ(source->PictureSourceMacro(), u"Plan.pdf"_s);
+    EXPECT_EQ(frame->EDMacro->text(), u"Plan.pdf"_s);
+    EXPECT_EQ(TakeCodes(), Codes{});
 
     // With an object graphic the drawing options offer no raster settings.
     source->SetVarPictureSource(gvps_classdata);

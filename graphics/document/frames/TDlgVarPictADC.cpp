@@ -1,4 +1,4 @@
-#include "graphics/logs/frames/TDlgVarPictADC.h"
+#include "graphics/document/frames/TDlgVarPictADC.h"
 
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
