@@ -15,9 +15,7 @@ namespace {
 constexpr quint16 kMsgPiper = 6776;
 constexpr quint16 kMsgDurov = 3737;
 constexpr quint16 kMsgGenese = 3738;
-// The message tables end at 10999: the text is given in English here.
-const QString kNoPointZeroDenominator =
-    QStringLiteral("No diagram point: a sum of ion concentrations that the diagram divides by is 0.");
+constexpr quint16 kMsgNoPointZeroDenominator = 11100;
 
 double CosDeg(double degrees)
 {
@@ -33,7 +31,7 @@ template <class Result>
 bool NoPoint(Result& result, TStringList& protokoll)
 {
     result.Computed = false;
-    protokoll.Add(kNoPointZeroDenominator);
+    protokoll.Add(MessageText(kMsgNoPointZeroDenominator));
     return false;
 }
 

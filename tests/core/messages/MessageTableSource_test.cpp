@@ -74,7 +74,7 @@ TEST(MessageTableSourceTest, BrokenSourcesAreRefusedWithTheirLine)
         {"five columns", kHeader + QStringLiteral("1001\tx\ty\ten\tquoted\n"), QStringLiteral("line 2: four columns")},
         {"id no number", kHeader + QStringLiteral("10a1\tx\ten\tquoted\n"), QStringLiteral("line 2: the id \"10a1\"")},
         {"id below the tables", kHeader + QStringLiteral("999\tx\ten\tquoted\n"), QStringLiteral("belongs to no table")},
-        {"id above the tables", kHeader + QStringLiteral("11000\tx\ten\tquoted\n"), QStringLiteral("belongs to no table")},
+        {"id above the tables", kHeader + QStringLiteral("20000\tx\ten\tquoted\n"), QStringLiteral("belongs to no table")},
         {"empty text", kHeader + QStringLiteral("1001\t\ten\tquoted\n"), QStringLiteral("the text is empty")},
         {"language", kHeader + QStringLiteral("1001\tx\tfr\tquoted\n"), QStringLiteral("unknown language \"fr\"")},
         {"source", kHeader + QStringLiteral("1001\tx\ten\tcopied\n"), QStringLiteral("unknown source \"copied\"")},
@@ -105,10 +105,11 @@ TEST_F(MessageTableBuildTest, FiveTablesSplitByIdWithOnlyTheTextsEachEntryHas)
                          "4000\tErster\tde\tquoted\n4000\tfirst of the second\ten\tquoted\n"
                          "8999\tx\ten\twritten\n"
                          "9013\tnur deutsch\tde\tquoted\n"
-                         "10999\tunit\ten\tquoted\n"));
+                         "10999\tunit\ten\tquoted\n"
+                         "11100\tlater\ten\twritten\n"));
     const QList<QByteArray> tables = BuildMessageTables(rows);
     ASSERT_EQ(tables.size(), 5);
-    const QList<QList<quint32>> expectedIds = {{1000, 3999}, {4000}, {8999}, {9013}, {10999}};
+    const QList<QList<quint32>> expectedIds = {{1000, 3999}, {4000}, {8999}, {9013}, {10999, 11100}};
     for (int t = 0; t < 5; ++t) {
         SCOPED_TRACE(KolvexMessageTables[t].Name);
         TKolvexStream stream(tables[t]);
