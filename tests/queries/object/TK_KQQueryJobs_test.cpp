@@ -45,8 +45,6 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
-#include <tuple>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -852,13 +850,17 @@ protected:
             T(u"SYS_DATTYPES"_s)));
         Run(u"INSERT INTO %1 (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES "
             "('GWS', 'G01', 'Levels', 1, 0, 'GWSTAB01')"_s.arg(T(u"SYS_STFGRP"_s)));
+        const struct {
+            QString Desc, Name, Type;
+        } parameters[] = {{u"GWS00012"_s, u"DEPTH"_s, u"N"_s},
+                          {u"GWS00013"_s, u"LEVEL"_s, u"N"_s},
+                          {u"GWS00014"_s, u"TEMP"_s, u"N"_s},
+                          {u"GWS00015"_s, u"NOTE"_s, u"C"_s}};
         int position = 0;
-        for (const auto& [desc, name, type] : {std::tuple{"GWS00012", "DEPTH", "N"}, std::tuple{"GWS00013", "LEVEL", "N"},
-                                               std::tuple{"GWS00014", "TEMP", "N"}, std::tuple{"GWS00015", "NOTE", "C"}})
+        for (const auto& parameter : parameters)
             Run(u"INSERT INTO %1 (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, "
                 "FIELD_LONG, FIELD_GRP) VALUES ('%2', '%3', '%4', 8, 2, %5, 0, '%3', 'G01')"_s
-                    .arg(T(u"SYS_MESSTRS"_s), QLatin1StringView(desc), QLatin1StringView(name),
-                         QLatin1StringView(type))
+                    .arg(T(u"SYS_MESSTRS"_s), parameter.Desc, parameter.Name, parameter.Type)
                     .arg(++position));
         database.MEASUREMENTS_LoadSystemData();
         TKClass_MeasurementDataType* gws = database.DatabaseINV().DATATYPE_COMPLEX_FindDataType(u"GWS"_s);
