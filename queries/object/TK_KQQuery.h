@@ -229,13 +229,18 @@ public:
     // the text of 7630 (general CSV), 6459 (UBA) or 7648 (table rows); any other text exports
     // nothing. For table rows ExportFile is "database file|table name", the table name a plain
     // identifier (else 10973). The installed measured-value writer does the format work; without
-    // one the export refuses with 10971 before anything is opened.
+    // one the export refuses with 10971 before anything is opened. The data type is reduced to
+    // the parameters of the field list (when it names any) and each hit's data table is put in
+    // its order: the sample fields first, then the listed parameters. The pre-selection filters
+    // each hit's records; values are converted to the unit the object's register row shows, and
+    // values below the limit are marked with a leading "-".
     struct TKQMesExportRequest {
         QString ExportKind;
         QString DataTypeDesc;
         QList<TKClass_KQResultObject*> Hits;
         QStringList FieldList;
         QString ExportFile;
+        const IKolvexPreSelection* Selectors = nullptr;   // not owned; none filters nothing
         bool LocationData = false;
         bool MesPointData = false;
         bool Coordinates = false;

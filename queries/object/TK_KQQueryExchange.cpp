@@ -130,6 +130,38 @@ TKOwned<TKClass_Table> registerFieldTable(const QStringList& Fields)
     return table;
 }
 
+// The measured values of one hit as they are written: loaded with their value extensions,
+// filtered by the pre-selection, converted to the unit the register row shows, values below the
+// limit marked, and the fields put in the order of the field list after the sample fields.
+TKOwned<TKClass_Table> loadExportTable(TPJO_Database& Database, TKClass_MeasurementDataType& DataType,
+                                       const TKClass_KQResultObject& Hit,
+                                       const TKClass_KQQuery::TKQMesExportRequest& Request, qint32 UnitConversion)
+{
+    const TMESLoadOptions options = mlopt_LoadExtMesVal;
+    TKOwned<TKClass_Table> data = TK_Kolvex::CreateRoot<TKClass_Table>();
+    Database.MEASUREMENTS_LoadDataType(Hit.GetINVID(), DataType, *data, options, 0);
+    if (Request.Selectors && !Request.Selectors->FilterDataTypeTable(data.get(), DataType.Code()))
+        throw EKolvexError::CreateStrFmt(0, u"The pre-selection cannot be applied to the data type %s."_s,
+                                         {DataType.DATTYP_GetName()});
+    data->MakeMesLoadInterpretationAndUnitConvert(options, UnitConversion);
+    data->SetMesUnderLimitForExport();
+    if (Request.FieldList.isEmpty())
+        return data;
+    const TKClass_FieldDefs* own = data->GetFieldDefs();
+    TKOwned<TKClass_FieldDefs> mapped = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+    const qint32 start = TKClass_MeasurementDataType::MESPARAM_DATATYPE_ParameterStart();
+    for (qint32 i = 0; i < start && i < qint32(own->Count()); ++i)
+        mapped->AddClassCopyToCollection(own->GetFieldDef(i));
+    for (const QString& name : Request.FieldList) {
+        const qint32 index = own->FindFieldIndex(name);
+        if (index >= start && mapped->FindFieldIndex(name) < 0)
+            mapped->AddClassCopyToCollection(own->GetFieldDef(index));
+    }
+    data->MapToStructure(mapped.get());
+    data->GetFieldDefs()->AssignClass(mapped.get());
+    return data;
+}
+
 } // namespace
 } // namespace TK_KQQueryExchange_impl
 
@@ -321,6 +353,8 @@ void TKClass_KQQuery::ExportMesData(const TKQMesExportRequest& Request)
         return;
     TKOwned<TK_Kolvex> copy = found->CreateCopy();
     auto& dataType = static_cast<TKClass_MeasurementDataType&>(*copy);
+    if (!Request.FieldList.isEmpty())
+        found->DATTYP_GetFromFieldList(dataType, Request.FieldList);
     // Creating fails when the tables exist already; a table that is really missing makes the
     // load of the first hit report.
     try {
@@ -375,8 +409,8 @@ void TKClass_KQQuery::ExportMesData(const TKQMesExportRequest& Request)
                     value = FloatToStrDot(info->ZCOORDB - value.toDouble());
                 values.append(value);
             }
-            TKOwned<TKClass_Table> data = TK_Kolvex::CreateRoot<TKClass_Table>();
-            project->Database()->MEASUREMENTS_LoadDataType(hit->GetINVID(), dataType, *data, {}, 0);
+            TKOwned<TKClass_Table> data = loadExportTable(*project->Database(), dataType, *hit, Request,
+                                                          qint32(info->UnitConversionType()));
             if (data->GetRecordCount() == 0)
                 continue;
             switch (kind) {

@@ -15,7 +15,9 @@
 #include "core/util/NumberUtils.h"
 #include "core/util/TextFiles.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_PrjDefs.h"
+#include "db/project/PJ_TC.h"
 #include "documents/TKClass_DocumentStructure.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQResult.h"
@@ -25,7 +27,11 @@
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_Selector.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_MesValueExtension.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -673,17 +679,32 @@ INSTANTIATE_TEST_SUITE_P(Backends, KQImportGeneralDataTest, ::testing::Values(KD
 // A measured-value writer that records its calls; the target table exists.
 class TRecordingMesExport final : public IKolvexMesExport {
 public:
-    void SetObjects(const TKClass_MeasurementDataType&, const TKClass_FieldDefs& RegisterFields) override
+    void SetObjects(const TKClass_MeasurementDataType& DataType, const TKClass_FieldDefs& RegisterFields) override
     {
+        Parameters.clear();
+        for (const TKClass_FieldDef* parameter : DataType.Parameters())
+            Parameters.append(parameter->Field_Name());
         QStringList names;
         for (qsizetype i = 0; i < RegisterFields.Count(); ++i)
             names.append(RegisterFields.GetFieldName(qint32(i)));
         Calls.append(u"objects "_s + names.join(u','));
     }
     void PrepareCSV(const QString& FileName) override { Calls.append(u"csv "_s + FileName); }
-    void ExportCSV(const QStringList& Values, const TKClass_Table&) override
+    void ExportCSV(const QStringList& Values, const TKClass_Table& DataTable) override
     {
         Calls.append(u"rows "_s + Values.join(u','));
+        // The parameters of the data table (after the sample fields), then each record's values.
+        const TKClass_FieldDefs* fields = DataTable.GetFieldDefs();
+        QStringList names;
+        for (qint32 i = 8; i < qint32(fields->Count()); ++i)
+            names.append(fields->GetFieldName(i));
+        Tables.append(names.join(u'|'));
+        for (qsizetype r = 0; r < DataTable.GetRecordCount(); ++r) {
+            QStringList values;
+            for (qint32 i = 8; i < qint32(fields->Count()); ++i)
+                values.append(DataTable.GetRecord(r)->GetValue(i));
+            Tables.append(values.join(u'|'));
+        }
     }
     void GMSExportCSV(TKClass_Table&, const QStringList&, const TKClass_Table&, const QStringList&) override
     {
@@ -706,6 +727,8 @@ public:
     void DBReset() override { Calls.append(u"reset"_s); }
     void CloseText() override { Calls.append(u"close"_s); }
     QStringList Calls;
+    QStringList Parameters;   // of the data type given last
+    QStringList Tables;
 };
 
 class KQMesExportTest : public KQQueryJobsTest {
@@ -804,6 +827,110 @@ TEST_P(KQMesExportTest, RefusalsBeforeAnythingIsOpened)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, KQMesExportTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+// The data type GWS (DEPTH in "m_ft" converted with the unit, LEVEL, TEMP, NOTE) with samples of
+// B1, whose register row shows imperial units:
+//   S1 DEPTH 3.048 LEVEL "<" 1.5 TEMP 9     S2 DEPTH 6.096 LEVEL 2 TEMP 10
+// and of B3 (metric): S3 DEPTH 1 LEVEL 0.5 TEMP 8.
+class KQMesExportValuesTest : public KQMesExportTest {
+protected:
+    void SetUp() override
+    {
+        KQMesExportTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        auto* project = dynamic_cast<TKClass_DatabaseProject*>(FQuery->ProjektNeeded(*FQuery->ObjectAt(0)));
+        ASSERT_TRUE(project && project->Database());
+        TPJO_Database& database = *project->Database();
+        const QString pointType = FQuery->ObjectAt(0)->GetINVID().mid(10, 3);
+        Run(u"INSERT INTO %1 (INV_TYPE, INV_NAME, INV_OPT) VALUES ('%2', 'Boreholes', 0)"_s.arg(
+            T(u"SYS_INVTYPES"_s), pointType));
+        Run(u"INSERT INTO %1 (INV_TYPE, DAT_TYPE) VALUES ('%2', 'GWS')"_s.arg(T(u"SYS_INVTABS"_s), pointType));
+        Run(u"INSERT INTO %1 (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('GWS', 'Groundwater', 0)"_s.arg(
+            T(u"SYS_DATTYPES"_s)));
+        Run(u"INSERT INTO %1 (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES "
+            "('GWS', 'G01', 'Levels', 1, 0, 'GWSTAB01')"_s.arg(T(u"SYS_STFGRP"_s)));
+        const struct {
+            QString Desc, Name, Type;
+        } parameters[] = {{u"GWS00012"_s, u"DEPTH"_s, u"N"_s},
+                          {u"GWS00013"_s, u"LEVEL"_s, u"N"_s},
+                          {u"GWS00014"_s, u"TEMP"_s, u"N"_s},
+                          {u"GWS00015"_s, u"NOTE"_s, u"C"_s}};
+        int position = 0;
+        for (const auto& parameter : parameters)
+            Run(u"INSERT INTO %1 (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, "
+                "FIELD_LONG, FIELD_GRP) VALUES ('%2', '%3', '%4', 8, 2, %5, 0, '%3', 'G01')"_s
+                    .arg(T(u"SYS_MESSTRS"_s), parameter.Desc, parameter.Name, parameter.Type)
+                    .arg(++position));
+        database.MEASUREMENTS_LoadSystemData();
+        TKClass_MeasurementDataType* gws = database.DatabaseINV().DATATYPE_COMPLEX_FindDataType(u"GWS"_s);
+        ASSERT_NE(gws, nullptr);
+        TKClass_FieldDef* depth = gws->MESPARAM_DATTYPE_FindFieldDef(u"DEPTH"_s);
+        ASSERT_NE(depth, nullptr);
+        depth->SetField_Unit(u"m_ft"_s);
+        depth->SetOptionBit(TKClass_FieldDef::OptUnitConversion, true);
+        try {
+            database.MEASUREMENTS_CreateDataTypeTables(*gws);
+        } catch (const std::exception&) {
+        }
+        TKOwned<TKClass_Table> samples = TK_Kolvex::CreateRoot<TKClass_Table>();
+        gws->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*samples->GetFieldDefs(), dtfltp_CompleteTable);
+        const auto add = [&](const TKClass_KQResultObject& hit, const QString& name, const QStringList& values) {
+            TKClass_Record* record = samples->AppendRecord();
+            record->SetValue(0, hit.GetINVID());
+            record->SetValue(1, pointType);
+            record->SetValue(3, name);
+            record->SetValue(4, u"01.02.2024"_s);
+            for (qsizetype i = 0; i < values.size(); ++i)
+                record->SetValue(8 + qint32(i), values.at(i));
+            return record;
+        };
+        // Hits in visible-name order: B,4, B1, B2, B3.
+        add(*FQuery->ObjectAt(1), u"S1"_s, {u"3.048"_s, u"1.5"_s, u"9"_s, u"dry"_s})->GetValueExtWrite(9)->SetMesChar(
+            u"<"_s);
+        add(*FQuery->ObjectAt(1), u"S2"_s, {u"6.096"_s, u"2"_s, u"10"_s, u"wet"_s});
+        add(*FQuery->ObjectAt(3), u"S3"_s, {u"1"_s, u"0.5"_s, u"8"_s, u"dry"_s});
+        database.MEASUREMENTS_InsertTable(*gws, *samples, 3782, msop_NewSMPID);
+        Run(u"UPDATE %1 SET OPT_PARAM = 8 WHERE LOCID = 1"_s.arg(T(u"LOC_LOCREG"_s)));
+
+        FRequest.DataTypeDesc = u"GWS"_s;
+        FRequest.ExportKind = GetResMessage(7630);
+        FRequest.ExportFile = u"/tmp/out.csv"_s;
+        FRequest.LocationData = false;
+        FRequest.FieldList = {u"TEMP"_s, u"DEPTH"_s, u"LEVEL"_s};
+        FInteraction.Notices.clear();
+    }
+};
+
+TEST_P(KQMesExportValuesTest, TheListedParametersAreWrittenConvertedMarkedAndPreSelected)
+{
+    TKOwned<TKClass_PreSelection> selection = TK_Kolvex::CreateRoot<TKClass_PreSelection>();
+    TKClass_Selector* selector = selection->Selectors()->AddSelector();
+    selector->SetSelectionObject(u"GWS"_s);
+    selector->SetExpressionMacro(u"$TEMP$ < 10"_s);
+    FRequest.Selectors = selection.get();
+    FQuery->ExportMesData(FRequest);
+
+    // NOTE is not in the field list; the data table follows the list's order.
+    EXPECT_EQ(FWriter.Parameters, (QStringList{u"DEPTH"_s, u"LEVEL"_s, u"TEMP"_s}));
+    // S2 fails the pre-selection; B1's depth is shown in feet, its value below the limit marked.
+    EXPECT_EQ(FWriter.Tables, (QStringList{u"TEMP|DEPTH|LEVEL"_s, u"9|10|-1.5"_s, u"TEMP|DEPTH|LEVEL"_s,
+                                           u"8|1|0.5"_s}));
+    ASSERT_EQ(FInteraction.Notices.size(), 1);
+    EXPECT_EQ(FInteraction.Notices[0].Msg, GetResMessage(7321) + u' ' + GetResMessageFmt(6266, {u"2"_s}));
+
+    // Without a pre-selection and a field list every sample and parameter is written.
+    FWriter.Tables.clear();
+    FRequest.Selectors = nullptr;
+    FRequest.FieldList.clear();
+    FQuery->ExportMesData(FRequest);
+    EXPECT_EQ(FWriter.Parameters, (QStringList{u"DEPTH"_s, u"LEVEL"_s, u"TEMP"_s, u"NOTE"_s}));
+    EXPECT_EQ(FWriter.Tables, (QStringList{u"DEPTH|LEVEL|TEMP|NOTE"_s, u"10|-1.5|9|dry"_s, u"20|2|10|wet"_s,
+                                           u"DEPTH|LEVEL|TEMP|NOTE"_s, u"1|0.5|8|dry"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KQMesExportValuesTest, ::testing::Values(KDOTestBackend::SQLite),
+                         KDOTestBackendName);
 
 // Documents named by ARNUM: the file A1.pdf for B1 and B3; none for B2 ("A2"); B,4 has no value.
 class KQImportDocumentsTest : public KQImportGeneralDataTest {
