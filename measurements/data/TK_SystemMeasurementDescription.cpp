@@ -2,7 +2,9 @@
 #include "measurements/data/TK_MacroParser.h"
 #include "measurements/data/TK_VapuICP.h"
 #include "measurements/data/TK_KMesImportDataSource.h"
+#include "measurements/data/TK_KMesImportMesPointLink.h"
 #include "measurements/data/TK_KMesImportOptions.h"
+#include "measurements/data/TK_KMesImportParameterLink.h"
 #include "measurements/data/TK_MesdataData.h"
 
 #include "config/KolvexStartupSteps.h"
@@ -208,6 +210,10 @@ void RegisterMeasurementsDataStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_Classes, QStringLiteral("measurement import source classes"),
                    &RegisterKMesImportDataSourceClasses);
     Steps.Register(kstp_Classes, QStringLiteral("measurement import option classes"), &RegisterKMesImportOptionsClasses);
+    Steps.Register(kstp_Classes, QStringLiteral("measurement import link classes"), [] {
+        RegisterKMesImportMesPointLinkClasses();
+        RegisterKMesImportParameterLinkClasses();
+    });
     Steps.Register(kstp_Services, QStringLiteral("record formulas of the macro parser"),
                    &InstallMacroParserRecordFormulas, &UninstallMacroParserRecordFormulas);
     Steps.SetRootObjectSlot(kros_MeasurementUnits, {&CreateMesUnits, &FreeMesUnits});
