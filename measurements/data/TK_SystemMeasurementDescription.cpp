@@ -1,6 +1,7 @@
 #include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "measurements/data/TK_MacroParser.h"
 #include "measurements/data/TK_VapuICP.h"
+#include "measurements/data/TK_KMesImport.h"
 #include "measurements/data/TK_KMesImportDataSource.h"
 #include "measurements/data/TK_KMesImportMesPointLink.h"
 #include "measurements/data/TK_KMesImportOptions.h"
@@ -210,9 +211,10 @@ void RegisterMeasurementsDataStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_Classes, QStringLiteral("measurement import source classes"),
                    &RegisterKMesImportDataSourceClasses);
     Steps.Register(kstp_Classes, QStringLiteral("measurement import option classes"), &RegisterKMesImportOptionsClasses);
-    Steps.Register(kstp_Classes, QStringLiteral("measurement import link classes"), [] {
+    Steps.Register(kstp_Classes, QStringLiteral("measurement import definition classes"), [] {
         RegisterKMesImportMesPointLinkClasses();
         RegisterKMesImportParameterLinkClasses();
+        RegisterKMesImportClasses();
     });
     Steps.Register(kstp_Services, QStringLiteral("record formulas of the macro parser"),
                    &InstallMacroParserRecordFormulas, &UninstallMacroParserRecordFormulas);
