@@ -6,6 +6,7 @@
 #include "measurements/data/TK_KMesImportMesPointLink.h"
 #include "measurements/data/TK_KMesImportOptions.h"
 #include "measurements/data/TK_KMesImportParameterLink.h"
+#include "measurements/data/TK_KMesImportRecordInfo.h"
 #include "measurements/data/TK_MesdataData.h"
 
 #include "config/KolvexStartupSteps.h"
@@ -215,6 +216,7 @@ void RegisterMeasurementsDataStartupSteps(TKStartupSteps& Steps)
         RegisterKMesImportMesPointLinkClasses();
         RegisterKMesImportParameterLinkClasses();
         RegisterKMesImportClasses();
+        RegisterKMesImportRecordInfoClasses();
     });
     Steps.Register(kstp_Services, QStringLiteral("record formulas of the macro parser"),
                    &InstallMacroParserRecordFormulas, &UninstallMacroParserRecordFormulas);

@@ -42,7 +42,10 @@ TEST_F(KMesImportTest, StartUpRegistersTheImportAndICPClasses)
                 {1166, "TKClass_KMesImportDataSourceLDM"},
                 {1041, "TKClass_VapuICPSample"},
                 {1043, "TKClass_VapuICPFile"},
-                {1050, "TKClass_VapuICPMatchParams"}};
+                {1050, "TKClass_VapuICPMatchParams"},
+                {1159, "TKClass_KMesImportRecordInfo"},
+                {1160, "TKClass_KMesImportRecordValueInfo"},
+                {1161, "TKClass_KMesImportRecordValueInfos"}};
     for (const auto& row : rows) {
         TKOwned<TK_Kolvex> object = CreateClassByID(row.Id);
         ASSERT_NE(object, nullptr) << row.Id;
