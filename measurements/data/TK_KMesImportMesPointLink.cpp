@@ -57,6 +57,11 @@ void TKClass_KMesImportMesPointLink::InitProperties()
 void TKClass_KMesImportMesPointLink::InitRuntimeFields()
 {
     TK_Kolvex::InitRuntimeFields();
+    // A reset of the runtime state releases the points registered before under the old name.
+    if (FDictionaryRegistered) {
+        if (TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration())
+            registration->UnLoadDictionary(FDictionary);
+    }
     FDictionary = TK_KMesImportMesPointLink_impl::nextDictionaryName();
     FMesPoints.clear();
     FSourceItems.clear();

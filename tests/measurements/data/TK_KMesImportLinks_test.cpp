@@ -158,6 +158,17 @@ TEST_F(KMesImportLinksTest, TwoLinksKeepTheirOwnPointDictionaries)
         EXPECT_NE(registration->FindLoadedDictionary(first->MesPointDictionary()), nullptr);
         EXPECT_EQ(first->LinkTable()->GetFieldDefs()->GetFieldDef(0)->Field_Dic(), first->MesPointDictionary());
         const QString secondName = second->MesPointDictionary();
+        // Loading a definition into the first resets its points under a new name.
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        first->SaveKolvexClassToStream(&buffer);
+        buffer.seek(0);
+        const QString before = first->MesPointDictionary();
+        first->LoadKolvexClassFromStream(&buffer);
+        if (first->MesPointDictionary() != before) {
+            EXPECT_EQ(registration->FindLoadedDictionary(before), nullptr);
+            first->SetupMesPoints({u"P1\tOne"_s});
+        }
         second.reset();   // releasing one import unloads only its own points
         EXPECT_EQ(registration->FindLoadedDictionary(secondName), nullptr);
         EXPECT_NE(registration->FindLoadedDictionary(first->MesPointDictionary()), nullptr);
