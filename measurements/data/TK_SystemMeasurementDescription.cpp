@@ -1,5 +1,12 @@
 #include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "measurements/data/TK_MacroParser.h"
+#include "measurements/data/TK_VapuICP.h"
+#include "measurements/data/TK_KMesImport.h"
+#include "measurements/data/TK_KMesImportDataSource.h"
+#include "measurements/data/TK_KMesImportMesPointLink.h"
+#include "measurements/data/TK_KMesImportOptions.h"
+#include "measurements/data/TK_KMesImportParameterLink.h"
+#include "measurements/data/TK_KMesImportRecordInfo.h"
 #include "measurements/data/TK_MesdataData.h"
 
 #include "config/KolvexStartupSteps.h"
@@ -201,6 +208,16 @@ void RegisterMeasurementsDataStartupSteps(TKStartupSteps& Steps)
                    &UninstallMeasurementsDataServices);
     Steps.Register(kstp_Services, QStringLiteral("measurement loader"), &InstallMesdataLoader, &UninstallMesdataLoader);
     Steps.Register(kstp_Classes, QStringLiteral("macro parser class"), &RegisterMacroParserClasses);
+    Steps.Register(kstp_Classes, QStringLiteral("ICP result file classes"), &RegisterVapuICPClasses);
+    Steps.Register(kstp_Classes, QStringLiteral("measurement import source classes"),
+                   &RegisterKMesImportDataSourceClasses);
+    Steps.Register(kstp_Classes, QStringLiteral("measurement import option classes"), &RegisterKMesImportOptionsClasses);
+    Steps.Register(kstp_Classes, QStringLiteral("measurement import definition classes"), [] {
+        RegisterKMesImportMesPointLinkClasses();
+        RegisterKMesImportParameterLinkClasses();
+        RegisterKMesImportClasses();
+        RegisterKMesImportRecordInfoClasses();
+    });
     Steps.Register(kstp_Services, QStringLiteral("record formulas of the macro parser"),
                    &InstallMacroParserRecordFormulas, &UninstallMacroParserRecordFormulas);
     Steps.SetRootObjectSlot(kros_MeasurementUnits, {&CreateMesUnits, &FreeMesUnits});
