@@ -228,8 +228,14 @@ void TKFRM_QVLayout::BuildList()
     using namespace FRM_QVLayout_impl;
     const TKFrameSetup setup(this);
     ObjectsView->clear();
-    if (TKClass_KQResultObjects* hits = HitsOf(Layout()))
-        hits->ListViewUI_Build(ObjectsView);
+    // Every hit in its order: hits taken from a node carry no sort id, which the generic list
+    // build would pass over.
+    if (TKClass_KQResultObjects* hits = HitsOf(Layout())) {
+        for (qsizetype i = 0; i < hits->Count(); ++i) {
+            if (TK_Kolvex* hit = hits->Object(i))
+                hit->ListViewUI_AddListItem(ObjectsView);
+        }
+    }
     SetStatus();
 }
 
@@ -376,6 +382,12 @@ void TKFRM_QVLayout::DestinationChanged(int Index)
 void TKFRM_QVLayout::RefreshPropertyFrameData(qint32 Param)
 {
     using namespace FRM_QVLayout_impl;
+    // A full refresh (the overview's objects changed) sets everything up again, the sub-frames
+    // with it.
+    if (Param == 0) {
+        SetupEdits();
+        return;
+    }
     if (Param == kRefreshPage) {
         if (const TKClass_QVLayout* layout = Layout()) {
             const TKFrameSetup setup(this);

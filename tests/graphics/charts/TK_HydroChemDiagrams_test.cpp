@@ -169,8 +169,10 @@ TEST(HydroChemDiagramValues, InterpretationNeedsAnExactCompleteAnalysis)
 }
 
 // A zero denominator gives no point: the result says so, keeps its values, and the protocol
-// tells why.
-TEST(HydroChemDiagramValues, ZeroDenominatorsGiveNoPoint)
+// tells why (in the program's message).
+using HydroChemNoPointTest = HydroChemFixture;
+
+TEST_F(HydroChemNoPointTest, ZeroDenominatorsGiveNoPoint)
 {
     const Datensatz good = Evaluated({{khs_Ca, 2}, {khs_Mg, 1}, {khs_Na, 2.2}, {khs_K, 1}, {khs_HCO3, 5}, {khs_Cl, 1}, {khs_SO4, 0.2}});
     const QString reason = u"No diagram point: a sum of ion concentrations that the diagram divides by is 0."_s;

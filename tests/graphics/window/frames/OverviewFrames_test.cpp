@@ -429,6 +429,23 @@ TEST_F(QVLayoutFrameTest, LayoutWithAWorkingCopyOpensItsFrame)
     EXPECT_NE(Open<TKFRM_QVErrorLayout>(Layout), nullptr);
 }
 
+// Objects that reach the overview while the frame shows (the window assigns the node's objects
+// after the layout is chosen) are listed on the full refresh, and output becomes possible.
+TEST_F(QVLayoutFrameTest, AFullRefreshListsObjectsThatArrivedLater)
+{
+    Hits()->Clear();
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ObjectsView->Count(), 0);
+    EXPECT_FALSE(frame->SB_Out->isEnabled());
+    // As a node hands them over: without a sort id.
+    Hits()->AddLocationObject(u"P00001"_s, 9, u"B 9"_s)->SortID = 0;
+    frame->RefreshPropertyFrameData(0);
+    EXPECT_EQ(Shown(frame->ObjectsView), QStringList{u"B 9"_s});
+    EXPECT_TRUE(frame->SB_Out->isEnabled());
+    EXPECT_EQ(TakeCodes(), Codes{}) << "a refresh posts nothing";
+}
+
 // Seven objects on pages of three: start indexes 0, 3 and 6 are reachable, and the frame marks
 // the objects of the page the window shows.
 TEST_F(QVLayoutFrameTest, PagingStepsBySingleFramesAndStopsAtTheLastPage)
