@@ -173,7 +173,9 @@ bool TKClass_KQSingleQuery::GISParams(TPJO_Database& Database, const TKClass_Pro
         tables.Insert(0, kLocReg);
     TStringList select;
     select.Add(idField);
-    for (const QString& field : {kLocReg + QStringLiteral(".XCOORD"), kLocReg + QStringLiteral(".YCOORD")}) {
+    const QString xField = kLocReg + QStringLiteral(".XCOORD");
+    const QString yField = kLocReg + QStringLiteral(".YCOORD");
+    for (const QString& field : {xField, yField}) {
         if (select.IndexOf(field) < 0)
             select.Add(field);
     }
@@ -188,8 +190,8 @@ bool TKClass_KQSingleQuery::GISParams(TPJO_Database& Database, const TKClass_Pro
     const QString joins =
         Project ? GetProjectJoinedWhere(Database, Project->PrjID(), tables) : GetDatabaseJoinedWhere(tables);
     Params.Where = AppendWhere(joins, false, true);
-    Params.XField = kLocReg + QStringLiteral(".XCOORD");
-    Params.YField = kLocReg + QStringLiteral(".YCOORD");
+    Params.XField = xField;
+    Params.YField = yField;
     Params.INVIDField = idField;
     return true;
 }
@@ -260,6 +262,8 @@ TKOwned<TK_Kolvex> TKClass_KQSingleQuery::PrepareGISCopy(TPJO_Database& Database
         return nullptr;
     Copy->UseForArcGIS = true;
     // The parameters from their defaults, without dialog.
+    if (Copy->GetQueryType() != kqsqt_UserSQL)
+        Copy->SetDefaultQueryParams(KQParamsSourceBit(tsqps_DefaultValue), Database);
     if (Copy->GetQueryType() != kqsqt_UserSQL
         && !Copy->ParamsNeeded(KQParamsSourceBit(tsqps_DefaultValue) | KQParamsSourceBit(tsqps_DisableDialog),
                                Database)) {

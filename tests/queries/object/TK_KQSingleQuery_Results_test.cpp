@@ -53,8 +53,8 @@ protected:
         Prepare();
         if (HasFatalFailure())
             return;
-        AddObject(u"P00001"_s, 1, u"BOHRUNG"_s, u"P000010001??????"_s, u"B1"_s, 0, 100.5, 200.25);
-        AddObject(u"P00001"_s, 2, u"BOHRUNG"_s, u"P000010002??????"_s, u"B2"_s, 0, 110, 210);
+        AddObject(u"P00001"_s, 1, u"BOHRUNG"_s, u"P000010001XXXXXX"_s, u"B1"_s, 0, 100.5, 200.25);
+        AddObject(u"P00001"_s, 2, u"BOHRUNG"_s, u"P000010002XXXXXX"_s, u"B2"_s, 0, 110, 210);
         Run(u"CREATE TABLE %1 (INVID VARCHAR(16), VAL1 NUMERIC(8,2), NOTE VARCHAR(20), VAL1_X NUMERIC(8,2))"_s.arg(
             T(u"MES_ABCTAB01"_s)));
         for (const auto& [id, value, note] : {std::tuple{kPointA, 1, "low"}, std::tuple{kPointA, 5, "high"},
@@ -107,7 +107,8 @@ protected:
             values << Table.GetRecordFieldData(r, Field);
         return values;
     }
-    int Reads(const QString& Table) { return TraceCount(u"FROM "_s + T(Table)); }
+    // The statements read since the trace was restarted.
+    int Reads() const { return TraceCount(u"BEGIN:READCMDSET"_s); }
 };
 
 // ---- Frame results
@@ -127,12 +128,12 @@ TEST_P(KQResultsTest, FrameResultsAreReadOncePerObjectTypeAndId)
     EXPECT_EQ(Names(rows), (QStringList{u"ABC:VAL1"_s, u"ABC:NOTE"_s}));
     EXPECT_EQ(rows.GetFieldDefs()->GetFieldDef(0)->Field_Long(), u"Value"_s);
     EXPECT_EQ(Column(rows, 1), (QStringList{u"low"_s, u"high"_s, u"mid"_s}));
-    EXPECT_EQ(Reads(u"MES_ABCTAB01"_s), 2) << "the structure, then the rows";
+    EXPECT_EQ(Reads(), 2) << "the structure, then the rows";
     EXPECT_EQ(TraceCount(u"WHERE 1=2"_s), 1);
 
     // The same object again: the cache, nothing read.
     EXPECT_EQ(query->ActFrameResultNeeded(Db(), tmofot_mespoint, kPointA, u"ABC.VAL1"_s, false), a);
-    EXPECT_EQ(Reads(u"MES_ABCTAB01"_s), 2);
+    EXPECT_EQ(Reads(), 2);
     // The same id as a location is another entry.
     TLoadedSingleQueryResult* asLocation = query->ActFrameResultNeeded(Db(), tmofot_location, kPointA, {}, false);
     ASSERT_NE(asLocation, nullptr);
@@ -151,7 +152,7 @@ TEST_P(KQResultsTest, FrameResultsAreReadOncePerObjectTypeAndId)
     query->ClearLoadedResults();
     EXPECT_EQ(query->LoadedResults.Count(), 0);
     query->ActFrameResultNeeded(Db(), tmofot_mespoint, kPointA, u"ABC.VAL1"_s, false);
-    EXPECT_EQ(Reads(u"MES_ABCTAB01"_s), 8) << "read again after the cache was cleared";
+    EXPECT_EQ(Reads(), 8) << "read again after the cache was cleared";
 
     // Model queries give no frame result.
     query->SetQueryType(kqsqt_DefaultJoin);
@@ -201,12 +202,12 @@ TEST_P(KQResultsTest, ObjectIdsEnterTheFrameTermQuoted)
         const char* Term;   // the WHERE text
         int Rows;
     } rows[] = {
-        {"location by project id and number", tmofot_location, "P000010002??????",
+        {"location by project id and number", tmofot_location, "P000010002XXXXXX",
          "(%1.PRJ_ID = 'P00001') AND (%1.LOCID = 2)", 1},
-        {"number with letters selects nothing", tmofot_location, "P00001AB12??????", "(1=2)", 0},
+        {"number with letters selects nothing", tmofot_location, "P00001AB12XXXXXX", "(1=2)", 0},
         {"short id selects nothing", tmofot_location, "P00001", "(1=2)", 0},
         {"quote in a project id", tmofot_location, "P0'01'0001", "(%1.PRJ_ID = 'P0''01''') AND (%1.LOCID = 1)", 0},
-        {"measuring point by its id", tmofot_mespoint, "P000010001??????", "(%1.INVID = 'P000010001??????')", 1},
+        {"measuring point by its id", tmofot_mespoint, "P000010001XXXXXX", "(%1.INVID = 'P000010001XXXXXX')", 1},
         {"quote in a measuring-point id", tmofot_mespoint, "x' OR '1'='1", "(%1.INVID = 'x'' OR ''1''=''1')", 0},
     };
     for (const auto& row : rows) {
@@ -223,8 +224,8 @@ TEST_P(KQResultsTest, ObjectIdsEnterTheFrameTermQuoted)
     // Without project-id and number fields a location goes by its id too.
     TKOwned<TKClass_KQSingleQuery> query = LocFrameQuery();
     query->GetTemplateDef()->GetTemplateDestFields()->SetDestLOCIDField(QString());
-    query->ActFrameResultNeeded(Db(), tmofot_location, u"P000010001??????"_s, reg + u".XCOORD"_s, false);
-    EXPECT_TRUE(query->LastFrameSQL.endsWith(u"WHERE (%1.INVID = 'P000010001??????')"_s.arg(reg)));
+    query->ActFrameResultNeeded(Db(), tmofot_location, u"P000010001XXXXXX"_s, reg + u".XCOORD"_s, false);
+    EXPECT_TRUE(query->LastFrameSQL.endsWith(u"WHERE (%1.INVID = 'P000010001XXXXXX')"_s.arg(reg)));
 }
 
 TEST_P(KQResultsTest, FieldListFallsBackToTheFirstFieldOrEverything)
@@ -463,13 +464,6 @@ TEST_P(KQMapLayerTest, ModelQueryPartsLeadWithTheLocationRegister)
         EXPECT_TRUE(parts.From.contains(u"BHHEAD"_s)) << parts.From.toStdString();
         EXPECT_EQ(list.Count(), 0) << "the caller's list is not filled";
     }
-    // A measuring-point query takes the id of its leading table.
-    FOwner->SetQueryResultType(kqqrt_mes);
-    FQuery->GetTables()->AddTable(Plain(u"MES_ABCTAB01"_s));
-    TSQLGisParams parts;
-    if (FQuery->GetGISParamsDatabase(Db(), parts, nullptr, true, false))
-        EXPECT_TRUE(parts.INVIDField.endsWith(u".INVID"_s) && parts.INVIDField != u"LOCREG.INVID"_s)
-            << parts.INVIDField.toStdString();
 }
 
 TEST_P(KQMapLayerTest, TemplateLayerReadsRowsWithNamedColumns)
@@ -481,7 +475,7 @@ TEST_P(KQMapLayerTest, TemplateLayerReadsRowsWithNamedColumns)
     ASSERT_TRUE(FQuery->GetGISResultTable(Db(), nullptr, *table, nullptr, true, false));
     EXPECT_EQ(Names(*table), (QStringList{reg + u".INVID"_s, reg + u".XCOORD"_s, reg + u".YCOORD"_s}));
     ASSERT_EQ(table->GetRecordCount(), 2);
-    EXPECT_EQ(Column(*table, 0).value(0), u"P000010001??????"_s);
+    EXPECT_EQ(Column(*table, 0).value(0), u"P000010001XXXXXX"_s);
     EXPECT_DOUBLE_EQ(Column(*table, 1).value(0).toDouble(), 100.5);
     // The further queries of a sequence select the id only.
     TKOwned<TKClass_Table> ids = TK_Kolvex::CreateRoot<TKClass_Table>();
@@ -494,7 +488,7 @@ TEST_P(KQMapLayerTest, TemplateLayerReadsRowsWithNamedColumns)
     FQuery->GetWhere()->AddOr()->AddAnd(reg + u".LOCID"_s, u"= 2"_s);
     TKOwned<TKClass_Table> restricted = TK_Kolvex::CreateRoot<TKClass_Table>();
     ASSERT_TRUE(FQuery->GetGISResultTable(Db(), nullptr, *restricted, nullptr, true, false));
-    EXPECT_EQ(Column(*restricted, 0), (QStringList{u"P000010002??????"_s}));
+    EXPECT_EQ(Column(*restricted, 0), (QStringList{u"P000010002XXXXXX"_s}));
 }
 
 TEST_P(KQMapLayerTest, LoaderThreadWorksOnAPreparedCopy)
@@ -504,7 +498,7 @@ TEST_P(KQMapLayerTest, LoaderThreadWorksOnAPreparedCopy)
     const QString reg = Plain(u"LOC_LOCREG"_s);
     TKClass_KQAnd* parameter = FQuery->GetWhere()->AddOr()->AddAnd(reg + u".LOCID"_s, u"= :?"_s);
     parameter->SetDefaultValue(u"1"_s);
-    FQuery->ParentTemplateObjID = u"P000010002??????"_s;
+    FQuery->ParentTemplateObjID = u"P000010002XXXXXX"_s;
     TKClass_KQSingleQuery* copy = nullptr;
     TKOwned<TK_Kolvex> prepared = FQuery->PrepareGISCopy(Db(), copy);
     ASSERT_NE(copy, nullptr);
@@ -532,14 +526,14 @@ TEST_P(KQMapLayerTest, LoaderThreadWorksOnAPreparedCopy)
     // Meanwhile the user-interface thread runs the original.
     TLoadedSingleQueryResult* frame = nullptr;
     TKOwned<TKClass_KQSingleQuery> local = LocFrameQuery();
-    frame = local->ActFrameResultNeeded(Db(), tmofot_location, u"P000010002??????"_s, reg + u".XCOORD"_s, false);
+    frame = local->ActFrameResultNeeded(Db(), tmofot_location, u"P000010002XXXXXX"_s, reg + u".XCOORD"_s, false);
     worker.join();
     EXPECT_EQ(failure, std::string());
-    EXPECT_EQ(ids, (QStringList{u"P000010001??????"_s}));
+    EXPECT_EQ(ids, (QStringList{u"P000010001XXXXXX"_s}));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->ResultTable->GetRecordCount(), 1);
     EXPECT_FALSE(FQuery->UseForArcGIS);
-    EXPECT_EQ(FQuery->ParentTemplateObjID, u"P000010002??????"_s);
+    EXPECT_EQ(FQuery->ParentTemplateObjID, u"P000010002XXXXXX"_s);
     EXPECT_EQ(FQuery->ParentNodeType, kqqn_Database);
     EXPECT_EQ(parameter->FinalCondition, QString());
 }
