@@ -5,6 +5,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
