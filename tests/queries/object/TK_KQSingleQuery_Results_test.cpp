@@ -297,6 +297,15 @@ TEST_P(KQResultsTest, ElementCopiesApplyPreSelectionAndTableSelection)
     query->GetActFrameResult(tmofot_mespoint, kPointB, nullptr, QString(), {}, *copy);
     EXPECT_EQ(copy->GetFieldDefs()->Count(), 0);
     EXPECT_EQ(copy->GetRecordCount(), 0);
+    // Interpretation writes a measured value below the detection limit as "<".
+    Run(u"INSERT INTO %1 (INVID, VAL1, NOTE) VALUES ('%2', -2, 'limit')"_s.arg(T(u"MES_ABCTAB01"_s), kPointB));
+    ASSERT_NE(query->ActFrameResultNeeded(Db(), tmofot_mespoint, kPointB, u"ABC.VAL1,ABC.NOTE"_s, false), nullptr);
+    query->GetActFrameResult(tmofot_mespoint, kPointB, nullptr, u"$ABC:NOTE$ = 'limit'"_s, {}, *copy);
+    ASSERT_EQ(copy->GetRecordCount(), 1);
+    EXPECT_EQ(copy->GetRecordFieldData(0, 0).toDouble(), -2.0);
+    query->GetActFrameResult(tmofot_mespoint, kPointB, nullptr, u"$ABC:NOTE$ = 'limit'"_s, tsvo_DoInterpret, *copy);
+    ASSERT_EQ(copy->GetRecordCount(), 1);
+    EXPECT_EQ(copy->GetRecordFieldData(0, 0), u"<2"_s);
     // The structure only, appended.
     TKOwned<TKClass_Table> structure = TK_Kolvex::CreateRoot<TKClass_Table>();
     structure->GetFieldDefs()->AddField(u"OWN"_s, u"C"_s, 10, 0);
