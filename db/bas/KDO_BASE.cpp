@@ -442,8 +442,15 @@ qint32 TKDOBASDatabase::ReadUserSQL(const QString& SQL, TStringList& ValueList)
 qint32 TKDOBASDatabase::ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable,
                                                  qint32 ReadColumns, TReadTableContentOptions ReadTableContentOptions)
 {
+    return ReadTableContentReadOnly(SQLCmd, DestTable, nullptr, ReadColumns, ReadTableContentOptions);
+}
+
+qint32 TKDOBASDatabase::ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable,
+                                                 TK_Kolvex* DestBlobCollection, qint32 ReadColumns,
+                                                 TReadTableContentOptions ReadTableContentOptions)
+{
     KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection(), SQLCmd.SQLCmd, FSingleStatement);
-    return ReadTableContent(SQLCmd, DestTable, nullptr, -1, ReadColumns, ReadTableContentOptions);
+    return ReadTableContent(SQLCmd, DestTable, DestBlobCollection, -1, ReadColumns, ReadTableContentOptions);
 }
 
 qint32 TKDOBASDatabase::GetValueListUserSQL(const QString& SQL, TStringList& ValueList)

@@ -98,6 +98,10 @@ public:
     // ReadTableContent in the same read-only frame, for a query that carries a user's text.
     qint32 ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable, qint32 ReadColumns,
                                     TReadTableContentOptions ReadTableContentOptions);
+    // The same with large values kept in DestBlobCollection.
+    qint32 ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable,
+                                    TK_Kolvex* DestBlobCollection, qint32 ReadColumns,
+                                    TReadTableContentOptions ReadTableContentOptions);
     qint32 GetDistinctRecordCount(const QString& TabName, const QString& FldName, const QString& Where);
     qint32 GetRecordCount(const QString& TableName, const QString& FieldName, const QString& Where,
                           TKDO_Distinct Distinct);

@@ -30,6 +30,7 @@
 #include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_Selector.h"
 #include "tables/KolvexTableServices.h"
+#include "tables/TK_Table.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QFileInfo>
@@ -291,10 +292,12 @@ void TKClass_GraphicElementar::PORTAL_CalculateLink(const QString& SourceQueryNa
         }
         if (TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(SourceQueryName)) {
             try {
-                // The least form of the frame results answers none: the link is computed
-                // without a record.
-                query->ActFrameResultNeeded(*database, TKQResultObjectType(frameObjectType), frameObjectID,
-                                            QString(), false);
+                // The link's condition reads the first row of the frame result.
+                if (TLoadedSingleQueryResult* result = query->ActFrameResultNeeded(
+                        *database, TKQResultObjectType(frameObjectType), frameObjectID, QString(), false)) {
+                    structure = result->ResultTable->GetTableStructure();
+                    record = result->ResultTable->GetRecordCount() > 0 ? result->ResultTable->GetRecord(0) : nullptr;
+                }
             } catch (const std::exception& error) {
                 if (TKClass_Graphic* graphic = GetParentGraphic()) {
                     const auto* kolvexError = dynamic_cast<const EKolvexError*>(&error);

@@ -20,6 +20,7 @@
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQSingleQuery.h"
+#include "tables/TK_Table.h"
 
 #include <algorithm>
 
@@ -162,9 +163,9 @@ TKClass_Table* TKClass_GraphicGroup::GetGroupSourceQueryResult(TKClass_KQSingleQ
                                                               TPJO_Database& Database, qint32 ObjectType,
                                                               const QString& ObjectID)
 {
-    // The frame result is read for its errors; its table comes once frame results are kept.
-    Query.ActFrameResultNeeded(Database, TKQResultObjectType(ObjectType), ObjectID, QString(), false);
-    return nullptr;
+    TLoadedSingleQueryResult* result =
+        Query.ActFrameResultNeeded(Database, TKQResultObjectType(ObjectType), ObjectID, QString(), false);
+    return result ? result->ResultTable.get() : nullptr;
 }
 
 qint32 TKClass_GraphicGroup::GetGroupObjectCount() { return 0; }

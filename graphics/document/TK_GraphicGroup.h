@@ -71,7 +71,7 @@ public:
     virtual TKClass_KQSingleQuery* GetGroupSourceQuery(const QString& SourceName);
     // The frame result of a source query of the group for the frame object (the query's
     // ActFrameResultNeeded): its result table with structure and rows, or none. Raises on query
-    // errors. The query's frame results are not read yet, so the answer is none.
+    // errors. The table belongs to the query's cache.
     virtual TKClass_Table* GetGroupSourceQueryResult(TKClass_KQSingleQuery& Query, TPJO_Database& Database,
                                                      qint32 ObjectType, const QString& ObjectID);
     virtual qint32 GetGroupObjectCount();

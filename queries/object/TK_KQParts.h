@@ -448,7 +448,7 @@ public:
     // The values of a graphic's portal link: each entry with values sets the single query of
     // its name (found without case); then every single query gets its default values.
     void SetQueryParams(const QList<TKQPortalQueryParams>* PortalQueries, const TKDOBASDatabase& Database);
-    // No cached frame result is kept yet.
+    // Frees the cached frame results of every single query.
     void ClearLoadedResults();
 
     // "Sub-query" (2398); inside an object query "Templates" (3489), except for an object query

@@ -503,7 +503,7 @@ QString TKClass_KQSingleQuery::GetUserTemplateObjIDWhere(const TKDOBASDatabase& 
 
 QString TKClass_KQSingleQuery::GetUserTemplateSQL(const TKDOBASDatabase& Database, TKQ_QueryDestNodeLevel Level,
                                                   bool AsPreview, bool ForSQLExecute, bool UseDistinct,
-                                                  TStringList* SelectList)
+                                                  TStringList* SelectList, TSQLGisParams* GisParams)
 {
     const TKClass_KQQuery* owner = GetOwnerQuery();
     if (!owner)
@@ -521,7 +521,14 @@ QString TKClass_KQSingleQuery::GetUserTemplateSQL(const TKDOBASDatabase& Databas
         if (select.IndexOf(field) < 0)
             select.Add(field);
     };
-    if (owner->GetQueryResultType() == kqqrt_mes) {
+    if (GisParams) {
+        add(dest->DestOIDField());
+        add(dest->DestXCOORDField());
+        add(dest->DestYCOORDField());
+        if (dest->DestINVIDField() != dest->DestOIDField())
+            add(dest->DestINVIDField());
+        GetResultFields()->AddToSelectList(select);
+    } else if (owner->GetQueryResultType() == kqqrt_mes) {
         add(dest->DestINVIDField());
     } else if (Level == kqqnl_project) {
         add(dest->DestLOCIDField());
@@ -529,10 +536,12 @@ QString TKClass_KQSingleQuery::GetUserTemplateSQL(const TKDOBASDatabase& Databas
         add(dest->DestPRJIDField());
         add(dest->DestLOCIDField());
     }
-    GetVisualSelectList(select);
-    // The database accepts the ORDER BY of a DISTINCT query only over selected fields.
-    if (distinct)
-        GetOrders()->AddToSelectList(true, select);
+    if (!GisParams) {
+        GetVisualSelectList(select);
+        // The database accepts the ORDER BY of a DISTINCT query only over selected fields.
+        if (distinct)
+            GetOrders()->AddToSelectList(true, select);
+    }
     QStringList entries;
     for (qsizetype i = 0; i < select.Count(); ++i) {
         if (!select.Strings(i).isEmpty())
@@ -554,6 +563,15 @@ QString TKClass_KQSingleQuery::GetUserTemplateSQL(const TKDOBASDatabase& Databas
     where = AppendWhere(where, AsPreview, ForSQLExecute);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
+    if (GisParams) {
+        GisParams->Select = CheckUserTemplateSQLDBOwner(
+            Database, (UseDistinct ? QStringLiteral("DISTINCT ") : QString()) + entries.join(TK_KQSingleQuery_impl::kComma));
+        GisParams->From = CheckUserTemplateSQLDBOwner(Database, templateDef->GetTemplateJoin()->From());
+        GisParams->Where = CheckUserTemplateSQLDBOwner(Database, where);
+        GisParams->XField = CheckUserTemplateSQLDBOwner(Database, dest->DestXCOORDField());
+        GisParams->YField = CheckUserTemplateSQLDBOwner(Database, dest->DestYCOORDField());
+        GisParams->INVIDField = CheckUserTemplateSQLDBOwner(Database, dest->DestOIDField());
+    }
     // 6. The order.
     const QString orderBy = GetVisualAndOrderOrderBy(true);
     if (!orderBy.isEmpty())
@@ -702,19 +720,6 @@ void TKClass_KQSingleQuery::CheckRequiredParams() const
 {
     if (GetWhere()->HasEmptyParams())
         throw EKolvexError::CreateRes(TK_KQSingleQuery_impl::kMsgParamsMissing);
-}
-
-TLoadedSingleQueryResult* TKClass_KQSingleQuery::ActFrameResultNeeded(const TKDOBASDatabase& Database,
-                                                                      TKQResultObjectType ObjectType,
-                                                                      const QString& ObjectID,
-                                                                      const QString& FieldList, bool UseDistinct)
-{
-    Q_UNUSED(Database);
-    Q_UNUSED(ObjectType);
-    Q_UNUSED(ObjectID);
-    Q_UNUSED(FieldList);
-    Q_UNUSED(UseDistinct);
-    return nullptr;
 }
 
 // ---- Presentation

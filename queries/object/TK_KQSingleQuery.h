@@ -10,6 +10,8 @@
 #include "db/project/TK_KQResult.h"
 #include "queries/object/QueriesObjectClassIDs.h"
 #include "queries/object/TK_KQParts.h"
+#include "queries/object/TK_KQSingleQueryResults.h"
+#include "tables/K3_TC.h"
 #include "tables/TK_TableStructure.h"
 
 #include <QtCore/QString>
@@ -36,8 +38,7 @@ class TKClass_Record;
 class TKClass_Table;
 class TKClass_TableStructure;
 class TKClass_FieldDef;
-// A frame result cached by a single query for one object; the frame results come later.
-struct TLoadedSingleQueryResult;
+class TKClass_PreSelection;
 
 // What the parameter dialog (kdlg_QueryParams) works on: the single query whose parameters it
 // sets and the project database.
@@ -180,9 +181,12 @@ public:
     QString GetUserTemplateObjIDWhere(const TKDOBASDatabase& Database, TKQ_QueryParentNodeType NodeType,
                                       const QString& ObjectID, bool AsPreview) const;
     // The template text for the level (empty without owning object query); the select entries
-    // go to SelectList when one is given.
+    // go to SelectList when one is given. With GisParams the select list is that of a map layer
+    // (object id, co-ordinates, the measuring-point id, the result fields) and the parts are
+    // filled, each owner-prefixed.
     QString GetUserTemplateSQL(const TKDOBASDatabase& Database, TKQ_QueryDestNodeLevel Level, bool AsPreview,
-                               bool ForSQLExecute, bool UseDistinct, TStringList* SelectList);
+                               bool ForSQLExecute, bool UseDistinct, TStringList* SelectList,
+                               TSQLGisParams* GisParams = nullptr);
 
     // The database's owner text put in front of every table of the query where it stands as a
     // table reference: whole names only, outside quoted literals and not after ".". Nothing
@@ -326,13 +330,65 @@ public:
     // "If" (2400) for the first group, else "And" (2402) under AndTree and "Or" (2401).
     QString GroupCaption(qsizetype GroupIndex) const;
 
-    // ---- Frame results (their least forms until the frame results come)
+    // ---- Map-layer and frame results (TK_KQSingleQuery_Results.cpp)
 
-    // The cached result for the frame object; none: no frame result is read yet.
-    TLoadedSingleQueryResult* ActFrameResultNeeded(const TKDOBASDatabase& Database, TKQResultObjectType ObjectType,
+    // Refuses a query that cannot feed a map layer: an alternative SQL (8460), a template whose
+    // tables lack the location register (3844).
+    void CheckUsingForARCGIS(const TKDODatabase& Database) const;
+    // The parts of a map-layer query for the project or the whole database; false when the
+    // query type gives none or the parameters were not given. A template query passes its
+    // select entries to FieldList.
+    bool GetGISParamsProjekt(TPJO_Database& Database, const TKClass_ProjectParams& Project, TSQLGisParams& Params,
+                             TStringList* FieldList, bool HideParamDialog, bool UseDistinct);
+    bool GetGISParamsDatabase(TPJO_Database& Database, TSQLGisParams& Params, TStringList* FieldList,
+                              bool HideParamDialog, bool UseDistinct);
+    // The map-layer rows in Table, columns named "<table>.<field>" with the fields' definitions;
+    // false when the parts are not given. Runs on the map-layer loader's thread: call it on a
+    // copy of the query (CreateCopy) whose parameters and dictionaries were prepared on the
+    // user-interface thread, with a connection of that thread.
+    bool GetGISResultTable(TPJO_Database& Database, const TKClass_ProjectParams* Project, TKClass_Table& Table,
+                           TK_Kolvex* BlobCollection, bool IsDBQuery, bool SelectIDOnly);
+    // The copy a map-layer loader thread works on, made on the user-interface thread: a copy of
+    // the owning object query (or of the query without one) that the thread alone touches, in
+    // which Copy is this query with its parameters from their defaults (no dialog) and the
+    // dictionaries of its fields loaded. None (Copy none) when the parameters are not given.
+    TKOwned<TK_Kolvex> PrepareGISCopy(TPJO_Database& Database, TKClass_KQSingleQuery*& Copy);
+    // The query is such a copy: the parts take its parameters as they are and the columns load
+    // no dictionaries.
+    bool GISPrepared = false;
+    // The columns of the SQL text (no rows, read with " WHERE 1=2") with the definitions of the
+    // query's fields; FieldList (comma text) names the columns.
+    void ReadGoodTableStructure(TPJO_Database& Database, TKClass_Table& Table, const QString& SQL,
+                                const QString& FieldList, QChar Separator);
+    // Gives the table's columns the definitions of the query's fields: searched by name, then by
+    // position, then without a "_n" repeat ending; a found column is named "<table or data-type
+    // code>" + Separator + field.
+    void MakeGoodTableStructure(TPJO_Database& Database, TKClass_Table& Table, const QString& FieldList,
+                                QChar Separator);
+    // The requested "<table>.<field>" entries the query's tables have (and the fields of the
+    // ORDER BY entries), with their order text; "*" or the first field of the first table when
+    // none resolves. Both empty for an alternative SQL.
+    void PrepareActFrameFieldListAndOrder(TPJO_Database& Database, const QString& RequestedFields,
+                                          QString& FieldList, QString& OrderBy);
+    // The cached result for the frame object, read on the first call (template queries and
+    // alternative SQL; none for model queries). A read error frees the new entry and passes on.
+    TLoadedSingleQueryResult* ActFrameResultNeeded(TPJO_Database& Database, TKQResultObjectType ObjectType,
                                                    const QString& ObjectID, const QString& FieldList, bool UseDistinct);
-    // Drops the cached frame results; none are kept yet.
-    void ClearLoadedResults() {}
+    // The element's copy of the cached result: structure and rows, filtered by the selectors of
+    // the pre-selection and the selection text (a failing selection is passed over), values
+    // interpreted with tsvo_DoInterpret. Empty without a cached result.
+    void GetActFrameResult(TKQResultObjectType ObjectType, const QString& ObjectID,
+                           const TKClass_PreSelection* PreSelection, const QString& TableSelection,
+                           TSVO_InterpretationTypes Options, TKClass_Table& ResultTable) const;
+    // Appends the cached result's field definitions to the table's structure.
+    void AddActResultStructure(TKQResultObjectType ObjectType, const QString& ObjectID,
+                               TKClass_Table& ResultTable) const;
+    // Frees every cached frame result.
+    void ClearLoadedResults() { LoadedResults.Clear(); }
+    // The frame results kept per object (user-interface thread only; not copied with the query).
+    TLoadedSingleQueryResults LoadedResults;
+    // The text the last frame result was read with.
+    QString LastFrameSQL;
 
     // The name; "Sub-query" (3467) when it is empty.
     QString UserClassName() const override;
@@ -359,6 +415,8 @@ private:
                           TKQ_QueryResultType ResultType, bool AsPreview, bool ForSQLExecute);
     QString AlternateSQL(const TPJO_Database& Database);
     void Execute(TPJO_Database& Database, const TKClass_ProjectParams* Project, TKQ_ParamsSourceOptions Options);
+    bool GISParams(TPJO_Database& Database, const TKClass_ProjectParams* Project, TSQLGisParams& Params,
+                   TStringList* FieldList, bool HideParamDialog, bool UseDistinct);
     // Raises 2511 when a required parameter has no final condition.
     void CheckRequiredParams() const;
 

@@ -528,7 +528,6 @@ TEST_F(KQSingleQueryTest, DefaultFieldsNamesParametersAndTree)
     first->GetWhere()->ClearParams();
     EXPECT_TRUE(first->ParamsNeeded(KQParamsSourceBit(tsqps_LastValue), FDatabase));
     EXPECT_EQ(parameter->FinalCondition, Q("<>'Clay'"));
-    EXPECT_EQ(first->ActFrameResultNeeded(FDatabase, tmofot_location, Q("P000010001???000"), QString(), true), nullptr);
 
     // Copies take the binding of a template along.
     first->ParentTemplateObjID = Q("P000010001???000");
