@@ -8,7 +8,7 @@
 
 // The source of the built-in message tables: resources/messages/messages.tsv, UTF-8, one
 // message text per line, four columns separated by TAB:
-//   id        the message id, 1000 to 10999
+//   id        the message id, 1000 to 11999
 //   text      the text; "\r\n" and "\t" stand for CR LF and TAB, every other character is itself
 //   language  "de" (German, ident 2) or "en" (English or language-neutral, ident 3)
 //   source    "quoted" (a text the system's descriptions give) or "written" (a text the project

@@ -121,7 +121,7 @@ constexpr TKMessageTable KolvexMessageTables[] = {
     {"K3MSG2_SRES", 4000, 6999},
     {"K3MSG3_SRES", 7000, 8999},
     {"K3ORI_SRES", 9000, 9999},
-    {"KUNITS_SRES", 10000, 10999},
+    {"KUNITS_SRES", 10000, 11999},
 };
 // The resource path of a built-in table (":/messages/" + name).
 QString MessageTableResourcePath(const char* name);

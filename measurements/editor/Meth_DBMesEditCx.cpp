@@ -12,6 +12,7 @@
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "lab/TK_DataEditNodeInfo.h"
+#include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "measurements/TK_MeasurementDataType.h"
@@ -529,10 +530,13 @@ bool TMES_Editor::AcceptStartParams()
         throw EKolvexError(kMsgEmptyObjectList, MessageText(kMsgEmptyObjectList));
     if (StartParams.InvTyp.isEmpty() || StartParams.DatTyp.isEmpty())
         return false;
-    // The database of the start text is opened by the automation command (which clears the
-    // password); the window works on the database handed over with its node.
-    TKOM_Elementar* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
-    TPJO_Database* database = node ? node->GetDatabase() : FDatabase;
+    TPJO_Database* database = nullptr;
+    try {
+        database = OpenStartDatabase();
+    } catch (...) {
+        StartParams.ClearPassword();
+        throw;
+    }
     StartParams.ClearPassword();
     if (!database)
         return false;
@@ -551,6 +555,11 @@ bool TMES_Editor::AcceptStartParams()
     }
     FLastInvTypeIndex = 0;
     return true;
+}
+
+TPJO_Database* TMES_Editor::OpenStartDatabase()
+{
+    return KOMDB_Databases ? KOMDB_Databases->OpenDataBaseCOMEditMesData(StartParams) : nullptr;
 }
 
 TKClass_MESEditInvType* TMES_Editor::SelectedInvType() const

@@ -194,6 +194,8 @@ public:
     static constexpr qint32 kNetworkMulpaQuestionFrom = 6;
 
 protected:
+    // The database of the start text (the password is cleared on every path).
+    virtual TPJO_Database* OpenStartDatabase();
     void AfterConstruction() override;
     void BeforeDestruction() override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -237,14 +237,10 @@ void TMES_Editor::UnloadInvidDictionary()
 
 QString TMES_Editor::InvidLongName(const QString& INVID) const
 {
-    if (!FHasInvidDictionary)
-        return QString();
-    for (const QString& entry : FInvidEntries) {
-        const QStringList parts = entry.split(u'\t');
-        if (parts.value(0) == INVID)
-            return parts.value(2);
-    }
-    return QString();
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    TKClass_Dictionary* dictionary =
+        FHasInvidDictionary && registration ? registration->FindLoadedDictionary(FInvidDictionaryName) : nullptr;
+    return dictionary ? dictionary->SEARCH_DefaultLong(INVID, false) : QString();
 }
 
 // ---- Program and fields

@@ -74,7 +74,7 @@ TEST(MessageTableSourceTest, BrokenSourcesAreRefusedWithTheirLine)
         {"five columns", kHeader + QStringLiteral("1001\tx\ty\ten\tquoted\n"), QStringLiteral("line 2: four columns")},
         {"id no number", kHeader + QStringLiteral("10a1\tx\ten\tquoted\n"), QStringLiteral("line 2: the id \"10a1\"")},
         {"id below the tables", kHeader + QStringLiteral("999\tx\ten\tquoted\n"), QStringLiteral("belongs to no table")},
-        {"id above the tables", kHeader + QStringLiteral("11000\tx\ten\tquoted\n"), QStringLiteral("belongs to no table")},
+        {"id above the tables", kHeader + QStringLiteral("12000\tx\ten\tquoted\n"), QStringLiteral("belongs to no table")},
         {"empty text", kHeader + QStringLiteral("1001\t\ten\tquoted\n"), QStringLiteral("the text is empty")},
         {"language", kHeader + QStringLiteral("1001\tx\tfr\tquoted\n"), QStringLiteral("unknown language \"fr\"")},
         {"source", kHeader + QStringLiteral("1001\tx\ten\tcopied\n"), QStringLiteral("unknown source \"copied\"")},
