@@ -12,6 +12,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "db/project/PJ_TC.h"
@@ -19,6 +20,7 @@
 #include "manager/nodes/TKOM_Elementar.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MeasurementInvType.h"
 #include "measurements/TK_MesProgram.h"
 #include "measurements/TK_ShortCut.h"
 #include "measurements/data/TK_MesdataData.h"
@@ -452,6 +454,11 @@ TEST_P(MesEditorTest, NetworkMulpaAsksFromSixMeasuringPoints)
     SQLITE_ONLY();
     Loaded();
     SetNetworkMulpa();
+    // The questions go to the recording interaction, which answers them.
+    struct TRestore {
+        IKolvexInteraction* Previous;
+        ~TRestore() { InstallKolvexInteraction(Previous); }
+    } restore{InstallKolvexInteraction(&FInteraction)};
     QStringList five;
     for (int i = 1; i <= 5; ++i)
         five.append(Point(i));
@@ -601,6 +608,8 @@ TEST_P(MesEditorTest, StartTextParsesItsSectionsAndDropsThePassword)
     const QString first = InsertGws(Point(1), {u"1"_s, u"2"_s});
     const QString second = InsertGws(Point(2), {u"3"_s, u"4"_s});
     DataType(u"GWS"_s).SetOptionBit(TKClass_MeasurementDataType::OptReadOnly, true);
+    Db().DatabaseINV().GetInvTypes()->FindInvType(u"BRG"_s)->RegType = mprt_FilReg;
+    SystemType(u"GWS"_s);
     TStartTextEditor::StartDatabase = &Db();
     const TMethodIdent ident = TMethodIdent(CWT_MESEditor + 5000);
     const auto startWith = [&](const QString& text) {
