@@ -421,6 +421,16 @@ void TMES_Editor::AfterConstruction()
 void TMES_Editor::BeforeDestruction()
 {
     ClearMethod();
+    // The start text's run-time program goes again.
+    if (FMesEditMode == tmemNoGOMSmpid && !StartParams.DatTyp.isEmpty()) {
+        if (TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription()) {
+            if (TKClass_MeasurementDataType* sysType = system->DATATYPE_ROOT_FindDataType(StartParams.DatTyp)) {
+                TKClass_MesPrograms* programs = sysType->GetMesPrograms();
+                if (TKClass_MesProgram* adHoc = programs->MESPROGRAM_Get(QString::fromLatin1(kMesProgAdHoc)))
+                    programs->FreeI(adHoc);
+            }
+        }
+    }
     StartParams.ClearPassword();
     WriteSystemRegistryInteger(MesEditRegistryKey(), QString(), u"GraphicHeight"_s, FGraphicHeight);
     TKolvexMethodForm::BeforeDestruction();

@@ -30,6 +30,7 @@
 #include "tables/TK_Table.h"
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
+#include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/grid/TKolvexCxGrid.h"
@@ -41,6 +42,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
@@ -640,6 +642,8 @@ TEST_P(MesEditorTest, StartTextParsesItsSectionsAndDropsThePassword)
     EXPECT_TRUE(editor->ShowsMeasurementPointColumn());
     editor->Free();
     TUiHarness::Process();
+    EXPECT_EQ(SystemType(u"GWS"_s)->GetMesPrograms()->MESPROGRAM_Get(u"ad hoc"_s), nullptr)
+        << "the run-time program goes with the window";
 
     // An unknown measuring-point type refuses; an empty object list raises.
     editor = startWith(u"[Params]\nINVTYPE=NOPE\nDatType=GWS\n[Objects]\n1="_s + first + u"\n"_s);
@@ -680,6 +684,41 @@ TEST_P(MesEditorTest, TwoWindowsKeepTheirOwnMeasuringPointNames)
     TUiHarness::Process();
     EXPECT_EQ(SystemDictionaryRegistration()->FindLoadedDictionary(firstName), nullptr);
     EXPECT_EQ(second->InvidLongName(Point(2)), u"Point 002"_s) << "the other window's names stay";
+}
+
+TEST_P(MesEditorTest, APendingInvalidValueKeepsPageProgramAndCheckBox)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    // Edit mode with an invalid number in the focused record.
+    editor->ToolButton(u"TB_Edit"_s)->setChecked(true);
+    editor->EditGrid()->BeginDataEdit();
+    editor->EditGrid()->SetFocusedKolvexRecordIndex(0);
+    editor->EditGrid()->FocusedKolvexRecord()->SetValue(9, u"not a number"_s);
+    ASSERT_TRUE(editor->IsInEditMode());
+    ASSERT_FALSE(editor->CanLeaveRecord(false, true));
+    // Each refused switch shows the validation message once; the user closes it.
+    TModalDialogDriver driver;
+    for (int i = 0; i < 3; ++i)
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) { static_cast<QDialog*>(dialog)->reject(); });
+
+    EXPECT_FALSE(editor->EditorPages()->SelectPage(1));
+    EXPECT_EQ(editor->EditorPages()->currentIndex(), 0) << "the page stays";
+    QComboBox& list = *editor->ActivePage()->CBMesProgram;
+    list.setCurrentIndex(list.findData(2));
+    EXPECT_EQ(TMES_EditorPage::ProgramTag(list, list.currentIndex()), 1) << "the previous program shows again";
+    EXPECT_EQ(StoredMesProg(u"GWS"_s), u"(none)"_s);
+    QCheckBox& groups = *editor->ActivePage()->ShowStfGroups;
+    ASSERT_TRUE(groups.isChecked());
+    groups.click();
+    EXPECT_TRUE(groups.isChecked()) << "the check box is set back";
+    EXPECT_NE(editor->EditGrid(), nullptr) << "the grid stays";
+    EXPECT_EQ(driver.Records().size(), 3);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
