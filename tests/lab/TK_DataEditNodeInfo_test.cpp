@@ -69,7 +69,6 @@ TEST_F(DataEditNodeInfoTest, TheProjectDatabaseFillsTheTypesWithKnownRegisterTyp
     }
 }
 
-} // namespace
 TEST_F(DataEditNodeInfoTest, TheTypeListNamesItsEntriesAndPicksTheLastUsedOne)
 {
     TKOwned<TKClass_DataEditNodeInfo> info = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
@@ -101,4 +100,5 @@ TEST_F(DataEditNodeInfoTest, TheTypeListNamesItsEntriesAndPicksTheLastUsedOne)
                                  QStringLiteral("Samples : Water")}));
 }
 
+} // namespace
 } // namespace TK_DataEditNodeInfo_test
