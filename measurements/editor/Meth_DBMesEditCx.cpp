@@ -30,6 +30,7 @@
 #include "tables/TK_Table.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexServices.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 #include "ui/grid/TKolvexCxViewSettingsController.h"
@@ -952,6 +953,24 @@ void TMES_Editor::RemoveObjFromMethod()
     if (HasMethodObject())
         ClearMethod();
     TKolvexMethodForm::RemoveObjFromMethod();
+}
+
+void TMES_Editor::CallHelp()
+{
+    ShowHelpTopic(3791);
+}
+
+void TMES_Editor::LanguageChanged()
+{
+    TKolvexMethodForm::LanguageChanged();
+    LabMessage->clear();
+    for (int i = 0; FEditorPages && i < FEditorPages->count(); ++i) {
+        TMES_EditorPage* page = FEditorPages->Page(i);
+        page->SetTexts();
+        page->FillProgramList(FLaborSolution);
+        SelectStoredProgram(*page->CBMesProgram, *page->DataType);
+    }
+    SetControlText();
 }
 
 void TMES_Editor::SetControlText()

@@ -122,6 +122,8 @@ public:
     TMES_StartParams StartParams;
 
     // ---- Method-form operations.
+    void CallHelp() override;
+    void LanguageChanged() override;
     void SetControlText() override;
     void SetControlStatus() override;
     bool LoadObjToMethod() override;

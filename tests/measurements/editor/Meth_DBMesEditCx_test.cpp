@@ -115,6 +115,7 @@ public:
     TKolvexMainWindowStub* Main() { return MainWindow(); }
     static void Process() { ProcessEvents(); }
     QStringList& ExceptionMessages() { return Exceptions; }
+    const QList<qint32>& HelpTopics() const { return Help.Topics; }
 
 private:
     void TestBody() override {}
@@ -289,6 +290,9 @@ TEST_P(MesEditorTest, StartUpBindsTheWindowUnderBothIdsAndANodeStartsIt)
     EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->KolvexTable()->GetRecordCount(), 1);
     EXPECT_TRUE(editor->HasMethodObject());
     EXPECT_EQ(ReadSystemRegistryString(MesEditRegistryKey(), QString(), u"LastDataType"_s, QString()), u"GWS"_s);
+    EXPECT_EQ(editor->windowTitle(), u"Measurement data"_s);
+    editor->CallHelp();
+    EXPECT_EQ(FUi.HelpTopics(), QList<qint32>{3791});
 
     FSteps->Stop(kstp_UserInterface);
     Handler().UnRegisterMethodClasses();
