@@ -26,6 +26,7 @@
 #include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
 #include "layers/editor/LayersEditorStart.h"
+#include "measurements/editor/MeasurementsEditorStart.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/ProjectsStart.h"
@@ -81,6 +82,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsWindowStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);
+    RegisterMeasurementsEditorStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

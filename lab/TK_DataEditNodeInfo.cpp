@@ -1,6 +1,7 @@
 #include "lab/TK_DataEditNodeInfo.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "core/collections/KolvexRegistry.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Property.h"
 #include "lab/TK_GrainConfiguration.h"
@@ -25,6 +26,27 @@ void TKClass_MESEditInvTypes::InitProperties()
 TKClass_MESEditInvType* TKClass_MESEditInvTypes::AddEntry()
 {
     return static_cast<TKClass_MESEditInvType*>(AddClassToCollection(ClassOf<TKClass_MESEditInvType>()));
+}
+
+qint32 TKClass_MESEditInvTypes::BuildList(QStringList& List) const
+{
+    List.clear();
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    const QString lastType = ReadSystemRegistryString(key, QString(), QStringLiteral("LastInvType"), QString());
+    const qint32 lastSample = ReadSystemRegistryInteger(key, QString(), QStringLiteral("LastSampleType"), 0);
+    qint32 picked = -1;
+    for (qsizetype i = 0; InvType(i); ++i) {
+        const TKClass_MESEditInvType* entry = InvType(i);
+        const bool withSample = !entry->SampleTypeName().isEmpty();
+        List.append(withSample ? entry->InvTypeName() + QStringLiteral(" : ") + entry->SampleTypeName()
+                               : entry->InvTypeName());
+        if (picked < 0 && entry->InvType().compare(lastType, Qt::CaseInsensitive) == 0 &&
+            (!withSample || entry->SampleTypeNumber() == lastSample))
+            picked = qint32(i);
+    }
+    if (List.isEmpty())
+        return -1;
+    return picked < 0 ? 0 : picked;
 }
 
 void TKClass_MESEditInvTypes::AddInvType(const QString& Code, const QString& Name, qint32 RegType,

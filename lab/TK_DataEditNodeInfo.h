@@ -5,6 +5,7 @@
 #include "tables/K3_TC.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 // What a node of the object manager tells the measurement editor about itself: the
 // measuring-point types it offers, its units and whether its measurement data may be changed.
@@ -53,6 +54,10 @@ public:
     }
     // A new entry at the end.
     TKClass_MESEditInvType* AddEntry();
+    // The list of the entries, by name or as name, " : " and sample type name; the index of the
+    // entry of the last used type (registry "ChildWindows\MesEdit", LastInvType and, among
+    // entries with a sample type, LastSampleType), 0 when none fits, -1 without entries.
+    qint32 BuildList(QStringList& List) const;
 
     // IKolvexMESEditInvTypes: register type out of range counts as mprt_Unknown.
     void AddInvType(const QString& Code, const QString& Name, qint32 RegType, const QString& CodeTypeName,

@@ -4,6 +4,7 @@
 #include "lab/TK_DataEditNodeInfo.h"
 
 #include "config/ClassIDRegistry.h"
+#include "core/collections/KolvexRegistry.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "tests/support/MessagesFixture.h"
 
@@ -66,6 +67,37 @@ TEST_F(DataEditNodeInfoTest, TheProjectDatabaseFillsTheTypesWithKnownRegisterTyp
         EXPECT_EQ(entry->SampleTypeName(), QStringLiteral("Soil"));
         EXPECT_EQ(entry->SampleTypeNumber(), 7);
     }
+}
+
+TEST_F(DataEditNodeInfoTest, TheTypeListNamesItsEntriesAndPicksTheLastUsedOne)
+{
+    TKOwned<TKClass_DataEditNodeInfo> info = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
+    TKClass_MESEditInvTypes& types = *info->GetNodeInvTypes();
+    QStringList list;
+    EXPECT_EQ(types.BuildList(list), -1) << "no entry";
+    EXPECT_TRUE(list.isEmpty());
+    types.AddInvType(QStringLiteral("BRG"), QStringLiteral("Boreholes"), mprt_FilReg, QString(), 0);
+    types.AddInvType(QStringLiteral("SMP"), QStringLiteral("Samples"), mprt_PrbReg, QStringLiteral("Soil"), 4);
+    types.AddInvType(QStringLiteral("SMP"), QStringLiteral("Samples"), mprt_PrbReg, QStringLiteral("Water"), 5);
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    const struct {
+        const char* LastType;
+        qint32 LastSample;
+        qint32 Picked;
+    } rows[] = {
+        {"", 0, 0},        // nothing stored: the first entry
+        {"brg", 9, 0},     // without sample type the number does not count; case is ignored
+        {"SMP", 5, 2},     // among the sample entries the number decides
+        {"SMP", 7, 0},     // no sample entry of that number
+        {"GONE", 0, 0},
+    };
+    for (const auto& row : rows) {
+        WriteSystemRegistryString(key, QString(), QStringLiteral("LastInvType"), QString::fromLatin1(row.LastType));
+        WriteSystemRegistryInteger(key, QString(), QStringLiteral("LastSampleType"), row.LastSample);
+        EXPECT_EQ(types.BuildList(list), row.Picked) << row.LastType << " " << row.LastSample;
+    }
+    EXPECT_EQ(list, (QStringList{QStringLiteral("Boreholes"), QStringLiteral("Samples : Soil"),
+                                 QStringLiteral("Samples : Water")}));
 }
 
 } // namespace

@@ -1,0 +1,262 @@
+#pragma once
+
+#include "core/model/TK_Kolvex.h"
+#include "db/project/PJ_MesTypes.h"
+#include "measurements/TDataLoader.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexBaseForms.h"
+#include "ui/forms/KolvexMethodWindows.h"
+#include "ui/grid/TKolvexCxGrid.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMainWindow;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class TKClass_DataEditNodeInfo;
+class TKClass_MESEditInvType;
+class TKClass_MeasurementDataType;
+class TKClass_MeasurementParameterGroup;
+class TKClass_MesEdit_DatTypOptions;
+class TKClass_MesdataData;
+class TKClass_MesdataDataType;
+class TKOM_Elementar;
+class TKolvexCxGrid;
+class TKolvexCxGridLevel;
+class TKolvexCxViewSettingsController;
+class TMES_Editor;
+class TPJO_Database;
+
+// The two modes of the measurement editor: on a node of the database tree, or on the samples of
+// an automation start text.
+enum TMES_EditMode : qint32 { tmemGOMInvid = 0, tmemNoGOMSmpid = 1 };
+
+// What loading a page's data type gave.
+enum TMES_LoadOutcome : quint8 { mlo_Loaded, mlo_Interrupted, mlo_NoMesPoints };
+
+// The start text of an automation start (section [Params] and the lists of sections [Objects]
+// and [Parameters]).
+struct TMES_StartParams : TDataLoader {
+    QString InvTyp;
+    QString DatTyp;
+    bool GrpVisible = true;
+    QString ObjIDField;
+    bool ParamLongnames = true;
+    qint32 NewRecordMode = 0;
+    qint32 JumpToSMPID = -1;
+    QStringList ObjIDs;
+    QStringList Parameters;
+
+    // Parses the text in ini form; values missing keep their defaults.
+    void SetText(const QString& Text);
+};
+
+// One page: the grid of one data type.
+class TMES_EditorPage : public QWidget {
+    Q_OBJECT
+public:
+    TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataType* DataType, QWidget* Parent);
+
+    TMES_Editor* MesEditor = nullptr;
+    TKClass_MeasurementDataType* DataType = nullptr;      // the database's (not owned)
+    TKClass_MeasurementDataType* SysDataType = nullptr;   // the program-wide one of the same code, or none
+    QWidget* TopPanel = nullptr;
+    QWidget* MesProgPanel = nullptr;
+    QLabel* LabelMesProg = nullptr;
+    QComboBox* CBMesProgram = nullptr;
+    TKolvexCxViewSettingsController* ViewSettings = nullptr;
+    QWidget* MesValuePanel = nullptr;
+    QTabBar* StfGroups = nullptr;
+    QWidget* DataPanel = nullptr;
+    QWidget* OptionPanel = nullptr;
+    QCheckBox* ShowStfGroups = nullptr;
+    QCheckBox* ShowExtParams = nullptr;
+    QCheckBox* ShowGraphics = nullptr;
+    QWidget* ExtMesValPanel = nullptr;
+    QLabel* HintPanel = nullptr;
+
+    // The tag of a program entry: 1 all, 2 used, 3 laboratory contract, 0 a named program.
+    static qint32 ProgramTag(const QComboBox& List, int Index);
+    // Fills the program list (laboratory entry only in laboratory mode).
+    void FillProgramList(bool LaborSolution);
+    // Shows the page with or without grid; Hint is the text of the hint panel without one.
+    void ShowWithGrid(bool WithGrid, const QString& Hint = QString());
+    void SetTexts();
+};
+
+// The page control of the editor: a page change first passes the editor's leave check.
+class TMES_EditorPages : public TKolvexPageControl {
+    Q_OBJECT
+public:
+    explicit TMES_EditorPages(QWidget* Parent)
+        : TKolvexPageControl(Parent)
+    {
+    }
+    TMES_EditorPage* Page(int Index) const { return qobject_cast<TMES_EditorPage*>(widget(Index)); }
+};
+
+// The measurement editor (methods 118 and 181).
+class TMES_Editor : public TKolvexMethodForm, public IKolvexMeasurementEditor {
+    Q_OBJECT
+public:
+    explicit TMES_Editor(QWidget* Owner = nullptr);
+    ~TMES_Editor() override;
+
+    // ---- IKolvexMeasurementEditor.
+    qint32 MesEditMode() const override { return FMesEditMode; }
+    void SetMesEditMode(qint32 Mode) override { FMesEditMode = TMES_EditMode(Mode); }
+    void SetStartParams(const QString& Params) override { StartParams.SetText(Params); }
+    void ReleaseAndClear() override;
+
+    TMES_StartParams StartParams;
+
+    // ---- Method-form operations.
+    void CallHelp() override;
+    void LanguageChanged() override;
+    void SetControlText() override;
+    void SetControlStatus() override;
+    bool LoadObjToMethod() override;
+    bool HasMethodObject() override;
+    void ShowObjInMethod() override;
+    bool CanChangeNode(bool ShowMessage) override;
+    void UpdateObjFromMethod() override;
+    void ClearMethod() override;
+    bool CanDestroyMethod() override { return CanChangeNode(true); }
+    bool IsInEditMode() override;
+    void HandleObjDataChange(TMethodIdent SenderType) override;
+    void RemoveObjFromMethod() override;
+
+    // ---- The pages.
+    // The leave check of the focused record (see the source).
+    bool CanLeaveRecord(bool ShowMessages, bool OnlyWhenEditing);
+    void BuildPages();
+    void ActivatePage(int Index);
+    void ReleasePage(int Index);
+    TMES_EditorPages* EditorPages() const { return FEditorPages; }
+    TMES_EditorPage* ActivePage() const;
+    TKClass_MeasurementDataType* ActiveDataType() const;
+    TKolvexCxGrid* EditGrid() const { return FEditGrid; }
+    QLabel* MessageLabel() const { return LabMessage; }
+    QComboBox* InvTypeList() const { return CmBInvTypes; }
+    QToolBar* InvTypeBar() const { return TBarInvTyp; }
+    QStatusBar* MethodStatusBar() const { return FStatusBar; }
+    TKClass_DataEditNodeInfo* DataEditNodeInfo() const { return FDataEditNodeInfo.get(); }
+    TKClass_MESEditInvType* SelectedInvType() const;
+    TKClass_MesdataData* MesdataData() const { return FMesdataData.get(); }
+    TPJO_Database* Database() const { return FDatabase; }
+
+    // ---- Page data and grid.
+    TKClass_MesdataDataType* LoadPageData(TKClass_MeasurementDataType& DataType, TMES_LoadOutcome& Outcome);
+    void SelectStoredProgram(QComboBox& List, const TKClass_MeasurementDataType& DataType);
+    void BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataType& DataType, TKClass_MesdataDataType& Holder);
+    bool IsReadOnlyPage() const;
+    bool ShowsMeasurementPointColumn() const;
+    // The name of the in-memory dictionary of the loaded measuring points: one per window.
+    QString InvidDictionaryName() const { return FInvidDictionaryName; }
+    // The dictionary's long text of the INVID; empty without dictionary.
+    QString InvidLongName(const QString& INVID) const;
+    // The field names the page's program and group select (before the identifying fields).
+    QStringList ProgramFieldNames(const TKClass_MeasurementDataType& DataType,
+                                  const TKClass_MesEdit_DatTypOptions& Options) const;
+
+    // ---- The tool buttons.
+    QToolButton* ToolButton(const QString& Name) const;
+    bool EditPressed() const;
+    void SetEditPressed(bool Pressed);
+
+    // The state the button table reads.
+    struct TButtonConditions {
+        bool D = false, E = false, C = false, L = false, P = false, R = false;
+        bool T = false;            // a data type is focused in the grid
+        bool TIsL21 = false;       // its descriptor is "L21"
+        bool TLabCondition = false;
+        bool TComplex = false;     // it has or is a sub data type
+        bool Pages = false;
+    };
+    struct TButtonState {
+        bool Visible = true;
+        bool Enabled = false;
+    };
+    // The visibility and enabled state of the named button under the conditions.
+    static TButtonState ButtonState(const QString& Name, const TButtonConditions& Conditions);
+    static QStringList ButtonNames();
+
+    // The measurement-point count from which NetworkMulpa asks before loading.
+    static constexpr qint32 kNetworkMulpaQuestionFrom = 6;
+
+protected:
+    // The database of the start text (the password is cleared on every path).
+    virtual TPJO_Database* OpenStartDatabase();
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ClearNodeState();
+    bool AcceptNode(TKOM_Elementar* Node);
+    bool AcceptStartParams();
+    QList<TKClass_MeasurementDataType*> PageDataTypes() const;
+    bool PassesFilter(const TKClass_MeasurementDataType* DataType) const;
+    TMES_EditorPage* MakePage(TKClass_MeasurementDataType* DataType);
+    void BuildInvidDictionary(const QStringList& INVIDs, const QStringList& Names);
+    void UnloadInvidDictionary();
+    void ReapplyEditMode();
+    void RebuildGroupTabs(TMES_EditorPage& Page, const TKClass_MeasurementDataType& DataType,
+                          const QStringList& FieldNames, const QString& Chosen);
+    void AddDetailLevels(TKClass_MeasurementDataType& DataType, TKolvexCxGridLevel* Level);
+    bool PageChanging(int NewIndex);
+    void PageChanged();
+    void ProgramChanged(TMES_EditorPage* Page);
+    void GroupChanged(TMES_EditorPage* Page, int Index);
+    void ShowGroupsToggled(TMES_EditorPage* Page, bool Checked);
+    void ShowExtToggled(TMES_EditorPage* Page, bool Checked);
+    void InvTypeChanged(int Index);
+    void PlaceMessageLabel();
+
+    QMainWindow* FToolWindow = nullptr;
+    QLabel* CaptionPanel = nullptr;
+    TKolvexScrollBox* ScrollWin = nullptr;
+    QWidget* ScrollArea = nullptr;
+    QLabel* LabMessage = nullptr;
+    QToolBar* TBarEditor = nullptr;
+    QToolBar* TBarEditTools = nullptr;
+    QToolBar* TBarInvTyp = nullptr;
+    QComboBox* CmBInvTypes = nullptr;
+    QStatusBar* FStatusBar = nullptr;
+    QLabel* FStatusPanel1 = nullptr;
+    QLabel* FStatusPanel2 = nullptr;
+
+    TMES_EditorPages* FEditorPages = nullptr;
+    TKOwned<TKClass_MesdataData> FMesdataData;
+    QPointer<TKolvexCxGrid> FEditGrid;
+    TKOwned<TKClass_DataEditNodeInfo> FDataEditNodeInfo;
+    bool FInSettingsChange = false;
+    TKOM_Elementar* FCurrentKnoten = nullptr;   // not owned
+    qint32 FLongestSmpName = 0;
+    qint32 FStfGroupsRecord = -1;
+    qint32 FLastInvTypeIndex = -1;
+    TPJO_Database* FDatabase = nullptr;          // not owned
+    bool FLaborSolution = false;
+    bool FLaborSampleConfig = false;
+    qint32 FGraphicHeight = 120;
+    TMES_EditMode FMesEditMode = tmemGOMInvid;
+    QString FInvidDictionaryName;
+    bool FHasInvidDictionary = false;
+    QStringList FInvidEntries;   // code TAB short TAB long
+};
+
+// The method registration of the editor under 118 and 181.
+class TKolvexMethodHandler;
+void RegisterMeasurementsEditorMethods(TKolvexMethodHandler& Handler);

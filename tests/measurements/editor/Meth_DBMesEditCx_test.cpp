@@ -1,0 +1,733 @@
+// The measurement editor window on a SQLite project database with the measuring-point types
+// BRG (data types GWS and LAB) and SDP (LAB), started from node doubles of the object manager
+// through the main window's method handler.
+
+#include "measurements/editor/Meth_DBMesEditCx.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "core/collections/KolvexRegistry.h"
+#include "core/collections/TExtIniFile.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "db/project/PJ_TC.h"
+#include "lab/TK_DataEditNodeInfo.h"
+#include "manager/nodes/TKOM_Elementar.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MeasurementInvType.h"
+#include "measurements/TK_MesProgram.h"
+#include "measurements/TK_ShortCut.h"
+#include "measurements/data/TK_MesdataData.h"
+#include "measurements/editor/MeasurementsEditorStart.h"
+#include "measurements/editor/TK_MesEdit_DatTypOptions.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tests/db/project/PJ_TC_Measurements_fixture.h"
+#include "tests/support/KolvexUiFixture.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "ui/forms/KolvexMainWindowStub.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/TKolvexCxTableView.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace Meth_DBMesEditCx_test {
+namespace {
+
+// A node of the object manager as the editor sees it: its kind, database, measuring-point types
+// and measuring points.
+class TMesTestNode : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TMesTestNode, TKOM_Elementar)
+public:
+    TKOMNodeKind Kind = komnk_Other;
+    TPJO_Database* Database = nullptr;   // not owned (database kind)
+    QList<std::tuple<QString, QString, qint32>> Types;   // code, name, register type
+    QStringList InvIDs;
+    int ListCalls = 0;
+
+    TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
+    TPJO_Database* GetPPJO_Database() const override { return Database; }
+    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* Info) override
+    {
+        for (const auto& [code, name, reg] : Types)
+            Info->GetNodeInvTypes()->AddInvType(code, name, reg, QString(), 0);
+    }
+    void MESEdit_GetInvIDList(TKClass_MESEditInvType*, TStringList& IDs, TStringList& Names,
+                              TK_Kolvex*& Selectors) override
+    {
+        ++ListCalls;
+        Selectors = nullptr;
+        for (const QString& id : InvIDs) {
+            IDs.Add(id);
+            Names.Add(id + u"\tPoint "_s + id.right(3));
+        }
+    }
+    using TKOM_Elementar::MESEdit_GetInvIDList;
+
+protected:
+    TMesTestNode() = default;
+};
+
+// The start-text editor opens the fixture's database in place of the tree's.
+class TStartTextEditor : public TMES_Editor {
+    Q_OBJECT
+public:
+    using TMES_Editor::TMES_Editor;
+    static inline TPJO_Database* StartDatabase = nullptr;
+    static inline QString PasswordSeen;
+
+protected:
+    TPJO_Database* OpenStartDatabase() override
+    {
+        PasswordSeen = StartParams.Password;
+        return StartDatabase;
+    }
+};
+
+// The user-interface set-up inside the database test.
+class TUiHarness : public TKolvexUiTest {
+public:
+    void Start() { SetUp(); }
+    void Stop() { TearDown(); }
+    TKolvexMainWindowStub* Main() { return MainWindow(); }
+    static void Process() { ProcessEvents(); }
+    QStringList& ExceptionMessages() { return Exceptions; }
+    const QList<qint32>& HelpTopics() const { return Help.Topics; }
+
+private:
+    void TestBody() override {}
+};
+
+QString Point(int n, int object = 1)
+{
+    return u"PRJ001"_s + QString::number(object).rightJustified(4, u'0') + u"BRG"_s +
+           QString::number(n).rightJustified(3, u'0');
+}
+
+class MesEditorTest : public MeasurementFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FRegistry.isValid());
+        FOldXdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", FRegistry.path().toLocal8Bit());
+        // The program configuration first: the database fixture's own configuration of the
+        // connection layer then stands over it.
+        CreateProgramConfig(FRegistry.path());
+        MeasurementFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        FUi.Start();
+        CreateSystemDictionaryRegistration();
+        FSystem = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+        FPreviousSystem = InstallKolvexSystemMeasurementDescription(FSystem.get());
+        Handler().UnRegisterMethodClasses();
+        FSteps.reset(new TKStartupSteps);
+        RegisterMeasurementsEditorStartupSteps(*FSteps);
+        FSteps->Start(kstp_Classes);
+        FSteps->Start(kstp_UserInterface);
+        Handler().RegisterMethodClasses();
+        Handler().RegisterMethod(TMethodIdent(CWT_MESEditor + 5000),
+                                 {MethodClassOf<TStartTextEditor>(), CWS_NoModal, MPS_All});
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && FSteps) {
+            for (TMES_Editor* editor : Editors())
+                editor->Free();
+            TUiHarness::Process();
+            FSteps->Stop();
+            FSteps.reset();
+            Nodes.clear();
+            DatabaseNode.reset();
+            InstallKolvexSystemMeasurementDescription(FPreviousSystem);
+            FSystem.reset();
+            FreeSystemDictionaryRegistration();
+            FUi.Stop();
+        }
+        MeasurementFixture::TearDown();
+        FreeProgramConfig();
+        qputenv("XDG_CONFIG_HOME", FOldXdg);
+    }
+
+    TKolvexMethodHandler& Handler() { return FUi.Main()->MethodHandler(); }
+    QList<TMES_Editor*> Editors() const
+    {
+        QList<TMES_Editor*> list;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* editor = qobject_cast<TMES_Editor*>(widget))
+                list.append(editor);
+        }
+        return list;
+    }
+
+    // The database with the fixture's measurement description, and a point sample of GWS.
+    void Loaded()
+    {
+        PrepareLoaded();
+    }
+    QString InsertGws(const QString& invid, const QStringList& values)
+    {
+        TKClass_MeasurementDataType& type = DataType(u"GWS"_s);
+        TKOwned<TKClass_Table> table = SampleTable(type);
+        TKClass_Record* record = AddSample(*table, invid, QString(), values);
+        Db().MEASUREMENTS_RecordAction(type, *record, tecmd_insert, {});
+        return record->GetValue(2);
+    }
+    TMesTestNode* AddNode(TKOMNodeKind kind, const QStringList& invids,
+                          QList<std::tuple<QString, QString, qint32>> types = {{u"BRG"_s, u"Borehole points"_s,
+                                                                                 mprt_FilReg}})
+    {
+        if (!DatabaseNode) {
+            DatabaseNode = TK_Kolvex::CreateRoot<TMesTestNode>();
+            DatabaseNode->Kind = komnk_Database;
+            DatabaseNode->Database = &Db();
+        }
+        TKOwned<TMesTestNode> node = TK_Kolvex::CreateChild<TMesTestNode>(DatabaseNode.get());
+        node->Kind = kind;
+        node->InvIDs = invids;
+        node->Types = std::move(types);
+        Nodes.push_back(TKOwned<TKOM_Elementar>(node.release()));
+        return static_cast<TMesTestNode*>(Nodes.back().get());
+    }
+    // Starts the editor on the node as the object manager does.
+    TMES_Editor* Start(TKOM_Elementar* node, TMethodIdent ident = CWT_MESEditor)
+    {
+        TKolvexMethodForm* form = FUi.Main()->ShowKolvexMethod(ident, -1, nullptr, {}, node, ewpt_Ignore, QPoint());
+        TUiHarness::Process();
+        return qobject_cast<TMES_Editor*>(form);
+    }
+    static QStringList PageCodes(const TMES_Editor& editor)
+    {
+        QStringList codes;
+        for (int i = 0; editor.EditorPages() && i < editor.EditorPages()->count(); ++i)
+            codes.append(editor.EditorPages()->Page(i)->DataType->Code());
+        return codes;
+    }
+    static QList<quint32> GridFields(const TMES_Editor& editor)
+    {
+        QList<quint32> ids;
+        TKClass_IDList* list = editor.EditGrid()->KolvexRootLevelView()->FieldList();
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            ids.append(list->GetID(i));
+        return ids;
+    }
+    static void SetMesProg(const QString& code, const QString& program)
+    {
+        TKClass_MesEdit_DatTypOptions::WriteString(code, u"MesProg"_s, program);
+    }
+    static QString StoredMesProg(const QString& code)
+    {
+        return ReadSystemRegistryString(MesEditDataTypeKey(code), QString(), u"MesProg"_s, u"(none)"_s);
+    }
+    void SetNetworkMulpa()
+    {
+        QFile file(FRegistry.filePath(u"special.ini"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[SpecialFunctions]\r\nNetworkMulpa=1\r\n");
+        file.close();
+        TExtIniFile ini(file.fileName());
+        ProgramConfig()->ConfigSpecialFunctions()->ReadFromKolvexIni(ini);
+        ASSERT_TRUE(ProgramConfig()->ConfigSpecialFunctions()->NetworkMulpa());
+    }
+    TKClass_MeasurementDataType* SystemType(const QString& code)
+    {
+        TKClass_MeasurementDataType* type = FSystem->GetDataTypes()->FindDataType(code);
+        return type ? type : FSystem->GetDataTypes()->AddDataType(code, code, 0);
+    }
+
+    QTemporaryDir FRegistry;
+    QByteArray FOldXdg;
+    TUiHarness FUi;
+    std::unique_ptr<TKStartupSteps> FSteps;
+    TKOwned<TKClass_MeasurementDescription> FSystem;
+    TKClass_MeasurementDescription* FPreviousSystem = nullptr;
+    TKOwned<TMesTestNode> DatabaseNode;
+    std::vector<TKOwned<TKOM_Elementar>> Nodes;
+};
+
+#define SQLITE_ONLY()                                                                                        \
+    if (GetParam() != KDOTestBackend::SQLite)                                                                \
+        GTEST_SKIP() << "the window's tests run on SQLite";
+
+TEST_P(MesEditorTest, StartUpBindsTheWindowUnderBothIdsAndANodeStartsIt)
+{
+    SQLITE_ONLY();
+    for (TMethodIdent ident : {CWT_MESEditor, CWT_GTEditor}) {
+        const TKolvexMethodRegistration* registration = Handler().Registration(ident);
+        ASSERT_NE(registration, nullptr) << ident;
+        EXPECT_STREQ(registration->MethodClass->ClassName, "TMES_Editor");
+    }
+    Loaded();
+    InsertGws(Point(1), {u"1.5"_s, u"2"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(PageCodes(*editor), (QStringList{u"GWS"_s, u"LAB"_s}));
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->KolvexTable()->GetRecordCount(), 1);
+    EXPECT_TRUE(editor->HasMethodObject());
+    EXPECT_EQ(ReadSystemRegistryString(MesEditRegistryKey(), QString(), u"LastDataType"_s, QString()), u"GWS"_s);
+    EXPECT_EQ(editor->windowTitle(), u"Measurement data"_s);
+    editor->CallHelp();
+    EXPECT_EQ(FUi.HelpTopics(), QList<qint32>{3791});
+
+    FSteps->Stop(kstp_UserInterface);
+    Handler().UnRegisterMethodClasses();
+    Handler().RegisterMethodClasses();
+    EXPECT_EQ(Handler().Registration(CWT_MESEditor), nullptr) << "the stop removes the registration";
+    FSteps->Start(kstp_UserInterface);
+}
+
+TEST_P(MesEditorTest, RefusedNodesShowTheirMessage)
+{
+    SQLITE_ONLY();
+    Prepare();
+    // No data types in the database at all.
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->EditorPages(), nullptr);
+    EXPECT_EQ(editor->MessageLabel()->text(), MessageText(5160));
+    editor->Free();
+    TUiHarness::Process();
+
+    // Data types, but none for the node's measuring-point type; an unaccepted node kind.
+    InsertSystemRows();
+    Db().MEASUREMENTS_LoadSystemData();
+    for (TMesTestNode* node : {AddNode(komnk_MesPoint, {Point(1)}, {{u"XYZ"_s, u"Unknown"_s, mprt_FilReg}}),
+                               AddNode(komnk_Folder, {Point(1)})}) {
+        editor = Start(node);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->EditorPages(), nullptr);
+        EXPECT_EQ(editor->MessageLabel()->text(), u"<No data to display>"_s);
+    }
+}
+
+TEST_P(MesEditorTest, PagesFollowTheOrderFilterAndLastDataType)
+{
+    SQLITE_ONLY();
+    Loaded();
+    ProgramConfig()->DatTypesOrder.Add(u"BRG=LAB,NONE"_s);
+    WriteSystemRegistryString(MesEditRegistryKey(), QString(), u"LastDataType"_s, u"gws"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(PageCodes(*editor), (QStringList{u"LAB"_s, u"GWS"_s})) << "the ini order first";
+    EXPECT_EQ(editor->EditorPages()->currentIndex(), 1) << "LastDataType, compared without case";
+    editor->Free();
+    TUiHarness::Process();
+
+    // Hidden data types get no page; an unknown LastDataType activates page 0.
+    DataType(u"LAB"_s).SetOptionBit(TKClass_MeasurementDataType::OptHidden, true);
+    WriteSystemRegistryString(MesEditRegistryKey(), QString(), u"LastDataType"_s, u"GONE"_s);
+    editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    EXPECT_EQ(PageCodes(*editor), QStringList{u"GWS"_s});
+    EXPECT_EQ(editor->EditorPages()->currentIndex(), 0);
+}
+
+TEST_P(MesEditorTest, NodeKindsDecideTheTypeBarAndTheMeasuringPointColumn)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s});
+    const struct {
+        TKOMNodeKind Kind;
+        qint32 RegType;
+        bool TypeBar;
+        bool InvidColumn;
+    } rows[] = {
+        {komnk_Object, mprt_FilReg, true, true},
+        {komnk_Object, mprt_LocReg, true, false},
+        {komnk_MesPoint, mprt_FilReg, false, false},
+        {komnk_MesQuery, mprt_FilReg, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(row.Kind) << " register " << row.RegType);
+        TMES_Editor* editor = Start(AddNode(row.Kind, {Point(1)}, {{u"BRG"_s, u"Borehole points"_s, row.RegType}}));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        EXPECT_EQ(!editor->InvTypeBar()->isHidden(), row.TypeBar);
+        EXPECT_EQ(editor->ShowsMeasurementPointColumn(), row.InvidColumn);
+        EXPECT_EQ(GridFields(*editor).contains(0u), row.InvidColumn);
+        editor->Free();
+        TUiHarness::Process();
+    }
+}
+
+TEST_P(MesEditorTest, StoredProgramsSelectTheirEntryAndAMissingOneFallsBackToAll)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s});
+    TKClass_MeasurementDataType* gws = SystemType(u"GWS"_s);
+    gws->GetMesPrograms()->AddProgram(u"Levels only"_s, {u"LEVEL"_s});
+    const struct {
+        const char* Stored;
+        qint32 Tag;
+        QString Text;
+        const char* WrittenBack;
+    } rows[] = {
+        {"null", 1, u"<all parameters>"_s, "null"},
+        {"USEDCOLS", 2, u"<used parameters>"_s, "USEDCOLS"},
+        {"Levels only", 0, u"Levels only"_s, "Levels only"},
+        {"Vanished", 1, u"<all parameters>"_s, "NULL"},
+    };
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    QComboBox& list = *editor->ActivePage()->CBMesProgram;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Stored);
+        SetMesProg(u"GWS"_s, QString::fromLatin1(row.Stored));
+        editor->SelectStoredProgram(list, *editor->ActiveDataType());
+        EXPECT_EQ(TMES_EditorPage::ProgramTag(list, list.currentIndex()), row.Tag);
+        EXPECT_EQ(list.currentText(), row.Text);
+        EXPECT_EQ(StoredMesProg(u"GWS"_s), QString::fromLatin1(row.WrittenBack));
+    }
+}
+
+TEST_P(MesEditorTest, ProgramsChooseTheGridFields)
+{
+    SQLITE_ONLY();
+    Loaded();
+    // DEPTH 8, LEVEL 9, TEMP 10, NOTE 11: -77 only in LEVEL; TEMP holds another value.
+    InsertGws(Point(1), {QString(), u"-77"_s, u"3"_s});
+    InsertGws(Point(1), {QString(), u"4"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    TKOwned<TKClass_MesEdit_DatTypOptions> options = TK_Kolvex::CreateRoot<TKClass_MesEdit_DatTypOptions>();
+    const struct {
+        const char* Program;
+        QStringList Fields;
+    } rows[] = {
+        {"NULL", {u"DEPTH"_s, u"LEVEL"_s, u"TEMP"_s, u"NOTE"_s}},
+        {"UsedCols", {u"LEVEL"_s, u"TEMP"_s}},
+        {"LabOrder", {u"LEVEL"_s}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Program);
+        options->SetMesProg(QString::fromLatin1(row.Program));
+        QStringList names = editor->ProgramFieldNames(*editor->ActiveDataType(), *options);
+        names.removeAll(u"STRAY"_s);
+        EXPECT_EQ(names, row.Fields);
+    }
+    // Switching the program through the list rebuilds the grid with the used columns.
+    QComboBox& list = *editor->ActivePage()->CBMesProgram;
+    list.setCurrentIndex(list.findData(2));
+    EXPECT_EQ(StoredMesProg(u"GWS"_s), u"UsedCols"_s);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    const QList<quint32> fields = GridFields(*editor);
+    EXPECT_TRUE(fields.contains(9u) && fields.contains(10u));
+    EXPECT_FALSE(fields.contains(8u) || fields.contains(11u));
+}
+
+TEST_P(MesEditorTest, UsedColumnsWithoutValuesShowTheHint)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {});
+    SetMesProg(u"GWS"_s, u"UsedCols"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->EditGrid(), nullptr);
+    EXPECT_FALSE(editor->ActivePage()->HintPanel->isHidden());
+    EXPECT_EQ(editor->ActivePage()->HintPanel->text(), MessageText(11045));
+    EXPECT_FALSE(editor->HasMethodObject());
+}
+
+TEST_P(MesEditorTest, NetworkMulpaAsksFromSixMeasuringPoints)
+{
+    SQLITE_ONLY();
+    Loaded();
+    SetNetworkMulpa();
+    // The questions go to the recording interaction, which answers them.
+    struct TRestore {
+        IKolvexInteraction* Previous;
+        ~TRestore() { InstallKolvexInteraction(Previous); }
+    } restore{InstallKolvexInteraction(&FInteraction)};
+    QStringList five;
+    for (int i = 1; i <= 5; ++i)
+        five.append(Point(i));
+    TMES_Editor* editor = Start(AddNode(komnk_MesQuery, five));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(FInteraction.Questions.isEmpty()) << "5 points load without a question";
+    editor->Free();
+    TUiHarness::Process();
+
+    FInteraction.QueueAnswer(mrNo);
+    editor = Start(AddNode(komnk_MesQuery, QStringList(five) << Point(6)));
+    ASSERT_EQ(FInteraction.Questions.size(), 1);
+    EXPECT_EQ(FInteraction.Questions.at(0).Msg,
+              u"The query returned 6 measurement points.\n\nDo you want to load the data now?"_s);
+    EXPECT_EQ(FInteraction.Questions.at(0).DefaultButton, mbYes);
+    EXPECT_EQ(editor->ActivePage()->HintPanel->text(), u"Data loading interrupted by user!"_s);
+    EXPECT_EQ(editor->EditGrid(), nullptr);
+}
+
+TEST_P(MesEditorTest, SavedViewsNameCarriesProgramAndGroup)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewSettingsName(),
+              u"ChildWindows\\MesEdit\\GWS|ViewSettings|NULL:G01"_s);
+    // Without group tabs (the check box, which passes the leave check).
+    editor->ActivePage()->ShowStfGroups->click();
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewSettingsName(),
+              u"ChildWindows\\MesEdit\\GWS|ViewSettings|NULL:---"_s);
+    EXPECT_EQ(ReadSystemRegistryInteger(MesEditDataTypeKey(u"GWS"_s), QString(), u"ShowStfGrp"_s, -1), 0);
+}
+
+TEST_P(MesEditorTest, CtrlLetterSwitchesToThePageOfItsShortcut)
+{
+    SQLITE_ONLY();
+    Loaded();
+    for (const auto& [code, letter] : {std::pair{u"GWS"_s, u"G"_s}, std::pair{u"LAB"_s, u"L"_s}}) {
+        TKClass_ShortCut* shortCut = SystemType(code)->GetShortCut();
+        shortCut->SetCtrl(true);
+        shortCut->SetLetter(letter);
+    }
+    InsertGws(Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->EditorPages()->currentIndex(), 0);
+    QKeyEvent own(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
+    own.ignore();
+    QApplication::sendEvent(editor, &own);
+    EXPECT_FALSE(own.isAccepted()) << "the active page's shortcut is not consumed";
+    EXPECT_EQ(editor->EditorPages()->currentIndex(), 0);
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier);
+    QApplication::sendEvent(editor, &other);
+    EXPECT_TRUE(other.isAccepted());
+    EXPECT_EQ(editor->EditorPages()->currentIndex(), 1);
+    EXPECT_EQ(ReadSystemRegistryString(MesEditRegistryKey(), QString(), u"LastDataType"_s, QString()), u"LAB"_s);
+}
+
+TEST_P(MesEditorTest, RegistryDefaultsAndTheAdHocRule)
+{
+    SQLITE_ONLY();
+    TKOwned<TKClass_MesEdit_DatTypOptions> options = TK_Kolvex::CreateRoot<TKClass_MesEdit_DatTypOptions>();
+    options->ReadFromRegistry(u"GWS"_s);
+    EXPECT_EQ(options->MesProg(), u"NULL"_s);
+    EXPECT_TRUE(options->ShowStfGrp());
+    EXPECT_TRUE(options->FastInput());
+    EXPECT_FALSE(options->ShowUnits());
+    EXPECT_EQ(options->GetGraphicPageIndex(), 0);
+    for (const auto& [stored, read] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{4, 0}, std::pair{-1, 0}}) {
+        TKClass_MesEdit_DatTypOptions::WriteInteger(u"GWS"_s, u"Defaults"_s, stored);
+        options->ReadFromRegistry(u"GWS"_s);
+        EXPECT_EQ(options->Defaults(), read) << stored;
+    }
+    SetMesProg(u"GWS"_s, u"<all parameters>"_s);
+    options->ReadFromRegistry(u"GWS"_s);
+    EXPECT_EQ(options->MesProg(), u"NULL"_s);
+    // Once "ad hoc", the stored settings are not read over it.
+    options->SetMesProg(u"ad hoc"_s);
+    SetMesProg(u"GWS"_s, u"Other"_s);
+    TKClass_MesEdit_DatTypOptions::WriteInteger(u"GWS"_s, u"Defaults"_s, 2);
+    options->ReadFromRegistry(u"GWS"_s);
+    EXPECT_EQ(options->MesProg(), u"ad hoc"_s);
+    EXPECT_EQ(options->Defaults(), 0);
+}
+
+TEST_P(MesEditorTest, ButtonStatesFollowTheTable)
+{
+    SQLITE_ONLY();
+    using C = TMES_Editor::TButtonConditions;
+    const auto with = [](auto set) {
+        C c;
+        set(c);
+        return c;
+    };
+    const struct {
+        const char* Button;
+        C Conditions;
+        bool Visible;
+        bool Enabled;
+    } rows[] = {
+        {"TB_Edit", with([](C& c) { c.D = true; }), true, true},
+        {"TB_Edit", with([](C& c) { c.D = c.R = true; }), true, false},
+        {"TB_Save", with([](C& c) { c.D = true; }), true, false},
+        {"TB_Save", with([](C& c) { c.D = c.E = true; }), true, true},
+        {"TB_Refresh", with([](C& c) { c.Pages = c.T = true; }), true, true},
+        {"TB_Refresh", with([](C& c) { c.C = c.Pages = true; }), false, false},
+        {"TB_Export", with([](C& c) { c.D = true; }), true, true},
+        {"TB_SmpLink", with([](C& c) { c.D = c.E = true; }), false, true},
+        {"TB_SmpLink", with([](C& c) { c.P = c.D = c.E = true; }), true, true},
+        {"TB_InsertLine", with([](C& c) { c.L = c.D = c.E = true; }), false, true},
+        {"TB_DeleteLine", with([](C& c) { c.C = c.D = c.E = true; }), true, true},
+        {"TB_Compact", with([](C& c) { c.P = c.T = c.TComplex = true; }), false, false},
+        {"TB_Compact", with([](C& c) { c.P = c.T = true; }), true, false},
+        {"TB_GenDesc", with([](C& c) { c.T = c.TIsL21 = c.D = c.E = true; }), true, true},
+        {"TB_KillDesc", with([](C& c) { c.T = true; }), false, false},
+        {"TB_ExtDataAllRecords", with([](C& c) { c.T = c.TLabCondition = true; }), true, false},
+        {"TB_InputMask", with([](C& c) { c.L = c.D = true; }), false, true},
+    };
+    for (const auto& row : rows) {
+        const TMES_Editor::TButtonState state = TMES_Editor::ButtonState(QString::fromLatin1(row.Button), row.Conditions);
+        EXPECT_EQ(state.Visible, row.Visible) << row.Button;
+        EXPECT_EQ(state.Enabled, row.Enabled) << row.Button;
+    }
+}
+
+TEST_P(MesEditorTest, StartTextParsesItsSectionsAndDropsThePassword)
+{
+    SQLITE_ONLY();
+    TMES_StartParams params;
+    params.SetText(u"[Params]\nDatabase=MyDB\nUsername=bob\nPassword=secret\nINVTYPE=BRG\nDatType=GWS\n"
+                   "GrpVisible=0\nNewRecordMode=2\nJumpToSMPID=17\n[Objects]\n1=11\n2=12\n[Parameters]\n1=LEVEL\n"_s);
+    EXPECT_EQ(params.DatabaseName, u"MyDB"_s);
+    EXPECT_EQ(params.InvTyp, u"BRG"_s);
+    EXPECT_EQ(params.DatTyp, u"GWS"_s);
+    EXPECT_FALSE(params.GrpVisible);
+    EXPECT_TRUE(params.ParamLongnames);
+    EXPECT_EQ(params.NewRecordMode, 2);
+    EXPECT_EQ(params.JumpToSMPID, 17);
+    EXPECT_EQ(params.ObjIDs, (QStringList{u"11"_s, u"12"_s}));
+    EXPECT_EQ(params.Parameters, QStringList{u"LEVEL"_s});
+
+    Loaded();
+    const QString first = InsertGws(Point(1), {u"1"_s, u"2"_s});
+    const QString second = InsertGws(Point(2), {u"3"_s, u"4"_s});
+    DataType(u"GWS"_s).SetOptionBit(TKClass_MeasurementDataType::OptReadOnly, true);
+    Db().DatabaseINV().GetInvTypes()->FindInvType(u"BRG"_s)->RegType = mprt_FilReg;
+    SystemType(u"GWS"_s);
+    TStartTextEditor::StartDatabase = &Db();
+    const TMethodIdent ident = TMethodIdent(CWT_MESEditor + 5000);
+    const auto startWith = [&](const QString& text) {
+        return qobject_cast<TMES_Editor*>(FUi.Main()->ShowKolvexMethod(
+            ident, -1, nullptr,
+            [text](TKolvexMethodForm* form) {
+                auto* editor = dynamic_cast<IKolvexMeasurementEditor*>(form);
+                editor->SetMesEditMode(1);
+                editor->SetStartParams(text);
+            },
+            nullptr, ewpt_Ignore, QPoint()));
+    };
+    TMES_Editor* editor =
+        startWith(u"[Params]\nPassword=secret\nINVTYPE=BRG\nDatType=GWS\nJumpToSMPID="_s + second +
+                  u"\n[Objects]\n1="_s + first + u"\n2="_s + second + u"\n[Parameters]\n1=LEVEL\n"_s);
+    TUiHarness::Process();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(TStartTextEditor::PasswordSeen, u"secret"_s);
+    EXPECT_TRUE(editor->StartParams.Password.isEmpty()) << "the password is gone afterwards";
+    EXPECT_EQ(PageCodes(*editor), QStringList{u"GWS"_s});
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->KolvexTable()->GetRecordCount(), 2);
+    EXPECT_EQ(editor->EditGrid()->FocusedKolvexRecordIndex(), 1) << "JumpToSMPID";
+    EXPECT_TRUE(GridFields(*editor).contains(9u));
+    EXPECT_FALSE(GridFields(*editor).contains(8u)) << "the ad hoc program's fields";
+    EXPECT_EQ(StoredMesProg(u"GWS"_s), u"ad hoc"_s);
+    EXPECT_TRUE(editor->IsReadOnlyPage()) << "a read-only data type stays read-only";
+    EXPECT_TRUE(editor->ShowsMeasurementPointColumn());
+    editor->Free();
+    TUiHarness::Process();
+    EXPECT_EQ(SystemType(u"GWS"_s)->GetMesPrograms()->MESPROGRAM_Get(u"ad hoc"_s), nullptr)
+        << "the run-time program goes with the window";
+
+    // An unknown measuring-point type refuses; an empty object list raises.
+    editor = startWith(u"[Params]\nINVTYPE=NOPE\nDatType=GWS\n[Objects]\n1="_s + first + u"\n"_s);
+    TUiHarness::Process();
+    if (editor) {
+        EXPECT_EQ(editor->EditorPages(), nullptr);
+        editor->Free();
+        TUiHarness::Process();
+    }
+    const QStringList before = FUi.ExceptionMessages();
+    try {
+        editor = startWith(u"[Params]\nINVTYPE=BRG\nDatType=GWS\n"_s);
+        TUiHarness::Process();
+    } catch (const std::exception& e) {
+        FUi.ExceptionMessages().append(ExceptionMessage(e));
+    }
+    ASSERT_GT(FUi.ExceptionMessages().size(), before.size());
+    EXPECT_TRUE(FUi.ExceptionMessages().last().contains(u"The transferred object list may not be empty!"_s));
+    FUi.ExceptionMessages().clear();
+}
+
+TEST_P(MesEditorTest, TwoWindowsKeepTheirOwnMeasuringPointNames)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s});
+    InsertGws(Point(2), {u"1"_s});
+    TMES_Editor* first = Start(AddNode(komnk_MesQuery, {Point(1)}), CWT_MESEditor);
+    TMES_Editor* second = Start(AddNode(komnk_MesQuery, {Point(2)}), CWT_GTEditor);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    EXPECT_NE(first->InvidDictionaryName(), second->InvidDictionaryName());
+    EXPECT_EQ(second->InvidLongName(Point(2)), u"Point 002"_s);
+    const QString firstName = first->InvidDictionaryName();
+    ASSERT_NE(SystemDictionaryRegistration()->FindLoadedDictionary(firstName), nullptr);
+    first->Free();
+    TUiHarness::Process();
+    EXPECT_EQ(SystemDictionaryRegistration()->FindLoadedDictionary(firstName), nullptr);
+    EXPECT_EQ(second->InvidLongName(Point(2)), u"Point 002"_s) << "the other window's names stay";
+}
+
+TEST_P(MesEditorTest, APendingInvalidValueKeepsPageProgramAndCheckBox)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    // Edit mode with an invalid number in the focused record.
+    editor->ToolButton(u"TB_Edit"_s)->setChecked(true);
+    editor->EditGrid()->BeginDataEdit();
+    editor->EditGrid()->SetFocusedKolvexRecordIndex(0);
+    editor->EditGrid()->FocusedKolvexRecord()->SetValue(9, u"not a number"_s);
+    ASSERT_TRUE(editor->IsInEditMode());
+    ASSERT_FALSE(editor->CanLeaveRecord(false, true));
+    // Each refused switch shows the validation message once; the user closes it.
+    TModalDialogDriver driver;
+    for (int i = 0; i < 3; ++i)
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) { static_cast<QDialog*>(dialog)->reject(); });
+
+    EXPECT_FALSE(editor->EditorPages()->SelectPage(1));
+    EXPECT_EQ(editor->EditorPages()->currentIndex(), 0) << "the page stays";
+    QComboBox& list = *editor->ActivePage()->CBMesProgram;
+    list.setCurrentIndex(list.findData(2));
+    EXPECT_EQ(TMES_EditorPage::ProgramTag(list, list.currentIndex()), 1) << "the previous program shows again";
+    EXPECT_EQ(StoredMesProg(u"GWS"_s), u"(none)"_s);
+    QCheckBox& groups = *editor->ActivePage()->ShowStfGroups;
+    ASSERT_TRUE(groups.isChecked());
+    groups.click();
+    EXPECT_TRUE(groups.isChecked()) << "the check box is set back";
+    EXPECT_NE(editor->EditGrid(), nullptr) << "the grid stays";
+    EXPECT_EQ(driver.Records().size(), 3);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+}   // namespace
+}   // namespace Meth_DBMesEditCx_test
+
+#include "Meth_DBMesEditCx_test.moc"
