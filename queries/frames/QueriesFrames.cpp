@@ -6,6 +6,10 @@
 #include "queries/frames/FRM_Selector.h"
 #include "queries/frames/FRM_TableSelection.h"
 #include "queries/frames/TDlgGetQueryPars.h"
+#include "queries/frames/TMethBuildObjectGroup.h"
+#include "queries/frames/TMethDeleteObjectGroup.h"
+#include "queries/frames/TMethDeleteObjectQuery.h"
+#include "queries/frames/TMethDuplicateObjectQuery.h"
 #include "queries/frames/TDlg_Query_Sequence.h"
 #include "queries/frames/TKFRM_SimpleText.h"
 #include "queries/frames/TKFRM_Table.h"
@@ -13,9 +17,12 @@
 #include "queries/frames/TKFRM_TextFrame.h"
 #include "queries/frames/TKFRM_UserPalette.h"
 #include "queries/object/TK_PreSelection.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
+
+#include <memory>
 
 void StartQueriesFrames()
 {
@@ -29,7 +36,19 @@ void StartQueriesFrames()
     RegisterQuerySequenceDialog();
 }
 
+void RegisterQueryCommandMethods(TKolvexMethodHandler& Handler)
+{
+    Handler.RegisterMethod(CWT_BuildLocGroup, {MethodClassOf<TMethBuildObjectGroup>(), CWS_NoModalObj, MPS_None});
+    Handler.RegisterMethod(CWT_DelLocQuery, {MethodClassOf<TMethDeleteObjectQuery>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_DelLocGroup, {MethodClassOf<TMethDeleteObjectGroup>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_DuplQGProjekt, {MethodClassOf<TMethDuplicateObjectQuery>(), CWS_Modal, MPS_None});
+}
+
 void RegisterQueriesFramesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_UserInterface, QStringLiteral("query frames"), &StartQueriesFrames);
+    auto key = std::make_shared<qint32>(0);
+    Steps.Register(kstp_UserInterface, QStringLiteral("query commands"),
+                   [key] { *key = AddMethodClassRegistration(&RegisterQueryCommandMethods); },
+                   [key] { RemoveMethodClassRegistration(*key); });
 }
