@@ -288,7 +288,7 @@ void TMethBuildObjectGroup::SB_DeleteClick()
         return;
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
         if (TKClass_KQResultObject* hit = hits->Object(*row))
-            hits->Delete(hit);
+            hits->FreeI(hit);
     FillList();
     PostMainWindowCommand(kmc_RefreshMethodList, 0);
 }
