@@ -6,6 +6,7 @@
 #include "queries/frames/FRM_Selector.h"
 #include "queries/frames/FRM_TableSelection.h"
 #include "queries/frames/TDlgGetQueryPars.h"
+#include "queries/frames/TDlgQueryCode.h"
 #include "queries/frames/TMethBuildObjectGroup.h"
 #include "queries/frames/TMethDeleteObjectGroup.h"
 #include "queries/frames/TMethDeleteObjectQuery.h"
@@ -34,6 +35,7 @@ void StartQueriesFrames()
         RegisterFrameClassName(frame);
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();
+    RegisterQueryCodeDialog();
 }
 
 void RegisterQueryCommandMethods(TKolvexMethodHandler& Handler)

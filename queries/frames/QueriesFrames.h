@@ -9,7 +9,7 @@ class TKolvexMethodHandler;
 // Registers by name the frames of pre-selections, named pre-selections, selectors and table
 // selections, of tables, table structures, text frames, text parameters and user palettes, and
 // the frame key TKFrame_NamedPreSelection, and the dialogs of a query's run-time parameters
-// (kdlg_QueryParams) and of its sequence (kdlg_QuerySequence).
+// (kdlg_QueryParams), of its sequence (kdlg_QuerySequence) and the code preview (kdlg_QueryCode).
 void StartQueriesFrames();
 // The query and group commands of the object manager's query nodes: the group editor
 // (CWT_BuildLocGroup), deleting a query or a group (CWT_DelLocQuery, CWT_DelLocGroup) and
