@@ -1,6 +1,7 @@
 #include "queries/frames/QueriesFrames.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "queries/frames/FRM_KQAnd.h"
 #include "queries/frames/FRM_NamedPreSelection.h"
 #include "queries/frames/FRM_PreSelection.h"
 #include "queries/frames/FRM_Selector.h"
@@ -12,6 +13,8 @@
 #include "queries/frames/TMethDeleteObjectQuery.h"
 #include "queries/frames/TMethDuplicateObjectQuery.h"
 #include "queries/frames/TDlg_Query_Sequence.h"
+#include "queries/frames/frm_KQTemplateJoin.h"
+#include "queries/frames/FRM_KQUserSQL.h"
 #include "queries/frames/TKFRM_SimpleText.h"
 #include "queries/frames/TKFRM_Table.h"
 #include "queries/frames/TKFRM_TableStructure.h"
@@ -31,7 +34,8 @@ void StartQueriesFrames()
     for (TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_PreSelection>(), FrameClassOf<TKFRM_NamedPreSelection>(), FrameClassOf<TKFRM_Selector>(),
           FrameClassOf<TKFRM_TableSelection>(), FrameClassOf<TKFRM_Table>(), FrameClassOf<TKFRM_TableStructure>(),
-          FrameClassOf<TKFRM_TextFrame>(), FrameClassOf<TKFRM_SimpleText>(), FrameClassOf<TKFRM_UserPalette>()})
+          FrameClassOf<TKFRM_TextFrame>(), FrameClassOf<TKFRM_SimpleText>(), FrameClassOf<TKFRM_UserPalette>(),
+          FrameClassOf<TKFRM_KQAnd>(), FrameClassOf<TKFRM_KQTemplateJoin>(), FrameClassOf<TKFRM_KQUserSQL>()})
         RegisterFrameClassName(frame);
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();

@@ -1,0 +1,149 @@
+// The object-query editor frames built so far, shown through the frame handler and the
+// registration table as the property pane shows them and typed into as a user does: a
+// condition (trimming, node name, the parameter controls, the tree's run-time values cleared),
+// the template join (one line) and the alternative SQL (as typed), each reporting 304.
+
+#include "queries/frames/FRM_KQAnd.h"
+#include "queries/frames/FRM_KQUserSQL.h"
+#include "queries/frames/frm_KQTemplateJoin.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "db/project/ProjectDatabaseClasses.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "queries/frames/QueriesFrames.h"
+#include "queries/object/QueriesObjectStart.h"
+#include "queries/object/TK_KQParts.h"
+#include "queries/object/TK_KQQuery.h"
+#include "queries/object/TK_KQSingleQuery.h"
+#include "queries/object/TK_KQWhere.h"
+#include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace QueryEditorFrames_test {
+namespace {
+
+void RegisterEditorFrameTestClasses()
+{
+    RegisterStreamClasses();
+    RegisterProjectDatabaseClasses();
+    RegisterQueriesObjectClasses();
+    RegisterGraphicsPrimitivesClasses();
+    RegisterGraphicsDocumentClasses();
+}
+
+// A query with one single query whose WHERE tree holds two conditions.
+class QueryEditorFramesTest : public GraphicsFramesFixture {
+protected:
+    QueryEditorFramesTest() : GraphicsFramesFixture(&RegisterEditorFrameTestClasses) {}
+    void StartFrames() override
+    {
+        TKStartupSteps steps;
+        RegisterQueriesFramesStartupSteps(steps);
+        for (const TKStartupStep* step : steps.Steps())
+            step->Start();
+    }
+    void SetUp() override
+    {
+        GraphicsFramesFixture::SetUp();
+        Query = static_cast<TKClass_KQQuery*>(Keep(TK_Kolvex::CreateRoot<TKClass_KQQuery>()));
+        Single = Query->AddSingleQuery();
+        TKClass_KQOr* branch = Single->GetWhere()->AddOr();
+        First = branch->AddAnd(u"LOC.LOCTYPE"_s, u"= 'B'"_s);
+        Second = branch->AddAnd(u"LOC.DEPTH"_s, u">= :?"_s);
+    }
+    template <class TFrame>
+    TFrame* Show(TK_Kolvex* object)
+    {
+        Handler->SetPropertyObject(object);
+        ProcessEvents();
+        TakeCodes();
+        return dynamic_cast<TFrame*>(Handler->ActiveFrames().value(0));
+    }
+
+    TKClass_KQQuery* Query = nullptr;
+    TKClass_KQSingleQuery* Single = nullptr;
+    TKClass_KQAnd* First = nullptr;
+    TKClass_KQAnd* Second = nullptr;
+};
+
+TEST_F(QueryEditorFramesTest, AConditionEnablesItsParameterControlsOnlyForARunTimeParameter)
+{
+    auto* frame = Show<TKFRM_KQAnd>(First);
+    ASSERT_NE(frame, nullptr) << "the registration table binds the condition class";
+    EXPECT_EQ(frame->EDField->Text(), u"LOC.LOCTYPE"_s);
+    EXPECT_EQ(frame->LBField->text(), u"Database field name:"_s);
+    EXPECT_FALSE(frame->EDDefault->isEnabled());
+    EXPECT_FALSE(frame->CBParamRequired->isEnabled());
+    EXPECT_FALSE(frame->EDDistance->isEnabled());
+    // Typing ":?" makes it a parameter at once; the field and condition are stored trimmed.
+    TypeInto(frame->EDCondition, u"  = :?  "_s);
+    EXPECT_EQ(First->Condition(), u"= :?"_s);
+    EXPECT_TRUE(frame->EDDefault->isEnabled());
+    EXPECT_TRUE(frame->CBDistance->isEnabled());
+    EXPECT_FALSE(frame->EDDistance->isEnabled()) << "only with the interval box";
+    frame->CBDistance->setChecked(true);
+    EXPECT_TRUE(First->AddDistanceValue());
+    EXPECT_TRUE(frame->EDDistance->isEnabled());
+    TypeInto(frame->EDField, u" LOC.TYPE "_s);
+    EXPECT_EQ(First->FieldName(), u"LOC.TYPE"_s);
+    const QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    for (qintptr code : codes)
+        EXPECT_EQ(code, 304);
+    // Removing ":?" disables them again.
+    TypeInto(frame->EDCondition, u"= 'B'"_s);
+    EXPECT_FALSE(frame->EDDefault->isEnabled());
+    EXPECT_FALSE(frame->EDDistance->isEnabled());
+}
+
+TEST_F(QueryEditorFramesTest, TypingADefaultValueClearsTheRunTimeValuesOfTheWholeTree)
+{
+    for (TKClass_KQAnd* condition : {First, Second}) {
+        condition->RuntimeParam = u"12"_s;
+        condition->FinalCondition = u">= 12"_s;
+    }
+    auto* frame = Show<TKFRM_KQAnd>(Second);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->EDDefault->isEnabled());
+    EXPECT_EQ(First->RuntimeParam, u"12"_s) << "showing the frame changes nothing";
+    TypeInto(frame->EDDefault, u" 5 "_s);
+    EXPECT_EQ(Second->DefaultValue(), u" 5 "_s) << "the default is stored untrimmed";
+    for (TKClass_KQAnd* condition : {First, Second}) {
+        EXPECT_TRUE(condition->RuntimeParam.isEmpty());
+        EXPECT_TRUE(condition->FinalCondition.isEmpty());
+    }
+    EXPECT_TRUE(TakeCodes().contains(304));
+}
+
+TEST_F(QueryEditorFramesTest, AJoinTypedOverThreeLinesIsStoredAsOneLineTheSQLAsTyped)
+{
+    auto* join = Show<TKFRM_KQTemplateJoin>(Single->GetTemplateDef()->GetTemplateJoin());
+    ASSERT_NE(join, nullptr);
+    join->MEFrom->setPlainText(u"  LOC\nJOIN GEN\nON GEN.ID = LOC.ID  "_s);
+    EXPECT_EQ(Single->GetTemplateDef()->GetTemplateJoin()->From(), u"LOC JOIN GEN ON GEN.ID = LOC.ID"_s);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{304});
+
+    auto* sql = Show<TKFRM_KQUserSQL>(Single->GetUserSQL());
+    ASSERT_NE(sql, nullptr);
+    sql->MESQL->setPlainText(u"SELECT *\nFROM LOC "_s);
+    EXPECT_EQ(Single->GetUserSQL()->SQL(), u"SELECT *\nFROM LOC "_s);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{304});
+    // Help mode shows the samples.
+    sql->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(sql->MESQL->toPlainText(), u"SELECT COUNT(xxx) AS XCOUNT FROM yyy"_s);
+    join = Show<TKFRM_KQTemplateJoin>(Single->GetTemplateDef()->GetTemplateJoin());
+    ASSERT_NE(join, nullptr);
+    join->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(join->MEFrom->toPlainText(), u"KOLVEX_LOC_LOCREG"_s);
+    EXPECT_EQ(Single->GetTemplateDef()->GetTemplateJoin()->From(), u"LOC JOIN GEN ON GEN.ID = LOC.ID"_s);
+}
+
+} // namespace
+} // namespace QueryEditorFrames_test
