@@ -2,6 +2,10 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "queries/frames/FRM_KQAnd.h"
+#include "queries/frames/FRM_KQResultField.h"
+#include "queries/frames/FRM_KQTable.h"
+#include "queries/frames/FRM_KQTemplateDestFields.h"
+#include "queries/frames/FRM_KQTemplateWhereFields.h"
 #include "queries/frames/FRM_NamedPreSelection.h"
 #include "queries/frames/FRM_PreSelection.h"
 #include "queries/frames/FRM_Selector.h"
@@ -35,7 +39,9 @@ void StartQueriesFrames()
          {FrameClassOf<TKFRM_PreSelection>(), FrameClassOf<TKFRM_NamedPreSelection>(), FrameClassOf<TKFRM_Selector>(),
           FrameClassOf<TKFRM_TableSelection>(), FrameClassOf<TKFRM_Table>(), FrameClassOf<TKFRM_TableStructure>(),
           FrameClassOf<TKFRM_TextFrame>(), FrameClassOf<TKFRM_SimpleText>(), FrameClassOf<TKFRM_UserPalette>(),
-          FrameClassOf<TKFRM_KQAnd>(), FrameClassOf<TKFRM_KQTemplateJoin>(), FrameClassOf<TKFRM_KQUserSQL>()})
+          FrameClassOf<TKFRM_KQAnd>(), FrameClassOf<TKFRM_KQTemplateJoin>(), FrameClassOf<TKFRM_KQUserSQL>(),
+          FrameClassOf<TKFRM_KQTable>(), FrameClassOf<TKFRM_KQResultField>(), FrameClassOf<TKFRM_KQTemplateDestFields>(),
+          FrameClassOf<TKFRM_KQTemplateWhereFields>()})
         RegisterFrameClassName(frame);
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();

@@ -4,6 +4,10 @@
 // the template join (one line) and the alternative SQL (as typed), each reporting 304.
 
 #include "queries/frames/FRM_KQAnd.h"
+#include "queries/frames/FRM_KQResultField.h"
+#include "queries/frames/FRM_KQTable.h"
+#include "queries/frames/FRM_KQTemplateDestFields.h"
+#include "queries/frames/FRM_KQTemplateWhereFields.h"
 #include "queries/frames/FRM_KQUserSQL.h"
 #include "queries/frames/frm_KQTemplateJoin.h"
 
@@ -143,6 +147,52 @@ TEST_F(QueryEditorFramesTest, AJoinTypedOverThreeLinesIsStoredAsOneLineTheSQLAsT
     join->SetHelpCtrlClassMode(1);
     EXPECT_EQ(join->MEFrom->toPlainText(), u"KOLVEX_LOC_LOCREG"_s);
     EXPECT_EQ(Single->GetTemplateDef()->GetTemplateJoin()->From(), u"LOC JOIN GEN ON GEN.ID = LOC.ID"_s);
+}
+
+TEST_F(QueryEditorFramesTest, NameAndFieldEditsStoreTheirTrimmedTextAndRenameTheNode)
+{
+    TKClass_KQTable* table = Single->GetTables()->AddTable(u"LOC"_s);
+    TKClass_KQResultField* result = Single->GetResultFields()->AddResultField(u"LOC.X"_s);
+    auto* tableFrame = Show<TKFRM_KQTable>(table);
+    ASSERT_NE(tableFrame, nullptr);
+    EXPECT_EQ(tableFrame->EDName->Text(), u"LOC"_s);
+    TypeInto(tableFrame->EDName, u"  GEN  "_s);
+    EXPECT_EQ(table->TableName(), u"  GEN"_s) << "right-trimmed only";
+    EXPECT_EQ(TakeCodes().value(0), 304);
+    auto* resultFrame = Show<TKFRM_KQResultField>(result);
+    ASSERT_NE(resultFrame, nullptr);
+    TypeInto(resultFrame->EDField, u" LOC.Y "_s);
+    EXPECT_EQ(result->FieldName(), u"LOC.Y"_s);
+    EXPECT_EQ(TakeCodes().value(0), 304);
+}
+
+TEST_F(QueryEditorFramesTest, TemplateFieldEditsWriteTheirOwnPropertiesAndShowSamplesInHelpMode)
+{
+    TKClass_KQTemplateDestFields* dest = Single->GetTemplateDef()->GetTemplateDestFields();
+    auto* destFrame = Show<TKFRM_KQTemplateDestFields>(dest);
+    ASSERT_NE(destFrame, nullptr);
+    ASSERT_EQ(destFrame->Edits.size(), 6);
+    EXPECT_EQ(destFrame->Labels.at(5)->text(), u"Database field name OID:"_s);
+    const QStringList typed{u"P"_s, u"L"_s, u"I"_s, u"X"_s, u"Y"_s, u"O"_s};
+    for (int i = 0; i < 6; ++i)
+        TypeInto(destFrame->Edits.at(i), u" "_s + typed.at(i) + u" "_s);
+    EXPECT_EQ((QStringList{dest->DestPRJIDField(), dest->DestLOCIDField(), dest->DestINVIDField(),
+                           dest->DestXCOORDField(), dest->DestYCOORDField(), dest->DestOIDField()}),
+              typed);
+    const QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes.count(304), codes.size());
+
+    TKClass_KQTemplateWhereFields* where = Single->GetTemplateDef()->GetTemplateWhereFields();
+    auto* whereFrame = Show<TKFRM_KQTemplateWhereFields>(where);
+    ASSERT_NE(whereFrame, nullptr);
+    ASSERT_EQ(whereFrame->Edits.size(), 3);
+    TypeInto(whereFrame->Edits.at(1), u"LOC.LOCID"_s);
+    EXPECT_EQ(where->WhereLOCIDField(), u"LOC.LOCID"_s);
+    EXPECT_TRUE(where->WherePRJIDField().isEmpty());
+    whereFrame->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(whereFrame->Edits.at(0)->Text(), u"KOLVEX_LOC_LOCREG.PRJ_ID"_s);
+    EXPECT_EQ(where->WherePRJIDField(), QString()) << "help samples are not stored";
 }
 
 } // namespace
