@@ -2,10 +2,12 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "queries/frames/FRM_KQAnd.h"
+#include "queries/frames/FRM_KQOrder.h"
 #include "queries/frames/FRM_KQResultField.h"
 #include "queries/frames/FRM_KQTable.h"
 #include "queries/frames/FRM_KQTemplateDestFields.h"
 #include "queries/frames/FRM_KQTemplateWhereFields.h"
+#include "queries/frames/FRM_KQVisual.h"
 #include "queries/frames/FRM_NamedPreSelection.h"
 #include "queries/frames/FRM_PreSelection.h"
 #include "queries/frames/FRM_Selector.h"
@@ -41,7 +43,7 @@ void StartQueriesFrames()
           FrameClassOf<TKFRM_TextFrame>(), FrameClassOf<TKFRM_SimpleText>(), FrameClassOf<TKFRM_UserPalette>(),
           FrameClassOf<TKFRM_KQAnd>(), FrameClassOf<TKFRM_KQTemplateJoin>(), FrameClassOf<TKFRM_KQUserSQL>(),
           FrameClassOf<TKFRM_KQTable>(), FrameClassOf<TKFRM_KQResultField>(), FrameClassOf<TKFRM_KQTemplateDestFields>(),
-          FrameClassOf<TKFRM_KQTemplateWhereFields>()})
+          FrameClassOf<TKFRM_KQTemplateWhereFields>(), FrameClassOf<TKFRM_KQOrder>(), FrameClassOf<TKFRM_KQVisual>()})
         RegisterFrameClassName(frame);
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();

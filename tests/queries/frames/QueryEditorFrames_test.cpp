@@ -4,6 +4,8 @@
 // the template join (one line) and the alternative SQL (as typed), each reporting 304.
 
 #include "queries/frames/FRM_KQAnd.h"
+#include "queries/frames/FRM_KQOrder.h"
+#include "queries/frames/FRM_KQVisual.h"
 #include "queries/frames/FRM_KQResultField.h"
 #include "queries/frames/FRM_KQTable.h"
 #include "queries/frames/FRM_KQTemplateDestFields.h"
@@ -193,6 +195,34 @@ TEST_F(QueryEditorFramesTest, TemplateFieldEditsWriteTheirOwnPropertiesAndShowSa
     whereFrame->SetHelpCtrlClassMode(1);
     EXPECT_EQ(whereFrame->Edits.at(0)->Text(), u"KOLVEX_LOC_LOCREG.PRJ_ID"_s);
     EXPECT_EQ(where->WherePRJIDField(), QString()) << "help samples are not stored";
+}
+
+TEST_F(QueryEditorFramesTest, SortRadioButtonsStoreTheirNamedValuesNotTheirPositions)
+{
+    TKClass_KQVisual* visual = Single->GetVisuals()->AddVisual(u"LOC.DEPTH"_s, u" m"_s, kqvs_NoSort);
+    auto* frame = Show<TKFRM_KQVisual>(visual);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->RBNone->isChecked()) << "the third button shows the first value";
+    for (const auto& [button, value] : {std::pair{frame->RBAsc, kqvs_AscSort}, std::pair{frame->RBDesc, kqvs_DescSort},
+                                        std::pair{frame->RBNone, kqvs_NoSort}}) {
+        button->click();
+        EXPECT_EQ(visual->GetSortType(), value) << button->objectName().toStdString();
+        EXPECT_EQ(TakeCodes(), QList<qintptr>{304});
+    }
+    EXPECT_EQ(frame->EDText->Text(), u" m"_s);
+    TypeInto(frame->EDText, u" cm "_s);
+    EXPECT_EQ(visual->ExtendText(), u" cm "_s) << "the additional text stays untrimmed";
+
+    TKClass_KQOrder* order = Single->GetOrders()->AddOrder(u"LOC.X"_s);
+    order->SetSortType(kqvo_DescSort);
+    auto* orderFrame = Show<TKFRM_KQOrder>(order);
+    ASSERT_NE(orderFrame, nullptr);
+    EXPECT_TRUE(orderFrame->RBDesc->isChecked());
+    orderFrame->RBAsc->click();
+    EXPECT_EQ(order->GetSortType(), kqvo_AscSort);
+    orderFrame->CBUseDB->click();
+    EXPECT_EQ(order->UseDB(), orderFrame->CBUseDB->isChecked());
+    EXPECT_EQ(TakeCodes(), (QList<qintptr>{304, 304}));
 }
 
 } // namespace
