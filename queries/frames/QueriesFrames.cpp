@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "queries/frames/FRM_KQAnd.h"
+#include "queries/frames/FRM_KQConfigKOM.h"
 #include "queries/frames/FRM_KQOrder.h"
 #include "queries/frames/FRM_KQResultField.h"
 #include "queries/frames/FRM_KQTable.h"
@@ -43,7 +44,8 @@ void StartQueriesFrames()
           FrameClassOf<TKFRM_TextFrame>(), FrameClassOf<TKFRM_SimpleText>(), FrameClassOf<TKFRM_UserPalette>(),
           FrameClassOf<TKFRM_KQAnd>(), FrameClassOf<TKFRM_KQTemplateJoin>(), FrameClassOf<TKFRM_KQUserSQL>(),
           FrameClassOf<TKFRM_KQTable>(), FrameClassOf<TKFRM_KQResultField>(), FrameClassOf<TKFRM_KQTemplateDestFields>(),
-          FrameClassOf<TKFRM_KQTemplateWhereFields>(), FrameClassOf<TKFRM_KQOrder>(), FrameClassOf<TKFRM_KQVisual>()})
+          FrameClassOf<TKFRM_KQTemplateWhereFields>(), FrameClassOf<TKFRM_KQOrder>(), FrameClassOf<TKFRM_KQVisual>(),
+          FrameClassOf<TKFRM_KQConfigKOM>()})
         RegisterFrameClassName(frame);
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();

@@ -4,6 +4,7 @@
 // the template join (one line) and the alternative SQL (as typed), each reporting 304.
 
 #include "queries/frames/FRM_KQAnd.h"
+#include "queries/frames/FRM_KQConfigKOM.h"
 #include "queries/frames/FRM_KQOrder.h"
 #include "queries/frames/FRM_KQVisual.h"
 #include "queries/frames/FRM_KQResultField.h"
@@ -20,6 +21,9 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "queries/frames/QueriesFrames.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "queries/object/TK_KQConfig.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "core/util/KolvexInteraction.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQQuery.h"
 #include "queries/object/TK_KQSingleQuery.h"
@@ -223,6 +227,28 @@ TEST_F(QueryEditorFramesTest, SortRadioButtonsStoreTheirNamedValuesNotTheirPosit
     orderFrame->CBUseDB->click();
     EXPECT_EQ(order->UseDB(), orderFrame->CBUseDB->isChecked());
     EXPECT_EQ(TakeCodes(), (QList<qintptr>{304, 304}));
+}
+
+TEST_F(QueryEditorFramesTest, CommandIDListsTakeWholeNumbersAndKeepTheirIDsOnAConversionError)
+{
+    TKClass_KQConfigKOM* config = Query->GetQueryConfig()->ConfigKOM();
+    auto* frame = Show<TKFRM_KQConfigKOM>(config);
+    ASSERT_NE(frame, nullptr);
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+    TypeInto(frame->EDQuery, u" 12, ,7 "_s);
+    Q_EMIT frame->EDQuery->editingFinished();
+    EXPECT_EQ(config->MethodListQuery()->GetSeparatedIDs(u','), u"12,7"_s) << "trimmed, empty entries dropped";
+    EXPECT_TRUE(TakeCodes().contains(303));
+    EXPECT_TRUE(interaction.Notices.isEmpty());
+    TypeInto(frame->EDQuery, u"12,x"_s);
+    Q_EMIT frame->EDQuery->editingFinished();
+    EXPECT_EQ(config->MethodListQuery()->GetSeparatedIDs(u','), u"12,7"_s) << "the earlier ids are kept";
+    ASSERT_EQ(interaction.Notices.size(), 1);
+    EXPECT_EQ(interaction.Notices[0].DlgType, mtError);
+    EXPECT_EQ(frame->EDQuery->Text(), u"12,7"_s);
+    EXPECT_FALSE(TakeCodes().contains(303));
+    EXPECT_TRUE(config->MethodListResultObjects()->GetSeparatedIDs(u',').isEmpty());
 }
 
 } // namespace
