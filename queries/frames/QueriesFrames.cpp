@@ -6,6 +6,7 @@
 #include "queries/frames/FRM_KQOrder.h"
 #include "queries/frames/FRM_KQResultField.h"
 #include "queries/frames/FRM_KQTable.h"
+#include "queries/frames/FRM_KQTemplateDef.h"
 #include "queries/frames/FRM_KQTemplateDestFields.h"
 #include "queries/frames/FRM_KQTemplateWhereFields.h"
 #include "queries/frames/FRM_KQVisual.h"
@@ -45,7 +46,7 @@ void StartQueriesFrames()
           FrameClassOf<TKFRM_KQAnd>(), FrameClassOf<TKFRM_KQTemplateJoin>(), FrameClassOf<TKFRM_KQUserSQL>(),
           FrameClassOf<TKFRM_KQTable>(), FrameClassOf<TKFRM_KQResultField>(), FrameClassOf<TKFRM_KQTemplateDestFields>(),
           FrameClassOf<TKFRM_KQTemplateWhereFields>(), FrameClassOf<TKFRM_KQOrder>(), FrameClassOf<TKFRM_KQVisual>(),
-          FrameClassOf<TKFRM_KQConfigKOM>()})
+          FrameClassOf<TKFRM_KQConfigKOM>(), FrameClassOf<TKFRM_KQTemplateDef>()})
         RegisterFrameClassName(frame);
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();

@@ -6,6 +6,7 @@
 #include "queries/frames/FRM_KQAnd.h"
 #include "queries/frames/FRM_KQConfigKOM.h"
 #include "queries/frames/FRM_KQOrder.h"
+#include "queries/frames/FRM_KQTemplateDef.h"
 #include "queries/frames/FRM_KQVisual.h"
 #include "queries/frames/FRM_KQResultField.h"
 #include "queries/frames/FRM_KQTable.h"
@@ -249,6 +250,23 @@ TEST_F(QueryEditorFramesTest, CommandIDListsTakeWholeNumbersAndKeepTheirIDsOnACo
     EXPECT_EQ(frame->EDQuery->Text(), u"12,7"_s);
     EXPECT_FALSE(TakeCodes().contains(303));
     EXPECT_TRUE(config->MethodListResultObjects()->GetSeparatedIDs(u',').isEmpty());
+}
+
+TEST_F(QueryEditorFramesTest, TemplateOptionsReportTheirOwnChangeCodes)
+{
+    TKClass_KQTemplateDef* definition = Single->GetTemplateDef();
+    ASSERT_TRUE(definition->KOMDistinct()) << "a new template is DISTINCT in the object manager";
+    auto* frame = Show<TKFRM_KQTemplateDef>(definition);
+    ASSERT_NE(frame, nullptr);
+    for (const auto& [box, code] : {std::pair{frame->CBKOMDistinct, qintptr(304)},
+                                    std::pair{frame->CBSHPDistinct, qintptr(304)},
+                                    std::pair{frame->CBIgnoreSQLError, qintptr(303)}}) {
+        box->click();
+        EXPECT_EQ(TakeCodes(), QList<qintptr>{code}) << box->objectName().toStdString();
+    }
+    EXPECT_FALSE(definition->KOMDistinct());
+    EXPECT_TRUE(definition->SHPDistinct());
+    EXPECT_TRUE(definition->IgnoreSQLError());
 }
 
 } // namespace
