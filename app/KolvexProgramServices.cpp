@@ -2,6 +2,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_Services.h"
 #include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
@@ -152,6 +153,12 @@ public:
     {
         const auto* query = ObjectAs<TKClass_SVQ_LayerQuery>(&LayerQuery);
         return query ? query->ObjectTypeDesc() : QString();
+    }
+    // The code preview of the query library's frames (nothing while it is not registered).
+    void ShowDlgQueryCode(const QString& DictionaryDesc, const QString& Pattern) override
+    {
+        TKQueryCodeArguments arguments(DictionaryDesc, Pattern);
+        ShowKolvexDialog(kdlg_QueryCode, arguments);
     }
     TKOwned<TK_Kolvex> MakeSingleClausel(const QString& ADescriptor, const QString& ASignDesc, const QString& AFld,
                                          const QString& AName, const QString& ADef, quint16 ALayerSignIdx,

@@ -156,6 +156,7 @@ enum TKDialogKind : quint16 {
     kdlg_PrintReport = 7,      // the layouts of a report to print (TKPrintReportArguments)
     kdlg_PrintToFile = 8,      // the file of a print to file (TKPrintToFileArguments)
     kdlg_QueryParams = 9,      // the run-time parameters of a single query (queries/object)
+    kdlg_QueryCode = 10,       // the dictionary codes a search text finds (TKQueryCodeArguments)
 };
 
 // The base of the arguments of a dialog kind.
@@ -212,6 +213,19 @@ public:
     {
     }
     double Value = 0;
+};
+
+// The codes of the dictionary (its descriptor) that the search text (comma-separated patterns
+// with "%" and "_", and INTREE terms) finds.
+class TKQueryCodeArguments : public TKDialogArguments {
+public:
+    TKQueryCodeArguments(const QString& dictionaryDesc, const QString& codes)
+        : DictionaryDesc(dictionaryDesc)
+        , Codes(codes)
+    {
+    }
+    QString DictionaryDesc;
+    QString Codes;
 };
 
 // Shows the dialog modally and answers its modal result.

@@ -108,6 +108,7 @@ void ObjectCommandsTest::SetUp()
     RegisterManagerStartupSteps(KolvexStartupSteps());
     RegisterExchangeCommandsStartupSteps(KolvexStartupSteps());
     RegisterDocumentsStartupSteps(KolvexStartupSteps());
+    RegisterMoreStartupSteps(KolvexStartupSteps());
     {
         TKStartupStepsScope scope;
         RegisterConfigStartupSteps(scope.Steps(), AppFolder);

@@ -19,6 +19,7 @@ class TKOMDB_ObjectQuery;
 class TKOMDB_Objects;
 class TKOMDB_Project;
 class TKOMSY_ObjectType;
+class TKStartupSteps;
 class TKOMSY_ObjectTypes;
 class TKClass_DatabaseProject;
 class TPJO_Database;
@@ -85,6 +86,9 @@ protected:
 
     // Further lines of the main ini file's [System] section, written before the window starts.
     virtual QString SystemLines() const { return QStringLiteral("SysObjChange=1\r\n"); }
+    // Start-up steps of further libraries, registered beside the program's own before the window
+    // starts.
+    virtual void RegisterMoreStartupSteps(TKStartupSteps& Steps) {}
     // [System] and [SpecialFunctions] read again with these lines.
     void RereadIni(const QString& SystemLines, const QString& SpecialLines = QString());
 

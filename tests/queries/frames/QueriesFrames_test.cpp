@@ -91,12 +91,12 @@ void RegisterQueriesFramesTestClasses()
 class QueriesFramesTest : public GraphicsFramesFixture {
 protected:
     QueriesFramesTest() : GraphicsFramesFixture(&RegisterQueriesFramesTestClasses) {}
-    // The library's start step, as the program start runs it before the registration table.
+    // The library's start steps, as the program start runs them before the registration table.
     void StartFrames() override
     {
         TKStartupSteps steps;
         RegisterQueriesFramesStartupSteps(steps);
-        EXPECT_EQ(steps.StepNames(), QStringList{u"query frames"_s});
+        EXPECT_EQ(steps.StepNames(), (QStringList{u"query frames"_s, u"query commands"_s}));
         for (const TKStartupStep* step : steps.Steps()) {
             EXPECT_EQ(step->Position, kstp_UserInterface);
             step->Start();
