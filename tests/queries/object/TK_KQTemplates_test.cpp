@@ -3,6 +3,7 @@
 #include "queries/object/TK_KQTemplates.h"
 
 #include "config/TK_ObjectType.h"
+#include "core/model/TK_KolvexStringList.h"
 #include "core/collections/TStringList.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementInvType.h"
