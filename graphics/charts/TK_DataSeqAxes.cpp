@@ -16,7 +16,6 @@ namespace {
 constexpr quint16 kMsgText = 1118;
 constexpr quint16 kMsgAxisRange = 1281;
 constexpr quint16 kMsgDepthAxis = 3043;
-constexpr quint16 kMsgFont = 1022;
 
 // A new drawing: the ticks of the bottom-right axis have length 0.
 void prepareNewAxisGraphic(TKClass_AxisGraphic* graphic)
@@ -205,25 +204,13 @@ QString TKClass_DepthAxisText::UserClassName() const
 void TKClass_DepthAxisText::GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info)
 {
     TK_Kolvex::GetClipboardInfo(clipboardClass, info);
-    if (clipboardClass && clipboardClass == ClassOf<TKClass_Font>()) {
-        info.ClipboardInfo.Include(tclpo_PasteClass);
-        info.ClassChangeMsg = ClassChangeMsg();
-        info.ItemClassName = MessageText(TK_DataSeqAxes_impl::kMsgFont);
-    }
+    FontPasteClipboardInfo(*this, clipboardClass, info);
 }
 
 void TKClass_DepthAxisText::ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option)
 {
-    if (option == tclpo_PasteClass) {
-        if (const auto* font = ObjectAs<TKClass_Font>(clipboardObject)) {
-            if (TKClass_Font* own = Schriftart()) {
-                own->AssignClass(font);
-                own->ResetSimpleFontParams();
-            }
-            return;
-        }
-    }
-    TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
+    if (!PasteFontFromClipboard(Schriftart(), clipboardObject, option, true))
+        TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,7 +23,6 @@ constexpr quint16 kMsgBarChart = 1290;
 constexpr quint16 kMsgValues = 4216;
 constexpr quint16 kMsgTable = 1173;
 constexpr quint16 kMsgDrawBand = 4576;
-constexpr quint16 kMsgFont = 1022;
 constexpr quint16 kCurveBrushStyle = 17;
 constexpr qint32 kCurveSignColor = 65535;
 
@@ -242,25 +241,13 @@ QString TKClass_DataSeqPeakValues::UserClassName() const
 void TKClass_DataSeqPeakValues::GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info)
 {
     TK_Kolvex::GetClipboardInfo(clipboardClass, info);
-    if (clipboardClass && clipboardClass == ClassOf<TKClass_Font>()) {
-        info.ClipboardInfo.Include(tclpo_PasteClass);
-        info.ClassChangeMsg = ClassChangeMsg();
-        info.ItemClassName = MessageText(TK_DataSeqGraphic_impl::kMsgFont);
-    }
+    FontPasteClipboardInfo(*this, clipboardClass, info);
 }
 
 void TKClass_DataSeqPeakValues::ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option)
 {
-    if (option == tclpo_PasteClass) {
-        if (const auto* font = ObjectAs<TKClass_Font>(clipboardObject)) {
-            if (TKClass_Font* own = Schriftart()) {
-                own->AssignClass(font);
-                own->ResetSimpleFontParams();
-            }
-            return;
-        }
-    }
-    TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
+    if (!PasteFontFromClipboard(Schriftart(), clipboardObject, option, true))
+        TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,7 +17,6 @@ constexpr quint16 kMsgGrid = 1479;
 constexpr quint16 kMsgHeading = 3171;
 constexpr quint16 kMsgPresentationOptions = 3167;
 constexpr quint16 kCaptionTextAlign = 6;
-constexpr quint16 kMsgFont = 1022;
 
 } // namespace
 } // namespace TK_DataSeqLayout_impl
@@ -120,24 +119,13 @@ QString TKClass_DataSeqCaption::UserClassName() const
 void TKClass_DataSeqCaption::GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info)
 {
     TK_Kolvex::GetClipboardInfo(clipboardClass, info);
-    if (clipboardClass && clipboardClass == ClassOf<TKClass_Font>()) {
-        info.ClipboardInfo.Include(tclpo_PasteClass);
-        info.ClassChangeMsg = ClassChangeMsg();
-        info.ItemClassName = MessageText(TK_DataSeqLayout_impl::kMsgFont);
-    }
+    FontPasteClipboardInfo(*this, clipboardClass, info);
 }
 
 void TKClass_DataSeqCaption::ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option)
 {
-    if (option == tclpo_PasteClass) {
-        if (const auto* font = ObjectAs<TKClass_Font>(clipboardObject)) {
-            if (TKClass_Font* own = Schriftart()) {
-                own->AssignClass(font);
-            }
-            return;
-        }
-    }
-    TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
+    if (!PasteFontFromClipboard(Schriftart(), clipboardObject, option, false))
+        TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_Property.h"
 #include "core/model/TK_Stream.h"
 #include "core/util/NumberUtils.h"
@@ -721,4 +723,29 @@ TK_KolvexClass TKClass_Font::GetFrameClass(TK_Kolvex* referenceObject) const
                                          : TK_KolvexClass::Of<TKFrame_Font>();
     }
     return TK_Kolvex::GetFrameClass(referenceObject);
+}
+
+void FontPasteClipboardInfo(const TK_Kolvex& Owner, TK_KolvexClass ClipboardClass, TTK_ClipboardInfo& Info)
+{
+    if (ClipboardClass && ClipboardClass == ClassOf<TKClass_Font>()) {
+        Info.ClipboardInfo.Include(tclpo_PasteClass);
+        Info.ClassChangeMsg = Owner.ClassChangeMsg();
+        Info.ItemClassName = MessageText(1022);
+    }
+}
+
+bool PasteFontFromClipboard(TKClass_Font* Own, TK_Kolvex* ClipboardObject, TClipInsertOption Option,
+                            bool ResetSimpleParams)
+{
+    if (Option != tclpo_PasteClass)
+        return false;
+    const auto* font = ObjectAs<TKClass_Font>(ClipboardObject);
+    if (!font)
+        return false;
+    if (Own) {
+        Own->AssignClass(font);
+        if (ResetSimpleParams)
+            Own->ResetSimpleFontParams();
+    }
+    return true;
 }

@@ -246,6 +246,14 @@ protected:
 
 // Frame keys of the font's editors: no model of their own, only the keys under which the
 // editor frames are registered.
+// An owner whose font can be replaced by a font on the clipboard: the paste offer (class
+// paste, the owner's change message, caption "Font") added to what TK_Kolvex offers, and the
+// paste itself, true when the clipboard held a font and Own took it (its simple font
+// parameters reset when asked); false leaves the paste to the owner's inherited handling.
+void FontPasteClipboardInfo(const TK_Kolvex& Owner, TK_KolvexClass ClipboardClass, TTK_ClipboardInfo& Info);
+bool PasteFontFromClipboard(TKClass_Font* Own, TK_Kolvex* ClipboardObject, TClipInsertOption Option,
+                            bool ResetSimpleParams);
+
 #define KOLVEX_FONT_FRAME_KEY(Name)                                                                                   \
     class Name : public TK_Kolvex {                                                                                   \
         TK_DECLARE_CLASS(Name, TK_Kolvex)                                                                             \
