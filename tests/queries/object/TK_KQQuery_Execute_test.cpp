@@ -85,13 +85,15 @@ protected:
         } layers[] = {{"P00001", 1, "sand"}, {"P00001", 1, "clay"}, {"P00001", 1, "sand"}, {"P00001", 2, "sand"},
                       {"P00001", 3, "gravel"}, {"P00002", 1, "sand"}, {"P00002", 1, "sand"}};
         int recID = 0;
-        for (const auto& layer : layers)
+        for (const auto& layer : layers) {
+            ++recID;
             Run(Q("INSERT INTO %1 (PRJ_ID, LOCID, RECID, ZBEG, TEXT) VALUES ('%2', %3, %4, %5, '%6')")
                     .arg(T(Q("LOC_BHLAYER")), Q(layer.PrjID))
                     .arg(layer.LocID)
-                    .arg(++recID)
+                    .arg(recID)
                     .arg(recID)
                     .arg(Q(layer.Text)));
+        }
     }
     void TearDown() override
     {
