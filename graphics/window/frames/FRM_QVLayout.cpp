@@ -313,20 +313,15 @@ void TKFRM_QVLayout::SB_DeleteClick()
 
 void TKFRM_QVLayout::SB_UpClick()
 {
-    using namespace FRM_QVLayout_impl;
-    TKClass_KQResultObjects* hits = HitsOf(Layout());
-    if (InSetup() || !hits || DisabledListWork)
-        return;
-    bool moved = false;
-    {
-        const TKFrameSetup change(this);
-        moved = hits->ListViewUI_UpItems(ObjectsView);
-    }
-    if (moved)
-        PropertyChange(kChangeObjects);
+    MoveSelected(true);
 }
 
 void TKFRM_QVLayout::SB_DownClick()
+{
+    MoveSelected(false);
+}
+
+void TKFRM_QVLayout::MoveSelected(bool Up)
 {
     using namespace FRM_QVLayout_impl;
     TKClass_KQResultObjects* hits = HitsOf(Layout());
@@ -335,7 +330,7 @@ void TKFRM_QVLayout::SB_DownClick()
     bool moved = false;
     {
         const TKFrameSetup change(this);
-        moved = hits->ListViewUI_DownItems(ObjectsView);
+        moved = Up ? hits->ListViewUI_UpItems(ObjectsView) : hits->ListViewUI_DownItems(ObjectsView);
     }
     if (moved)
         PropertyChange(kChangeObjects);

@@ -67,6 +67,8 @@ private:
     void SB_DeleteClick();
     void SB_UpClick();
     void SB_DownClick();
+    // The selected objects one place up or down; change 280 when they moved.
+    void MoveSelected(bool Up);
     void SB_WorkClick();
     void SB_PrevNextClick(bool Next);
     void DestinationChanged(int Index);
