@@ -4,9 +4,11 @@
 #include "core/messages/MessageText.h"
 #include "graphics/charts/TK_DataSeq.h"
 #include "graphics/charts/TK_DataSeqAxes.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_LegendItems.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
+#include "projects/TK_KolvexObject.h"
 
 namespace TK_DrawDataSequence_impl {
 namespace {
@@ -113,4 +115,25 @@ void TKClass_DrawDataSequence::LoadSgnSymTabs(const QString& DefaultSignLib)
 {
     if (TKClass_DataSeq* params = SOParams())
         params->LoadSgnSymTabs(DefaultSignLib);
+}
+
+TKClass_KolvexObject* TKClass_DrawDataSequence::StatisticMaster()
+{
+    if (!StatisticMasterSV)
+        if (TKClass_LoadedKolvexObject* frame = GetLoadedFrameObject())
+            StatisticMasterSV = frame->LoadedObject();
+    return StatisticMasterSV;
+}
+
+void TKClass_DrawDataSequence::AddGroundUnitData(TKClass_Table& ValueTable, TKClass_Table& DepthTable,
+                                                 const QString& Field)
+{
+    if (TKClass_KolvexObject* object = StatisticMaster())
+        object->LAYERS_AddGroundUnitData(ValueTable, DepthTable, Field);
+}
+
+void TKClass_DrawDataSequence::GetSVMinMaxDepth(double& Top, double& Bottom)
+{
+    if (TKClass_KolvexObject* object = StatisticMaster())
+        object->LAYERS_UGL_GetMinMaxDepth(Top, Bottom);
 }

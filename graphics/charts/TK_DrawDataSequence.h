@@ -10,6 +10,8 @@
 class TKClass_DataSeq;
 class TKClass_DataSeqSeries;
 class TKClass_LegendItems;
+class TKClass_KolvexObject;
+class TKClass_Table;
 
 // The graphic element that draws data sequences along depth (class id 138): the placement (1)
 // and the data-sequence parameters (2). Its calculation and drawing come with the charts'
@@ -27,10 +29,15 @@ public:
     // A change of the value axis: while the axis shares its scale, every series takes a copy
     // of it. The axis' own calculation comes with the charts' calculation work.
     void ParamAxisChange();
+    // The statistics' layer services, answered by the statistic master object (the frame
+    // object when none is set); nothing without an object.
+    void AddGroundUnitData(TKClass_Table& ValueTable, TKClass_Table& DepthTable, const QString& Field);
+    void GetSVMinMaxDepth(double& Top, double& Bottom);
 
     // ---- Run time ----
-    // The project object whose layer description the statistics use; not owned.
-    TK_Kolvex* StatisticMasterSV = nullptr;
+    // The project object whose layer description the statistics use; not owned. Empty until
+    // the statistics first ask, then the frame object.
+    TKClass_KolvexObject* StatisticMasterSV = nullptr;
     // Width of the column of single values; 0 without one.
     qint32 WertWide = 0;
     // Space kept right of the value area for marker texts.
@@ -68,5 +75,7 @@ protected:
     void InitHelpClassID() override;
 
 private:
+    TKClass_KolvexObject* StatisticMaster();
+
     TKOwned<TKClass_LegendItems> FLegendItems;
 };
