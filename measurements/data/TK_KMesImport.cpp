@@ -30,6 +30,9 @@ void TKClass_KMesImport::InitRuntimeFields()
     FParamsImportTable.clear();
     FParamsFirstLineHeader = true;
     FProtocol.clear();
+    FDatabase = nullptr;
+    FDataType = nullptr;
+    FValueCounts.clear();
 }
 
 void TKClass_KMesImport::FreeRuntimeFields()
@@ -61,6 +64,7 @@ TKClass_KMesImportOptions* TKClass_KMesImport::GetOptions() const
 void TKClass_KMesImport::ResetImportData()
 {
     FImportTable.reset();
+    FValueCounts.clear();
     CountNew = CountUpdate = CountKeep = CountNotImported = 0;
 }
 
