@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 
 class TKClass_KMesImportDataSource;
+class TKClass_KolvexObject;
 class TKClass_MeasurementDataType;
 class TKClass_MesImport;
 class TKClass_TableStructure;
@@ -80,6 +81,12 @@ public:
     bool InitializeFromParams(TPJO_Database*& Database, const QString& Params, QStringList& Errors);
     // Takes over the settings of an older definition.
     void AssignDefinitions(const TKClass_MesImport& Definition);
+    // Copies the measurements of the source object from the source database into the archive
+    // database for the archive object, by this import's record options (add, update, search
+    // by, update type): per data type of both databases one import of the object's records.
+    // False when the user cancelled.
+    bool AddDataToArchive(TPJO_Database& SourceDatabase, TPJO_Database& ArchiveDatabase,
+                          const TKClass_KolvexObject& ArchiveObject, const TKClass_KolvexObject& SourceObject);
     // The data type of the last build (not owned); none before one.
     TKClass_MeasurementDataType* ImportDataType() const { return FDataType; }
 

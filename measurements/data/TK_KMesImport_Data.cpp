@@ -95,6 +95,17 @@ QString ConvertValue(const TKClass_FieldDef& field, const QString& sourceText, c
     return text;
 }
 
+// The value's extension (below-limit sign, laboratory, ...) from one record's field to another's.
+void CopyExtension(const TKClass_Record& from, qint32 fromField, TKClass_Record& to, qint32 toField)
+{
+    TMEMClass_RecordValue value = const_cast<TKClass_Record&>(from).GetRecordValue(fromField);
+    const TMEMClass_MesValueExtension* extension = value ? value.MesValExt() : nullptr;
+    if (!extension)
+        return;
+    TMEMClass_RecordValue target = to.ValueNeeded(toField);
+    *target.MesValueExtensionNeed() = *extension;
+}
+
 QString InvTypeOf(const QString& invID)
 {
     return invID.size() >= 6 ? invID.mid(invID.size() - 6, 3) : QString();
@@ -198,7 +209,7 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
     TKOwned<TKClass_Table> stored = TK_Kolvex::CreateRoot<TKClass_Table>();
     dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*stored->GetFieldDefs(), dtfltp_CompleteTable);
     if (!points.isEmpty())
-        Database.MEASUREMENTS_LoadDataType(points, *dataType, *stored, {}, kMsgBuildPreview);
+        Database.MEASUREMENTS_LoadDataType(points, *dataType, *stored, mlopt_LoadExtMesVal, kMsgBuildPreview);
 
     TKOwned<TKClass_MacroParser> parser;
     const TKClass_Plausibilities* rules = dataType->GetPlausibilities();
@@ -222,6 +233,8 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
             const QString value = ConvertValue(*fields->GetFieldDef(link.Target), source->GetValue(link.Source),
                                                link.Factor, dateFormat, validation);
             record->SetValue(link.Target, value);
+            if (!value.isEmpty())
+                CopyExtension(*source, link.Source, *record, link.Target);
             hasData = hasData || (link.Target >= kParameterStart && !value.isEmpty());
         }
         if (validation.EnterMissingDate() && dataType->Option_WithDateTime() && record->GetValueEmpty(4))
@@ -256,8 +269,14 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
                     sourceValues.append({link.Target, record->GetValue(link.Target)});
                 const QString missingDate = record->GetValue(4);
                 const QString missingName = record->GetValue(3);
-                for (qint32 f = 0; f < dataFields; ++f)
+                TKOwned<TKClass_Record> sourceExtensions = TK_Kolvex::CreateRoot<TKClass_Record>();
+                for (const TLink& link : links)
+                    CopyExtension(*record, link.Target, *sourceExtensions, link.Target);
+                record->Clear();
+                for (qint32 f = 0; f < dataFields; ++f) {
                     record->SetValue(f, match->GetValue(f));
+                    CopyExtension(*match, f, *record, f);
+                }
                 if (record->GetValueEmpty(4))
                     record->SetValue(4, missingDate);
                 if (record->GetValueEmpty(3))
@@ -271,12 +290,17 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
                             ++counts.Kept;
                         continue;
                     }
-                    if (old.isEmpty()) {
+                    if (old.isEmpty() || replace) {
                         record->SetValue(target, value);
+                        TMEMClass_RecordValue stored = record->GetRecordValue(target);
+                        if (stored)
+                            stored.MesValueExtensionClear();
+                        CopyExtension(*sourceExtensions, target, *record, target);
+                    }
+                    if (old.isEmpty()) {
                         ++counts.New;
                         ++updates;
                     } else if (replace) {
-                        record->SetValue(target, value);
                         info->GetValueInfos()->AddUpdateInfo(target, GetResMessageFmt(kMsgExistingValue, {old}));
                         ++counts.Changed;
                         ++updates;
@@ -431,8 +455,10 @@ bool TKClass_KMesImport::ExecuteImportData(const TKClass_Table* SourceTable,
         dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*single->GetFieldDefs(), dtfltp_CompleteTable);
         TKClass_Record* record = single->AppendRecord();
         for (qint32 f = 0; f < dataFields; ++f)
-            if (info->ImportValueState(f) != kmivs_IsInValid)
+            if (info->ImportValueState(f) != kmivs_IsInValid && !source->GetValueEmpty(f)) {
                 record->SetValue(f, source->GetValue(f));
+                CopyExtension(*source, f, *record, f);
+            }
         record->SetRecordState(isNew ? trst_new : trst_update);
         TKDO_ADOConnection* connection = database.ADOConnection();
         try {
