@@ -63,6 +63,16 @@ bool ReadNumber(QString text, double& value)
     return ok && std::isfinite(value);
 }
 
+// Equal texts, or equal numbers in a number field.
+bool SameValue(const TKClass_FieldDef& field, const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    double x = 0;
+    double y = 0;
+    return field.Field_TypeC() == u'N' && ReadNumber(a, x) && ReadNumber(b, y) && x == y;
+}
+
 QString NumberText(double value)
 {
     return QString::number(value, 'g', 15);
@@ -285,7 +295,7 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
                 bool ignored = false;
                 for (const auto& [target, value] : sourceValues) {
                     const QString old = match->GetValue(target);
-                    if (value.isEmpty() || value == old) {
+                    if (value.isEmpty() || SameValue(*fields->GetFieldDef(target), value, old)) {
                         if (!old.isEmpty() && target >= kParameterStart)
                             ++counts.Kept;
                         continue;
