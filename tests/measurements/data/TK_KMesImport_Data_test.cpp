@@ -62,6 +62,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         PrepareLoaded();
+        // The protocol checks compare with the message texts.
+        ASSERT_EQ(GetResMessageFmt(11275, {2}), u"Data records written: 2"_s);
     }
     static QString Point(int n) { return u"PRJ0010001BRG"_s + QString::number(n).rightJustified(3, u'0'); }
 
