@@ -187,7 +187,8 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
     const qint32 updState = dataFields + 1;
     const qint32 wriState = dataFields + 2;
 
-    // The links that reach a field of the import table and a column of the source.
+    // The links that reach a field of the import table and a column of the source (the sample
+    // id, to find stored records by it, the sample fields and the parameters).
     struct TLink {
         qint32 Target;
         qint32 Source;
@@ -197,7 +198,7 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
     for (const TKMesImportParameterLinkItem& item : parameterLink->GetLinkItems()) {
         const qint32 target = fields->FindFieldIndex(item.FieldName);
         const qint32 source = SourceTable->GetFieldDefs()->FindFieldIndex(item.SourceColumn);
-        if (target >= 3 && target < dataFields && target != 6 && target != 7 && source >= 0)
+        if (target >= 2 && target < dataFields && target != 6 && target != 7 && source >= 0)
             links.append({target, source, item.Factor});
     }
 

@@ -76,6 +76,8 @@ protected:
         fields->AddField(u"TIEFE"_s, u"C"_s, 10, 0);
         fields->AddField(u"STAND"_s, u"C"_s, 10, 0);
         fields->AddField(u"NOTIZ"_s, u"C"_s, 40, 0);
+        fields->AddField(u"PROBE"_s, u"C"_s, 10, 0);
+        fields->AddField(u"NAME"_s, u"C"_s, 40, 0);
         for (const QStringList& row : rows) {
             TKClass_Record* record = table->AppendRecord();
             for (qsizetype i = 0; i < row.size(); ++i)
@@ -225,6 +227,41 @@ TEST_P(KMesImportDataTest, BuildDecidesEachRecordAndCounts)
         const QStringList writeStates = {c.Update_ ? u"2"_s : u"3"_s, u"1"_s, u"4"_s, u"4"_s, u"4"_s};
         for (qsizetype r = 0; r < 5; ++r)
             EXPECT_EQ(Value(*import, r, u"MIMPRECWRISTATE"_s), writeStates.at(r)) << r;
+    }
+}
+
+TEST_P(KMesImportDataTest, StoredRecordsAreFoundBySampleDateIdOrName)
+{
+    const QString stored = Store(Point(1), {u"9"_s});   // 01.02.2024, named "Sample "
+    const struct {
+        const char* Name;
+        TKMesImportRecordSearchBy SearchBy;
+        QStringList Row;
+        TKMesImportRecordState State;
+    } cases[] = {
+        {"same date", kmirsb_SmpDate, {u"B1"_s, u"01/02/2024"_s, u"1"_s}, kmirs_UpdateImport},
+        {"other date", kmirsb_SmpDate, {u"B1"_s, u"02/02/2024"_s, u"1"_s}, kmirs_NewImport},
+        {"same date, other point", kmirsb_SmpDate, {u"B2"_s, u"01/02/2024"_s, u"1"_s}, kmirs_NewImport},
+        {"sample id", kmirsb_SmpID, {u"B1"_s, u"09/09/2024"_s, u"1"_s, {}, {}, stored}, kmirs_UpdateImport},
+        {"other sample id", kmirsb_SmpID, {u"B1"_s, u"01/02/2024"_s, u"1"_s, {}, {}, u"99999"_s}, kmirs_NewImport},
+        {"no sample id", kmirsb_SmpID, {u"B1"_s, u"01/02/2024"_s, u"1"_s}, kmirs_NewImport},
+        {"name without case", kmirsb_SmpName, {u"B1"_s, u"09/09/2024"_s, u"1"_s, {}, {}, {}, u"SAMPLE"_s},
+         kmirs_UpdateImport},
+        {"other name", kmirsb_SmpName, {u"B1"_s, u"01/02/2024"_s, u"1"_s, {}, {}, {}, u"Other"_s}, kmirs_NewImport},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TKOwned<TKClass_KMesImport> import = MakeImport();
+        TKClass_KMesImportParameterLink* links = import->GetParameterLink();
+        links->AddLink(DataType(u"GWS"_s).FIELDDEFS_DATTYPE_FindFieldDef(u"SMPID"_s), u"PROBE"_s);
+        links->AddLink(DataType(u"GWS"_s).FIELDDEFS_DATTYPE_FindFieldDef(u"SMPNAME"_s), u"NAME"_s);
+        import->GetOptions()->Records()->SetUpdateRecords(true);
+        import->GetOptions()->Records()->SetSearchBy(c.SearchBy);
+        TKOwned<TKClass_Table> source = Source({c.Row});
+        ASSERT_TRUE(import->BuildImportData(Db(), source.get()));
+        EXPECT_EQ(Info(*import, 0)->GetRecordState(), c.State);
+        if (c.State == kmirs_UpdateImport)
+            EXPECT_EQ(Value(*import, 0, u"SMPID"_s), stored);
     }
 }
 
