@@ -33,6 +33,7 @@ void TKClass_KMesImport::InitRuntimeFields()
     FDatabase = nullptr;
     FDataType = nullptr;
     FValueCounts.clear();
+    FWritten.clear();
 }
 
 void TKClass_KMesImport::FreeRuntimeFields()
@@ -65,6 +66,7 @@ void TKClass_KMesImport::ResetImportData()
 {
     FImportTable.reset();
     FValueCounts.clear();
+    FWritten.clear();
     CountNew = CountUpdate = CountKeep = CountNotImported = 0;
 }
 

@@ -70,6 +70,7 @@ public:
     // under the progress window ("Data record %d of %d", cancel honoured between records), and
     // fills the protocol. False when the user cancelled; records written before stay. A failing
     // record is rolled back, the protocol says how many were written, and the error passes on.
+    // A record is written once per build: a further run writes only the records left.
     bool ExecuteImportData(const TKClass_Table* SourceTable, const TKClass_TableStructure* SampleStructure = nullptr);
     // The protocol of the built import: the summary and one block per import record (the first
     // ten source values and the decision; with validation option 8 the value counts).
@@ -124,6 +125,7 @@ private:
     TPJO_Database* FDatabase = nullptr;
     TKClass_MeasurementDataType* FDataType = nullptr;
     QList<TValueCounts> FValueCounts;
+    QList<bool> FWritten;   // per import record: written by an earlier run
 };
 
 void RegisterKMesImportClasses();

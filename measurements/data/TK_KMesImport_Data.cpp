@@ -337,6 +337,7 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
         }
         info->SetRecordState(state);
         FValueCounts.append(counts);
+        FWritten.append(false);
     }
 
     // The stored form of the fields: failures of imported records go into their value infos.
@@ -442,7 +443,8 @@ bool TKClass_KMesImport::ExecuteImportData(const TKClass_Table* SourceTable,
     const bool detailed = GetOptions()->Validation()->DetailedProtocol();
     QList<qsizetype> rows;
     for (qsizetype r = 0; r < FImportTable->GetRecordCount(); ++r)
-        if (static_cast<const TKClass_KMesImportRecordInfo*>(FImportTable->GetRecord(r)->RecordClassData())->IsImported())
+        if (static_cast<const TKClass_KMesImportRecordInfo*>(FImportTable->GetRecord(r)->RecordClassData())->IsImported() &&
+            !FWritten.value(r))
             rows.append(r);
 
     IKolvexInteraction& interaction = KolvexInteraction();
@@ -489,6 +491,7 @@ bool TKClass_KMesImport::ExecuteImportData(const TKClass_Table* SourceTable,
             throw;
         }
         ++written;
+        FWritten[rows.at(i)] = true;
         FImportTable->GetRecord(rows.at(i))->SetValue(2, record->GetValue(2));
         if (detailed) {
             details.append(GetResMessageFmt(kMsgRecordBlock, {qint32(rows.at(i) + 1)}));

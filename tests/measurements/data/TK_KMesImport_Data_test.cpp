@@ -163,8 +163,9 @@ TEST_P(KMesImportDataTest, BuildStartsEmptyAndStopsWithoutSourceDataTypeOrLinkFi
         EXPECT_EQ(import->ImportTable()->GetRecordCount(), c.Built ? 1 : 0);
         EXPECT_EQ(import->CountNew, c.Built ? 1 : 0);
         EXPECT_EQ(import->CountUpdate + import->CountKeep + import->CountNotImported, 0);
-        if (c.Built)
+        if (c.Built) {
             EXPECT_EQ(Value(*import, 0, u"INVID"_s), c.SinglePoint.isEmpty() ? Point(1) : c.SinglePoint);
+        }
     }
 }
 
@@ -260,8 +261,9 @@ TEST_P(KMesImportDataTest, StoredRecordsAreFoundBySampleDateIdOrName)
         TKOwned<TKClass_Table> source = Source({c.Row});
         ASSERT_TRUE(import->BuildImportData(Db(), source.get()));
         EXPECT_EQ(Info(*import, 0)->GetRecordState(), c.State);
-        if (c.State == kmirs_UpdateImport)
+        if (c.State == kmirs_UpdateImport) {
             EXPECT_EQ(Value(*import, 0, u"SMPID"_s), stored);
+        }
     }
 }
 
@@ -355,6 +357,12 @@ TEST_P(KMesImportDataTest, CancelAfterTheSecondRecordKeepsWhatWasWritten)
     EXPECT_TRUE(HasLine(import->ImportProtocol(), GetResMessageFmt(11275, {2})));
     EXPECT_TRUE(HasLine(import->ImportProtocol(), GetResMessage(8955)));
     EXPECT_EQ(Db().ADOConnection()->TransactionDepth(), 0);
+    // Running again writes the records left, none twice.
+    interaction.CancelAtStep = 0;
+    EXPECT_TRUE(import->ExecuteImportData(source.get()));
+    EXPECT_EQ(Rows(u"MES_MESREG"_s), 4);
+    EXPECT_EQ(Rows(u"MES_GWSTAB01"_s, u"DEPTH IN (3, 4)"_s), 2);
+    EXPECT_TRUE(HasLine(import->ImportProtocol(), GetResMessageFmt(11275, {2})));
 }
 
 TEST_P(KMesImportDataTest, ProtocolPreviewListsSummaryAndEveryRecord)
