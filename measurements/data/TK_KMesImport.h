@@ -84,8 +84,8 @@ public:
     void AssignDefinitions(const TKClass_MesImport& Definition);
     // Copies the measurements of the source object from the source database into the archive
     // database for the archive object, by this import's record options (add, update, search
-    // by, update type): per data type of both databases one import of the object's records.
-    // False when the user cancelled.
+    // by, update type): per data type of both databases one import of the object's records
+    // (data types with sub data types are left out). False when the user cancelled.
     bool AddDataToArchive(TPJO_Database& SourceDatabase, TPJO_Database& ArchiveDatabase,
                           const TKClass_KolvexObject& ArchiveObject, const TKClass_KolvexObject& SourceObject);
     // The data type of the last build (not owned); none before one.

@@ -224,7 +224,8 @@ bool TKClass_KMesImport::AddDataToArchive(TPJO_Database& SourceDatabase, TPJO_Da
         TKClass_MeasurementDataType* sourceType = types->DataType(t);
         TKClass_MeasurementDataType* archiveType =
             ArchiveDatabase.DatabaseINV().DATATYPE_ROOT_FindDataType(sourceType->Code());
-        if (!archiveType || !archiveType->INFO_CanImportData())
+        // A complex data type's sub records need their parents' new ids: not copied here.
+        if (!archiveType || !archiveType->INFO_CanImportData() || sourceType->INFO_HasSubDataTypes())
             continue;
         TKOwned<TKClass_Table> readings = TK_Kolvex::CreateRoot<TKClass_Table>();
         if (!SourceDatabase.MEASUREMENTS_LoadDataType(sourcePrefix + QString(6, SourceDatabase.SingleJoker()),
