@@ -30,6 +30,10 @@ void TKClass_KMesImport::InitRuntimeFields()
     FParamsImportTable.clear();
     FParamsFirstLineHeader = true;
     FProtocol.clear();
+    FDatabase = nullptr;
+    FDataType = nullptr;
+    FValueCounts.clear();
+    FWritten.clear();
 }
 
 void TKClass_KMesImport::FreeRuntimeFields()
@@ -61,6 +65,8 @@ TKClass_KMesImportOptions* TKClass_KMesImport::GetOptions() const
 void TKClass_KMesImport::ResetImportData()
 {
     FImportTable.reset();
+    FValueCounts.clear();
+    FWritten.clear();
     CountNew = CountUpdate = CountKeep = CountNotImported = 0;
 }
 

@@ -3,10 +3,16 @@
 #include "core/model/TK_Kolvex.h"
 
 #include <QtCore/QFlags>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 class TKClass_KMesImportDataSource;
+class TKClass_KolvexObject;
+class TKClass_MeasurementDataType;
+class TKClass_MesImport;
+class TKClass_TableStructure;
+class TPJO_Database;
 class TKClass_KMesImportMesPointLink;
 class TKClass_KMesImportOptions;
 class TKClass_KMesImportParameterLink;
@@ -51,6 +57,40 @@ public:
     // Frees the import table and sets the four counters to zero.
     void ResetImportData();
 
+    // Builds the import table from the source table: one import record per source record, in
+    // order, linked to its measuring point and parameters, matched with the stored records,
+    // validated, and decided (its record info). Starts from an empty table and zero counters and
+    // stops there (false) without a source table, when the data type is not in the database's
+    // measurement configuration or, without a measuring point in property 5, when the link field
+    // is not a field of the source table. Samples of a sample table are not built: a sample
+    // structure leaves the table empty.
+    bool BuildImportData(TPJO_Database& Database, const TKClass_Table* SourceTable,
+                         const TKClass_TableStructure* SampleStructure = nullptr);
+    // Writes the new and updated records of the import table, each in one write transaction,
+    // under the progress window ("Data record %d of %d", cancel honoured between records), and
+    // fills the protocol. False when the user cancelled; records written before stay. A failing
+    // record is rolled back, the protocol says how many were written, and the error passes on.
+    // A record is written once per build: a further run writes only the records left.
+    bool ExecuteImportData(const TKClass_Table* SourceTable, const TKClass_TableStructure* SampleStructure = nullptr);
+    // The protocol of the built import: the summary and one block per import record (the first
+    // ten source values and the decision; with validation option 8 the value counts).
+    void ProtocolPreview(const TKClass_Table* SourceTable);
+    // Sets the definition up from an ini text (sections [Params], [DataSource], [MesPointLink],
+    // [ParameterLink], [ImportOptions]); opens the database named in [Params] (with its user
+    // name and password, which are used for opening only and kept nowhere). One line per error;
+    // true without errors.
+    bool InitializeFromParams(TPJO_Database*& Database, const QString& Params, QStringList& Errors);
+    // Takes over the settings of an older definition.
+    void AssignDefinitions(const TKClass_MesImport& Definition);
+    // Copies the measurements of the source object from the source database into the archive
+    // database for the archive object, by this import's record options (add, update, search
+    // by, update type): per data type of both databases one import of the object's records
+    // (data types with sub data types are left out). False when the user cancelled.
+    bool AddDataToArchive(TPJO_Database& SourceDatabase, TPJO_Database& ArchiveDatabase,
+                          const TKClass_KolvexObject& ArchiveObject, const TKClass_KolvexObject& SourceObject);
+    // The data type of the last build (not owned); none before one.
+    TKClass_MeasurementDataType* ImportDataType() const { return FDataType; }
+
     // --- Run-time fields.
     TKMesImportLoadConfig LoadConfig;
     qint32 CountNew = 0;
@@ -72,8 +112,20 @@ protected:
     void FreeRuntimeFields() override;
 
 private:
+    struct TValueCounts {
+        qint32 New = 0;
+        qint32 Kept = 0;
+        qint32 Changed = 0;
+    };
+    void AddSummaryLines();
+    void AddValueCountLine(qsizetype record);
+
     TKOwned<TKClass_Table> FImportTable;
     QStringList FProtocol;
+    TPJO_Database* FDatabase = nullptr;
+    TKClass_MeasurementDataType* FDataType = nullptr;
+    QList<TValueCounts> FValueCounts;
+    QList<bool> FWritten;   // per import record: written by an earlier run
 };
 
 void RegisterKMesImportClasses();

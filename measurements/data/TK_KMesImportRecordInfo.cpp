@@ -1,6 +1,7 @@
 #include "measurements/data/TK_KMesImportRecordInfo.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_Property.h"
 
 void TKClass_KMesImportRecordValueInfo::InitProperties()
@@ -94,6 +95,79 @@ bool TKClass_KMesImportRecordInfo::IsImported() const
 {
     const TKMesImportRecordState state = GetRecordState();
     return state == kmirs_NewImport || state == kmirs_UpdateImport;
+}
+
+namespace {
+
+constexpr quint32 Rgb(quint32 r, quint32 g, quint32 b)
+{
+    return r | (g << 8) | (b << 16);
+}
+
+constexpr quint32 kColorNotImported = Rgb(255, 255, 255);
+constexpr quint32 kColorKept = Rgb(215, 228, 188);
+constexpr quint32 kColorNew = Rgb(166, 194, 107);
+constexpr quint32 kColorOverwrite = Rgb(178, 161, 199);
+constexpr quint32 kColorError = Rgb(192, 80, 77);
+constexpr quint32 kColorRequired = Rgb(217, 151, 149);
+constexpr quint32 kColorGrayText = Rgb(128, 128, 128);
+constexpr quint32 kColorBlack = 0;
+
+} // namespace
+
+QString TKClass_KMesImportRecordInfo::GetRecordStateText(bool UpdateRecords) const
+{
+    switch (GetRecordState()) {
+    case kmirs_NewImport:
+        return GetResMessage(11260);
+    case kmirs_UpdateImport:
+        return GetResMessage(11261);
+    case kmirs_NewIgnore:
+        return GetResMessage(11262);
+    case kmirs_UpdateIgnore:
+        return GetResMessage(UpdateRecords ? 11263 : 11264);
+    case kmirs_NotPlausible: {
+        QString text = GetResMessage(11265);
+        for (qsizetype i = 0; i < GetValueInfos()->Count(); ++i)
+            if (const TKClass_KMesImportRecordValueInfo* info = GetValueInfos()->ValueInfo(i); info->FieldIndex() < 0)
+                text += QLatin1Char(0x0a) + info->GetCellHint();
+        return text;
+    }
+    case kmirs_WithoutData:
+        return GetResMessage(11266);
+    case kmirs_WithoutMesPointLink:
+        return GetResMessage(11267);
+    case kmirs_WithoutMesParamLink:
+        return GetResMessage(11268);
+    case kmirs_WithoutSampleData:
+        return GetResMessage(11269);
+    case kmirs_ErrorInSampleData:
+        return GetResMessage(11270);
+    case kmirs_ExistingSampleData:
+        return GetResMessage(11271);
+    }
+    return QString();
+}
+
+TKClass_KMesImportRecordInfo::TCellDrawInfo TKClass_KMesImportRecordInfo::GetCellDrawInfo(qint32 FieldIndex,
+                                                                                          bool LinkedField) const
+{
+    const TKMesImportRecordState state = GetRecordState();
+    if (state != kmirs_NewImport && state != kmirs_UpdateImport)
+        return {kColorGrayText, kColorNotImported};
+    if (const TKClass_KMesImportRecordValueInfo* info = GetValueInfos()->FindValueInfo(FieldIndex)) {
+        if (info->IsUpdate())
+            return {kColorBlack, kColorOverwrite};
+        if (info->ValueState() == kmivs_IsInValid)
+            return {kColorBlack, kColorError};
+        if (info->ValueState() == kmivs_IsInValidEmpty)
+            return {kColorBlack, kColorRequired};
+    }
+    if (LinkedField)
+        return {kColorBlack, kColorNew};
+    if (state == kmirs_UpdateImport)
+        return {kColorBlack, kColorKept};
+    return {kColorGrayText, kColorNotImported};
 }
 
 TKMesImportValueState TKClass_KMesImportRecordInfo::ImportValueState(qint32 fieldIndex) const

@@ -69,6 +69,18 @@ public:
     }
     // True for the decisions that write the record (new or update).
     bool IsImported() const;
+    // The explanation of the decision; UpdateRecords tells whether updating existing records
+    // is switched on.
+    QString GetRecordStateText(bool UpdateRecords) const;
+    // Text and background colour (Windows colour values, 0x00BBGGRR) of a cell of a new or
+    // updated record: an invalid value, a value that must be supplemented, an existing value
+    // overwritten or kept against a new one, a new linked value, or an unlinked field (kept
+    // contents of an update, nothing imported for a new record).
+    struct TCellDrawInfo {
+        quint32 TextColor = 0;
+        quint32 BackColor = 0;
+    };
+    TCellDrawInfo GetCellDrawInfo(qint32 FieldIndex, bool LinkedField) const;
 
     // IKMesImportRecordInfo
     TKMesImportRecordState ImportRecordState() const override { return GetRecordState(); }

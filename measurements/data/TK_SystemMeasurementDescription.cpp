@@ -7,6 +7,7 @@
 #include "measurements/data/TK_KMesImportOptions.h"
 #include "measurements/data/TK_KMesImportParameterLink.h"
 #include "measurements/data/TK_KMesImportRecordInfo.h"
+#include "measurements/data/TK_MesImport.h"
 #include "measurements/data/TK_MesdataData.h"
 
 #include "config/KolvexStartupSteps.h"
@@ -218,6 +219,8 @@ void RegisterMeasurementsDataStartupSteps(TKStartupSteps& Steps)
         RegisterKMesImportClasses();
         RegisterKMesImportRecordInfoClasses();
     });
+    Steps.Register(kstp_Classes, QStringLiteral("older measurement import definition classes"),
+                   &RegisterMesImportClasses);
     Steps.Register(kstp_Services, QStringLiteral("record formulas of the macro parser"),
                    &InstallMacroParserRecordFormulas, &UninstallMacroParserRecordFormulas);
     Steps.SetRootObjectSlot(kros_MeasurementUnits, {&CreateMesUnits, &FreeMesUnits});

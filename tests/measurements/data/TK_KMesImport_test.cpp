@@ -45,7 +45,13 @@ TEST_F(KMesImportTest, StartUpRegistersTheImportAndICPClasses)
                 {1050, "TKClass_VapuICPMatchParams"},
                 {1159, "TKClass_KMesImportRecordInfo"},
                 {1160, "TKClass_KMesImportRecordValueInfo"},
-                {1161, "TKClass_KMesImportRecordValueInfos"}};
+                {1161, "TKClass_KMesImportRecordValueInfos"},
+                {511, "TKClass_MesImportParam"},
+                {512, "TKClass_MesImportParams"},
+                {513, "TKClass_MesImportInvid"},
+                {514, "TKClass_MesImportInvids"},
+                {515, "TKClass_MesImportOptions"},
+                {516, "TKClass_MesImport"}};
     for (const auto& row : rows) {
         TKOwned<TK_Kolvex> object = CreateClassByID(row.Id);
         ASSERT_NE(object, nullptr) << row.Id;
