@@ -117,7 +117,7 @@ void TKFRM_KQQuery::UpdateEnabled()
     EDName->setEnabled(executable);
     LBName->setEnabled(executable);
     CBExecuteSequence->setEnabled(executable);
-    const bool replacing = query && query->ReplaceDefaultKolvexQuery();
+    const bool replacing = query && query->ReplaceDefaultKolvexQuery() && ShowEnabled();
     LBDefaultName->setEnabled(replacing);
     EDDefaultName->setEnabled(replacing);
 }
@@ -150,7 +150,7 @@ void TKFRM_KQQuery::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
     using namespace FRM_KQQuery_impl;
     TK3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
     TKFrameSetup setup(this);
-    FramePanel()->resize(kDesignWidth * 3 / 2, FramePanel()->height());
+    FramePanel()->resize(DesignWidth() * 3 / 2, FramePanel()->height());
     RBSysExecute->setChecked(true);
     RBObjects->setChecked(true);
     EDName->SetText(MessageText(5488) + QStringLiteral(" 1"));
