@@ -14,6 +14,7 @@
 #include "queries/frames/FRM_KQSingleQueryGraphicFrame.h"
 #include "queries/frames/FRM_KQVisual.h"
 
+#include "config/ClassIDRegistry.h"
 #include "config/KolvexStartupSteps.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -206,10 +207,8 @@ TEST_F(QueryObjectFramesTest, DisplayConditionsStoreTheNamedNodeKindsAndTheirOth
         EXPECT_EQ(button->text(), rows[i].first);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
         EXPECT_EQ(config->GetParentNodeType(), rows[i].second) << rows[i].first.toStdString();
-        if (i < 5)
-            EXPECT_EQ(TakeCodes(), QList<qintptr>{303}) << rows[i].first.toStdString();
+        EXPECT_EQ(TakeCodes(), QList<qintptr>{303}) << rows[i].first.toStdString();
     }
-    TakeCodes();
     frame->MEConditions->setPlainText(u"LOCTYPE=BOR\nLOCTYPE=SCH"_s);
     ASSERT_EQ(config->NodeConditions()->Count(), 2);
     EXPECT_EQ(config->NodeConditions()->GetString(1), u"LOCTYPE=SCH"_s);
