@@ -70,6 +70,9 @@ void TKFRM_KQVisual::SetupEdits()
     RBAsc->setChecked(visual->GetSortType() == kqvs_AscSort);
     RBDesc->setChecked(visual->GetSortType() == kqvs_DescSort);
     RBNone->setChecked(visual->GetSortType() == kqvs_NoSort);
+    const auto* compared = dynamic_cast<const TKClass_KQVisual*>(ComparedObject(visual));
+    if (compared && compared->GetSortType() != visual->GetSortType())
+        DrawCompareDifference({RBAsc, RBDesc, RBNone});
 }
 
 void TKFRM_KQVisual::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

@@ -9,7 +9,8 @@ class TKolvexRadioButton;
 
 // A displayed field of a single query: the field (trimmed) and the additional text (untrimmed),
 // both renaming the node, and the sort type (ascending, descending, unsorted, each its named
-// value), which refreshes the node's image; 304 for every edit.
+// value), which refreshes the node's image; 304 for every edit. In the compare view the sort
+// buttons are red when the sort types differ.
 class TKFRM_KQVisual : public TK3PropertyFrame {
     TK_DECLARE_FRAME(TKFRM_KQVisual, TK3PropertyFrame)
 public:

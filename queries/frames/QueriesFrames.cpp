@@ -1,8 +1,16 @@
 #include "queries/frames/QueriesFrames.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "queries/frames/FRM_GISQueryTemplateDestFields.h"
 #include "queries/frames/FRM_KQAnd.h"
+#include "queries/frames/FRM_KQConfig.h"
 #include "queries/frames/FRM_KQConfigKOM.h"
+#include "queries/frames/FRM_KQConfigSysExecute.h"
+#include "queries/frames/FRM_KQFrameQueries.h"
+#include "queries/frames/FRM_KQQuery.h"
+#include "queries/frames/FRM_KQQueryGISLayer.h"
+#include "queries/frames/FRM_KQSingleQuery.h"
+#include "queries/frames/FRM_KQSingleQueryGraphicFrame.h"
 #include "queries/frames/FRM_KQOrder.h"
 #include "queries/frames/FRM_KQResultField.h"
 #include "queries/frames/FRM_KQTable.h"
@@ -28,6 +36,7 @@
 #include "queries/frames/TKFRM_TableStructure.h"
 #include "queries/frames/TKFRM_TextFrame.h"
 #include "queries/frames/TKFRM_UserPalette.h"
+#include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_PreSelection.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -47,6 +56,17 @@ void StartQueriesFrames()
           FrameClassOf<TKFRM_KQTable>(), FrameClassOf<TKFRM_KQResultField>(), FrameClassOf<TKFRM_KQTemplateDestFields>(),
           FrameClassOf<TKFRM_KQTemplateWhereFields>(), FrameClassOf<TKFRM_KQOrder>(), FrameClassOf<TKFRM_KQVisual>(),
           FrameClassOf<TKFRM_KQConfigKOM>(), FrameClassOf<TKFRM_KQTemplateDef>()})
+        RegisterFrameClassName(frame);
+    for (TK_KolvexClass key : {TK_KolvexClass::Of<TKFrame_KQTemplateDefGraphic>(),
+                               TK_KolvexClass::Of<TKFrame_GISQueryTemplateDestFields>(),
+                               TK_KolvexClass::Of<TKFrame_KQSingleQueryGraphicFrame>(),
+                               TK_KolvexClass::Of<TKFrame_KQQueryGISLayer>()})
+        RegisterFrameKeyClass(key);
+    for (TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_KQConfig>(), FrameClassOf<TKFRM_KQConfigSysExecute>(),
+          FrameClassOf<TKFRM_KQFrameQueries>(), FrameClassOf<TKFRM_KQQuery>(), FrameClassOf<TKFRM_KQQueryGISLayer>(),
+          FrameClassOf<TKFRM_KQSingleQuery>(), FrameClassOf<TKFRM_KQSingleQueryGraphicFrame>(),
+          FrameClassOf<TKFRM_GISQueryTemplateDestFields>()})
         RegisterFrameClassName(frame);
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();

@@ -8,7 +8,8 @@ class TKolvexMethodHandler;
 
 // Registers by name the frames of pre-selections, named pre-selections, selectors and table
 // selections, of tables, table structures, text frames, text parameters and user palettes, and
-// the frame key TKFrame_NamedPreSelection, and the dialogs of a query's run-time parameters
+// the frame key TKFrame_NamedPreSelection, the object-query frames with the frame keys of a
+// graphic's frame queries and of a map-layer query, and the dialogs of a query's run-time parameters
 // (kdlg_QueryParams), of its sequence (kdlg_QuerySequence) and the code preview (kdlg_QueryCode).
 void StartQueriesFrames();
 // The query and group commands of the object manager's query nodes: the group editor

@@ -501,3 +501,15 @@ class TKFrame_GISQueryTemplateDestFields : public TK_Kolvex {
 protected:
     TKFrame_GISQueryTemplateDestFields() = default;
 };
+// The frame keys of a single query among a graphic's frame queries and of an object query shown
+// as a map layer.
+class TKFrame_KQSingleQueryGraphicFrame : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrame_KQSingleQueryGraphicFrame, TK_Kolvex)
+protected:
+    TKFrame_KQSingleQueryGraphicFrame() = default;
+};
+class TKFrame_KQQueryGISLayer : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrame_KQQueryGISLayer, TK_Kolvex)
+protected:
+    TKFrame_KQQueryGISLayer() = default;
+};

@@ -714,6 +714,13 @@ void TKClass_KQSingleQuery::AfterUserAddCollectionItem()
     CheckUniqueNames();
 }
 
+TK_KolvexClass TKClass_KQSingleQuery::GetFrameClass(TK_Kolvex* referenceObject) const
+{
+    if (IsInGraphic())
+        return TK_KolvexClass::Of<TKFrame_KQSingleQueryGraphicFrame>();
+    return TK_Kolvex::GetFrameClass(referenceObject);
+}
+
 // ---- Run-time parameters and frame results
 
 void TKClass_KQSingleQuery::CheckRequiredParams() const

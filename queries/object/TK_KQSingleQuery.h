@@ -397,6 +397,8 @@ public:
     QString UniqueCollectionItemName() const override { return QueryName(); }
     void SetUniqueCollectionItemName(const QString& value) override { SetQueryName(value); }
     void AfterUserAddCollectionItem() override;
+    // TKFrame_KQSingleQueryGraphicFrame in a graphic.
+    TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
     // In the query builder the condition tree, displayed fields, ORDER BY entries and result
     // fields (an alternative SQL its displayed fields only); otherwise an alternative SQL its
     // tables and SQL, the others their tables, template, conditions, displayed fields (not in a
