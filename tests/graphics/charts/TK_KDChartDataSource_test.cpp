@@ -1,6 +1,8 @@
 #include "graphics/charts/TK_KDChartDataSource.h"
 
 #include "core/collections/TStringList.h"
+#include "core/model/TK_Property.h"
+#include "core/model/TK_Stream.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_KDChartLineConnection.h"
 #include "graphics/charts/TK_KDChartPointLabel.h"
@@ -192,6 +194,29 @@ TEST_F(KDChartSeriesSettingsTest, PointLabelsNameTheDataTypesOfTheirMacros)
         for (qsizetype i = 0; i < list.Count(); ++i)
             types << list.Strings(i);
         EXPECT_EQ(types, row.Types);
+    }
+}
+
+// The macro text of an 8-bit stream is read again as Cyrillic when the label's font is.
+TEST_F(KDChartSeriesSettingsTest, PointLabelMacroOfEightBitStreamsFollowsTheFont)
+{
+    const QByteArray bytes("$ANA:PH$ \xC3\xEB\xE8\xED\xE0");   // "Глина" in code page 1251
+    const struct {
+        quint8 Mode;
+        quint8 CharSet;
+        bool Cyrillic;
+    } cases[] = {{0, 204, true}, {0, 0, false}, {3, 204, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Mode) << " " << int(c.CharSet));
+        TKOwned<TKClass_KDChartPointLabel> label = TK_Kolvex::CreateRoot<TKClass_KDChartPointLabel>();
+        label->SetTextMacro(QString::fromLatin1(bytes));
+        label->GetObjectAs<TK_PropertyString>(TKClass_KDChartPointLabel::PropTextMacro)->FAnsiValue = bytes;
+        label->Font()->SetFontCharSet(c.CharSet);
+        label->TickLine()->DefaultLength = 0;
+        TStreamTextModeGuard mode(c.Mode);
+        label->AfterInitProperties();
+        EXPECT_EQ(label->TextMacro(), c.Cyrillic ? u"$ANA:PH$ Глина"_s : QString::fromLatin1(bytes));
+        EXPECT_EQ(label->TickLine()->DefaultLength, 10);
     }
 }
 
