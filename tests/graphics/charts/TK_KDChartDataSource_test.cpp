@@ -103,6 +103,9 @@ TEST_F(KDChartSeriesSettingsTest, NewSettingsCarryTheirDefaults)
     EXPECT_EQ(connection->HelpClassID(), 4779);
     EXPECT_EQ(connection->Line()->HelpClassID(), 4781);
     EXPECT_EQ(connection->PolyCurve()->HelpClassID(), 6320);
+    // The children follow the rules of their owners.
+    EXPECT_EQ(connection->Line()->UserClassName(), u"Connection line"_s);
+    EXPECT_EQ(label->Font()->GetFrameClass(nullptr), TK_KolvexClass::Of<TKFrame_FontBasicOpaque>());
 
     const struct {
         const TK_Kolvex* Object;
