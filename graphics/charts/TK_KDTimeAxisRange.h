@@ -65,9 +65,10 @@ public:
     void SetEndRelativeRound(bool value) { SetPVBoolean(PropEndRelativeRound, value); }
 
     // The start and end against the smallest and largest time stamp of the data; true when the
-    // end lies after the start. Both ends relative, or a relative end in a unit without meaning
-    // for a range (single month, single half year, all years), give false with the outputs
-    // left as they are.
+    // end lies after the start. Both ends relative, or a relative start or end in a unit without
+    // meaning for a range (single month, single half year, all years), give false with the
+    // outputs left as they are; half years count six months, a start "now" is the current
+    // date-time.
     bool FinalStartEnd(double& Start, double& End, double MinTimeStamp, double MaxTimeStamp) const;
     // The resolved end minus the resolved start, in days; 0 when the range cannot be resolved.
     double GetOutHorScale(double MinTimeStamp, double MaxTimeStamp) const;
