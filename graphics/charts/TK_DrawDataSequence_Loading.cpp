@@ -46,13 +46,19 @@ const TKClass_PreSelection* preSelectionOf(const TKClass_DataSeqParam& Param)
     return ObjectAs<TKClass_PreSelection>(Param.PreSelection());
 }
 
-// The field of a table structure whose long name is the name.
+// The field of a table structure whose long name is the name, else (as the value builders
+// find it) the field of that name, ignoring case.
 const TKClass_FieldDef* fieldByLongName(const TKClass_TableStructure* Structure, const QString& Name)
 {
     const TKClass_FieldDefs* defs = Structure ? Structure->FieldDefs() : nullptr;
     for (qsizetype i = 0; defs && i < defs->Count(); ++i) {
         const TKClass_FieldDef* field = defs->GetFieldDef(i);
         if (field && field->Field_Long() == Name)
+            return field;
+    }
+    for (qsizetype i = 0; defs && i < defs->Count(); ++i) {
+        const TKClass_FieldDef* field = defs->GetFieldDef(i);
+        if (field && field->Field_Name().compare(Name, Qt::CaseInsensitive) == 0)
             return field;
     }
     return nullptr;
