@@ -34,7 +34,10 @@
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/World.h"
 #include "projects/TK_KolvexObject.h"
+#include "db/project/PJ_TC.h"
+#include "measurements/data/TK_MesdataData.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_Selector.h"
 #include "tables/TK_FieldDef.h"
@@ -48,6 +51,8 @@
 #include "tests/projects/TempTabs_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -70,9 +75,33 @@ public:
     {
         return Objects.value(ObjectIndex);
     }
+    TPJO_Database* GetGroupDataBase() override { return Database; }
+    TKClass_KQSingleQuery* GetGroupSourceQuery(const QString& SourceName) override
+    {
+        return SourceName == u"Q1" ? Query : nullptr;
+    }
+    void SFrameGetFrameInfo(qint32& ObjectType, QString& ObjectID) override
+    {
+        ObjectType = 3;
+        ObjectID = u"AB1234000007"_s;
+    }
+    // The result, or the failure of the query, noting the object it was asked for.
+    TKClass_Table* GetGroupSourceQueryResult(TKClass_KQSingleQuery&, TPJO_Database&, qint32 ObjectType,
+                                             const QString& ObjectID) override
+    {
+        AskedFor = QString::number(ObjectType) + u' ' + ObjectID;
+        if (Fail)
+            throw std::runtime_error("The query failed.");
+        return Result;
+    }
 
     TKClass_LoadedKolvexObject* FrameObject = nullptr;   // not owned
     QList<TKClass_LoadedKolvexObject*> Objects;          // not owned
+    TPJO_Database* Database = nullptr;                    // not owned
+    TKClass_KQSingleQuery* Query = nullptr;               // not owned
+    TKClass_Table* Result = nullptr;                      // not owned
+    bool Fail = false;
+    QString AskedFor;
     TFlexPages FlexPages;
 
 protected:
@@ -600,6 +629,49 @@ TEST_F(DrawDataSequenceCalcTest, StatisticMasterIsTheFrameObject)
     EXPECT_EQ(Element->StatisticMasterSV, nullptr) << "emptied by the loading";
     Element->GetSVMinMaxDepth(top, bottom);
     EXPECT_EQ(Element->StatisticMasterSV, object);
+}
+
+TEST_F(DrawDataSequenceCalcTest, QueryResultsAndQueryFailures)
+{
+    SetFrameObject();
+    TPJO_Database database{ADO_DataBase, u"MyDB"_s};
+    TKOwned<TKClass_KQSingleQuery> query = TK_Kolvex::CreateRoot<TKClass_KQSingleQuery>();
+    TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+    result->GetFieldDefs()->AddField(u"DEPTH"_s, u"N"_s, 10, 2);
+    result->GetFieldDefs()->AddField(u"PH"_s, u"N"_s, 10, 2);
+    result->GetFieldDefs()->AddField(u"LAB"_s, u"C"_s, 10, 0);
+    for (const QStringList& row : {QStringList{u"8"_s, u"7.2"_s, u"North"_s}, QStringList{u"3"_s, u"6.9"_s, u"South"_s}}) {
+        TKClass_Record* record = result->AppendRecord();
+        for (qint32 i = 0; i < row.size(); ++i)
+            record->SetValue(i, row[i]);
+    }
+    Frame->Database = &database;
+    Frame->Query = query.get();
+    Frame->Result = result.get();
+    InstallMesdataLoader();
+    struct TUninstall {
+        ~TUninstall() { UninstallMesdataLoader(); }
+    } uninstall;
+
+    SetSerie(0, u"PH"_s);
+    Serie(0)->ParamDef()->SetQueryName(u"Q1"_s);
+    Serie(0)->ParamDef()->SetDepthFieldName(u"DEPTH"_s);
+    ObjectAs<TKClass_LegendMacro>(Serie(0)->LegendMacros()->AddClassToCollection(ClassOf<TKClass_LegendMacro>()))
+        ->SetMacro(u"pH ($LAB$)"_s);
+    SetSerie(1, u"Cone"_s);
+    Element->CreateElementPictures();
+    EXPECT_EQ(Frame->AskedFor, u"3 AB1234000007"_s) << "the single-object frame's current object";
+    EXPECT_EQ(Rows(*Serie(0)->SeriesData()->ObjectData[0]->LoadedData).join(u' ').toStdString(), "3.0000=6.9 8.0000=7.2");
+    ASSERT_GE(Element->LegendItems()->Count(), 1);
+    EXPECT_EQ(Element->LegendItems()->Item(0)->Text().toStdString(), "pH (North)") << "the query's own legend text";
+
+    // A failing query goes to the graphic's error list and the next series still loads.
+    Frame->Fail = true;
+    Element->CreateElementPictures();
+    EXPECT_EQ(Serie(0)->SeriesData()->ObjectData[0]->LoadedData->GetRecordCount(), 0);
+    EXPECT_EQ(Serie(1)->SeriesData()->ObjectData[0]->LoadedData->GetRecordCount(), 3);
+    EXPECT_TRUE(Document->ExceptionStack.contains(u"The query failed."_s));
+    Frame->Database = nullptr;
 }
 
 // ---- Legend items ----
