@@ -22,6 +22,7 @@
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -32,6 +33,7 @@
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "projects/TK_KolvexObject.h"
 #include "db/project/PJ_TC.h"
@@ -46,6 +48,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/graphics/primitives/DrawImage_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/Layers_fixture.h"
 #include "tests/projects/TempTabs_fixture.h"
@@ -350,8 +353,9 @@ TEST_F(DrawDataSequenceCalcTest, WidthsOffsetsAndResultCodes)
             EXPECT_EQ(Element->InnerRight, basic->XWide() - Element->MinRightPlace);
             EXPECT_GE(Element->MinRightPlace, 50);
         }
-        if (row.Code == 0)
+        if (row.Code == 0) {
             EXPECT_GT(basic->BasePY(), Element->CaptionPlaceHigh + 20);
+        }
     }
 }
 
@@ -426,6 +430,34 @@ TEST_F(DrawDataSequenceCalcTest, PlaceholdersOfElementsThatAreNotCalculated)
     EXPECT_EQ(Element->CalcError, 9);
     ASSERT_TRUE(Element->ErrorFrameColor(color));
     EXPECT_EQ(color, 0x0000FFu);
+}
+
+// The placeholder on a screen image: the dotted extent in the colour of the element's state.
+TEST_F(DrawDataSequenceCalcTest, PlaceholderIsTheDottedExtent)
+{
+    using namespace DrawImage_fixture;
+    TKL_DrawOptions options;
+    InitDrawOptions(1, options);
+    const TWO_System world = Element->CalculationPageWorld();
+    const auto draw = [&] {
+        return Drawn(800, 1130, [&](TKolvexDC& DC) { Element->DrawToDevice(&DC, nullptr, options, world); });
+    };
+    const TKRect extent = world.ConWRect(Element->ExtR);
+    const QRgb blue = 0xFF0000FF;
+    const QRgb magenta = 0xFFFF00FF;
+    QImage image = draw();
+    EXPECT_GT(CountPixels(image, blue), 100) << "no frame object";
+    EXPECT_EQ(InkBounds(image).left(), extent.Left);
+    EXPECT_EQ(InkBounds(image).top(), extent.Top);
+
+    SetFrameObject();
+    SetSerie(0, u"Missing"_s);
+    Calculate();
+    image = draw();
+    EXPECT_EQ(CountPixels(image, blue), 0);
+    EXPECT_GT(CountPixels(image, magenta), 100) << "no data";
+    options.NoDataScreen = false;
+    EXPECT_TRUE(InkPixels(draw()).isEmpty()) << "placeholders off";
 }
 
 TEST_F(DrawDataSequenceCalcTest, EmptyElementDrawsItsFrameWhenAskedTo)
