@@ -20,6 +20,7 @@
 #include "graphics/charts/TK_LegendMacros.h"
 #include "graphics/charts/TK_QVC_DataSeqRangeSelElement.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexDrawOptions.h"
@@ -117,6 +118,26 @@ protected:
 };
 constexpr quint16 DataSeqTestFrameClassID = 64260;
 
+// An element of a given kind that notes the chart legends it is asked to compute.
+class TKClass_DataSeqTestChart : public TKClass_GraphicElementar {
+    TK_DECLARE_CLASS(TKClass_DataSeqTestChart, TKClass_GraphicElementar)
+public:
+    void CalculateLegend(qint32 SeriesNumber, TK_Kolvex* SeriesPictures) override
+    {
+        Asked << qMakePair(SeriesNumber, SeriesPictures);
+    }
+    QList<QPair<qint32, TK_Kolvex*>> Asked;
+
+protected:
+    TKClass_DataSeqTestChart() = default;
+    void InitProperties() override
+    {
+        TKClass_GraphicElementar::InitProperties();
+        InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic, 1);
+    }
+};
+constexpr quint16 DataSeqTestChartClassID = 64261;
+
 // Cancels the action after its first step.
 class TCancelAfterFirstStep : public TKRecordingInteraction {
 public:
@@ -192,6 +213,7 @@ protected:
         RegisterGraphicsChartsClasses();
         RegisterQueriesObjectClasses();
         RegisterModelClass<TKClass_DataSeqTestFrame>(DataSeqTestFrameClassID);
+        RegisterModelClass<TKClass_DataSeqTestChart>(DataSeqTestChartClassID);
     }
 
     void SetUp() override
@@ -760,6 +782,54 @@ TEST_F(DrawDataSequenceCalcTest, LegendItemsWithResolvedMacros)
     Element->CreateElementPictures();
     EXPECT_EQ(Element->LegendItems()->Count(), 0);
     EXPECT_EQ(Element->GetLegendItems(), Element->LegendItems());
+}
+
+// A curve coloured by a chart legend asks the embedded chart of that name (kind 43) for the
+// legend of its series number; a chart element of another kind is not asked.
+TEST_F(DrawDataSequenceCalcTest, ChartLegendOfTheLinkedEmbeddedChart)
+{
+    SetFrameObject();
+    auto* chart = ObjectAs<TKClass_DataSeqTestChart>(
+        Frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DataSeqTestChart>()));
+    chart->Basic()->SetElementName(u"Chart 1"_s);
+    chart->Basic()->SetIdent(KLOT_EKGL);
+    SetSerie(0, u"Cone"_s);
+    TKClass_DataSeqCurveLegend* legend = Serie(0)->Graphic()->Curve()->CurveLegend();
+    legend->SetUseLegend(true);
+    legend->SetColorLegendType(tclt_chart);
+    legend->SetChartName(u"chart 1"_s);
+    legend->SetChartSerie(2);
+    EXPECT_TRUE(Element->IsLinkedTo(u"Chart 1"_s));
+    EXPECT_FALSE(Element->IsLinkedTo(QString()));
+    Element->CreateElementPictures();
+    ASSERT_EQ(chart->Asked.size(), 1);
+    EXPECT_EQ(chart->Asked[0].first, 1);
+    EXPECT_EQ(chart->Asked[0].second, Serie(0));
+
+    chart->Asked.clear();
+    chart->Basic()->SetIdent(KLOT_KGL);
+    Element->CreateElementPictures();
+    EXPECT_TRUE(chart->Asked.isEmpty());
+}
+
+// Moving: corner marks at the extent and the outline of the value area from the end of the
+// depth axis to the right edge.
+TEST_F(DrawDataSequenceCalcTest, MovingOutlineShowsTheValueArea)
+{
+    using namespace DrawImage_fixture;
+    SetFrameObject();
+    SetSerie(0, u"Cone"_s);
+    Calculate();
+    ASSERT_TRUE(Element->CalcOK);
+    const TWO_System world = Element->CalculationPageWorld();
+    const TKClass_GraphicBasic* basic = Element->Basic();
+    ASSERT_GT(basic->BasePX(), 0);
+    const QImage image = Drawn(800, 1130, [&](TKolvexDC& DC) { Element->DrawFaks(DC, 0, 40, 0, 0, world); });
+    const TKRect extent = world.ConWRect(Element->ExtR);
+    const int middle = (extent.Top + extent.Bottom) / 2;
+    EXPECT_EQ(InkColumns(image, middle), (QList<int>{world.ConWX(basic->XPos() + basic->BasePX() + 40),
+                                                     world.ConWX(basic->XPos() + basic->XWide() + 40)}));
+    EXPECT_FALSE(InkColumns(image, extent.Top).isEmpty()) << "the corner marks";
 }
 
 // ---- Pick lists and parameter trees ----
