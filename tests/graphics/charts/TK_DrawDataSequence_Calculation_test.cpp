@@ -38,6 +38,7 @@
 #include "graphics/primitives/World.h"
 #include "projects/TK_KolvexObject.h"
 #include "db/project/PJ_TC.h"
+#include "measurements/TK_MesdataInvidList.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "queries/object/TK_KQSingleQuery.h"
@@ -48,8 +49,10 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/graphics/primitives/DrawImage_fixture.h"
+#include "tests/measurements/Measurements_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/Layers_fixture.h"
 #include "tests/projects/TempTabs_fixture.h"
@@ -89,6 +92,18 @@ public:
         ObjectType = 3;
         ObjectID = u"AB1234000007"_s;
     }
+    // Notes what is asked for; the data are the test's.
+    void LoadGroupMessData(const TStringList& AInvidList, const TStringList& ADatTypList) override
+    {
+        QStringList invids;
+        QStringList types;
+        for (qsizetype i = 0; i < AInvidList.Count(); ++i)
+            invids << AInvidList[i];
+        for (qsizetype i = 0; i < ADatTypList.Count(); ++i)
+            types << ADatTypList[i];
+        MessLoads << invids.join(u',') + u" / " + types.join(u',');
+    }
+    TKClass_MesdataInvidList* GetGroupMessData() override { return MessData; }
     // The result, or the failure of the query, noting the object it was asked for.
     TKClass_Table* GetGroupSourceQueryResult(TKClass_KQSingleQuery&, TPJO_Database&, qint32 ObjectType,
                                              const QString& ObjectID) override
@@ -106,6 +121,8 @@ public:
     TKClass_Table* Result = nullptr;                      // not owned
     bool Fail = false;
     QString AskedFor;
+    TKClass_MesdataInvidList* MessData = nullptr;   // not owned
+    QStringList MessLoads;
     TFlexPages FlexPages;
 
 protected:
@@ -165,10 +182,11 @@ TKOwned<TKClass_KolvexObject> NewSequenceObject(quint32 Number)
     TKClass_FieldDef* kf = AddFixtureTable(definitions, u"SAMPLES"_s, 9, u"PRB"_s)->FieldDefs()->AddField(u"KF"_s, u"N"_s, 12, 4);
     kf->SetField_Long(u"Permeability"_s);
     kf->SetField_Unit(u"m/s"_s);
+    AddFixtureTable(definitions, u"FILTERS"_s, 8, u"FIL"_s);
     TKClass_FieldDef* dens = AddFixtureTable(definitions, u"LAYERS"_s, 2)->FieldDefs()->AddField(u"DENS"_s, u"N"_s, 8, 2);
     dens->SetField_Long(u"Density"_s);
     dens->SetField_Unit(u"t/m3"_s);
-    definitions.AppendObjectType({u"TESTDSQ"_s, u"Test sequences"_s, 0, {u"WGD"_s, u"SNDREG"_s, u"SNDVAL"_s, u"SAMPLES"_s, u"LAYERS"_s}});
+    definitions.AppendObjectType({u"TESTDSQ"_s, u"Test sequences"_s, 0, {u"WGD"_s, u"SNDREG"_s, u"SNDVAL"_s, u"SAMPLES"_s, u"FILTERS"_s, u"LAYERS"_s}});
     definitions.CheckObjectTypeStructures();
     object->GetParams()->SetProjectID(u"AB1234"_s);
     object->GetParams()->SetLOCID(Number);
@@ -605,6 +623,62 @@ TEST_F(DrawDataSequenceCalcTest, LoadingBySourceKind)
     Serie(0)->ParamDef()->SetQueryName(u"Samples"_s);
     Element->CreateElementPictures();
     EXPECT_EQ(Serie(0)->SeriesData()->ObjectData[0]->LoadedData->GetRecordCount(), 0);
+}
+
+// Measurements of samples, of the measuring point and of filters: the identifiers and data types
+// asked of the group, in order, and the values built from what the group holds.
+TEST_F(DrawDataSequenceCalcTest, MeasurementSeriesAskTheGroupForTheirData)
+{
+    TKClass_KolvexObject* object = SetFrameObject();
+    AddInterval(*object->TABLES_TableNeeded(u"FILTERS"_s), u"AB1234000007FIL001"_s, u"8"_s, u"10"_s, u"F1"_s);
+    const QString location = object->INVID_GetLocationINVID();
+    TPJO_Database database{ADO_DataBase, u"MyDB"_s};
+    FillSampleDescription(database.DatabaseINV());
+    Frame->Database = &database;
+    TKOwned<TKClass_MesdataInvidList> data = TK_Kolvex::CreateRoot<TKClass_MesdataInvidList>();
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    table->GetTableStructure()->Description()->SetTab_Desc(u"L01"_s);
+    table->GetFieldDefs()->AddField(u"INVID"_s, u"C"_s, 20, 0);
+    table->GetFieldDefs()->AddField(u"PH"_s, u"N"_s, 10, 2);
+    table->GetFieldDefs()->AddField(u"DEPTH"_s, u"N"_s, 10, 2);
+    for (const QStringList& row : {QStringList{u"AB1234000007PRB001"_s, u"7.1"_s, u""_s},
+                                   QStringList{u"AB1234000007PRB002"_s, u"7.4"_s, u""_s},
+                                   QStringList{location, u"6.5"_s, u"12"_s},
+                                   QStringList{u"AB1234000007FIL001"_s, u"8.0"_s, u""_s}}) {
+        TKClass_Record* record = table->AppendRecord();
+        for (qint32 i = 0; i < row.size(); ++i)
+            record->SetValue(i, row[i]);
+    }
+    data->AddDataTable(*table);
+    Frame->MessData = data.get();
+    InstallMesdataLoader();
+    struct TUninstall {
+        ~TUninstall() { UninstallMesdataLoader(); }
+    } uninstall;
+
+    const struct {
+        QString Param;
+        QString Asked;
+        QString Rows;
+    } rows[] = {
+        {u"-}  L01: PH"_s, u"AB1234000007PRB001,AB1234000007PRB002 / L01,K78"_s, u"1.0000=7.1 4.0000=7.4"_s},
+        {u"-:  L01: PH"_s, location + u" / L01,K78"_s, u"12.0000=6.5"_s},
+        {u"-;  L01: PH"_s, u"AB1234000007FIL001 / L01,K78"_s, u"8.0000=8.0"_s},
+        {u"-}  XYZ: PH"_s, QString(), QString()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Param.toStdString());
+        Frame->MessLoads.clear();
+        SetSerie(0, row.Param);
+        Serie(0)->ParamDef()->SetPunktDarstellung(2);
+        Serie(0)->ParamDef()->SetDepthFieldName(u"DEPTH"_s);
+        Serie(0)->Graphic()->Tabelle()->SetOptionalMacro(u"$K78:P01$"_s);
+        Element->CreateElementPictures();
+        EXPECT_EQ(Frame->MessLoads.join(u'|').toStdString(), row.Asked.toStdString());
+        EXPECT_EQ(Rows(*Serie(0)->SeriesData()->ObjectData[0]->LoadedData).join(u' ').toStdString(),
+                  row.Rows.toStdString());
+    }
+    Frame->Database = nullptr;
 }
 
 TEST_F(DrawDataSequenceCalcTest, TableNameWinsOverPrefixAndEmptyLinkStaysEmpty)
