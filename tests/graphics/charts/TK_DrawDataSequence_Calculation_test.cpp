@@ -33,6 +33,7 @@
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
@@ -174,7 +175,7 @@ TKOwned<TKClass_KolvexObject> NewSequenceObject(quint32 Number)
 {
     TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
-    TKClass_FieldDefs* general = AddFixtureTable(definitions, u"WGD"_s, 1, u"BOR"_s)->FieldDefs();
+    TKClass_FieldDefs* general = AddFixtureTable(definitions, u"WGD"_s, 1, u"BRG"_s)->FieldDefs();
     general->AddField(u"SHORTNAME"_s, u"C"_s, 20, 0);
     general->AddField(u"ELEV"_s, u"N"_s, 10, 2);
     AddFixtureTable(definitions, u"SNDREG"_s, 10);
@@ -958,6 +959,39 @@ TEST_F(DrawDataSequenceCalcTest, PickListsAndParameterTrees)
                    1),
               0)
         << "the head tables and the measurement macros";
+}
+
+// With a project database: the data types in the selector list, the measurement parameters of
+// the angle's data type, and the measurement parameters among a parameter's choices.
+TEST_F(DrawDataSequenceCalcTest, PickListsWithADatabase)
+{
+    SetFrameObject();
+    TPJO_Database database{ADO_DataBase, u"MyDB"_s};
+    FillSampleDescription(database.DatabaseINV());
+    TKClass_DataSeqParam* param = Serie(0)->ParamDef();
+    param->SetParamName(u"-}  L01: PH"_s);
+    auto* selector = ObjectAs<TKClass_Selector>(ObjectAs<TKClass_PreSelection>(param->PreSelection())
+                                                    ->Selectors()
+                                                    ->AddClassToCollection(ClassOf<TKClass_Selector>()));
+    const auto tree = [&](TK_Kolvex* Owner, qint32 Property) {
+        TKOwned<TKClass_KolvexTree> t = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        QString hint;
+        Element->BuildParameterTree(Owner, Property, t.get(), hint);
+        return t->Items()->Count();
+    };
+    TK_Kolvex* angle = Serie(0)->Graphic()->AngleParam();
+    const qsizetype parameterChoices = tree(param, 1);
+    EXPECT_EQ(tree(angle, 1), 0) << "without database";
+
+    Frame->Database = &database;
+    TStringList entries;
+    Element->TabList_AddListItems(selector, 1, entries);
+    ASSERT_GE(entries.Count(), 2);
+    EXPECT_EQ(entries[0], u"40\t(All data types)"_s);
+    EXPECT_TRUE(entries[1].contains(u"[L01]"_s)) << entries[1].toStdString();
+    EXPECT_GT(tree(angle, 1), 0) << "the parameters of L01";
+    EXPECT_GT(tree(param, 1), parameterChoices) << "with the measurement parameters";
+    Frame->Database = nullptr;
 }
 
 // ---- Quick view ----
