@@ -23,6 +23,8 @@
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexGraphicDocumentData.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
@@ -905,6 +907,19 @@ TEST_F(DrawDataSequenceCalcTest, MovingOutlineShowsTheValueArea)
     EXPECT_EQ(InkColumns(image, middle), (QList<int>{world.ConWX(basic->XPos() + basic->BasePX() + 40),
                                                      world.ConWX(basic->XPos() + basic->XWide() + 40)}));
     EXPECT_FALSE(InkColumns(image, extent.Top).isEmpty()) << "the corner marks";
+
+    // The position point is the begin of the value area below the captions; PosPoint2XY goes
+    // back to the placement's corner.
+    TKClass_GraphicPage* page = GraphicDocumentPageOf(Element);
+    ASSERT_NE(page, nullptr);
+    Element->SetPosPoint(1, 0, 0, 0);
+    EXPECT_EQ(page->ObjPosPoint.ObjPointX1, basic->XPos() + basic->BasePX());
+    EXPECT_EQ(page->ObjPosPoint.ObjPointY1, basic->YPos() + basic->BasePY());
+    qint32 x = 0;
+    qint32 y = 0;
+    Element->PosPoint2XY(page->ObjPosPoint.ObjPointX1, page->ObjPosPoint.ObjPointY1, x, y);
+    EXPECT_EQ(x, basic->XPos());
+    EXPECT_EQ(y, basic->YPos());
 }
 
 // ---- Pick lists and parameter trees ----
