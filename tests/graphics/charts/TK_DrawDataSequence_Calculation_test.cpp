@@ -969,6 +969,8 @@ TEST_F(DrawDataSequenceCalcTest, PickListsAndParameterTrees)
     EXPECT_GT(tree(param, 1), 0) << "the data sequences, samples and layers";
     EXPECT_GT(tree(param, 10), 0) << "the field names of the samples";
     EXPECT_GT(tree(Serie(0)->Graphic()->Curve()->CurveLegend(), 1), 0);
+    EXPECT_EQ(tree(Serie(0)->Graphic()->Link()->ParamDef(), 1), tree(param, 1)) << "a link's parameter offers the same";
+    EXPECT_EQ(list(Serie(0)->Graphic()->Link()->ParamDef()), QStringList{u"110\tnone"_s});
     EXPECT_GT(tree(ObjectAs<TKClass_LegendMacro>(Serie(0)->LegendMacros()->AddClassToCollection(
                        ClassOf<TKClass_LegendMacro>())),
                    1),
