@@ -11,6 +11,7 @@
 #include "queries/frames/FRM_KQTemplateWhereFields.h"
 #include "queries/frames/FRM_KQVisual.h"
 #include "queries/frames/FRM_NamedPreSelection.h"
+#include "queries/frames/FRM_SVQ_Controls.h"
 #include "queries/frames/FRM_PreSelection.h"
 #include "queries/frames/FRM_Selector.h"
 #include "queries/frames/FRM_TableSelection.h"
@@ -48,6 +49,7 @@ void StartQueriesFrames()
           FrameClassOf<TKFRM_KQTemplateWhereFields>(), FrameClassOf<TKFRM_KQOrder>(), FrameClassOf<TKFRM_KQVisual>(),
           FrameClassOf<TKFRM_KQConfigKOM>(), FrameClassOf<TKFRM_KQTemplateDef>()})
         RegisterFrameClassName(frame);
+    RegisterLayerQueryFrameNames();
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();
     RegisterQueryCodeDialog();
