@@ -318,7 +318,7 @@ void TKSVQSearchDefEdits::PickCodes()
     const TKClass_SVQ_Clausel* condition = FCondition ? FCondition() : nullptr;
     if (!condition || !EDCodes->isEnabled())
         return;
-    QString text = EDCodes->Text();
+    QString text = TrimText(EDCodes->Text());
     if (condition->QueryDict(text))
         EDCodes->SetText(text);
 }
@@ -328,5 +328,5 @@ void TKSVQSearchDefEdits::PreviewCodes()
     const TKClass_SVQ_Clausel* condition = FCondition ? FCondition() : nullptr;
     if (!condition || !EDCodes->isEnabled())
         return;
-    condition->QueryDictWild(EDCodes->Text());
+    condition->QueryDictWild(TrimText(EDCodes->Text()));
 }
