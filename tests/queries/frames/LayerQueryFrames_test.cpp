@@ -74,6 +74,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
+#include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 
@@ -905,6 +906,30 @@ TEST_F(LayerQueryFramesTest, PacketResultAndStoreyEdits)
     EXPECT_EQ(sequenceStorey->LBStock->text(),
               MessageText(4553) + u"\n\n"_s + MessageText(4554) + u"\n\n"_s + MessageText(4555));
     EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+TEST_F(LayerQueryFramesTest, TheFramesEditACopyInTheFrameDialog)
+{
+    TKClass_SVQ_LayerSearch* search = Layer1->LayerSearch();
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* frame = dialog->findChild<TKFRM_SVQ_LayerSearch*>(u"DlgFrame"_s);
+        ASSERT_NE(frame, nullptr);
+        frame->RBSubOnly->click();
+        EXPECT_FALSE(frame->GBSub->isEnabled());
+        TModalDialogDriver::ClickButton(dialog, u"Cancel"_s);
+    });
+    EXPECT_FALSE(EditPropertyFrameDialog(search, QPoint(100, 100), 370, {}, QString()));
+    EXPECT_EQ(search->LayerSearch(), qls_egal);
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* frame = dialog->findChild<TKFRM_SVQ_LayerSearch*>(u"DlgFrame"_s);
+        ASSERT_NE(frame, nullptr);
+        frame->RBSubOnly->click();
+        TModalDialogDriver::ClickButton(dialog, u"OK"_s);
+    });
+    EXPECT_TRUE(EditPropertyFrameDialog(search, QPoint(100, 100), 370, {}, QString()));
+    EXPECT_EQ(search->LayerSearch(), qls_subonly);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
 } // namespace
