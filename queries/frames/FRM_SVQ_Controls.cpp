@@ -180,10 +180,10 @@ void FillSVQEntryCombo(QComboBox* Combo, const QStringList& Entries, qint32 ID)
     Combo->setCurrentIndex(int(found));
 }
 
-bool StoreSVQIDList(TKClass_IDList* List, const QString& Text, const QString& Caption)
+QString StoreSVQIDList(TKClass_IDList* List, const QString& Text)
 {
     if (!List)
-        return false;
+        return {};
     // Each step parses the accepted parts with the next one; a refused step leaves the list
     // at the accepted parts.
     List->SetSeparatedIDs(QString(), u',', false, false);
@@ -196,12 +196,11 @@ bool StoreSVQIDList(TKClass_IDList* List, const QString& Text, const QString& Ca
         try {
             List->SetSeparatedIDs(next, u',', false, false);
         } catch (const EConvertError& error) {
-            KolvexInteraction().Inform(error.Message(), Caption, mtError);
-            return false;
+            return error.Message();
         }
         accepted = next;
     }
-    return true;
+    return {};
 }
 
 TKolvexEdit* MakeSVQNameEdit(TK3PropertyFrame* Frame, QWidget* Parent, quint8 Ident, int Left, int Top, int Width)
@@ -224,20 +223,25 @@ QString SVQIDListText(const TKClass_IDList* List)
 }
 
 TKolvexEdit* MakeSVQIDEdit(TK3PropertyFrame* Frame, QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                           std::function<TKClass_IDList*()> List, std::function<void()> Stored)
+                           std::function<TKClass_IDList*()> List)
 {
     TKolvexEdit* edit = MakeFrameEdit(Parent, Name, Left, Top, Width);
-    QObject::connect(edit, &QLineEdit::editingFinished, Frame, [Frame, edit, List, Stored] {
+    QObject::connect(edit, &QLineEdit::textChanged, Frame, [Frame, edit, List] {
+        TKClass_IDList* list = List();
+        if (!Frame->InSetup() && list)
+            StoreSVQIDList(list, edit->Text());
+    });
+    // The error is reported once the user is done typing.
+    QObject::connect(edit, &QLineEdit::editingFinished, Frame, [Frame, edit, List] {
         TKClass_IDList* list = List();
         if (Frame->InSetup() || !list)
             return;
-        StoreSVQIDList(list, edit->Text(), Frame->windowTitle());
-        {
-            TKFrameSetup setup(Frame);
-            edit->SetText(SVQIDListText(list));
-        }
-        if (Stored)
-            Stored();
+        const QString error = StoreSVQIDList(list, edit->Text());
+        if (error.isEmpty())
+            return;
+        KolvexInteraction().Inform(error, Frame->windowTitle(), mtError);
+        TKFrameSetup setup(Frame);
+        edit->SetText(SVQIDListText(list));
     });
     return edit;
 }

@@ -58,17 +58,18 @@ QStringList SVQNamedEntries(const TK_Kolvex* Collection, quint8 NameProperty, qu
 void FillSVQEntryCombo(QComboBox* Combo, const QStringList& Entries, qint32 ID);
 
 // Replaces the ids by the comma-separated text (parts trimmed, empty parts dropped). A part
-// that is no integer stops the parsing: the ids before it stay, the conversion error is shown
-// and false returned.
-bool StoreSVQIDList(TKClass_IDList* List, const QString& Text, const QString& Caption);
+// that is no integer stops the parsing: the ids before it stay and the conversion error's
+// message is returned; empty when every part was an id.
+QString StoreSVQIDList(TKClass_IDList* List, const QString& Text);
 
 // The name edit of a definition: its right-trimmed text goes into the string property, then
 // the tree node's caption is refreshed.
 TKolvexEdit* MakeSVQNameEdit(TK3PropertyFrame* Frame, QWidget* Parent, quint8 Ident, int Left, int Top, int Width);
-// An edit of comma-separated ids, stored when the user leaves it (StoreSVQIDList); afterwards
-// it shows the stored ids. Stored sets off Changed.
+// An edit of comma-separated ids, stored as typed (StoreSVQIDList). When the user leaves it
+// with a part that is no integer, the conversion error is shown and the edit shows the ids
+// stored.
 TKolvexEdit* MakeSVQIDEdit(TK3PropertyFrame* Frame, QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                           std::function<TKClass_IDList*()> List, std::function<void()> Stored = {});
+                           std::function<TKClass_IDList*()> List);
 QString SVQIDListText(const TKClass_IDList* List);
 
 // The three edits of a search definition (codes, quantity grades, certainty markers) with the

@@ -573,13 +573,18 @@ TEST_F(LayerQueryFramesTest, LayerSearchMapsItsOptionsToTheNamedValuesAndEnables
     frame->RBEgal->click();
     frame->RBExcl->click();
     EXPECT_EQ(search->LayerSubOE(), qsu_excl);
-    TypeAndLeave(frame->EDSubMust, u" 2, 1 ,,"_s);
+    // Ids are stored as typed, empty parts dropped.
+    TypeInto(frame->EDSubMust, u" 2, 1 ,,"_s);
     EXPECT_EQ(search->LayerSubMust()->GetSeparatedIDs(u','), u"2,1"_s);
-    EXPECT_EQ(frame->EDSubMust->Text(), u"2,1"_s);
-    // A part that is no number: the ids before it stay, the error is shown.
-    TypeAndLeave(frame->EDSubOEDef, u"2,x,1"_s);
+    // A part that is no number: the ids before it stay; the error is shown when the user
+    // leaves the edit, which then shows the ids stored.
+    TypeInto(frame->EDSubOEDef, u"2,x,1"_s);
+    EXPECT_EQ(search->LayerSubOEDef()->GetSeparatedIDs(u','), u"2"_s);
+    EXPECT_TRUE(Interaction.Notices.isEmpty()) << "nothing while typing";
+    QTest::keyClick(frame->EDSubOEDef, Qt::Key_Tab);
     EXPECT_EQ(search->LayerSubOEDef()->GetSeparatedIDs(u','), u"2"_s);
     EXPECT_EQ(frame->EDSubOEDef->Text(), u"2"_s);
+    EXPECT_EQ(frame->EDSubMust->Text(), u" 2, 1 ,,"_s) << "a correct list stays as typed";
     const QStringList errors = Notices(mtError);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.at(0).contains(u"'x'"_s)) << errors.at(0).toStdString();
