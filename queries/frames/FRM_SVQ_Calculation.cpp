@@ -114,8 +114,9 @@ TKFRM_SVQ_Calculation::TKFRM_SVQ_Calculation(QWidget* owner)
     LBHelp = MakeFrameLabel(GBHelp, "LBHelp", MessageText(4558) + u'\n' + MessageText(4559), 8, 12);
     LBHelp->setWordWrap(true);
     LBHelp->setGeometry(8, 12, 328, 72);
-    GBMulti = MakeSVQGroupBox(FramePanel(), "GBMulti", MessageText(4392), 8, 172, 344, 280);
-    EDMulti = MakeSVQIDEdit(this, GBMulti, "EDMulti", 8, 22, 328, [this]() -> TKClass_IDList* {
+    GBMulti = MakeSVQGroupBox(FramePanel(), "GBMulti", QString(), 8, 172, 344, 280);
+    LBMulti = MakeFrameLabel(GBMulti, "LBMulti", MessageText(4392) + u':', 8, 26);
+    EDMulti = MakeSVQIDEdit(this, GBMulti, "EDMulti", 120, 22, 216, [this]() -> TKClass_IDList* {
         auto* calculation = PropertyObjectAs<TKClass_SVQ_Calculation>();
         return calculation ? calculation->MultiClassification() : nullptr;
     });

@@ -37,6 +37,7 @@ public:
     TKolvexGroupBox* GBHelp = nullptr;
     TKolvexLabel* LBHelp = nullptr;
     TKolvexGroupBox* GBMulti = nullptr;
+    TKolvexLabel* LBMulti = nullptr;
     TKolvexEdit* EDMulti = nullptr;
     TKolvexListView* LVClassifications = nullptr;
 

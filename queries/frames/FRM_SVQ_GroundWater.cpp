@@ -39,7 +39,7 @@ TKFRM_SVQ_GroundWater::TKFRM_SVQ_GroundWater(QWidget* owner)
 void TKFRM_SVQ_GroundWater::ShowTexts(bool Sequence)
 {
     const QString kind = MessageText(Sequence ? 4466 : 4534);
-    LBWater->setText(MessageText(Sequence ? 4533 : 4384));
+    LBWater->setText(MessageText(Sequence ? 4533 : 4384) + u':');
     LBWater->adjustSize();
     RBOben->setText(FormatMessagePattern(MessageText(4385), {kind}));
     RBUnten->setText(FormatMessagePattern(MessageText(4386), {kind}));

@@ -22,7 +22,7 @@ TKFRM_SVQ_ResultParams::TKFRM_SVQ_ResultParams(QWidget* owner)
             return;
         result->SetResultExpression(TrimText(EDFormula->Text()));
     });
-    LBParams = MakeFrameLabel(FramePanel(), "LBParams", MessageText(3050), 8, 68);
+    LBParams = MakeFrameLabel(FramePanel(), "LBParams", MessageText(3050) + u':', 8, 68);
     MEParams = new TKolvexMemo(FramePanel());
     MEParams->setObjectName(QStringLiteral("MEParams"));
     MEParams->setGeometry(8, 86, 344, 102);

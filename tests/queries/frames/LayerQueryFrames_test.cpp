@@ -609,7 +609,7 @@ TEST_F(LayerQueryFramesTest, GroundWaterOffersTheLevelCrossingOnlyToSequences)
 {
     auto* frame = Show<TKFRM_SVQ_GroundWater>(Layer1->LayerGroundWater());
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->LBWater->text(), MessageText(4384));
+    EXPECT_EQ(frame->LBWater->text(), MessageText(4384) + u':');
     EXPECT_TRUE(frame->RBOben->isVisible());
     EXPECT_FALSE(frame->RBZwischen->isVisible());
     EXPECT_EQ(frame->RBOben->text(),
@@ -623,7 +623,7 @@ TEST_F(LayerQueryFramesTest, GroundWaterOffersTheLevelCrossingOnlyToSequences)
 
     auto* sequence = Show<TKFRM_SVQ_GroundWater>(Folge->FolgeGroundWater());
     ASSERT_NE(sequence, nullptr);
-    EXPECT_EQ(sequence->LBWater->text(), MessageText(4533));
+    EXPECT_EQ(sequence->LBWater->text(), MessageText(4533) + u':');
     EXPECT_TRUE(sequence->RBZwischen->isVisible());
     EXPECT_TRUE(sequence->RBZwischen->text().contains(u"Layer packet sequence"_s));
     sequence->RBZwischen->click();
