@@ -77,6 +77,7 @@
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QButtonGroup>
@@ -342,6 +343,30 @@ TEST_F(LayerQueryFramesTest, EveryLayerQueryClassOpensItsFrameWhichValidatesAsTh
     EXPECT_FALSE(frame->FrameIsValid(false));
     Paket2->LayerList()->AddID(2);
     EXPECT_TRUE(frame->FrameIsValid(false));
+}
+
+TEST_F(LayerQueryFramesTest, UnboundFramesShowTheirHelpSamplesAndIgnoreEdits)
+{
+    // The help pictures show frames without an object.
+    for (const char* name :
+         {"TKFRM_SVQ_Clausel", "TKFRM_SVQ_ClauselTreePos", "TKFRM_SVQ_ClauselTransition", "TKFRM_SVQ_ClauselAttributes",
+          "TKFRM_SVQ_Layer", "TKFRM_SVQ_LayerSearch", "TKFRM_SVQ_GroundWater", "TKFRM_SVQ_ResultParams",
+          "TKFRM_SVQ_Paket", "TKFRM_SVQ_PaketThickness", "TKFRM_SVQ_PaketGeneral", "TKFRM_SVQ_Stockwerk",
+          "TKFRM_SVQ_Folge", "TKFRM_SVQ_FolgeDepth", "TKFRM_SVQ_Operation", "TKFRM_SVQ_Calculation",
+          "TKFRM_SVQ_Geothermic"}) {
+        TK3PropertyFrameClass frameClass = FindFrameClassByName(QString::fromLatin1(name));
+        ASSERT_NE(frameClass, nullptr) << name;
+        std::unique_ptr<TK3PropertyFrame> frame(frameClass->Create(Window.get()));
+        ASSERT_NE(frame, nullptr) << name;
+        frame->SetupEdits();
+        frame->SetHelpCtrlClassMode(1);
+        for (QAbstractButton* button : frame->findChildren<QAbstractButton*>())
+            button->click();
+        for (QLineEdit* edit : frame->findChildren<QLineEdit*>())
+            TypeInto(edit, u"1"_s);
+    }
+    EXPECT_TRUE(Interaction.Notices.isEmpty());
+    EXPECT_TRUE(TakeCodes().isEmpty());
 }
 
 TEST_F(LayerQueryFramesTest, NameEditsStoreTheRightTrimmedNameAndRenameTheNodeWithoutChangeCode)
