@@ -25,7 +25,7 @@ class TKolvexLabel;
 class TKolvexListView;
 class TKolvexSpeedButton;
 
-// Pieces shared by the property frames of the layer-query classes.
+// Helpers shared by the property frames of the layer-query classes.
 
 // Registers the frame classes of the layer-query classes by name.
 void RegisterLayerQueryFrameNames();
