@@ -61,8 +61,7 @@ TKFRM_SVQ_Calculation::TKFRM_SVQ_Calculation(QWidget* owner)
     RBPaket = MakeFrameRadioButton(GBBasis, "RBPaket", MessageText(4546), 176, 20, 160);
     RBGeothermic = MakeFrameRadioButton(GBBasis, "RBGeothermic", MessageText(2153), 8, 44, 160);
     RBMulti = MakeFrameRadioButton(GBBasis, "RBMulti", MessageText(4739), 176, 44, 160);
-    SetPropertyTag(GBBasis, TKClass_SVQ_Calculation::PropCalculationBasis);
-    Basis = MakeSVQChoice(this,
+    Basis = MakeSVQChoice(this, TKClass_SVQ_Calculation::PropCalculationBasis,
                           {{RBLayer, qlc_layer}, {RBPaket, qlc_paket}, {RBGeothermic, qlc_geothermic},
                            {RBMulti, qlc_MultiClassification}},
                           [this](int value) {
@@ -169,11 +168,11 @@ void TKFRM_SVQ_Calculation::ShowBasis()
     CBGeneral->setEnabled(basis == qlc_paket);
     LBItem->setEnabled(!multi);
     CBItem->setEnabled(!multi);
-    FillSVQEntryCombo(CBGeneral,
-                      query ? SVQNamedEntries(query->Execute()->Generalisations(), TKClass_SVQ_Operation::PropOperationName,
-                                              TKClass_SVQ_Operation::PropOperationID)
-                            : QStringList(),
-                      calculation ? calculation->GeneralID() : -1);
+    const QStringList generalisations =
+        query ? SVQNamedEntries(query->Execute()->Generalisations(), TKClass_SVQ_Operation::PropOperationName,
+                                TKClass_SVQ_Operation::PropOperationID)
+              : QStringList();
+    FillSVQEntryCombo(CBGeneral, generalisations, calculation ? calculation->GeneralID() : -1);
     FillItems();
 }
 

@@ -21,8 +21,8 @@ TKFRM_SVQ_ClauselAttributes::TKFRM_SVQ_ClauselAttributes(QWidget* owner)
     RBOhne = MakeFrameRadioButton(GBAttr, "RBOhne", MessageText(4110), 8, 44, 328);
     RBCan = MakeFrameRadioButton(GBAttr, "RBCan", MessageText(4111), 8, 68, 328);
     RBMust = MakeFrameRadioButton(GBAttr, "RBMust", MessageText(4113), 8, 92, 328);
-    SetPropertyTag(GBAttr, TKClass_SVQ_ClauselAttributes::PropClauselAttr);
-    Attr = MakeSVQChoice(this, {{RBEgal, qcpa_egal}, {RBOhne, qcpa_ohne}, {RBCan, qcpa_can}, {RBMust, qcpa_must}},
+    Attr = MakeSVQChoice(this, TKClass_SVQ_ClauselAttributes::PropClauselAttr,
+                         {{RBEgal, qcpa_egal}, {RBOhne, qcpa_ohne}, {RBCan, qcpa_can}, {RBMust, qcpa_must}},
                          [this](int value) {
                              auto* attributes = PropertyObjectAs<TKClass_SVQ_ClauselAttributes>();
                              if (FInSetup || !attributes)
@@ -32,7 +32,8 @@ TKFRM_SVQ_ClauselAttributes::TKFRM_SVQ_ClauselAttributes(QWidget* owner)
                          });
     auto condition = [this] {
         TK_Kolvex* object = GetPropertyClassObject();
-        return object ? dynamic_cast<TKClass_SVQ_Clausel*>(object->GetParentClass(TK_KolvexClass::Of<TKClass_SVQ_Clausel>()))
+        return object ? dynamic_cast<TKClass_SVQ_Clausel*>(
+                            object->GetParentClass(TK_KolvexClass::Of<TKClass_SVQ_Clausel>()))
                       : nullptr;
     };
     GBMust = MakeSVQGroupBox(FramePanel(), "GBMust", MessageText(4102), 8, 132, 344, 104);
@@ -43,8 +44,8 @@ TKFRM_SVQ_ClauselAttributes::TKFRM_SVQ_ClauselAttributes(QWidget* owner)
     GBOE = MakeSVQGroupBox(FramePanel(), "GBOE", MessageText(4119), 8, 242, 344, 150);
     RBOnly = MakeFrameRadioButton(GBOE, "RBOnly", MessageText(4116), 8, 20, 328);
     RBExcl = MakeFrameRadioButton(GBOE, "RBExcl", MessageText(4117), 8, 42, 328);
-    SetPropertyTag(GBOE, TKClass_SVQ_ClauselAttributes::PropClauselAttrOE);
-    OnlyExcl = MakeSVQChoice(this, {{RBOnly, qcp_only}, {RBExcl, qcp_excl}}, [this](int value) {
+    OnlyExcl = MakeSVQChoice(this, TKClass_SVQ_ClauselAttributes::PropClauselAttrOE,
+                             {{RBOnly, qcp_only}, {RBExcl, qcp_excl}}, [this](int value) {
         auto* attributes = PropertyObjectAs<TKClass_SVQ_ClauselAttributes>();
         if (FInSetup || !attributes)
             return;

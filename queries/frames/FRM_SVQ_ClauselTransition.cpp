@@ -21,8 +21,7 @@ TKFRM_SVQ_ClauselTransition::TKFRM_SVQ_ClauselTransition(QWidget* owner)
     RBAllein = MakeFrameRadioButton(GBMain, "RBAllein", MessageText(4103), 8, 44, 328);
     RBCan = MakeFrameRadioButton(GBMain, "RBCan", MessageText(4104), 8, 68, 328);
     RBMust = MakeFrameRadioButton(GBMain, "RBMust", MessageText(4112), 8, 92, 328);
-    SetPropertyTag(GBMain, TKClass_SVQ_ClauselTransition::PropClauselMain);
-    Main = MakeSVQChoice(this,
+    Main = MakeSVQChoice(this, TKClass_SVQ_ClauselTransition::PropClauselMain,
                          {{RBEgal, qcpm_egal}, {RBAllein, qcpm_allein}, {RBCan, qcpm_can}, {RBMust, qcpm_must}},
                          [this](int value) {
                              auto* transition = PropertyObjectAs<TKClass_SVQ_ClauselTransition>();
@@ -44,7 +43,8 @@ TKFRM_SVQ_ClauselTransition::TKFRM_SVQ_ClauselTransition(QWidget* owner)
 
     auto condition = [this] {
         TK_Kolvex* object = GetPropertyClassObject();
-        return object ? dynamic_cast<TKClass_SVQ_Clausel*>(object->GetParentClass(TK_KolvexClass::Of<TKClass_SVQ_Clausel>()))
+        return object ? dynamic_cast<TKClass_SVQ_Clausel*>(
+                            object->GetParentClass(TK_KolvexClass::Of<TKClass_SVQ_Clausel>()))
                       : nullptr;
     };
     GBMust = MakeSVQGroupBox(FramePanel(), "GBMust", MessageText(4102), 8, 184, 344, 104);
@@ -55,8 +55,8 @@ TKFRM_SVQ_ClauselTransition::TKFRM_SVQ_ClauselTransition(QWidget* owner)
     GBOE = MakeSVQGroupBox(FramePanel(), "GBOE", MessageText(4107), 8, 294, 344, 150);
     RBOnly = MakeFrameRadioButton(GBOE, "RBOnly", MessageText(4116), 8, 20, 328);
     RBExcl = MakeFrameRadioButton(GBOE, "RBExcl", MessageText(4117), 8, 42, 328);
-    SetPropertyTag(GBOE, TKClass_SVQ_ClauselTransition::PropClauselMainOE);
-    OnlyExcl = MakeSVQChoice(this, {{RBOnly, qcp_only}, {RBExcl, qcp_excl}}, [this](int value) {
+    OnlyExcl = MakeSVQChoice(this, TKClass_SVQ_ClauselTransition::PropClauselMainOE,
+                             {{RBOnly, qcp_only}, {RBExcl, qcp_excl}}, [this](int value) {
         auto* transition = PropertyObjectAs<TKClass_SVQ_ClauselTransition>();
         if (FInSetup || !transition)
             return;
@@ -71,7 +71,8 @@ TKFRM_SVQ_ClauselTransition::TKFRM_SVQ_ClauselTransition(QWidget* owner)
 void TKFRM_SVQ_ClauselTransition::UpdateEnabled()
 {
     const int main = Main->checkedId();
-    const bool group = (main == qcpm_can || main == qcpm_must) && (CBTransition->isChecked() || CBSequence->isChecked());
+    const bool group =
+        (main == qcpm_can || main == qcpm_must) && (CBTransition->isChecked() || CBSequence->isChecked());
     MustEdits.SetEnabled(group);
     OEEdits.SetEnabled(group);
     RBOnly->setEnabled(group);

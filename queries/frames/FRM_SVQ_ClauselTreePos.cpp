@@ -17,8 +17,8 @@ TKFRM_SVQ_ClauselTreePos::TKFRM_SVQ_ClauselTreePos(QWidget* owner)
     RBEgal = MakeFrameRadioButton(GBTreePos, "RBEgal", MessageText(4098), 8, 20, 328);
     RBMain = MakeFrameRadioButton(GBTreePos, "RBMain", MessageText(4099), 8, 44, 328);
     RBAttr = MakeFrameRadioButton(GBTreePos, "RBAttr", MessageText(4100), 8, 68, 328);
-    SetPropertyTag(GBTreePos, TKClass_SVQ_ClauselTreePos::PropClauselTree);
-    TreePos = MakeSVQChoice(this, {{RBEgal, qcpt_egal}, {RBMain, qcpt_main}, {RBAttr, qcpt_attr}}, [this](int value) {
+    TreePos = MakeSVQChoice(this, TKClass_SVQ_ClauselTreePos::PropClauselTree,
+                            {{RBEgal, qcpt_egal}, {RBMain, qcpt_main}, {RBAttr, qcpt_attr}}, [this](int value) {
         ShowPosition(value);
         auto* position = PropertyObjectAs<TKClass_SVQ_ClauselTreePos>();
         if (FInSetup || !position)

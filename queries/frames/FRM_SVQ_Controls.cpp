@@ -46,7 +46,11 @@ constexpr int kGlyphWild = 24;
 // F2 and F3 of a code edit.
 class TKCodeKeys : public QObject {
 public:
-    TKCodeKeys(QWidget* Edit, TKSVQSearchDefEdits* Edits) : QObject(Edit), FEdits(Edits) { Edit->installEventFilter(this); }
+    TKCodeKeys(QWidget* Edit, TKSVQSearchDefEdits* Edits)
+        : QObject(Edit), FEdits(Edits)
+    {
+        Edit->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -103,13 +107,16 @@ TKolvexGroupBox* MakeSVQGroupBox(QWidget* Parent, const char* Name, const QStrin
     return box;
 }
 
-QButtonGroup* MakeSVQChoice(QObject* Owner, std::initializer_list<std::pair<QAbstractButton*, int>> Buttons,
+QButtonGroup* MakeSVQChoice(QObject* Owner, quint8 Ident,
+                            std::initializer_list<std::pair<QAbstractButton*, int>> Buttons,
                             std::function<void(int)> Changed)
 {
     auto* group = new QButtonGroup(Owner);
     group->setExclusive(true);
-    for (const auto& [button, value] : Buttons)
+    for (const auto& [button, value] : Buttons) {
         group->addButton(button, value);
+        SetTag(button, Ident);
+    }
     QObject::connect(group, &QButtonGroup::idToggled, Owner, [Changed = std::move(Changed)](int id, bool checked) {
         if (checked)
             Changed(id);

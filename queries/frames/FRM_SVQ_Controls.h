@@ -37,9 +37,11 @@ TKClass_SVQ_LayerQuery* OwningLayerQuery(const TK_Kolvex* Object);
 TKolvexGroupBox* MakeSVQGroupBox(QWidget* Parent, const char* Name, const QString& Title, int Left, int Top,
                                  int Width, int Height);
 
-// An exclusive group of radio buttons whose ids are the enumeration values they stand for;
-// Changed receives the value of the button the user checks.
-QButtonGroup* MakeSVQChoice(QObject* Owner, std::initializer_list<std::pair<QAbstractButton*, int>> Buttons,
+// An exclusive group of radio buttons whose ids are the enumeration values they stand for,
+// each marked with the ident of the property they edit; Changed receives the value of the
+// button the user checks.
+QButtonGroup* MakeSVQChoice(QObject* Owner, quint8 Ident,
+                            std::initializer_list<std::pair<QAbstractButton*, int>> Buttons,
                             std::function<void(int)> Changed);
 // Checks the button of the value (none when no button has it).
 void SetSVQChoice(QButtonGroup* Group, int Value);

@@ -18,8 +18,8 @@ TKFRM_SVQ_FolgeDepth::TKFRM_SVQ_FolgeDepth(QWidget* owner)
     GBDepth = MakeSVQGroupBox(FramePanel(), "GBDepth", MessageText(4526), 8, 8, 344, 186);
     RBFree = MakeFrameRadioButton(GBDepth, "RBFree", MessageText(4527), 8, 20, 328);
     RBCheck = MakeFrameRadioButton(GBDepth, "RBCheck", MessageText(4528), 8, 44, 328);
-    SetPropertyTag(GBDepth, TKClass_SVQ_FolgeDepth::PropTiefenCheck);
-    Check = MakeSVQChoice(this, {{RBFree, 0}, {RBCheck, 1}}, [this](int value) {
+    Check = MakeSVQChoice(this, TKClass_SVQ_FolgeDepth::PropTiefenCheck,
+                          {{RBFree, 0}, {RBCheck, 1}}, [this](int value) {
         auto* depth = PropertyObjectAs<TKClass_SVQ_FolgeDepth>();
         if (FInSetup || !depth)
             return;
@@ -35,8 +35,8 @@ TKFRM_SVQ_FolgeDepth::TKFRM_SVQ_FolgeDepth(QWidget* owner)
     RBBegin = MakeFrameRadioButton(GBDepth, "RBBegin", MessageText(4529), 28, 104, 308);
     RBFull = MakeFrameRadioButton(GBDepth, "RBFull", MessageText(4530), 28, 128, 308);
     RBEnd = MakeFrameRadioButton(GBDepth, "RBEnd", MessageText(4531), 28, 152, 308);
-    SetPropertyTag(RBBegin, TKClass_SVQ_FolgeDepth::PropTiefenBereich);
-    Range = MakeSVQChoice(this, {{RBBegin, qlf_begin}, {RBFull, qlf_full}, {RBEnd, qlf_end}}, [this](int value) {
+    Range = MakeSVQChoice(this, TKClass_SVQ_FolgeDepth::PropTiefenBereich,
+                          {{RBBegin, qlf_begin}, {RBFull, qlf_full}, {RBEnd, qlf_end}}, [this](int value) {
         auto* depth = PropertyObjectAs<TKClass_SVQ_FolgeDepth>();
         if (FInSetup || !depth)
             return;

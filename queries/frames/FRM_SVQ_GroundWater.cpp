@@ -20,10 +20,9 @@ TKFRM_SVQ_GroundWater::TKFRM_SVQ_GroundWater(QWidget* owner)
     RBOben = MakeFrameRadioButton(FramePanel(), "RBOben", QString(), 8, 54, 344);
     RBUnten = MakeFrameRadioButton(FramePanel(), "RBUnten", QString(), 8, 78, 344);
     RBZwischen = MakeFrameRadioButton(FramePanel(), "RBZwischen", QString(), 8, 102, 344);
-    SetPropertyTag(LBWater, TKClass_SVQ_GroundWater::PropLayerWasser);
     Water = MakeSVQChoice(
-        this, {{RBEgal, qlw_egal}, {RBOben, qlw_oben}, {RBUnten, qlw_unten}, {RBZwischen, qlw_zwischen}},
-        [this](int value) {
+        this, TKClass_SVQ_GroundWater::PropLayerWasser,
+        {{RBEgal, qlw_egal}, {RBOben, qlw_oben}, {RBUnten, qlw_unten}, {RBZwischen, qlw_zwischen}}, [this](int value) {
             auto* water = PropertyObjectAs<TKClass_SVQ_GroundWater>();
             if (FInSetup || !water)
                 return;

@@ -24,9 +24,9 @@ TKFRM_SVQ_LayerSearch::TKFRM_SVQ_LayerSearch(QWidget* owner)
     RBEgal = MakeFrameRadioButton(GBSearch, "RBEgal", MessageText(4408), 8, 20, 328);
     RBMainOnly = MakeFrameRadioButton(GBSearch, "RBMainOnly", MessageText(4369), 8, 44, 328);
     RBSubOnly = MakeFrameRadioButton(GBSearch, "RBSubOnly", MessageText(4368), 8, 68, 328);
-    SetPropertyTag(GBSearch, TKClass_SVQ_LayerSearch::PropLayerSearch);
     // The buttons stand for their named values: the order on screen is not that of the ordinals.
-    Search = MakeSVQChoice(this, {{RBEgal, qls_egal}, {RBMainOnly, qls_mainonly}, {RBSubOnly, qls_subonly}},
+    Search = MakeSVQChoice(this, TKClass_SVQ_LayerSearch::PropLayerSearch,
+                           {{RBEgal, qls_egal}, {RBMainOnly, qls_mainonly}, {RBSubOnly, qls_subonly}},
                            [this](int value) {
                                auto* search = PropertyObjectAs<TKClass_SVQ_LayerSearch>();
                                if (FInSetup || !search)
@@ -40,8 +40,7 @@ TKFRM_SVQ_LayerSearch::TKFRM_SVQ_LayerSearch(QWidget* owner)
     RBSubOhne = MakeFrameRadioButton(GBSub, "RBSubOhne", MessageText(4372), 8, 44, 328);
     RBSubCan = MakeFrameRadioButton(GBSub, "RBSubCan", MessageText(4373), 8, 68, 328);
     RBSubMust = MakeFrameRadioButton(GBSub, "RBSubMust", MessageText(4374), 8, 92, 328);
-    SetPropertyTag(GBSub, TKClass_SVQ_LayerSearch::PropLayerSub);
-    Sub = MakeSVQChoice(this,
+    Sub = MakeSVQChoice(this, TKClass_SVQ_LayerSearch::PropLayerSub,
                         {{RBSubEgal, qsu_egal}, {RBSubOhne, qsu_ohne}, {RBSubCan, qsu_can}, {RBSubMust, qsu_must}},
                         [this](int value) {
                             auto* search = PropertyObjectAs<TKClass_SVQ_LayerSearch>();
@@ -59,8 +58,8 @@ TKFRM_SVQ_LayerSearch::TKFRM_SVQ_LayerSearch(QWidget* owner)
     GBSubOE = MakeSVQGroupBox(GBSub, "GBSubOE", MessageText(4375), 8, 174, 328, 90);
     RBOnly = MakeFrameRadioButton(GBSubOE, "RBOnly", MessageText(4376), 8, 20, 312);
     RBExcl = MakeFrameRadioButton(GBSubOE, "RBExcl", MessageText(4377), 8, 42, 312);
-    SetPropertyTag(GBSubOE, TKClass_SVQ_LayerSearch::PropLayerSubOE);
-    OnlyExcl = MakeSVQChoice(this, {{RBOnly, qsu_only}, {RBExcl, qsu_excl}}, [this](int value) {
+    OnlyExcl = MakeSVQChoice(this, TKClass_SVQ_LayerSearch::PropLayerSubOE,
+                             {{RBOnly, qsu_only}, {RBExcl, qsu_excl}}, [this](int value) {
         auto* search = PropertyObjectAs<TKClass_SVQ_LayerSearch>();
         if (FInSetup || !search)
             return;

@@ -18,8 +18,8 @@ TKFRM_SVQ_PaketThickness::TKFRM_SVQ_PaketThickness(QWidget* owner)
     GBThickness = MakeSVQGroupBox(FramePanel(), "GBThickness", MessageText(4480), 8, 8, 344, 162);
     RBFree = MakeFrameRadioButton(GBThickness, "RBFree", MessageText(4481), 8, 20, 328);
     RBFixed = MakeFrameRadioButton(GBThickness, "RBFixed", MessageText(4482), 8, 44, 328);
-    SetPropertyTag(GBThickness, TKClass_SVQ_PaketThickness::PropLegeMaechtFest);
-    Fixed = MakeSVQChoice(this, {{RBFree, 0}, {RBFixed, 1}}, [this](int value) {
+    Fixed = MakeSVQChoice(this, TKClass_SVQ_PaketThickness::PropLegeMaechtFest,
+                          {{RBFree, 0}, {RBFixed, 1}}, [this](int value) {
         auto* thickness = PropertyObjectAs<TKClass_SVQ_PaketThickness>();
         if (FInSetup || !thickness)
             return;
@@ -34,8 +34,8 @@ TKFRM_SVQ_PaketThickness::TKFRM_SVQ_PaketThickness(QWidget* owner)
     BindReal(EDMax, TKClass_SVQ_PaketThickness::PropMaxMaecht, 0);
     RBIncluding = MakeFrameRadioButton(GBThickness, "RBIncluding", MessageText(4490), 28, 104, 308);
     RBExcluding = MakeFrameRadioButton(GBThickness, "RBExcluding", MessageText(4491), 28, 128, 308);
-    SetPropertyTag(RBIncluding, TKClass_SVQ_PaketThickness::PropMaechtIncZw);
-    Including = MakeSVQChoice(this, {{RBIncluding, 1}, {RBExcluding, 0}}, [this](int value) {
+    Including = MakeSVQChoice(this, TKClass_SVQ_PaketThickness::PropMaechtIncZw,
+                              {{RBIncluding, 1}, {RBExcluding, 0}}, [this](int value) {
         auto* thickness = PropertyObjectAs<TKClass_SVQ_PaketThickness>();
         if (FInSetup || !thickness)
             return;

@@ -30,6 +30,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/collections/TStringList.h"
 #include "db/project/PJ_Services.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_Dictionary.h"
@@ -770,7 +771,8 @@ TEST_F(LayerQueryFramesTest, ThicknessDepthAndCombinationEnableTheirValuesWithTh
     TKClass_SVQ_PaketGeneral* general = Paket1->PaketGeneral();
     auto* generalFrame = Show<TKFRM_SVQ_PaketGeneral>(general);
     ASSERT_NE(generalFrame, nullptr);
-    for (TKolvexSpinEdit* spin : {generalFrame->EDMaechtEinzel, generalFrame->EDMaechtSumme, generalFrame->EDAnzahlEinzel})
+    for (TKolvexSpinEdit* spin :
+         {generalFrame->EDMaechtEinzel, generalFrame->EDMaechtSumme, generalFrame->EDAnzahlEinzel})
         EXPECT_FALSE(spin->isEnabled()) << spin->objectName().toStdString();
     generalFrame->CBAnzahlEinzel->click();
     EXPECT_TRUE(general->UseAnzahlEinzel());
@@ -936,6 +938,30 @@ TEST_F(LayerQueryFramesTest, PacketResultAndStoreyEdits)
     EXPECT_EQ(sequenceStorey->LBStock->text(),
               MessageText(4553) + u"\n\n"_s + MessageText(4554) + u"\n\n"_s + MessageText(4555));
     EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+TEST_F(LayerQueryFramesTest, TheCompareViewMarksTheControlsOfTheDifferingProperties)
+{
+    auto* frame = Show<TKFRM_SVQ_LayerSearch>(Layer1->LayerSearch());
+    ASSERT_NE(frame, nullptr);
+    const QColor normal = frame->RBSubCan->FontColor();
+    TStringList different;
+    different.Add(QString::number(TKClass_SVQ_LayerSearch::PropLayerSub));
+    different.Add(QString::number(TKClass_SVQ_LayerSearch::ObjLayerSubOEDef));
+    frame->HighlightProperties(different);
+    for (TKolvexRadioButton* button : {frame->RBSubEgal, frame->RBSubOhne, frame->RBSubCan, frame->RBSubMust})
+        EXPECT_EQ(button->FontColor(), QColor(Qt::red)) << button->objectName().toStdString();
+    EXPECT_EQ(frame->EDSubOEDef->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(frame->RBMainOnly->FontColor(), normal);
+    EXPECT_NE(frame->EDSubMust->palette().color(QPalette::Text), QColor(Qt::red));
+
+    auto* condition = Show<TKFRM_SVQ_Clausel>(Sand);
+    ASSERT_NE(condition, nullptr);
+    TStringList field;
+    field.Add(QString::number(TKClass_SVQ_Clausel::PropClauselField));
+    condition->HighlightProperties(field);
+    EXPECT_EQ(condition->CBField->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_NE(condition->EDName->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
 TEST_F(LayerQueryFramesTest, TheFramesEditACopyInTheFrameDialog)
