@@ -780,6 +780,8 @@ TEST_F(LayerQueryFramesTest, ThicknessDepthAndCombinationEnableTheirValuesWithTh
     EXPECT_FALSE(generalFrame->EDMaechtSumme->isEnabled());
     TypeInto(generalFrame->EDAnzahlEinzel, u"3"_s);
     EXPECT_EQ(general->AnzahlEinzel(), 3);
+    TypeInto(generalFrame->EDAnzahlEinzel, u"70000"_s);
+    EXPECT_EQ(general->AnzahlEinzel(), 32767) << "beyond the stored range the largest count, not a wrapped one";
     generalFrame->CBMaechtSumme->click();
     TypeInto(generalFrame->EDMaechtSumme, u"1.5"_s);
     EXPECT_TRUE(general->UseMaechtSumme());
