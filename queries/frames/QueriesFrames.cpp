@@ -19,6 +19,7 @@
 #include "queries/frames/FRM_KQTemplateWhereFields.h"
 #include "queries/frames/FRM_KQVisual.h"
 #include "queries/frames/FRM_NamedPreSelection.h"
+#include "queries/frames/FRM_SVQ_Controls.h"
 #include "queries/frames/FRM_PreSelection.h"
 #include "queries/frames/FRM_Selector.h"
 #include "queries/frames/FRM_TableSelection.h"
@@ -68,6 +69,7 @@ void StartQueriesFrames()
           FrameClassOf<TKFRM_KQSingleQuery>(), FrameClassOf<TKFRM_KQSingleQueryGraphicFrame>(),
           FrameClassOf<TKFRM_GISQueryTemplateDestFields>()})
         RegisterFrameClassName(frame);
+    RegisterLayerQueryFrameNames();
     RegisterQueryParamsDialog();
     RegisterQuerySequenceDialog();
     RegisterQueryCodeDialog();
