@@ -10,8 +10,10 @@
 
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -44,6 +46,33 @@ QString PowerSuffix(qint32 power)
 }
 
 } // namespace
+
+// ---- TCentredPolynomial ----
+
+double TCentredPolynomial::Value(double x) const
+{
+    const double u = (x - Centre) / Scale;
+    double value = 0.0;
+    for (auto it = Coeffs.rbegin(); it != Coeffs.rend(); ++it)
+        value = value * u + *it;
+    return value;
+}
+
+std::vector<double> TCentredPolynomial::PowerCoeffs() const
+{
+    // Horner in u = x / Scale - Centre / Scale, on coefficient lists in x.
+    std::vector<double> k;
+    for (auto it = Coeffs.rbegin(); it != Coeffs.rend(); ++it) {
+        std::vector<double> next(k.size() + 1, 0.0);
+        for (size_t m = 0; m < k.size(); ++m) {
+            next[m + 1] += k[m] / Scale;
+            next[m] -= k[m] * Centre / Scale;
+        }
+        next[0] += *it;
+        k = std::move(next);
+    }
+    return k;
+}
 
 // ---- TCurveFit ----
 
@@ -106,10 +135,16 @@ bool TCurveFit::SolveBasis(qint32 columns, const TBasis& basis, const std::vecto
     }
     if (!a.allFinite() || !b.allFinite())
         return false;
-    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(a);
+    Eigen::VectorXd norms = a.colwise().norm().transpose();
+    for (Eigen::Index j = 0; j < norms.size(); ++j) {
+        if (!(norms(j) > 0.0))
+            norms(j) = 1.0;
+    }
+    const Eigen::MatrixXd scaled = a * norms.cwiseInverse().asDiagonal();
+    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(scaled);
     if (fullRank && qr.rank() < columns)
         return false;
-    const Eigen::VectorXd solution = qr.solve(b);
+    const Eigen::VectorXd solution = qr.solve(b).cwiseQuotient(norms);
     coeffs.assign(solution.data(), solution.data() + solution.size());
     return solution.allFinite();
 }
@@ -129,53 +164,55 @@ double TCurveFit::FitQualityOf(const std::function<double(double)>& model) const
     return 1.0 - sse.Sum() / sst.Sum();
 }
 
-QString TCurveFit::CalcLinearFit(double& k0, double& k1, double& fitQuality) const
+bool TCurveFit::CalcCentredPolyFit(qint32 degree, bool fullRank, TCentredPolynomial& polynomial,
+                                   double& fitQuality) const
+{
+    TCentredPolynomial p;
+    p.Centre = CurveFitMean(FX);
+    double spread = 0.0;
+    for (const double x : FX)
+        spread = std::max(spread, std::fabs(x - p.Centre));
+    p.Scale = spread > 0.0 ? spread : 1.0;
+    const double centre = p.Centre;
+    const double scale = p.Scale;
+    const auto power = [centre, scale](double x, qint32 j) {
+        const double u = (x - centre) / scale;
+        double value = 1.0;
+        for (qint32 i = 0; i < j; ++i)
+            value *= u;
+        return value;
+    };
+    if (!SolveBasis(degree + 1, power, FY, fullRank, p.Coeffs))
+        return false;
+    fitQuality = FitQualityOf([&p](double x) { return p.Value(x); });
+    polynomial = std::move(p);
+    return true;
+}
+
+QString TCurveFit::CalcLinearFit(TCentredPolynomial& polynomial, double& fitQuality) const
 {
     if (NumData() < 2)
         return QStringLiteral("CalcLinearFit: not enough data points");
-    std::vector<double> c;
-    if (!SolveBasis(2, [](double x, qint32 j) { return j == 0 ? 1.0 : x; }, FY, true, c))
+    if (!CalcCentredPolyFit(1, true, polynomial, fitQuality))
         return QStringLiteral("CalcLinearFit: cannot fit function");
-    k0 = c[0];
-    k1 = c[1];
-    fitQuality = FitQualityOf([&](double x) { return k0 + k1 * x; });
     return QString();
 }
 
-QString TCurveFit::CalcParabolFit(double& k0, double& k1, double& k2, double& fitQuality) const
+QString TCurveFit::CalcParabolFit(TCentredPolynomial& polynomial, double& fitQuality) const
 {
     if (NumData() < 3)
         return QStringLiteral("CalcParabolFit: not enough data points");
-    std::vector<double> c;
-    if (!SolveBasis(3, [](double x, qint32 j) { return j == 0 ? 1.0 : (j == 1 ? x : x * x); }, FY, true, c))
+    if (!CalcCentredPolyFit(2, true, polynomial, fitQuality))
         return QStringLiteral("CalcParabolFit: cannot fit function");
-    k0 = c[0];
-    k1 = c[1];
-    k2 = c[2];
-    fitQuality = FitQualityOf([&](double x) { return k0 + k1 * x + k2 * x * x; });
     return QString();
 }
 
-QString TCurveFit::CalcPolyFit(qint32 degree, std::vector<double>& coeffs, double& fitQuality) const
+QString TCurveFit::CalcPolyFit(qint32 degree, TCentredPolynomial& polynomial, double& fitQuality) const
 {
     if (degree < 0 || NumData() < degree + 1)
         return QStringLiteral("CalcPolyFit: not enough data points");
-    const auto power = [](double x, qint32 j) {
-        double value = 1.0;
-        for (qint32 i = 0; i < j; ++i)
-            value *= x;
-        return value;
-    };
-    std::vector<double> c;
-    if (!SolveBasis(degree + 1, power, FY, false, c))
+    if (!CalcCentredPolyFit(degree, false, polynomial, fitQuality))
         return QStringLiteral("CalcPolyFit: cannot fit function");
-    coeffs = c;
-    fitQuality = FitQualityOf([&](double x) {
-        double value = 0.0;
-        for (qint32 j = degree; j >= 0; --j)
-            value = value * x + c[size_t(j)];
-        return value;
-    });
     return QString();
 }
 
@@ -247,14 +284,15 @@ TCurveFit::TAnova TCurveFit::CalcAnova() const
     for (const double y : FY)
         sst.Add((y - meanY) * (y - meanY));
     anova.SST = sst.Sum();
-    double k0 = meanY;
-    double k1 = 0.0;
+    // One point or one x: the line is the mean.
+    TCentredPolynomial line;
+    line.Coeffs = {meanY};
     double quality = 0.0;
-    CalcLinearFit(k0, k1, quality);
+    CalcLinearFit(line, quality);
     TKahanSum sse;
     TKahanSum ssr;
     for (size_t i = 0; i < FX.size(); ++i) {
-        const double fitted = k0 + k1 * FX[i];
+        const double fitted = line.Value(FX[i]);
         sse.Add((FY[i] - fitted) * (FY[i] - fitted));
         ssr.Add((fitted - meanY) * (fitted - meanY));
     }
@@ -332,28 +370,31 @@ void TCurveFitCalculator::LoadPoints()
 void TCurveFitCalculator::CalcFit_Linear()
 {
     BeginFit(rf_LinearFit, 2);
-    const QString refusal = FCurveFit.CalcLinearFit(FResultCoeffs[0], FResultCoeffs[1], FFitQuality);
+    FPolynomial = TCentredPolynomial();
+    const QString refusal = FCurveFit.CalcLinearFit(FPolynomial, FFitQuality);
     if (!refusal.isEmpty())
         throw EKolvexError::CreateStr(refusal);
+    FResultCoeffs = FPolynomial.PowerCoeffs();
 }
 
 void TCurveFitCalculator::CalcFit_Parabol()
 {
     BeginFit(rf_ParabolFit, 3);
-    const QString refusal =
-        FCurveFit.CalcParabolFit(FResultCoeffs[0], FResultCoeffs[1], FResultCoeffs[2], FFitQuality);
+    FPolynomial = TCentredPolynomial();
+    const QString refusal = FCurveFit.CalcParabolFit(FPolynomial, FFitQuality);
     if (!refusal.isEmpty())
         throw EKolvexError::CreateStr(refusal);
+    FResultCoeffs = FPolynomial.PowerCoeffs();
 }
 
 void TCurveFitCalculator::CalcFit_Polynom(quint8 AGrade)
 {
     BeginFit(rf_PolyFit, qint32(AGrade) + 1);
-    std::vector<double> coeffs;
-    const QString refusal = FCurveFit.CalcPolyFit(AGrade, coeffs, FFitQuality);
+    FPolynomial = TCentredPolynomial();
+    const QString refusal = FCurveFit.CalcPolyFit(AGrade, FPolynomial, FFitQuality);
     if (!refusal.isEmpty())
         throw EKolvexError::CreateStr(refusal);
-    FResultCoeffs = coeffs;
+    FResultCoeffs = FPolynomial.PowerCoeffs();
 }
 
 void TCurveFitCalculator::CalcFit_Hyperbol()
@@ -396,20 +437,24 @@ void TCurveFitCalculator::CalcFit_Exponential()
     FFitQuality = quality;
 }
 
-void TCurveFitCalculator::CalcFit_LogWithNegValues()
+void TCurveFitCalculator::TransformedLinearFit(TRegressionFitting kind)
 {
-    BeginFit(rf_LogFit2, 2);
-    const QString refusal = FCurveFit.CalcLinearFit(FResultCoeffs[0], FResultCoeffs[1], FFitQuality);
+    BeginFit(kind, 2);
+    TCentredPolynomial line;
+    const QString refusal = FCurveFit.CalcLinearFit(line, FFitQuality);
     if (!refusal.isEmpty())
         throw EKolvexError::CreateStr(refusal);
+    FResultCoeffs = line.PowerCoeffs();
+}
+
+void TCurveFitCalculator::CalcFit_LogWithNegValues()
+{
+    TransformedLinearFit(rf_LogFit2);
 }
 
 void TCurveFitCalculator::CalcFit_ExponentialWithNegValues()
 {
-    BeginFit(rf_Exponential2, 2);
-    const QString refusal = FCurveFit.CalcLinearFit(FResultCoeffs[0], FResultCoeffs[1], FFitQuality);
-    if (!refusal.isEmpty())
-        throw EKolvexError::CreateStr(refusal);
+    TransformedLinearFit(rf_Exponential2);
 }
 
 double TCurveFitCalculator::GetResultCoeff(qint32 AIndex) const
@@ -424,15 +469,10 @@ double TCurveFitCalculator::ModelValue(double x) const
     const auto k = [this](qint32 j) { return GetResultCoeff(j); };
     switch (FFitType) {
     case rf_LinearFit:
-        return k(0) + k(1) * x;
     case rf_ParabolFit:
-        return k(0) + k(1) * x + k(2) * x * x;
-    case rf_PolyFit: {
-        double value = 0.0;
-        for (qint32 j = FCoeffCount - 1; j >= 0; --j)
-            value = value * x + k(j);
-        return value;
-    }
+    case rf_PolyFit:
+        // k0 + k1 x + ... evaluated in the centred form of the fit.
+        return FPolynomial.Value(x);
     case rf_HyperbolFit:
         return k(0) + k(1) / x;
     case rf_LogFit:

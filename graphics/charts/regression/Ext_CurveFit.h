@@ -23,6 +23,19 @@ enum TRegressionFitting : quint8 {
     rf_Exponential2
 };
 
+// A polynomial in u = (x - Centre) / Scale, the form the polynomial fits solve in: powers of
+// large x (time stamps in days) would cancel. Value gives the same curve as PowerCoeffs.
+struct TCentredPolynomial {
+    double Centre = 0.0;
+    double Scale = 1.0;
+    // The coefficients of u^0, u^1, ...
+    std::vector<double> Coeffs;
+
+    double Value(double x) const;
+    // k0, k1, ... of y = sum of k_j x^j.
+    std::vector<double> PowerCoeffs() const;
+};
+
 // Least-squares fits over entered points. A fit answers an empty text on success or its
 // refusal text; the fit quality is the coefficient of determination R² of the fitted model
 // on the points as entered (1 - SSE / SST; for constant y 1 when the fit is exact, else 0).
@@ -40,13 +53,12 @@ public:
     // Pearson correlation of x and y; 0 below two points or without spread.
     double CorrCoeff() const;
 
-    // y = k0 + k1 x.
-    QString CalcLinearFit(double& k0, double& k1, double& fitQuality) const;
-    // y = k0 + k1 x + k2 x².
-    QString CalcParabolFit(double& k0, double& k1, double& k2, double& fitQuality) const;
-    // y = sum of coeffs[j] x^j for j = 0 ... degree. A rank-deficient system is solved as
-    // far as it goes, without refusal.
-    QString CalcPolyFit(qint32 degree, std::vector<double>& coeffs, double& fitQuality) const;
+    // The polynomial fits: y = k0 + k1 x, y = k0 + k1 x + k2 x², and y = sum of k_j x^j for
+    // j = 0 ... degree; the polynomial fit of a rank-deficient system goes as far as it goes,
+    // without refusal.
+    QString CalcLinearFit(TCentredPolynomial& polynomial, double& fitQuality) const;
+    QString CalcParabolFit(TCentredPolynomial& polynomial, double& fitQuality) const;
+    QString CalcPolyFit(qint32 degree, TCentredPolynomial& polynomial, double& fitQuality) const;
     // y = k0 + k1 / x.
     QString CalcHyperbolFit(double& k0, double& k1, double& fitQuality) const;
     // y = k0 + k1 ln x.
@@ -70,11 +82,13 @@ public:
 
 private:
     using TBasis = std::function<double(double x, qint32 column)>;
-    // Least squares of y over the basis columns; false when the system's rank is below the
-    // column count and fullRank is required.
+    // Least squares of y over the basis columns (scaled to unit length for the rank test);
+    // false when the rank is below the column count and fullRank is required.
     bool SolveBasis(qint32 columns, const TBasis& basis, const std::vector<double>& y, bool fullRank,
                     std::vector<double>& coeffs) const;
     double FitQualityOf(const std::function<double(double)>& model) const;
+    // The polynomial in u of the degree; fullRank refuses a rank-deficient system.
+    bool CalcCentredPolyFit(qint32 degree, bool fullRank, TCentredPolynomial& polynomial, double& fitQuality) const;
 
     std::vector<double> FX;
     std::vector<double> FY;
@@ -124,11 +138,15 @@ public:
 
 private:
     void BeginFit(TRegressionFitting kind, qint32 coeffCount);
+    // The linear fit of the transformed points as k0, k1.
+    void TransformedLinearFit(TRegressionFitting kind);
     void LoadPoints();
     double ModelValue(double x) const;
 
     TCurveFit FCurveFit;
     std::vector<double> FResultCoeffs;
+    // The linear, parabolic and polynomial curves are drawn from their centred form.
+    TCentredPolynomial FPolynomial;
     double FFitQuality;
     qint32 FCoeffCount = 0;
     TRegressionFitting FFitType = rf_LinearFit;

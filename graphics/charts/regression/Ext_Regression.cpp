@@ -359,9 +359,10 @@ std::unique_ptr<TRegression_PredictionStats> TRegression_PredictionStats::Create
     ps->FMeanPredictionErrors.Resize(n);
     ps->FSinglePredictionVariances.Resize(n);
     ps->FSinglePredictionErrors.Resize(n);
+    // x_i' C x_i of every row at once.
+    const Eigen::VectorXd meanVariances = (x * covar).cwiseProduct(x).rowwise().sum();
     for (Eigen::Index i = 1; i <= n; ++i) {
-        const auto row = x.row(i - 1);
-        const double meanVariance = row.dot(covar * row.transpose());
+        const double meanVariance = meanVariances(i - 1);
         ps->FMeanPredictionVariances(i) = meanVariance;
         ps->FMeanPredictionErrors(i) = std::sqrt(std::max(meanVariance, 0.0));
         ps->FSinglePredictionVariances(i) = meanVariance + rs->EstimatedVariance();

@@ -100,8 +100,9 @@ TEST_F(CurveFitTest, EveryKindRecoversItsCoefficientsFromExactData)
         const std::vector<double> ys = Column(*result, 1);
         ASSERT_EQ(xs.size(), kUnsortedX.size());
         for (size_t i = 0; i < xs.size(); ++i) {
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(xs[i - 1], xs[i]) << i;
+            }
             EXPECT_NEAR(ys[i], c.curve(xs[i]), 1e-9 * std::max(1.0, std::fabs(c.curve(xs[i])))) << xs[i];
         }
         EXPECT_DOUBLE_EQ(xs.front(), 0.5);
@@ -148,6 +149,42 @@ TEST_F(CurveFitTest, PolynomialDegreesThreeToNine)
     TCurveFitCalculator calculator(input.get(), 0, 1);
     calculator.CalcFit_Polynom(3);
     EXPECT_EQ(calculator.Text_Formula(), QStringLiteral("y = 2x^3 - 1.5x^2 + 0.5x - 4"));
+}
+
+// Time stamps in days lie far from 0: the powers of x nearly coincide, yet the curve keeps its
+// shape over a span of days.
+TEST_F(CurveFitTest, TimeStampsInDaysKeepTheCurve)
+{
+    std::vector<double> xs;
+    for (int i = 0; i < 48; ++i)
+        xs.push_back(45000.0 + ((i * 7) % 48) / 24.0);   // two days, hourly, unsorted
+    const auto shape = [](double x) {
+        const double u = x - 45001.0;
+        return 3 + 0.5 * u - 0.2 * u * u + 0.05 * u * u * u - 0.01 * u * u * u * u;
+    };
+    const struct {
+        const char* name;
+        std::function<void(TCurveFitCalculator&)> fit;
+        std::function<double(double)> data;
+    } cases[] = {
+        {"parabola", [](TCurveFitCalculator& c) { c.CalcFit_Parabol(); },
+         [](double x) { return 3 + 0.5 * (x - 45001.0) - 0.2 * (x - 45001.0) * (x - 45001.0); }},
+        {"polynomial of degree 4", [](TCurveFitCalculator& c) { c.CalcFit_Polynom(4); }, shape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKOwned<TKClass_Table> input = PointTable(xs, c.data);
+        TCurveFitCalculator calculator(input.get(), 0, 1);
+        c.fit(calculator);
+        EXPECT_GT(calculator.FitQuality(), 1.0 - 1e-9);
+        TKOwned<TKClass_Table> curve = EmptyTable();
+        calculator.CalcFitResultTable(*curve);
+        ASSERT_EQ(curve->GetRecordCount(), 48);
+        for (qsizetype i = 0; i < 48; ++i) {
+            const double x = curve->GetRecord(i)->GetValueReal(0);
+            EXPECT_NEAR(curve->GetRecord(i)->GetValueReal(1), c.data(x), 1e-8) << x;
+        }
+    }
 }
 
 TEST_F(CurveFitTest, RefusedLogarithmicAndExponentialFitsGiveTheirTextNotAnError)
