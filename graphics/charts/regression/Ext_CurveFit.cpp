@@ -127,12 +127,17 @@ bool TCurveFit::SolveBasis(qint32 columns, const TBasis& basis, const std::vecto
 {
     const Eigen::Index n = Eigen::Index(FX.size());
     Eigen::MatrixXd a(n, columns);
-    Eigen::VectorXd b(n);
     for (Eigen::Index i = 0; i < n; ++i) {
         for (qint32 j = 0; j < columns; ++j)
             a(i, j) = basis(FX[size_t(i)], j);
-        b(i) = y[size_t(i)];
     }
+    return SolveDesign(std::move(a), y, fullRank, coeffs);
+}
+
+bool TCurveFit::SolveDesign(Eigen::MatrixXd a, const std::vector<double>& y, bool fullRank,
+                            std::vector<double>& coeffs) const
+{
+    const Eigen::Map<const Eigen::VectorXd> b(y.data(), Eigen::Index(y.size()));
     if (!a.allFinite() || !b.allFinite())
         return false;
     Eigen::VectorXd norms = a.colwise().norm().transpose();
@@ -140,9 +145,9 @@ bool TCurveFit::SolveBasis(qint32 columns, const TBasis& basis, const std::vecto
         if (!(norms(j) > 0.0))
             norms(j) = 1.0;
     }
-    const Eigen::MatrixXd scaled = a * norms.cwiseInverse().asDiagonal();
-    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(scaled);
-    if (fullRank && qr.rank() < columns)
+    a = a * norms.cwiseInverse().asDiagonal();
+    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(std::move(a));
+    if (fullRank && qr.rank() < qr.cols())
         return false;
     const Eigen::VectorXd solution = qr.solve(b).cwiseQuotient(norms);
     coeffs.assign(solution.data(), solution.data() + solution.size());
@@ -173,16 +178,17 @@ bool TCurveFit::CalcCentredPolyFit(qint32 degree, bool fullRank, TCentredPolynom
     for (const double x : FX)
         spread = std::max(spread, std::fabs(x - p.Centre));
     p.Scale = spread > 0.0 ? spread : 1.0;
-    const double centre = p.Centre;
-    const double scale = p.Scale;
-    const auto power = [centre, scale](double x, qint32 j) {
-        const double u = (x - centre) / scale;
+    const Eigen::Index n = Eigen::Index(FX.size());
+    Eigen::MatrixXd a(n, degree + 1);
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const double u = (FX[size_t(i)] - p.Centre) / p.Scale;
         double value = 1.0;
-        for (qint32 i = 0; i < j; ++i)
+        for (qint32 j = 0; j <= degree; ++j) {
+            a(i, j) = value;
             value *= u;
-        return value;
-    };
-    if (!SolveBasis(degree + 1, power, FY, fullRank, p.Coeffs))
+        }
+    }
+    if (!SolveDesign(std::move(a), FY, fullRank, p.Coeffs))
         return false;
     fitQuality = FitQualityOf([&p](double x) { return p.Value(x); });
     polynomial = std::move(p);
@@ -284,15 +290,19 @@ TCurveFit::TAnova TCurveFit::CalcAnova() const
     for (const double y : FY)
         sst.Add((y - meanY) * (y - meanY));
     anova.SST = sst.Sum();
-    // One point or one x: the line is the mean.
-    TCentredPolynomial line;
-    line.Coeffs = {meanY};
-    double quality = 0.0;
-    CalcLinearFit(line, quality);
+    // The least-squares line in closed form; one point or one x leaves the mean.
+    const double meanX = CurveFitMean(FX);
+    TKahanSum sxy;
+    TKahanSum sxx;
+    for (size_t i = 0; i < FX.size(); ++i) {
+        sxy.Add((FX[i] - meanX) * (FY[i] - meanY));
+        sxx.Add((FX[i] - meanX) * (FX[i] - meanX));
+    }
+    const double slope = sxx.Sum() > 0.0 ? sxy.Sum() / sxx.Sum() : 0.0;
     TKahanSum sse;
     TKahanSum ssr;
     for (size_t i = 0; i < FX.size(); ++i) {
-        const double fitted = line.Value(FX[i]);
+        const double fitted = meanY + slope * (FX[i] - meanX);
         sse.Add((FY[i] - fitted) * (FY[i] - fitted));
         ssr.Add((fitted - meanY) * (fitted - meanY));
     }

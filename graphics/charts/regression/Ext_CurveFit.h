@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <Eigen/Dense>
+
 #include <functional>
 #include <vector>
 
@@ -86,6 +88,7 @@ private:
     // false when the rank is below the column count and fullRank is required.
     bool SolveBasis(qint32 columns, const TBasis& basis, const std::vector<double>& y, bool fullRank,
                     std::vector<double>& coeffs) const;
+    bool SolveDesign(Eigen::MatrixXd a, const std::vector<double>& y, bool fullRank, std::vector<double>& coeffs) const;
     double FitQualityOf(const std::function<double(double)>& model) const;
     // The polynomial in u of the degree; fullRank refuses a rank-deficient system.
     bool CalcCentredPolyFit(qint32 degree, bool fullRank, TCentredPolynomial& polynomial, double& fitQuality) const;
