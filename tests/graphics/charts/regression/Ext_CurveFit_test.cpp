@@ -149,6 +149,20 @@ TEST_F(CurveFitTest, PolynomialDegreesThreeToNine)
     TCurveFitCalculator calculator(input.get(), 0, 1);
     calculator.CalcFit_Polynom(3);
     EXPECT_EQ(calculator.Text_Formula(), QStringLiteral("y = 2x^3 - 1.5x^2 + 0.5x - 4"));
+
+    // Degrees below 2 write no power and repeat no term.
+    const struct {
+        quint8 degree;
+        std::function<double(double)> data;
+        const char* formula;
+    } low[] = {{1, [](double x) { return 2 * x - 1; }, "y = 2x - 1"}, {0, [](double) { return 3.5; }, "y = 3.5"}};
+    for (const auto& c : low) {
+        SCOPED_TRACE(int(c.degree));
+        TKOwned<TKClass_Table> points = PointTable(kUnsortedX, c.data);
+        TCurveFitCalculator fit(points.get(), 0, 1);
+        fit.CalcFit_Polynom(c.degree);
+        EXPECT_EQ(fit.Text_Formula(), QString::fromLatin1(c.formula));
+    }
 }
 
 // Time stamps in days lie far from 0: the powers of x nearly coincide, yet the curve keeps its
