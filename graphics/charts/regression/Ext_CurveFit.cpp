@@ -520,7 +520,8 @@ double TCurveFitCalculator::BandHalfWidth(double confidenceLevel) const
 }
 
 void TCurveFitCalculator::CalcFitBandTables(const TKClass_Table& ACurveTable, double AConfidenceLevel, bool AShowUpper,
-                                            TKClass_Table* AUpperTable, bool AShowLower, TKClass_Table* ALowerTable) const
+                                            TKClass_Table* AUpperTable, bool AShowLower,
+                                            TKClass_Table* ALowerTable) const
 {
     TKClass_Table* upper = AShowUpper ? AUpperTable : nullptr;
     TKClass_Table* lower = AShowLower ? ALowerTable : nullptr;

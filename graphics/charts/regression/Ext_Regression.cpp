@@ -268,7 +268,8 @@ bool TRegression_ResidualStats::TestMeanZero(double confidenceLevel) const
     return std::fabs(CalcTTestValue(0.0)) > CalcCriticalTTwoSided(confidenceLevel);
 }
 
-std::unique_ptr<TRegression_ClassifiedChiSquareStats> TRegression_ResidualStats::CreateChiSquareStats(std::int32_t ABinNum) const
+std::unique_ptr<TRegression_ClassifiedChiSquareStats>
+TRegression_ResidualStats::CreateChiSquareStats(std::int32_t ABinNum) const
 {
     return TRegression_ClassifiedChiSquareStats::CreateFromResidualStats(*this, ABinNum);
 }
@@ -276,7 +277,8 @@ std::unique_ptr<TRegression_ClassifiedChiSquareStats> TRegression_ResidualStats:
 // ---- TRegression_ClassifiedChiSquareStats ----
 
 std::unique_ptr<TRegression_ClassifiedChiSquareStats>
-TRegression_ClassifiedChiSquareStats::CreateFromResidualStats(const TRegression_ResidualStats& rs, std::int32_t BinCount)
+TRegression_ClassifiedChiSquareStats::CreateFromResidualStats(const TRegression_ResidualStats& rs,
+                                                              std::int32_t BinCount)
 {
     const Eigen::Index n = rs.Residuals().Count();
     const double sigma = rs.StdDev();

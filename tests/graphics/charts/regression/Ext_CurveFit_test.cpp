@@ -145,7 +145,8 @@ TEST_F(CurveFitTest, PolynomialDegreesThreeToNine)
             << formula.toStdString();
     }
     // Degree 3 written out: the powers from the top, then x and the constant.
-    TKOwned<TKClass_Table> input = PointTable(kUnsortedX, [](double x) { return 2 * x * x * x - 1.5 * x * x + 0.5 * x - 4; });
+    TKOwned<TKClass_Table> input =
+        PointTable(kUnsortedX, [](double x) { return 2 * x * x * x - 1.5 * x * x + 0.5 * x - 4; });
     TCurveFitCalculator calculator(input.get(), 0, 1);
     calculator.CalcFit_Polynom(3);
     EXPECT_EQ(calculator.Text_Formula(), QStringLiteral("y = 2x^3 - 1.5x^2 + 0.5x - 4"));
@@ -211,11 +212,14 @@ TEST_F(CurveFitTest, RefusedLogarithmicAndExponentialFitsGiveTheirTextNotAnError
         const char* text;
     } cases[] = {
         {"log, two points", true, {1, 2}, [](double x) { return x; }, "CalcLogFit: not enough data points"},
-        {"log, x zero", true, {0, 1, 2, 3}, [](double x) { return x; }, "CalcLogFit: x values must not be negative or zero"},
+        {"log, x zero", true, {0, 1, 2, 3}, [](double x) { return x; },
+         "CalcLogFit: x values must not be negative or zero"},
         {"log, x negative", true, {-1, 1, 2, 3}, [](double x) { return x; },
          "CalcLogFit: x values must not be negative or zero"},
-        {"exponential, two points", false, {1, 2}, [](double x) { return x; }, "CalcExponentialFit: not enough data points"},
-        {"exponential, y zero", false, {1, 2, 3}, [](double x) { return x - 2; }, "CalcExponentialFit: cannot fit function"},
+        {"exponential, two points", false, {1, 2}, [](double x) { return x; },
+         "CalcExponentialFit: not enough data points"},
+        {"exponential, y zero", false, {1, 2, 3}, [](double x) { return x - 2; },
+         "CalcExponentialFit: cannot fit function"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
