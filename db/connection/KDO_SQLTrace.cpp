@@ -8,6 +8,7 @@
 #include "ui/forms/files/KolvexSystemInfo.h"
 #include "ui/forms/files/KolvexTraceHook.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtCore/QSaveFile>
 
 namespace KDO_SQLTrace_impl {
@@ -52,16 +53,19 @@ quint64 TKDOSQLTrace::Memory() const
 
 void TKDOSQLTrace::SetClock(TClock Clock)
 {
+    const QMutexLocker lock(&FMutex);
     FClock = std::move(Clock);
 }
 
 void TKDOSQLTrace::SetMemoryGauge(TMemoryGauge Gauge)
 {
+    const QMutexLocker lock(&FMutex);
     FMemoryGauge = std::move(Gauge);
 }
 
 void TKDOSQLTrace::Start()
 {
+    const QMutexLocker lock(&FMutex);
     FLines.emplace();
     FCounter = 0;
     FMemoryMark = Memory();
@@ -70,6 +74,7 @@ void TKDOSQLTrace::Start()
 
 void TKDOSQLTrace::Save(const QString& FileName)
 {
+    const QMutexLocker lock(&FMutex);
     if (!FLines)
         return;
     if (!FileName.isEmpty()) {
@@ -84,13 +89,45 @@ void TKDOSQLTrace::Save(const QString& FileName)
     FLines.reset();
 }
 
+bool TKDOSQLTrace::IsOn() const
+{
+    const QMutexLocker lock(&FMutex);
+    return FLines.has_value();
+}
+
+QStringList TKDOSQLTrace::Lines() const
+{
+    const QMutexLocker lock(&FMutex);
+    return FLines.value_or(QStringList());
+}
+
+qint32 TKDOSQLTrace::CommandCounter() const
+{
+    const QMutexLocker lock(&FMutex);
+    return FCounter;
+}
+
+bool TKDOSQLTrace::Suspended() const
+{
+    const QMutexLocker lock(&FMutex);
+    return FSuspended;
+}
+
+void TKDOSQLTrace::SetSuspended(bool Value)
+{
+    const QMutexLocker lock(&FMutex);
+    FSuspended = Value;
+}
+
 bool TKDOSQLTrace::Active() const
 {
+    const QMutexLocker lock(&FMutex);
     return FLines.has_value() && !FSuspended;
 }
 
 void TKDOSQLTrace::TraceException(const std::exception& E)
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     if (const auto* error = dynamic_cast<const EKolvexError*>(&E)) {
@@ -105,6 +142,7 @@ void TKDOSQLTrace::TraceException(const std::exception& E)
 
 void TKDOSQLTrace::TraceBegin(const QString& SetName, TKDO_DataBaseType Kind, const QString& DatabaseName)
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     ++FCounter;
@@ -121,6 +159,7 @@ void TKDOSQLTrace::TraceBegin(const QString& SetName, TKDO_DataBaseType Kind, co
 
 void TKDOSQLTrace::TraceEnd(const QString& SetName)
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     Add(QString());
@@ -130,6 +169,7 @@ void TKDOSQLTrace::TraceEnd(const QString& SetName)
 
 void TKDOSQLTrace::TraceNote(const QString& Text)
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     QString line = Text;
@@ -139,6 +179,7 @@ void TKDOSQLTrace::TraceNote(const QString& Text)
 
 void TKDOSQLTrace::TraceCommand(const QString& CommandName, const QString& ExtraText)
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     FCommandStart = Now();
@@ -150,6 +191,7 @@ void TKDOSQLTrace::TraceCommand(const QString& CommandName, const QString& Extra
 
 void TKDOSQLTrace::TraceSQL(const QString& Text)
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     Add(WrapLines(Text, KDO_SQLTrace_impl::kWrapColumn));
@@ -158,6 +200,7 @@ void TKDOSQLTrace::TraceSQL(const QString& Text)
 
 void TKDOSQLTrace::TraceOK(const QString& ResultText)
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     Add(QString());
@@ -171,6 +214,7 @@ void TKDOSQLTrace::TraceOK(const QString& ResultText)
 
 void TKDOSQLTrace::TraceFailure(const std::exception& E)
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     Add(QString());
@@ -181,6 +225,7 @@ void TKDOSQLTrace::TraceFailure(const std::exception& E)
 
 void TKDOSQLTrace::KDO_LOGTime()
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     const double now = Now();
@@ -190,6 +235,7 @@ void TKDOSQLTrace::KDO_LOGTime()
 
 void TKDOSQLTrace::KDO_LOGMemory()
 {
+    const QMutexLocker lock(&FMutex);
     if (!Active())
         return;
     const quint64 memory = Memory();

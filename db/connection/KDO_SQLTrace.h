@@ -2,6 +2,7 @@
 
 #include "db/connection/KDO_DatabaseTypes.h"
 
+#include <QtCore/QRecursiveMutex>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -18,6 +19,8 @@
 // The trace object is created and freed explicitly (InitKDOSQLTrace, FreeKDOSQLTrace); while it
 // exists it receives the exceptions the error dialog reports (KDO_TraceException of the helper
 // library). Entries may hold several lines joined by CR LF; an empty line is an empty entry.
+// Every operation is serialised: worker threads with connections of their own (the map-layer
+// loader) trace beside the user-interface thread, their entries interleaving by operation.
 //
 // Line forms: a time stamp is "yyyy-mm-dd hh:nn:ss:zzz"; a duration the time-of-day part of a
 // difference as "hh:nn:ss:zzz" (days dropped); wrapped text is cut at 80 columns, each of its
@@ -39,13 +42,13 @@ public:
     void Save(const QString& FileName);
     // The list is present and the trace is not suspended.
     bool Active() const;
-    bool IsOn() const { return FLines.has_value(); }
+    bool IsOn() const;
     // The entries; empty while the trace is off.
-    QStringList Lines() const { return FLines.value_or(QStringList()); }
-    qint32 CommandCounter() const { return FCounter; }
+    QStringList Lines() const;
+    qint32 CommandCounter() const;
 
-    bool Suspended() const { return FSuspended; }
-    void SetSuspended(bool Value) { FSuspended = Value; }
+    bool Suspended() const;
+    void SetSuspended(bool Value);
 
     // The exception's lines: for the program's exception its detail lines from the last to the
     // first, for any other its message; then an empty line.
@@ -92,6 +95,8 @@ public:
 
 private:
     void Add(const QString& Line) { FLines->append(Line); }
+
+    mutable QRecursiveMutex FMutex;
     double Now() const;
     quint64 Memory() const;
 

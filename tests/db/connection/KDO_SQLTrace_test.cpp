@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace KDO_SQLTrace_test {
 namespace {
@@ -238,6 +240,31 @@ TEST_F(SQLTraceTest, SavingWritesUtf8AndSwitchesTheTraceOff)
     }
     EXPECT_TRUE(Trace->IsOn());
     EXPECT_EQ(Trace->Lines().first(), u"kept");
+}
+
+TEST_F(SQLTraceTest, ThreadsTracingAtOnceLoseNoEntry)
+{
+    // A loader thread with a connection of its own traces beside the user-interface thread.
+    KDO_TraceStart();
+    constexpr int kThreads = 4;
+    constexpr int kSets = 500;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([this] {
+            for (int i = 0; i < kSets; ++i) {
+                Trace->TraceBegin(TKDOSQLTrace::ReadCommandSet, ADO_DataBase, QStringLiteral("MyDB"));
+                Trace->TraceSQL(QStringLiteral("SELECT 1"));
+                Trace->TraceEnd(TKDOSQLTrace::ReadCommandSet);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(Trace->CommandCounter(), kThreads * kSets);
+    // Two lines for the begin, two for the text, three for the end.
+    const QStringList lines = Trace->Lines();
+    ASSERT_EQ(lines.size(), kThreads * kSets * 7);
+    EXPECT_EQ(lines.count(QStringLiteral("SELECT 1")), kThreads * kSets);
+    EXPECT_TRUE(lines.contains(QStringLiteral("__________02000__BEGIN:READCMDSET:ADO:____MyDB")));
 }
 
 } // namespace
