@@ -59,6 +59,21 @@ constexpr quint16 KDTimeLineChartClassID = 383;
 constexpr quint16 KDTimeLineYAxisClassID = 385;
 constexpr quint16 KDChartSchoellerClassID = 901;
 
+// The settings of a chart series, the statistics of a data-sequence series and their equations
+// (the point labels, KDChartPointLabelClassID, 337, and the connection line,
+// KDChartLineConnectionClassID, 585, come from the graphics primitives).
+constexpr quint16 KDChartDataSourceClassID = 315;
+constexpr quint16 DataSeqStatisticClassID = 772;
+constexpr quint16 DataSeqStatisticsClassID = 773;
+constexpr quint16 DataSeqStatisticOptionsClassID = 774;
+constexpr quint16 Math_EquationElementarClassID = 779;
+constexpr quint16 Math_EquationLinearClassID = 780;
+constexpr quint16 Math_EquationTransformClassID = 1012;
+// The owners a chart data source asks whether it lies in a grain-size chart: the chart
+// parameters and their chart.
+constexpr quint16 KDChartParamsClassID = 310;
+constexpr quint16 KDChartClassID = 240;
+
 // Hydrochemistry: the parameter and parameter list of a hydrochemical diagram and the three
 // diagram kinds.
 constexpr quint16 DiagParamClassID = 360;

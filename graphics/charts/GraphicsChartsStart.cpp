@@ -14,7 +14,11 @@
 #include "graphics/charts/TK_DrawDataSequence.h"
 #include "graphics/charts/TK_ExtValueAxisRange.h"
 #include "graphics/charts/TK_HydroChemDiagrams.h"
+#include "graphics/charts/TK_DataSeqStatistic.h"
 #include "graphics/charts/TK_KDChartAxis.h"
+#include "graphics/charts/TK_KDChartDataSource.h"
+#include "graphics/charts/TK_KDChartLineConnection.h"
+#include "graphics/charts/TK_KDChartPointLabel.h"
 #include "graphics/charts/TK_KDChartParameter.h"
 #include "graphics/charts/TK_KDChartTriangle.h"
 #include "graphics/charts/TK_KDChartXY.h"
@@ -23,6 +27,9 @@
 #include "graphics/charts/TK_KDTimeAxisText.h"
 #include "graphics/charts/TK_KDTimeLineAxis.h"
 #include "graphics/charts/TK_LegendMacros.h"
+#include "graphics/charts/TK_Math_EquationElementar.h"
+#include "graphics/charts/TK_Math_EquationLinear.h"
+#include "graphics/charts/TK_Math_EquationTransform.h"
 #include "graphics/charts/TK_QVC_DataSeqRangeSelElement.h"
 #include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/charts/TK_UserText.h"
@@ -79,6 +86,16 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_KDChartPiper>(KDChartPiperClassID);
     RegisterModelClass<TKClass_KDChartDurov>(KDChartDurovClassID);
     RegisterModelClass<TKClass_KDChartGenese>(KDChartGeneseClassID);
+
+    RegisterModelClass<TKClass_KDChartDataSource>(KDChartDataSourceClassID);
+    RegisterModelClass<TKClass_KDChartPointLabel>(KDChartPointLabelClassID);
+    RegisterModelClass<TKClass_KDChartLineConnection>(KDChartLineConnectionClassID);
+    RegisterModelClass<TKClass_DataSeqStatistic>(DataSeqStatisticClassID);
+    RegisterModelClass<TKClass_DataSeqStatistics>(DataSeqStatisticsClassID);
+    RegisterModelClass<TKClass_DataSeqStatisticOptions>(DataSeqStatisticOptionsClassID);
+    RegisterModelClass<TKClass_Math_EquationElementar>(Math_EquationElementarClassID);
+    RegisterModelClass<TKClass_Math_EquationLinear>(Math_EquationLinearClassID);
+    RegisterModelClass<TKClass_Math_EquationTransform>(Math_EquationTransformClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)

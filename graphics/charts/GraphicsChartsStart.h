@@ -9,7 +9,9 @@ class TKStartupSteps;
 // time axis (384) with its range, scale and labels (387, 388, 391), and the shared chart classes:
 // the triangle (311) and XY chart (348), the chart parameter (316) and axis (349) and the user
 // text (407); the hydrochemical diagrams: parameter (360), parameter list (361), Piper (362),
-// Durov (363) and formation diagram (364).
+// Durov (363) and formation diagram (364); the chart-series settings: data source (315), point
+// labels (337) and connection line (585); the statistics of data-sequence series (772 to 774)
+// and their equations (779, 780, 1012).
 void RegisterGraphicsChartsClasses();
 // Installs the conversion of the previous version's data-sequence columns into the
 // data-sequence element (TK_DataSeq_Convert.cpp); RegisterGraphicsChartsClasses runs it.

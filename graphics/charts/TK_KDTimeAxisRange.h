@@ -25,8 +25,7 @@ enum TTimeRange : quint8 {
     tiaxrt_allyears,
 };
 
-// The range of a time axis (class id 391). Resolving it against the data comes with the charts'
-// calculation.
+// The range of a time axis (class id 391), resolved against the time stamps of the data.
 class TKClass_KDTimeAxisRange : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_KDTimeAxisRange, TK_Kolvex)
 public:
@@ -64,6 +63,16 @@ public:
     void SetEndRelative(quint8 value) { SetPVByte(PropEndRelative, value); }
     bool EndRelativeRound() const { return GetPVBoolean(PropEndRelativeRound); }
     void SetEndRelativeRound(bool value) { SetPVBoolean(PropEndRelativeRound, value); }
+
+    // The start and end against the smallest and largest time stamp of the data; true when the
+    // end lies after the start. Both ends relative, or a relative start or end in a unit without
+    // meaning for a range (single month, single half year, all years), give false with the
+    // outputs left as they are; half years count six months, a start "now" is the current
+    // date-time.
+    bool FinalStartEnd(double& Start, double& End, double MinTimeStamp, double MaxTimeStamp) const;
+    // The resolved end minus the resolved start, in days; 0 when the range cannot be resolved.
+    double GetOutHorScale(double MinTimeStamp, double MaxTimeStamp) const;
+    bool CanCalulate(double MinTimeStamp, double MaxTimeStamp) const;
 
     // Message 3397 "Time interval".
     QString UserClassName() const override;

@@ -3,6 +3,8 @@
 
 #include "core/messages/MessageText.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
+#include "graphics/charts/TK_KDTimeAxisScale.h"
+#include "graphics/charts/TK_KDTimeLineAxis.h"
 #include "graphics/primitives/TK_Font.h"
 
 namespace TK_KDTimeAxisText_impl {
@@ -40,4 +42,16 @@ TKClass_Font* TKClass_KDTimeAxisText::Font() const
 QString TKClass_KDTimeAxisText::UserClassName() const
 {
     return MessageText(1118);
+}
+
+bool TKClass_KDTimeAxisText::FinalDrawStartEnd() const
+{
+    return TextMode() == tatm_absolute && DoDrawStartEnd();
+}
+
+bool TKClass_KDTimeAxisText::IsLogScale() const
+{
+    const auto* axis = ObjectAs<TKClass_KDTimeLineAxis>(GetParentClass(ClassOf<TKClass_KDTimeLineAxis>()));
+    const TKClass_KDTimeAxisScale* scale = axis ? axis->AxisScale() : nullptr;
+    return scale && scale->LogScale();
 }

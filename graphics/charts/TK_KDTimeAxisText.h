@@ -44,6 +44,11 @@ public:
     // A new font is turned by 315 degrees.
     TKClass_Font* Font() const;
 
+    // Absolute labels with DoDrawStartEnd: the axis labels its exact start and end.
+    bool FinalDrawStartEnd() const;
+    // LogScale of the scale of the nearest enclosing time axis; false without one.
+    bool IsLogScale() const;
+
     // Message 1118 "Text".
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 21; }
