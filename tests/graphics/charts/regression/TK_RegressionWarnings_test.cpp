@@ -3,6 +3,7 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/util/DateTimeText.h"
+#include "core/util/FormatSettings.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -10,6 +11,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -185,6 +187,19 @@ TEST_F(RegressionWarningsTest, TwoCalculationsInOneSecondKeepBothFileSets)
                                     QStringLiteral("LOG_14.03.2025 (09.05.30)_Warnings.txt")}));
     EXPECT_EQ(Content(firstList->WarningsLogName()), QByteArray("erste\n"));
     EXPECT_EQ(Content(secondList->WarningsLogName()), QByteArray("zweite\n"));
+}
+
+// The points of the stem are literal whatever separators the user's locale has.
+TEST_F(RegressionWarningsTest, StemIgnoresTheLocaleSeparators)
+{
+    TFormatSettings german = FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany));
+    german.DateSeparator = u'-';
+    german.TimeSeparator = u'-';
+    InstallFormatSettings(german);
+    TKOwned<TKClass_RegressionLogOptions> options = Options(false, false, false, true);
+    options->CheckGenerateLogFileName(true);
+    ResetFormatSettings();
+    EXPECT_EQ(QFileInfo(options->LogFileName).fileName(), QStringLiteral("LOG_14.03.2025 (09.05.30)"));
 }
 
 // A new calculation with the same stem starts its files empty and drops the old warnings.

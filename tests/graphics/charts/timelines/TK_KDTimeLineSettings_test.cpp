@@ -374,6 +374,17 @@ TEST_F(KDTimeLineSettingsTest, DataSourceShowsThePreSelectionOnlyOutsideQueries)
     EXPECT_EQ(TreeShape(*source), QStringLiteral("Data source / parameter(Measurement frequency)"));
 }
 
+TEST_F(KDTimeLineSettingsTest, DataSourceAnswersForTheGraphicElement)
+{
+    TKOwned<TKClass_TestElement> element = TK_Kolvex::CreateRoot<TKClass_TestElement>();
+    TKOwned<TKClass_KDTimeLineDataSource> child = TK_Kolvex::CreateChild<TKClass_KDTimeLineDataSource>(element.get());
+    TKClass_KDTimeLineDataSource* source = child.get();
+    element->SetObject(200, child.release());
+    EXPECT_EQ(source->GetFrameInfoHandler(), element.get());
+    TKOwned<TKClass_KDTimeLineDataSource> alone = TK_Kolvex::CreateRoot<TKClass_KDTimeLineDataSource>();
+    EXPECT_EQ(alone->GetFrameInfoHandler(), alone.get());
+}
+
 // The graphic's children follow what is drawn, the kind of its series, the series' calculation
 // and whether a stacked aggregation of the same collection takes the series.
 TEST_F(KDTimeLineSettingsTest, GraphicChildrenFollowTheSeries)
