@@ -110,10 +110,12 @@ TEST_F(RegressionWarningsTest, SwitchesDecideTheFilesWritten)
         for (const QString& suffix : QString::fromLatin1(row.Files).split(u','))
             expected << stem + suffix;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expected);
-        if (row.Warnings)
+        if (row.Warnings) {
             EXPECT_EQ(Content(list->WarningsLogName()), QByteArray("Quelle 2 ohne Werte\n"));
-        if (row.Merged)
+        }
+        if (row.Merged) {
             EXPECT_EQ(Content(list->MatchLogName()), QByteArray("Zeile 3 verworfen\n"));
+        }
         if (row.Input) {
             const QString csv = QString::fromUtf8(Content(list->InputLogName()));
             EXPECT_TRUE(csv.contains(QStringLiteral("Datum;Pegel"))) << csv.toStdString();
