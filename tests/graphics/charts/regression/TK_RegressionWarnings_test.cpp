@@ -226,6 +226,23 @@ TEST_F(RegressionWarningsTest, NewCalculationEmptiesItsFilesAndWarnings)
     EXPECT_EQ(list->Item(1)->Description(), QStringLiteral("zwei"));
 }
 
+// Options whose stem was never made name no file, also when logging is allowed.
+TEST_F(RegressionWarningsTest, NoStemNoFiles)
+{
+    TKOwned<TKClass_RegressionLogOptions> options = Options(true, true, true, true);
+    ASSERT_TRUE(options->CanLog());
+    TKOwned<TKClass_RegressionWarningList> list = TK_Kolvex::CreateRoot<TKClass_RegressionWarningList>();
+    for (const TKClass_RegressionLogOptions* given : {options.get(), static_cast<TKClass_RegressionLogOptions*>(nullptr)}) {
+        list->InitNewCalulation(given);
+        list->AddError(ret_SourceData, QStringLiteral("x"));
+        EXPECT_TRUE(list->WarningsLogName().isEmpty());
+        EXPECT_TRUE(list->MatchLogName().isEmpty());
+        EXPECT_TRUE(list->InputLogName().isEmpty());
+        EXPECT_EQ(list->Count(), 1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("_Warnings.txt")));
+}
+
 TEST_F(RegressionWarningsTest, FileThatCannotBeWrittenRaises)
 {
     TKOwned<TKClass_RegressionLogOptions> options = Options(false, false, false, true);
