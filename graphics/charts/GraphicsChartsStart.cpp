@@ -34,6 +34,10 @@
 #include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/charts/regression/TK_RegressionTextResults.h"
+#include "graphics/charts/regression/TK_RegressionVisualResults.h"
+#include "graphics/charts/regression/TK_RegressionWarnings.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 
 #include <QtCore/QString>
 
@@ -96,6 +100,11 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_Math_EquationElementar>(Math_EquationElementarClassID);
     RegisterModelClass<TKClass_Math_EquationLinear>(Math_EquationLinearClassID);
     RegisterModelClass<TKClass_Math_EquationTransform>(Math_EquationTransformClassID);
+
+    RegisterKDTimeLineSettingsClasses();
+    RegisterRegressionWarningClasses();
+    RegisterRegressionVisualResultClasses();
+    RegisterRegressionTextResultClasses();
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)
