@@ -4,6 +4,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/util/NumberUtils.h"
 #include "graphics/charts/regression/Ext_Regression.h"
+#include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -508,6 +509,18 @@ void TCurveFitCalculator::CalcFitResultTable(TKClass_Table& ATable) const
         record->SetValue(0, FloatToStrDot(x));
         record->SetValue(1, FloatToStrDot(ModelValue(x)));
     }
+}
+
+void TCurveFitCalculator::CalcFitResultTable(TKClass_Table& ATable,
+                                             const TKClass_RegressionVisualResults* AVisualResults) const
+{
+    CalcFitResultTable(ATable);
+    if (!AVisualResults)
+        return;
+    for (qsizetype i = 0; i < AVisualResults->Count(); ++i)
+        if (const TKClass_RegressionVisualResult* band = AVisualResults->Item(i))
+            CalcFitBandTables(ATable, band->ConfidenceLevel(), band->ShowHighBand(), band->TABLE_HighBand(),
+                              band->ShowLowBand(), band->TABLE_LowBand());
 }
 
 double TCurveFitCalculator::BandHalfWidth(double confidenceLevel) const

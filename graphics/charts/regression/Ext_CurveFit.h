@@ -12,6 +12,7 @@
 #include <vector>
 
 class TKClass_Table;
+class TKClass_RegressionVisualResults;
 
 // Fit-curve kinds; stored as ordinals, so the order never changes.
 enum TRegressionFitting : quint8 {
@@ -117,6 +118,8 @@ public:
     // Fills ATable with the fitted curve: one record per entered point in ascending x,
     // field 0 x and field 1 the model value (NaN for a kind without model).
     void CalcFitResultTable(TKClass_Table& ATable) const;
+    // The fitted curve into ATable, then the band tables of every visual result around it.
+    void CalcFitResultTable(TKClass_Table& ATable, const TKClass_RegressionVisualResults* AVisualResults) const;
     // Half-width of the band around the curve for a confidence level: z s / sqrt(N).
     double BandHalfWidth(double confidenceLevel) const;
     // The band tables of one visual result around the curve in ACurveTable: a shown band's

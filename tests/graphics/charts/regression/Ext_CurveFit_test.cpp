@@ -2,6 +2,7 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/util/NumberUtils.h"
+#include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
@@ -381,6 +382,49 @@ TEST_F(CurveFitTest, BandTablesFollowWhatTheVisualResultShows)
     calculator.CalcFitBandTables(*curve, 0.95, true, upper.get(), true, lower.get());
     EXPECT_EQ(Column(*upper, 0), (std::vector<double>{1, 4}));
     EXPECT_EQ(Column(*lower, 0), (std::vector<double>{1, 4}));
+}
+
+TEST_F(CurveFitTest, ResultTableFillsTheBandsOfEveryVisualResult)
+{
+    TKOwned<TKClass_Table> input = PointTable({1, 2, 3, 4, 5}, [](double x) { return 3 * x + (int(x) % 2 ? 1 : -1); });
+    TCurveFitCalculator calculator(input.get(), 0, 1);
+    calculator.CalcFit_Linear();
+    TKOwned<TKClass_RegressionVisualResults> results = TK_Kolvex::CreateRoot<TKClass_RegressionVisualResults>();
+    TKOwned<TKClass_RegressionVisualResult> both = TK_Kolvex::CreateChild<TKClass_RegressionVisualResult>(results.get());
+    both->SetConfidenceLevel(0.95);
+    both->SetLevelType(tlt_BothBand);
+    TKOwned<TKClass_RegressionVisualResult> low = TK_Kolvex::CreateChild<TKClass_RegressionVisualResult>(results.get());
+    low->SetConfidenceLevel(0.8);
+    low->SetLevelType(tlt_LowBand);
+    TKClass_RegressionVisualResult* bothBand = both.get();
+    TKClass_RegressionVisualResult* lowBand = low.get();
+    results->Insert(both.release());
+    results->Insert(low.release());
+    lowBand->TABLE_HighBand()->AppendRecord()->SetValue(0, QStringLiteral("kept"));
+
+    TKOwned<TKClass_Table> curve = EmptyTable();
+    calculator.CalcFitResultTable(*curve, results.get());
+    ASSERT_EQ(curve->GetRecordCount(), 5);
+    const double h95 = calculator.BandHalfWidth(0.95);
+    const double h80 = calculator.BandHalfWidth(0.8);
+    ASSERT_GT(h95, h80);
+    ASSERT_EQ(bothBand->TABLE_HighBand()->GetRecordCount(), 5);
+    ASSERT_EQ(bothBand->TABLE_LowBand()->GetRecordCount(), 5);
+    ASSERT_EQ(lowBand->TABLE_LowBand()->GetRecordCount(), 5);
+    for (qsizetype i = 0; i < 5; ++i) {
+        const double y = curve->GetRecord(i)->GetValueReal(1);
+        EXPECT_NEAR(bothBand->TABLE_HighBand()->GetRecord(i)->GetValueReal(1), y + h95, 1e-12);
+        EXPECT_NEAR(bothBand->TABLE_LowBand()->GetRecord(i)->GetValueReal(1), y - h95, 1e-12);
+        EXPECT_NEAR(lowBand->TABLE_LowBand()->GetRecord(i)->GetValueReal(1), y - h80, 1e-12);
+    }
+    // The band the result does not show keeps what it held.
+    ASSERT_EQ(lowBand->TABLE_HighBand()->GetRecordCount(), 1);
+    EXPECT_EQ(lowBand->TABLE_HighBand()->GetRecord(0)->GetValue(0), QStringLiteral("kept"));
+
+    // Without visual results only the curve.
+    TKOwned<TKClass_Table> alone = EmptyTable();
+    calculator.CalcFitResultTable(*alone, nullptr);
+    EXPECT_EQ(Column(*alone, 1), Column(*curve, 1));
 }
 
 } // namespace
