@@ -5,6 +5,7 @@
 #include "lab/frames/Func_DBSelectionDuplicate.h"
 #include "lab/frames/Func_EditMeasurementDatatype.h"
 #include "lab/frames/Func_EditMesvalExtension.h"
+#include "lab/frames/Meth_DBSampleMixer.h"
 #include "lab/frames/Meth_DBSelectionDelete.h"
 #include "lab/frames/Meth_SysDatType_Delete.h"
 #include "ui/forms/KolvexMethodRegistration.h"
@@ -20,6 +21,8 @@ void RegisterLabFramesMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_EditSelection, {MethodClassOf<TFuncDBCreateEditSelection>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_DuplSelection, {MethodClassOf<TDuplicateSelection>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_DelSelection, {MethodClassOf<TFrmDeleteSelection>(), CWS_Modal, MPS_None});
+    // Mixed samples of a project.
+    Handler.RegisterMethod(CWT_SampleMixer, {MethodClassOf<TSampleMixer>(), CWS_Modal, MPS_None});
     // Data types of the system configuration.
     Handler.RegisterMethod(CWT_MeasurementDataType,
                            {MethodClassOf<TFunc_EditMeasurementDatatype>(), CWS_Function, MPS_None});
