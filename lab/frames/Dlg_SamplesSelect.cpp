@@ -72,6 +72,12 @@ void TDlgSamplesSelect::SetControlResources()
     ButtonCancel->setText(GetResMessage(kMsgCancel));
 }
 
+void TDlgSamplesSelect::AfterConstruction()
+{
+    TKolvexDlgForm::AfterConstruction();
+    SetControlResources();
+}
+
 void TDlgSamplesSelect::showEvent(QShowEvent* Event)
 {
     RdB_New->setChecked(true);

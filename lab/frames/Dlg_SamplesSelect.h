@@ -40,6 +40,7 @@ public:
     void FillList();
 
 protected:
+    void AfterConstruction() override;
     void showEvent(QShowEvent* Event) override;
 
 private:

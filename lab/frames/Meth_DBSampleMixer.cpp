@@ -296,6 +296,7 @@ void TSampleMixer::AddSamples()
             item->setData(Qt::UserRole, row.INVID);
             LBx_Samples->addItem(item);
         }
+        m_LocObj->TABLES_CalculateUpdated();
         m_Prj->OBJECT_Save(*m_LocObj, {});
     } catch (...) {
         HandleCurrentException(this);
@@ -317,6 +318,7 @@ void TSampleMixer::DeleteSample()
                 break;
             }
         }
+        m_LocObj->TABLES_CalculateUpdated();
         m_Prj->OBJECT_Save(*m_LocObj, {});
     } catch (...) {
         HandleCurrentException(this);
