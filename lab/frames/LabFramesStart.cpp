@@ -5,6 +5,7 @@
 #include "lab/frames/Func_DBSelectionDuplicate.h"
 #include "lab/frames/Func_EditMeasurementDatatype.h"
 #include "lab/frames/Func_EditMesvalExtension.h"
+#include "lab/frames/Meth_DBMoveMeasurementpoint.h"
 #include "lab/frames/Meth_DBSampleMixer.h"
 #include "lab/frames/Meth_DBSelectionDelete.h"
 #include "lab/frames/Meth_SysDatType_Delete.h"
@@ -21,6 +22,8 @@ void RegisterLabFramesMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_EditSelection, {MethodClassOf<TFuncDBCreateEditSelection>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_DuplSelection, {MethodClassOf<TDuplicateSelection>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_DelSelection, {MethodClassOf<TFrmDeleteSelection>(), CWS_Modal, MPS_None});
+    // Moving a measuring point onto another (offered with the network special function).
+    Handler.RegisterMethod(CWT_MoveMP, {MethodClassOf<TFrmMoveMP>(), CWS_Modal, MPS_None});
     // Mixed samples of a project.
     Handler.RegisterMethod(CWT_SampleMixer, {MethodClassOf<TSampleMixer>(), CWS_Modal, MPS_None});
     // Data types of the system configuration.
