@@ -5,6 +5,8 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/EKolvexError.h"
 #include "lab/TK_MoveMesPoint.h"
+#include "db/connection/KDO_ADOConnection.h"
+#include "db/project/PJ_TC.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
