@@ -62,11 +62,15 @@ protected:
         AddTable(*definitions, u"BR_FIL"_s, 8, 0, u"GWM"_s);
         AddTable(*definitions, u"BR_SMP"_s, 9, 0, u"PRB"_s);
         AddType(*definitions, u"BRUNNEN"_s, {u"BR_HEAD"_s, u"BR_FIL"_s, u"BR_SMP"_s}, 1u << T::OptCanCreate);
+        // Wells whose filters lie in a table of their own.
+        AddTable(*definitions, u"BR_FIL2"_s, 8, 0, u"GWM"_s);
+        AddType(*definitions, u"BRUNNEN2"_s, {u"BR_HEAD"_s, u"BR_FIL2"_s}, 1u << T::OptCanCreate);
         definitions->CheckObjectTypeStructures();
         CreateProject(u"P00001"_s, u"Alpha"_s);
         for (int i = 0; i < 2; ++i)
             Objects.append(AddObject(u"BRUNNEN"_s));
-        ASSERT_GT(Objects.value(1), 0);
+        Objects.append(AddObject(u"BRUNNEN2"_s));
+        ASSERT_GT(Objects.value(2), 0);
     }
 
     // The measurement query "Points" whose result holds the hits "name=INVID".
@@ -174,6 +178,8 @@ TEST_F(MoveMPTest, RefusalsChangeNothing)
         {"onto an object", u"P00001"_s + QString::number(Objects.value(1)).rightJustified(4, u'0') + u"BRU000"_s,
          MessageText(7638)},
         {"onto a sample", Inv(1, "PRB", 1), MessageText(7639)},
+        {"inconsistent filter tables", Inv(2, "GWM", 1),
+         u"The measurement point (filter) cannot be moved! The filter tables (BR_FIL / BR_FIL2) are inconsistent."_s},
         {"cancel", Inv(1, "GWM", 1), QString()},
     };
     for (const Case& c : cases) {
