@@ -25,6 +25,7 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
+#include "lab/frames/LabFramesStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -83,6 +84,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);
     RegisterMeasurementsEditorStartupSteps(steps);
+    RegisterLabFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

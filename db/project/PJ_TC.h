@@ -556,6 +556,8 @@ public:
                                  const QString& SourceProjectID, const QString& DestinationProjectID,
                                  qint32 SourceObjectID, qint32 DestinationObjectID);
     void MEASUREMENTS_DeleteObject(const QString& ObjectType, const QString& ProjectID, qint32 ObjectID);
+    // The measurement records of one measuring point (the data types of its object type).
+    void MEASUREMENTS_DeleteMesPoint(const QString& ObjectType, const QString& INVID);
     void MEASUREMENTS_DeleteProject(const QString& ProjectID);
     void MEASUREMENTS_ChangeINVID(const QString& ObjectTypeDesc, const QString& OldINVID, const QString& NewINVID);
     bool MEASUREMENTS_ConvertDataModel(TKClass_MeasurementDataType& DataType,

@@ -545,6 +545,20 @@ void TPJO_Database::MEASUREMENTS_DeleteObject(const QString& ObjectType, const Q
     PJ_TC_MesDataTypes_impl::DeleteMatching(*this, types, condition, pattern);
 }
 
+void TPJO_Database::MEASUREMENTS_DeleteMesPoint(const QString& ObjectType, const QString& INVID)
+{
+    if (INVID.isEmpty())
+        return;
+    QStringList codes;
+    FDatabaseINV->DATATYPE_ROOT_ObjectTypesDataTypes(*FDatabaseOTD, {ObjectType}, codes);
+    QList<TKClass_MeasurementDataType*> types;
+    for (const QString& code : codes) {
+        if (TKClass_MeasurementDataType* root = FDatabaseINV->DATATYPE_ROOT_FindDataType(code))
+            types.append(root->COMPLEX_GetPointer());
+    }
+    PJ_TC_MesDataTypes_impl::DeleteMatching(*this, types, u"INVID = :P0"_s, INVID);
+}
+
 void TPJO_Database::MEASUREMENTS_DeleteProject(const QString& ProjectID)
 {
     if (ProjectID.isEmpty())

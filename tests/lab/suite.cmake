@@ -1,2 +1,3 @@
-# The measurement editor's model classes that the object manager fills.
-kolvex_add_test(lab DIR tests/lab LINK Kolvex::lab Kolvex::config kolvex_testsupport_messages)
+# The measurement editor's model classes that the object manager fills, and the laboratory
+# imports' readers.
+kolvex_add_test(lab DIR tests/lab EXCLUDE frames LINK Kolvex::lab Kolvex::config kolvex_testsupport_messages)
