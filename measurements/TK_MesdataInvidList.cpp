@@ -228,3 +228,15 @@ bool TKClass_MesdataInvidList::LoadDataGraphic(IKolvexMeasurementDataLoader& Loa
     }
     return true;
 }
+
+void TKClass_MesdataInvidList::MakeMesSondi(IKolvexMeasurementDataLoader& Loader, const TKMesSondiRequest& Request,
+                                            TKClass_Table& Target) const
+{
+    Loader.BuildMesSondi(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::MakeQuerySondi(IKolvexMeasurementDataLoader& Loader,
+                                              const TKQuerySondiRequest& Request, TKClass_Table& Target)
+{
+    Loader.BuildQuerySondi(Request, Target);
+}

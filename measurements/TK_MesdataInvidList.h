@@ -18,6 +18,43 @@ class TKClass_Tables;
 class TPJO_Database;
 class TStringList;
 
+class TKClass_MesdataInvidList;
+
+// What MakeMesSondi builds a data sequence from (the loaded measurements of the list).
+struct TKMesSondiRequest {
+    const TKClass_MeasurementDescription* Description = nullptr;
+    const TKClass_KolvexObject* Object = nullptr;
+    // 0 over the sample's interval, 1 at its middle, 2 at its top.
+    quint8 PointDisplay = 0;
+    const IKolvexPreSelection* PreSelection = nullptr;
+    // The data type's descriptor, then the prefixes of the optional macro.
+    QStringList DataTypes;
+    QStringList INVIDs;
+    // 4 samples, 5 measuring point, 6 filters.
+    quint8 SourceKind = 0;
+    QString OptionalMacro;
+    QString AngleField;
+    QString EndDepthField;
+    QString MesField;
+};
+
+// What MakeQuerySondi builds a data sequence from: the frame result of a query.
+struct TKQuerySondiRequest {
+    const TKClass_KolvexObject* Object = nullptr;
+    const TKClass_Table* QueryResult = nullptr;
+    // The legend macro templates of the series; their resolved texts come back in LegendTexts
+    // (empty for a link parameter).
+    QStringList LegendMacros;
+    QStringList* LegendTexts = nullptr;
+    const IKolvexPreSelection* PreSelection = nullptr;
+    quint8 SourceKind = 7;
+    QString OptionalMacro;
+    QString DepthField;
+    QString ParamName;
+    QString ObjectID;
+    qint32 ObjectType = 0;
+};
+
 // Where the measurements of a project database are read and copied. The loaded-measurement
 // holders (library measurements_data, above the project database) implement it and install it at
 // start (KolvexMeasurementDataLoader of db/project/PJ_MeasurementDataLoader.h gives the one of a
@@ -47,6 +84,21 @@ public:
     // written with its sub records under new sample ids, the links following the new parents.
     virtual void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables& Tables,
                                        TKClass_MeasurementDataType& DestinationType, const QString& INVID) = 0;
+    // The builders of data-sequence values from measurements (TKClass_MesdataInvidList's
+    // MakeMesSondi and MakeQuerySondi pass to them); the loaders of the measurement data
+    // implement them, nothing is built here.
+    virtual void BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSondiRequest& Request,
+                               TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
+    virtual void BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& Target)
+    {
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
 };
 
 // The options of LoadDataGraphic (a set).
@@ -104,6 +156,13 @@ public:
     // The grain-size analysis of the point: the class stored in the field "GRZRESULT" of the
     // first record of its loaded "K78" data; none when there is none or its class is unknown.
     TKOwned<TK_Kolvex> GetGrainMain(const QString& INVID) const;
+    // Data-sequence values (field 0 depth, 1 value text, 2 macro text, 3 angle) appended to the
+    // target from the loaded measurements, by the loader's builder.
+    void MakeMesSondi(IKolvexMeasurementDataLoader& Loader, const TKMesSondiRequest& Request,
+                      TKClass_Table& Target) const;
+    // The same from the frame result of a query, sorted by depth.
+    static void MakeQuerySondi(IKolvexMeasurementDataLoader& Loader, const TKQuerySondiRequest& Request,
+                               TKClass_Table& Target);
 
 protected:
     TKClass_MesdataInvidList() = default;

@@ -99,3 +99,14 @@ void TPJO_MeasurementDataLoader::InsertComplexDataType(TKClass_MeasurementDataTy
 {
     FInstalled->InsertComplexDataType(SourceType, Tables, DestinationType, INVID);
 }
+
+void TPJO_MeasurementDataLoader::BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSondiRequest& Request,
+                                               TKClass_Table& Target)
+{
+    FInstalled->BuildMesSondi(Data, Request, Target);
+}
+
+void TPJO_MeasurementDataLoader::BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildQuerySondi(Request, Target);
+}

@@ -29,6 +29,9 @@ public:
                              const QString& Prefix) override;
     void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables& Tables,
                                TKClass_MeasurementDataType& DestinationType, const QString& INVID) override;
+    void BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSondiRequest& Request,
+                       TKClass_Table& Target) override;
+    void BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& Target) override;
 
 private:
     std::unique_ptr<IKolvexMeasurementDataLoader> FInstalled;

@@ -1,4 +1,5 @@
 #include "measurements/data/TK_MesdataData.h"
+#include "measurements/data/TK_MesdataInvidList_Sondi.h"
 
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
@@ -109,6 +110,16 @@ public:
                                                        Prefix + record->GetValue(0).mid(10), references, *record);
         }
         return true;
+    }
+
+    void BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSondiRequest& Request,
+                       TKClass_Table& Target) override
+    {
+        MESDATA_BuildMesSondi(Data, Request, Target);
+    }
+    void BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& Target) override
+    {
+        MESDATA_BuildQuerySondi(Request, Target);
     }
 
     void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables& Tables,

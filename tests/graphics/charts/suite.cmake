@@ -17,3 +17,7 @@ target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/K
 target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Graphic_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp)
+# The placeholders of the data-sequence element drawn on 96-dpi images.
+target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp)
+# A measurement description for the data-sequence series over measurements.
+target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/measurements/Measurements_fixture.cpp)
