@@ -68,7 +68,7 @@ const TKClass_Axis* frmBottomRight(const TKClass_AxisGraphic* Graphic)
 void frmLine(const TKClass_Line* Line, TKolvexDC* DC, TKClass_GrfExpGroup* Group, const TWO_System& World,
              quint8 Layer, qint32 X1, qint32 Y1, qint32 X2, qint32 Y2)
 {
-    if (Line)
+    if (Line && (X1 != X2 || Y1 != Y2))
         Line->DrawWorld(DC, Group, World, Layer, X1, Y1, X2, Y2);
 }
 

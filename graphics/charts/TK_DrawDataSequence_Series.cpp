@@ -26,8 +26,6 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 
-#include <QtCore/QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -74,11 +72,9 @@ qint32 serTickLength(const TKClass_Axis* Axis)
     return std::max(main, help);
 }
 
-QString serLocalDecimals(QString Text)
+QString serLocalDecimals(const QString& Text)
 {
-    const QChar separator = QLocale().decimalPoint().at(0);
-    Text.replace(u'.', separator);
-    return Text;
+    return DotToLocalDecimalSep(Text);
 }
 
 // One picture as the point stage reads it.
