@@ -456,6 +456,52 @@ TEST_F(DrawDataSequenceDrawingTest, ValueAxisTicksLabelsAndMirroring)
     EXPECT_EQ(m.Texts, (QStringList{u"0"_s, u"4"_s, u"8"_s}));
 }
 
+// In a multi-object frame the series shows every object; the selected one (matched by project id
+// and location number) is drawn last with a red outline, the others in their own colour.
+TEST_F(DrawDataSequenceDrawingTest, SelectedObjectOfAMultiObjectFrameIsDrawnLastInRed)
+{
+    Frame->Basic()->SetIdent(KLOT_MObjectFrame);
+    TKClass_DataSeqSerie* serie =
+        ObjectAs<TKClass_DataSeqSerie>(Element->Series()->AddClassToCollection(ClassOf<TKClass_DataSeqSerie>()));
+    serie->ParamDef()->SetMFrameObjIndex(0);
+    ASSERT_TRUE(serie->ShowAllMFrameObjects());
+    serie->Graphic()->SetDrawType(dsqdt_Curve);
+    TKClass_Line* outline = serie->Graphic()->Curve()->SignOutLine()->OutLine();
+    outline->SetStyle(1);
+    outline->SetColor(0x00FF00);
+    Element->SOParams()->ParameterAchse()->SetUseMasterSkala(false);
+    serie->ParamAxisSerie()->SetUserRange(false);
+    serie->ParamAxisSerie()->SetLogScale(false);
+    const QStringList ids{u"AB12340001???000"_s, u"ab12340002SMP001"_s, u"AB12340003???000"_s};
+    for (const QString& id : ids) {
+        TDataSequenceObjectData* data = serie->SeriesData()->AddObjectData(id, 0);
+        FillObject(*data, {{1, 2.0}, {2, 4.0 + ids.indexOf(id)}});
+    }
+    serie->SeriesData()->MinValue = 0;
+    serie->SeriesData()->MaxValue = 10;
+    Element->SelectedMFrameObjectID = u"AB12340002???000"_s;
+
+    TKOwned<TKClass_GrfExpGroup> root = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    TKL_DrawOptions options;
+    InitDrawOptions(1, options);
+    const TKRect track{300, 200, 800, Y(5)};
+    DrawGraphic(*Element, TWO_System::CreatePage(2100, 2970), nullptr, dsqdt_Curve, *serie, 0, 5, 0, track, options,
+                root.get());
+    // The open outlines in drawing order: their rightmost point tells the object (x of 4, 6 or 5).
+    std::vector<std::pair<qint32, qint32>> drawn;
+    for (qsizetype i = 0; i < root->Elements()->Count(); ++i) {
+        const auto* line = ObjectAs<TKClass_GrfExpOutLine>(root->Elements()->CollectionItemClass(i));
+        if (!line || line->OutLineType() != exolt_linepoly || line->Closed)
+            continue;
+        qint32 right = 0;
+        for (qsizetype p = 0; p < line->GrfExpBaseInfo()->XYPointsCount(); ++p)
+            right = std::max(right, line->PointValue(2 * p));
+        drawn.emplace_back(right, line->Line()->Color());
+    }
+    EXPECT_EQ(drawn, (std::vector<std::pair<qint32, qint32>>{{500, 0x00FF00}, {600, 0x00FF00}, {550, 255}}));
+    EXPECT_EQ(outline->Color(), 0x00FF00) << "the colour is restored";
+}
+
 class DrawDataSequenceExponentTest : public DrawDataSequenceDrawingTest {
 protected:
     void SetUp() override
