@@ -514,7 +514,9 @@ void DrawFinalSymbols(TSerPaint& P, const std::vector<TDataSeqDrawPoint>& Points
             TSerHighlight highlight(graphicSymbol->SignOutLine() ? graphicSymbol->SignOutLine()->OutLine() : nullptr,
                                  Highlight);
             TKClass_SingleSymbol* defs = graphicSymbol->SymbolDefs();
+            // The symbol definition is changed only while this point is drawn.
             const quint16 savedAngle = defs ? defs->SymbolAngle() : 0;
+            const bool savedScale = defs && defs->ScaleRotatedSymbol();
             if (defs) {
                 defs->SetScaleRotatedSymbol(false);
                 if (angleParam) {
@@ -527,8 +529,10 @@ void DrawFinalSymbols(TSerPaint& P, const std::vector<TDataSeqDrawPoint>& Points
             const qint32 xw = symbol->XWide();
             const qint32 yw = symbol->YWide();
             graphicSymbol->DrawSymbolToWorld(P.DC, P.Group, P.World, P.Layer, x - xw / 2, point.Y - yw / 2, xw, yw);
-            if (defs)
+            if (defs) {
                 defs->SetSymbolAngle(savedAngle);
+                defs->SetScaleRotatedSymbol(savedScale);
+            }
         }
         if (table && table->DrawValues()) {
             QString text = point.Text;

@@ -336,6 +336,23 @@ TEST_F(DrawDataSequencePageTest, MovedNullBaseOnTheFirstPage)
     EXPECT_FALSE(has({{left, moved - 15}, {left, moved}}));
 }
 
+// A page whose end equals its begin draws nothing: the range 5 .. 9 ends at the largest depth 5.
+TEST_F(DrawDataSequencePageTest, PageEndingAtItsBeginDrawsNothing)
+{
+    AddSerie(u"Cone"_s);
+    TKClass_ScaleParams* scale = Frame->ScaleParams();
+    scale->SetAutoRange(false);
+    scale->SetRangeFrom(5);
+    scale->SetRangeTo(9);
+    Element->SOParams()->Layout()->Gitter()->SetBisEndtiefe(false);
+    const TExported none = DrawExported();
+    EXPECT_TRUE(none.Lines.empty());
+    EXPECT_TRUE(none.Polylines.empty());
+    // The same range from 4 has a metre to draw.
+    scale->SetRangeFrom(4);
+    EXPECT_FALSE(DrawExported().Lines.empty());
+}
+
 // On a 96-dpi image: the curve in its colour inside the track, the track's axis line at its left
 // edge.
 TEST_F(DrawDataSequencePageTest, DrawnOnAnImage)
