@@ -32,7 +32,7 @@ constexpr qint32 kCalcMaxElementWide = 10000;
 constexpr quint16 kCalcSampleTableType = 9;
 constexpr quint16 kCalcFilterTableType = 8;
 
-qint32 tickLength(const TKClass_Axis* Axis)
+qint32 calcTickLength(const TKClass_Axis* Axis)
 {
     if (!Axis)
         return 0;
@@ -41,7 +41,7 @@ qint32 tickLength(const TKClass_Axis* Axis)
     return std::max(main, help);
 }
 
-qint32 textWidth(const TKClass_Font* Font, const TWO_System& World, const QString& Text)
+qint32 calcTextWidth(const TKClass_Font* Font, const TWO_System& World, const QString& Text)
 {
     qint32 width = 0;
     qint32 height = 0;
@@ -50,7 +50,7 @@ qint32 textWidth(const TKClass_Font* Font, const TWO_System& World, const QStrin
     return width;
 }
 
-qint32 textHeight(const TKClass_Font* Font, const TWO_System& World, const QString& Text)
+qint32 calcTextHeight(const TKClass_Font* Font, const TWO_System& World, const QString& Text)
 {
     qint32 width = 0;
     qint32 height = 0;
@@ -151,7 +151,7 @@ quint8 TKClass_DrawDataSequence::PrepareCalculation(const TWO_System& World)
     MinRightPlace = markers + 50;
     if (!allTables) {
         const TKClass_DepthAxis* depthAxis = params->TiefenAchse();
-        MinRightPlace += tickLength(depthAxis && depthAxis->Darstellung() ? depthAxis->Darstellung()->GetBottomRight()
+        MinRightPlace += calcTickLength(depthAxis && depthAxis->Darstellung() ? depthAxis->Darstellung()->GetBottomRight()
                                                                           : nullptr);
         InnerRight = basic->XWide() - MinRightPlace;
     }
@@ -210,7 +210,7 @@ qint32 TKClass_DrawDataSequence::CalculateBasePX(const TWO_System& World)
     const TKClass_DepthAxis* depthAxis = params->TiefenAchse();
     const TKClass_Font* font = depthAxis && depthAxis->Beschriftung() ? depthAxis->Beschriftung()->Schriftart() : nullptr;
     const TKClass_Axis* left = depthAxis && depthAxis->Darstellung() ? depthAxis->Darstellung()->GetTopLeft() : nullptr;
-    return textWidth(font, World, QStringLiteral("888.00")) + tickLength(left) + 10;
+    return calcTextWidth(font, World, QStringLiteral("888.00")) + calcTickLength(left) + 10;
 }
 
 qint32 TKClass_DrawDataSequence::CalculateBasePY(const TWO_System& World)
@@ -220,7 +220,7 @@ qint32 TKClass_DrawDataSequence::CalculateBasePY(const TWO_System& World)
         return 0;
     const TKClass_DataSeqCaption* caption = params->Layout() ? params->Layout()->SeqCaption() : nullptr;
     const TKClass_Font* captionFont = caption ? caption->Schriftart() : nullptr;
-    qint32 h = textHeight(captionFont, World, QStringLiteral("Wq"));
+    qint32 h = calcTextHeight(captionFont, World, QStringLiteral("Wq"));
     const TKClass_DataSeqSeries* series = Series();
     if (series && captionFont && caption->DrawCaption() && captionFont->FontAngle() != 0 && HasPict()) {
         for (qsizetype i = 0; i < series->Count(); ++i) {
@@ -235,7 +235,7 @@ qint32 TKClass_DrawDataSequence::CalculateBasePY(const TWO_System& World)
     const TKClass_ValueAxis* valueAxis = params->ParameterAchse();
     const TKClass_Font* labelFont = valueAxis && valueAxis->Beschriftung() ? valueAxis->Beschriftung()->Schriftart() : nullptr;
     const TKClass_Axis* top = valueAxis && valueAxis->Darstellung() ? valueAxis->Darstellung()->GetTopLeft() : nullptr;
-    return h + 20 + textHeight(labelFont, World, QStringLiteral("8")) + tickLength(top) + 10;
+    return h + 20 + calcTextHeight(labelFont, World, QStringLiteral("8")) + calcTickLength(top) + 10;
 }
 
 void TKClass_DrawDataSequence::CalcDraw(TKolvexDC& CalcDC)

@@ -41,14 +41,14 @@ constexpr quint16 kLoadSampleTableType = 9;
 constexpr quint16 kLoadFilterTableType = 8;
 constexpr quint8 kLoadEmbeddedChartKind = 43;
 
-const TKClass_PreSelection* preSelectionOf(const TKClass_DataSeqParam& Param)
+const TKClass_PreSelection* loadPreSelectionOf(const TKClass_DataSeqParam& Param)
 {
     return ObjectAs<TKClass_PreSelection>(Param.PreSelection());
 }
 
 // The field of a table structure whose long name is the name, else (as the value builders
 // find it) the field of that name, ignoring case.
-const TKClass_FieldDef* fieldByLongName(const TKClass_TableStructure* Structure, const QString& Name)
+const TKClass_FieldDef* loadFieldByLongName(const TKClass_TableStructure* Structure, const QString& Name)
 {
     const TKClass_FieldDefs* defs = Structure ? Structure->FieldDefs() : nullptr;
     for (qsizetype i = 0; defs && i < defs->Count(); ++i) {
@@ -64,7 +64,7 @@ const TKClass_FieldDef* fieldByLongName(const TKClass_TableStructure* Structure,
     return nullptr;
 }
 
-void replaceMacro(QString& Text, const QString& Macro, const QString& Value)
+void loadReplaceMacro(QString& Text, const QString& Macro, const QString& Value)
 {
     Text.replace(QStringLiteral("$") + Macro + QStringLiteral("$"), Value, Qt::CaseInsensitive);
 }
@@ -151,7 +151,7 @@ void TKClass_DrawDataSequence::LoadSerieValues(TKClass_DataSeqSerie& Serie, TKCl
 {
     if (UseLocSondData(Object))
         Object.DATASEQ_CheckLoadGraphicData(INFO_IsPartOfSFrame(), Name);
-    const TKClass_PreSelection* preSelection = preSelectionOf(Param);
+    const TKClass_PreSelection* preSelection = loadPreSelectionOf(Param);
 
     if (const TKClass_Table* table = Object.DATASEQ_FindTableByName(Name)) {
         Serie.AddValuesFromSndTable(&Target, &Object, table, preSelection);
@@ -307,13 +307,13 @@ void TKClass_DrawDataSequence::ResolveLegendMacros(TKClass_DataSeqSerie& Serie)
     } else {
         switch (param->DataSequenceSource(name)) {
         case dsqsource_Samples:
-            field = fieldByLongName(object->TABLES_FindStructure(kLoadSampleTableType),
+            field = loadFieldByLongName(object->TABLES_FindStructure(kLoadSampleTableType),
                                     name.mid(DataSequenceSourceKind(dsqsource_Samples).Prefix.size()));
             break;
         case dsqsource_Layers: {
             const qsizetype colon = name.indexOf(u':');
             field = colon < 0 ? nullptr
-                              : fieldByLongName(object->TABLES_FindStructure(TKClass_DataSeqSerie::GetLayerTabName(name)),
+                              : loadFieldByLongName(object->TABLES_FindStructure(TKClass_DataSeqSerie::GetLayerTabName(name)),
                                                 name.mid(colon + 1).trimmed());
             break;
         }
@@ -339,9 +339,9 @@ void TKClass_DrawDataSequence::ResolveLegendMacros(TKClass_DataSeqSerie& Serie)
     }
     for (qsizetype i = 0; i < macros->Count(); ++i) {
         QString text = macros->Item(i)->LegendText;
-        replaceMacro(text, QStringLiteral("%MESPARAMLONG"), longName);
-        replaceMacro(text, QStringLiteral("%MESPARAMSHORT"), shortName);
-        replaceMacro(text, QStringLiteral("%MESPARAMUNIT"), unit);
+        loadReplaceMacro(text, QStringLiteral("%MESPARAMLONG"), longName);
+        loadReplaceMacro(text, QStringLiteral("%MESPARAMSHORT"), shortName);
+        loadReplaceMacro(text, QStringLiteral("%MESPARAMUNIT"), unit);
         macros->Item(i)->LegendText = object->TRANSLATE_GeneralData(text, TSVO_TransOpts(to_UseChar13), 0);
     }
 }

@@ -32,7 +32,7 @@ constexpr quint16 kPickSampleTableType = 9;
 constexpr quint16 kPickFilterTableType = 8;
 constexpr quint16 kPickHeadTableType = 1;
 
-const TKClass_DataSeqSerie* owningSerie(TK_Kolvex* Owner)
+const TKClass_DataSeqSerie* pickOwningSerie(TK_Kolvex* Owner)
 {
     for (TK_Kolvex* o = Owner; o; o = o->ParentKolvex)
         if (const auto* serie = ObjectAs<TKClass_DataSeqSerie>(o))
@@ -41,7 +41,7 @@ const TKClass_DataSeqSerie* owningSerie(TK_Kolvex* Owner)
 }
 
 // The parameter the owner belongs to: the owner itself, else the series' parameter.
-const TKClass_DataSeqParam* ownerParam(TK_Kolvex* Owner, const TKClass_DataSeqSerie* Serie)
+const TKClass_DataSeqParam* pickOwnerParam(TK_Kolvex* Owner, const TKClass_DataSeqSerie* Serie)
 {
     for (TK_Kolvex* o = Owner; o && o != Serie; o = o->ParentKolvex)
         if (const auto* param = ObjectAs<TKClass_DataSeqParam>(o))
@@ -49,7 +49,7 @@ const TKClass_DataSeqParam* ownerParam(TK_Kolvex* Owner, const TKClass_DataSeqSe
     return Serie ? Serie->ParamDef() : nullptr;
 }
 
-QString invTypeOfTable(const TKClass_KolvexObject& Object, quint16 TableType)
+QString pickInvTypeOfTable(const TKClass_KolvexObject& Object, quint16 TableType)
 {
     const TKClass_TableStructure* structure = Object.TABLES_FindStructure(TableType);
     const TKClass_TableDescription* description = structure ? structure->Description() : nullptr;
@@ -68,8 +68,8 @@ QString TKClass_DrawDataSequence::TabList_GetInfoHint(qint32) const
 
 void TKClass_DrawDataSequence::TabList_AddListItems(TK_Kolvex* PropKolvex, qint32 PropID, TStringList& List)
 {
-    const TKClass_DataSeqSerie* serie = owningSerie(PropKolvex);
-    const TKClass_DataSeqParam* param = ownerParam(PropKolvex, serie);
+    const TKClass_DataSeqSerie* serie = pickOwningSerie(PropKolvex);
+    const TKClass_DataSeqParam* param = pickOwnerParam(PropKolvex, serie);
     const TKClass_KolvexObject* object = nullptr;
     bool measurement = false;
     if (serie) {
@@ -104,8 +104,8 @@ bool TKClass_DrawDataSequence::BuildParameterTree(TK_Kolvex* PropKolvex, qint32 
                                                   QString& InfoHint)
 {
     InfoHint = MessageText(kPickMsgNoObjectHint);
-    const TKClass_DataSeqSerie* serie = owningSerie(PropKolvex);
-    const TKClass_DataSeqParam* param = ownerParam(PropKolvex, serie);
+    const TKClass_DataSeqSerie* serie = pickOwningSerie(PropKolvex);
+    const TKClass_DataSeqParam* param = pickOwnerParam(PropKolvex, serie);
     const TKClass_KolvexObject* object = nullptr;
     if (serie) {
         TKClass_LoadedKolvexObject* loaded =
@@ -162,9 +162,9 @@ bool TKClass_DrawDataSequence::BuildParameterTree(TK_Kolvex* PropKolvex, qint32 
         if (description) {
             if (!sampleType.isEmpty())
                 description->GUI_COMPLEX_BuildParameters(Tree, nullptr, 0, QStringLiteral("-}  "), sampleType);
-            if (const QString filterType = invTypeOfTable(*object, kPickFilterTableType); !filterType.isEmpty())
+            if (const QString filterType = pickInvTypeOfTable(*object, kPickFilterTableType); !filterType.isEmpty())
                 description->GUI_COMPLEX_BuildParameters(Tree, nullptr, 0, QStringLiteral("-;  "), filterType);
-            if (const QString locationType = invTypeOfTable(*object, kPickHeadTableType); !locationType.isEmpty())
+            if (const QString locationType = pickInvTypeOfTable(*object, kPickHeadTableType); !locationType.isEmpty())
                 description->GUI_COMPLEX_BuildParameters(Tree, nullptr, 0, QStringLiteral("-:  "), locationType);
         }
         object->DATASEQ_BuildLayerParameters(Tree, nullptr);

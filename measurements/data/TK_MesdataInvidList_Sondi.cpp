@@ -15,15 +15,15 @@
 namespace TK_MesdataInvidList_Sondi_impl {
 namespace {
 
-constexpr qint32 kIntervalInvid = 2;
-constexpr qint32 kIntervalTop = 3;
-constexpr qint32 kIntervalBottom = 4;
-constexpr quint16 kSampleTableType = 9;
-constexpr quint16 kFilterTableType = 8;
-constexpr quint8 kKindSamples = 4;
-constexpr quint8 kKindFilters = 6;
+constexpr qint32 kSondiIntervalInvid = 2;
+constexpr qint32 kSondiIntervalTop = 3;
+constexpr qint32 kSondiIntervalBottom = 4;
+constexpr quint16 kSondiSampleTableType = 9;
+constexpr quint16 kSondiFilterTableType = 8;
+constexpr quint8 kSondiKindSamples = 4;
+constexpr quint8 kSondiKindFilters = 6;
 
-void append(TKClass_Table& Target, double Depth, const QString& Value, const QString& Macro, const QString& Angle)
+void sondiAppend(TKClass_Table& Target, double Depth, const QString& Value, const QString& Macro, const QString& Angle)
 {
     TKClass_Record* record = Target.AppendRecord();
     record->SetValue(0, FloatToStrFixedDot(Depth, 4));
@@ -32,12 +32,12 @@ void append(TKClass_Table& Target, double Depth, const QString& Value, const QSt
     record->SetValue(3, Angle);
 }
 
-bool number(const QString& Text, double& Value)
+bool sondiNumber(const QString& Text, double& Value)
 {
     return StrToRealChecked(Text.trimmed(), Value);
 }
 
-qint32 fieldIndex(const TKClass_Table& Table, const QString& Name)
+qint32 sondiFieldIndex(const TKClass_Table& Table, const QString& Name)
 {
     const TKClass_FieldDefs* defs = Table.GetFieldDefs();
     if (!defs || Name.isEmpty())
@@ -49,17 +49,17 @@ qint32 fieldIndex(const TKClass_Table& Table, const QString& Name)
 }
 
 // The interval of the identifier in the object's table of the type.
-bool interval(const TKClass_KolvexObject* Object, quint16 TableType, const QString& INVID, double& Top,
+bool sondiInterval(const TKClass_KolvexObject* Object, quint16 TableType, const QString& INVID, double& Top,
               double& Bottom)
 {
     const TKClass_Table* table = Object ? Object->TABLES_FindTableByType(TableType) : nullptr;
     for (qsizetype i = 0; table && i < table->GetRecordCount(); ++i) {
         const TKClass_Record* record = table->GetRecord(i);
-        if (record->GetValue(kIntervalInvid).trimmed() != INVID)
+        if (record->GetValue(kSondiIntervalInvid).trimmed() != INVID)
             continue;
-        if (!number(record->GetValue(kIntervalTop), Top))
+        if (!sondiNumber(record->GetValue(kSondiIntervalTop), Top))
             return false;
-        if (!number(record->GetValue(kIntervalBottom), Bottom))
+        if (!sondiNumber(record->GetValue(kSondiIntervalBottom), Bottom))
             Bottom = Top;
         return true;
     }
@@ -76,8 +76,8 @@ void MESDATA_BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSond
     if (Request.DataTypes.isEmpty())
         return;
     const QString code = Request.DataTypes.first();
-    const bool intervals = Request.SourceKind == kKindSamples || Request.SourceKind == kKindFilters;
-    const quint16 tableType = Request.SourceKind == kKindSamples ? kSampleTableType : kFilterTableType;
+    const bool intervals = Request.SourceKind == kSondiKindSamples || Request.SourceKind == kSondiKindFilters;
+    const quint16 tableType = Request.SourceKind == kSondiKindSamples ? kSondiSampleTableType : kSondiFilterTableType;
     for (const QString& invid : Request.INVIDs) {
         const TKClass_Tables* tables = Data.FindInvid(invid);
         const TKClass_Table* loaded = tables ? tables->FindTableByDescriptor(code) : nullptr;
@@ -85,7 +85,7 @@ void MESDATA_BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSond
             continue;
         double top = 0;
         double bottom = 0;
-        if (intervals && !interval(Request.Object, tableType, invid, top, bottom))
+        if (intervals && !sondiInterval(Request.Object, tableType, invid, top, bottom))
             continue;
         // The records the pre-selection keeps, on a copy: the loaded data stay for the others.
         TKOwned<TKClass_Table> records = TK_Kolvex::CreateRoot<TKClass_Table>();
@@ -94,9 +94,9 @@ void MESDATA_BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSond
             records->AppendRecord()->AssignValues(loaded->GetRecord(i));
         if (Request.PreSelection)
             Request.PreSelection->FilterDataTypeTable(records.get(), code);
-        const qint32 valueField = fieldIndex(*records, Request.MesField);
-        const qint32 angleField = fieldIndex(*records, Request.AngleField);
-        const qint32 endField = fieldIndex(*records, Request.EndDepthField);
+        const qint32 valueField = sondiFieldIndex(*records, Request.MesField);
+        const qint32 angleField = sondiFieldIndex(*records, Request.AngleField);
+        const qint32 endField = sondiFieldIndex(*records, Request.EndDepthField);
         if (valueField < 0)
             continue;
         for (qsizetype i = 0; i < records->GetRecordCount(); ++i) {
@@ -105,7 +105,7 @@ void MESDATA_BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSond
             if (value.isEmpty())
                 continue;
             double end = 0;
-            const bool hasEnd = endField >= 0 && number(record->GetValue(endField), end);
+            const bool hasEnd = endField >= 0 && sondiNumber(record->GetValue(endField), end);
             double from = top;
             double to = hasEnd ? end : bottom;
             if (!intervals) {
@@ -118,12 +118,12 @@ void MESDATA_BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSond
                 Data.MakeGrfText(Request.Description, Request.Object, macro, false, invid, records.get());
             const QString angle = angleField >= 0 ? record->GetValue(angleField) : QString();
             if (!intervals || Request.PointDisplay == 2) {
-                append(Target, from, value, macro, angle);
+                sondiAppend(Target, from, value, macro, angle);
             } else if (Request.PointDisplay == 1) {
-                append(Target, (from + to) / 2, value, macro, angle);
+                sondiAppend(Target, (from + to) / 2, value, macro, angle);
             } else {
-                append(Target, from, QString(), QString(), QString());
-                append(Target, to, value, macro, angle);
+                sondiAppend(Target, from, QString(), QString(), QString());
+                sondiAppend(Target, to, value, macro, angle);
             }
         }
     }
@@ -136,8 +136,8 @@ void MESDATA_BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& 
     const TKClass_Table* result = Request.QueryResult;
     if (!result)
         return;
-    const qint32 depthField = fieldIndex(*result, Request.DepthField);
-    const qint32 valueField = fieldIndex(*result, Request.ParamName);
+    const qint32 depthField = sondiFieldIndex(*result, Request.DepthField);
+    const qint32 valueField = sondiFieldIndex(*result, Request.ParamName);
     if (depthField < 0 || valueField < 0)
         return;
     const TKClass_TableStructure* structure = result->GetTableStructure();
@@ -150,9 +150,9 @@ void MESDATA_BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& 
         const TKClass_Record* record = result->GetRecord(i);
         double depth = 0;
         const QString value = record->GetValue(valueField).trimmed();
-        if (!number(record->GetValue(depthField), depth) || value.isEmpty())
+        if (!sondiNumber(record->GetValue(depthField), depth) || value.isEmpty())
             continue;
-        append(Target, depth, value, fill(Request.OptionalMacro, *record), QString());
+        sondiAppend(Target, depth, value, fill(Request.OptionalMacro, *record), QString());
         if (Request.LegendTexts && Request.LegendTexts->isEmpty())
             for (const QString& macro : Request.LegendMacros)
                 Request.LegendTexts->append(fill(macro, *record));

@@ -23,6 +23,8 @@
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexGraphicDocumentData.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
@@ -33,6 +35,7 @@
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
@@ -174,7 +177,7 @@ TKOwned<TKClass_KolvexObject> NewSequenceObject(quint32 Number)
 {
     TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
-    TKClass_FieldDefs* general = AddFixtureTable(definitions, u"WGD"_s, 1, u"BOR"_s)->FieldDefs();
+    TKClass_FieldDefs* general = AddFixtureTable(definitions, u"WGD"_s, 1, u"BRG"_s)->FieldDefs();
     general->AddField(u"SHORTNAME"_s, u"C"_s, 20, 0);
     general->AddField(u"ELEV"_s, u"N"_s, 10, 2);
     AddFixtureTable(definitions, u"SNDREG"_s, 10);
@@ -904,6 +907,19 @@ TEST_F(DrawDataSequenceCalcTest, MovingOutlineShowsTheValueArea)
     EXPECT_EQ(InkColumns(image, middle), (QList<int>{world.ConWX(basic->XPos() + basic->BasePX() + 40),
                                                      world.ConWX(basic->XPos() + basic->XWide() + 40)}));
     EXPECT_FALSE(InkColumns(image, extent.Top).isEmpty()) << "the corner marks";
+
+    // The position point is the begin of the value area below the captions; PosPoint2XY goes
+    // back to the placement's corner.
+    TKClass_GraphicPage* page = GraphicDocumentPageOf(Element);
+    ASSERT_NE(page, nullptr);
+    Element->SetPosPoint(1, 0, 0, 0);
+    EXPECT_EQ(page->ObjPosPoint.ObjPointX1, basic->XPos() + basic->BasePX());
+    EXPECT_EQ(page->ObjPosPoint.ObjPointY1, basic->YPos() + basic->BasePY());
+    qint32 x = 0;
+    qint32 y = 0;
+    Element->PosPoint2XY(page->ObjPosPoint.ObjPointX1, page->ObjPosPoint.ObjPointY1, x, y);
+    EXPECT_EQ(x, basic->XPos());
+    EXPECT_EQ(y, basic->YPos());
 }
 
 // ---- Pick lists and parameter trees ----
@@ -953,11 +969,46 @@ TEST_F(DrawDataSequenceCalcTest, PickListsAndParameterTrees)
     EXPECT_GT(tree(param, 1), 0) << "the data sequences, samples and layers";
     EXPECT_GT(tree(param, 10), 0) << "the field names of the samples";
     EXPECT_GT(tree(Serie(0)->Graphic()->Curve()->CurveLegend(), 1), 0);
+    EXPECT_EQ(tree(Serie(0)->Graphic()->Link()->ParamDef(), 1), tree(param, 1)) << "a link's parameter offers the same";
+    EXPECT_EQ(list(Serie(0)->Graphic()->Link()->ParamDef()), QStringList{u"110\tnone"_s});
     EXPECT_GT(tree(ObjectAs<TKClass_LegendMacro>(Serie(0)->LegendMacros()->AddClassToCollection(
                        ClassOf<TKClass_LegendMacro>())),
                    1),
               0)
         << "the head tables and the measurement macros";
+}
+
+// With a project database: the data types in the selector list, the measurement parameters of
+// the angle's data type, and the measurement parameters among a parameter's choices.
+TEST_F(DrawDataSequenceCalcTest, PickListsWithADatabase)
+{
+    SetFrameObject();
+    TPJO_Database database{ADO_DataBase, u"MyDB"_s};
+    FillSampleDescription(database.DatabaseINV());
+    TKClass_DataSeqParam* param = Serie(0)->ParamDef();
+    param->SetParamName(u"-}  L01: PH"_s);
+    auto* selector = ObjectAs<TKClass_Selector>(ObjectAs<TKClass_PreSelection>(param->PreSelection())
+                                                    ->Selectors()
+                                                    ->AddClassToCollection(ClassOf<TKClass_Selector>()));
+    const auto tree = [&](TK_Kolvex* Owner, qint32 Property) {
+        TKOwned<TKClass_KolvexTree> t = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        QString hint;
+        Element->BuildParameterTree(Owner, Property, t.get(), hint);
+        return t->Items()->Count();
+    };
+    TK_Kolvex* angle = Serie(0)->Graphic()->AngleParam();
+    const qsizetype parameterChoices = tree(param, 1);
+    EXPECT_EQ(tree(angle, 1), 0) << "without database";
+
+    Frame->Database = &database;
+    TStringList entries;
+    Element->TabList_AddListItems(selector, 1, entries);
+    ASSERT_GE(entries.Count(), 2);
+    EXPECT_EQ(entries[0], u"40\t(All data types)"_s);
+    EXPECT_TRUE(entries[1].contains(u"[L01]"_s)) << entries[1].toStdString();
+    EXPECT_GT(tree(angle, 1), 0) << "the parameters of L01";
+    EXPECT_GT(tree(param, 1), parameterChoices) << "with the measurement parameters";
+    Frame->Database = nullptr;
 }
 
 // ---- Quick view ----

@@ -2,6 +2,7 @@
 // point of a test borehole, and from the frame result of a query.
 #include "measurements/data/TK_MesdataInvidList_Sondi.h"
 
+#include "db/project/PJ_Services.h"
 #include "measurements/TK_MesdataInvidList.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDefs.h"
@@ -9,6 +10,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
 #include "tests/projects/KolvexObject_fixture.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,22 @@ QString Rows(const TKClass_Table& Table)
     }
     return rows.join(u", ");
 }
+
+// Keeps the records whose NOTE is not "drop" and notes the data types it filters.
+class TDropNotes : public IKolvexPreSelection {
+public:
+    qsizetype SelectorCount() const override { return 0; }
+    const IKolvexQuerySelector* SelectorAt(qsizetype) const override { return nullptr; }
+    bool FilterDataTypeTable(TKClass_Table* Table, const QString& DataType) const override
+    {
+        Types << DataType;
+        for (qsizetype i = Table->GetRecordCount() - 1; i >= 0; --i)
+            if (Table->GetRecord(i)->GetValue(4) == u"drop")
+                Table->DeleteRecord(i);
+        return true;
+    }
+    mutable QStringList Types;
+};
 
 class MesSondiTest : public KolvexObjectFixture {
 protected:
@@ -135,6 +153,21 @@ TEST_F(MesSondiTest, OptionalMacroFromTheLoadedMeasurements)
     TKOwned<TKClass_Table> target = TK_Kolvex::CreateRoot<TKClass_Table>();
     MESDATA_BuildMesSondi(*Data, request, *target);
     EXPECT_EQ(Rows(*target).toStdString(), "1.0000=0.5 {fine sand}");
+}
+
+// The pre-selection filters a copy of the point's records: the loaded data stay for others.
+TEST_F(MesSondiTest, PreSelectionFiltersTheRecords)
+{
+    Data->AddDataTable(*DataTable(u"BOR"_s, {{kPoint, u"5"_s, u""_s, u"4"_s, u"drop"_s}}));
+    TDropNotes selection;
+    TKMesSondiRequest request = Request(u"BOR"_s, 5, {kPoint});
+    request.EndDepthField = u"ENDDEPTH"_s;
+    request.PreSelection = &selection;
+    TKOwned<TKClass_Table> target = TK_Kolvex::CreateRoot<TKClass_Table>();
+    MESDATA_BuildMesSondi(*Data, request, *target);
+    EXPECT_EQ(Rows(*target).toStdString(), "2.0000=3, 12.5000=7");
+    EXPECT_EQ(selection.Types, QStringList{u"BOR"_s});
+    EXPECT_EQ(Data->FindInvid(kPoint)->FindTableByDescriptor(u"BOR"_s)->GetRecordCount(), 4);
 }
 
 TEST_F(MesSondiTest, QueryResultsSortedByDepth)
