@@ -6,12 +6,14 @@
 #include "graphics/charts/TK_DrawDataSequence_Series.h"
 
 #include "core/legacy/KL3_ElementKinds.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/util/FormatSettings.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/charts/TK_DataSeq.h"
 #include "graphics/charts/TK_DataSeqAxes.h"
 #include "graphics/charts/TK_DataSeqGraphic.h"
 #include "graphics/charts/TK_DataSeqLayout.h"
+#include "graphics/charts/TK_DataSeqParam.h"
 #include "graphics/charts/TK_DataSeqSerie.h"
 #include "graphics/charts/TK_DataSeqSeries.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
@@ -26,6 +28,7 @@
 #include "graphics/primitives/TK_Axis.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/World.h"
 #include "projects/SV_GraphicPics.h"
 #include "tables/TK_Record.h"
@@ -50,6 +53,10 @@ namespace TK_DrawDataSequence_Drawing_test {
 
 // The pictures of one object: depth, value (none: no value) and text.
 struct TTestPic {
+    TTestPic(double ADepth, std::optional<double> AValue = {}, const QString& AText = {}, bool ACalculated = false)
+        : Depth(ADepth), Value(AValue), Text(AText), Calculated(ACalculated)
+    {
+    }
     double Depth = 0;
     std::optional<double> Value;
     QString Text;
@@ -124,7 +131,7 @@ TEST(DataSeqPointStage, PointsOfCurvesBarsTablesAndSymbols)
         {"page edges", Settings(dsqdt_Curve, 2, 4), {{1, 2.0}, {3, 6.0}, {5, 10.0}},
          {{140, 50}, {160, 150}, {180, 250}}, {false, false, false}},
         // Tables and symbols leave out calculated depths; symbols draw nothing without a value.
-        {"table", Settings(dsqdt_table), {{1, 5.0}, {2, 6.0, {}, true}}, {{150, 150}}, {false}},
+        {"table", Settings(dsqdt_table), {{1, 5.0, {}, false}, {2, 6.0, {}, true}}, {{150, 150}}, {false}},
         {"symbols", Settings(dsqdt_symbols), {{1, 5.0}, {2, {}}, {3, 1.0}}, {{150, 150}, {110, 350}},
          {false, false}},
     };

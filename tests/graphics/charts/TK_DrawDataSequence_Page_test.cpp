@@ -5,6 +5,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/legacy/KL3_ElementKinds.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/charts/TK_DataSeq.h"
 #include "graphics/charts/TK_DataSeqAxes.h"
@@ -15,6 +16,7 @@
 #include "graphics/charts/TK_DataSeqSeries.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
