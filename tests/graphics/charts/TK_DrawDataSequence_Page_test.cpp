@@ -115,6 +115,7 @@ struct TExported {
     std::vector<TLine> Lines;
     std::vector<std::vector<QPoint>> Polylines;
     QStringList Groups;
+    QStringList Texts;
 };
 
 void Collect(const TKClass_GrfExpGroup& Group, TExported& Out)
@@ -124,6 +125,10 @@ void Collect(const TKClass_GrfExpGroup& Group, TExported& Out)
         if (const auto* group = ObjectAs<TKClass_GrfExpGroup>(item)) {
             Out.Groups << group->GrfExpBaseInfo()->Name();
             Collect(*group, Out);
+            continue;
+        }
+        if (const auto* text = ObjectAs<TKClass_GrfExpText>(item)) {
+            Out.Texts << text->Text();
             continue;
         }
         const auto* line = ObjectAs<TKClass_GrfExpOutLine>(item);
@@ -353,6 +358,34 @@ TEST_F(DrawDataSequencePageTest, PageEndingAtItsBeginDrawsNothing)
     // The same range from 4 has a metre to draw.
     scale->SetRangeFrom(4);
     EXPECT_FALSE(DrawExported().Lines.empty());
+}
+
+// Captions and a separate value axis for the second series: its ticks YDrawOffset above the top,
+// its caption beside the first series' one.
+TEST_F(DrawDataSequencePageTest, CaptionsAndSeparateAxes)
+{
+    AddSerie(u"Cone"_s)->SetUserCaption(u"Cone resistance"_s);
+    TKClass_DataSeqSerie* second = AddSerie(u"Friction"_s);
+    second->SetUserCaption(u"Sleeve friction"_s);
+    second->ParamAxisSerie()->SetDrawAxis(true);
+    second->ParamAxisSerie()->SetYDrawOffset(-40);
+    second->ParamAxisSerie()->SetUserBis(20);
+    Element->SOParams()->SeriesOptions()->SetParameterAxisEachSerie(true);
+    Element->SOParams()->Layout()->SeqCaption()->SetDrawCaption(true);
+    const TExported e = DrawExported();
+    const TKClass_GraphicBasic* basic = Element->Basic();
+    const qint32 left = basic->XPos() + basic->BasePX() + Element->WertWide;
+    const qint32 right = basic->XPos() + Element->InnerRight;
+    const qint32 top = basic->YPos() + basic->BasePY();
+    const auto has = [&](TLine l) { return std::find(e.Lines.begin(), e.Lines.end(), l) != e.Lines.end(); };
+    EXPECT_TRUE(e.Texts.contains(u"Cone resistance"_s));
+    EXPECT_TRUE(e.Texts.contains(u"Sleeve friction"_s));
+    // The first axis 0 .. 10 and the second 0 .. 20, both with ticks every 5 across the width.
+    const double w = right - left;
+    EXPECT_TRUE(has({{left + Round(5 * w / 10), top - 15}, {left + Round(5 * w / 10), top}}));
+    EXPECT_TRUE(has({{left + Round(5 * w / 20), top - 55}, {left + Round(5 * w / 20), top - 40}}));
+    EXPECT_TRUE(has({{left - Element->WertWide, top - 40}, {right, top - 40}})) << "its axis line";
+    EXPECT_FALSE(has({{left + Round(5 * w / 20), top - 15}, {left + Round(5 * w / 20), top}}));
 }
 
 // On a 96-dpi image: the curve in its colour inside the track, the track's axis line at its left
