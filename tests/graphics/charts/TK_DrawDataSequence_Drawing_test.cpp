@@ -509,6 +509,44 @@ TEST_F(DrawDataSequenceDrawingTest, SelectedObjectOfAMultiObjectFrameIsDrawnLast
     EXPECT_EQ(outline->Color(), 0x00FF00) << "the colour is restored";
 }
 
+// A table series: a separator line across the track at each value, the values centred in it;
+// the same values as symbols carry their texts without separators.
+TEST_F(DrawDataSequenceDrawingTest, TableAndSymbolSeries)
+{
+    TKClass_DataSeqSerie* serie =
+        ObjectAs<TKClass_DataSeqSerie>(Element->Series()->AddClassToCollection(ClassOf<TKClass_DataSeqSerie>()));
+    Element->SOParams()->ParameterAchse()->SetUseMasterSkala(false);
+    serie->Graphic()->SetDrawType(dsqdt_table);
+    TKClass_DataSeqTable* table = serie->Graphic()->Tabelle();
+    table->SetDrawValues(true);
+    table->SetUseNullValues(true);
+    table->SetInterpretValues(false);
+    table->SetUseDecimals(false);
+    table->Zwischenlinie()->SetStyle(1);
+    serie->ParamAxisSerie()->SetUserRange(false);
+    serie->ParamAxisSerie()->SetLogScale(false);
+    TDataSequenceObjectData* data = serie->SeriesData()->AddObjectData(u"AB12340001???000"_s, 0);
+    FillObject(*data, {{1, 2.0, u"2"_s}, {3, 4.0, u"4"_s}});
+    serie->SeriesData()->MinValue = 0;
+    serie->SeriesData()->MaxValue = 10;
+    const auto draw = [&](TDataSeqDrawType Type) {
+        TKOwned<TKClass_GrfExpGroup> root = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+        TKL_DrawOptions options;
+        InitDrawOptions(1, options);
+        DrawGraphic(*Element, TWO_System::CreatePage(2100, 2970), nullptr, Type, *serie, 0, 5, 0,
+                    TKRect{300, 200, 800, Y(5)}, options, root.get());
+        TExported out;
+        Collect(*root, out);
+        return out;
+    };
+    const TExported t = draw(dsqdt_table);
+    EXPECT_EQ(t.Lines, (std::vector<TExpLine>{{{300, Y(1)}, {800, Y(1)}}, {{300, Y(3)}, {800, Y(3)}}}));
+    EXPECT_EQ(t.Texts, (QStringList{u"2"_s, u"4"_s}));
+    const TExported s = draw(dsqdt_symbols);
+    EXPECT_TRUE(s.Lines.empty());
+    EXPECT_EQ(s.Texts, (QStringList{u"2"_s, u"4"_s}));
+}
+
 class DrawDataSequenceExponentTest : public DrawDataSequenceDrawingTest {
 protected:
     void SetUp() override
