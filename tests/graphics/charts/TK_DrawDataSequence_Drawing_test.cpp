@@ -547,6 +547,25 @@ TEST_F(DrawDataSequenceDrawingTest, TableAndSymbolSeries)
     EXPECT_EQ(s.Texts, (QStringList{u"2"_s, u"4"_s}));
 }
 
+// Elevations as depth labels: the base is the elevation cut to whole steps, the ticks stand where
+// the elevations lie below the object's top.
+TEST_F(DrawDataSequenceDrawingTest, DepthLabelsAsElevations)
+{
+    auto* serie =
+        ObjectAs<TKClass_DataSeqSerie>(Element->Series()->AddClassToCollection(ClassOf<TKClass_DataSeqSerie>()));
+    serie->SeriesData()->AddObjectData(u"AB12340001???000"_s, 312.5);
+    ASSERT_EQ(Element->Series()->FirstSeriesElevation(), 312.5);
+    Element->SOParams()->TiefenAchse()->Beschriftung()->SetAbsTiefe(true);
+    const TExported e = Rahmen(dsfrpt_DepthAxis | dsfrpt_AxisTicks, 0, 4);
+    // 312 lies 0.5 below the top, 309 at 3.5.
+    for (double below : {0.5, 1.5, 2.5, 3.5})
+        EXPECT_TRUE(HasLine(e, {{280, Y(below)}, {300, Y(below)}})) << below;
+    EXPECT_FALSE(HasLine(e, {{280, Y(1)}, {300, Y(1)}}));
+    for (const QString& label : {u"311"_s, u"310"_s, u"309"_s})
+        EXPECT_TRUE(e.Texts.contains(label)) << label.toStdString();
+    EXPECT_FALSE(e.Texts.contains(u"1"_s));
+}
+
 class DrawDataSequenceExponentTest : public DrawDataSequenceDrawingTest {
 protected:
     void SetUp() override
