@@ -99,8 +99,8 @@ TSerPic serReadPic(const TDataSequenceObjectData& Object, qsizetype Index)
     return pic;
 }
 
-// The values of A and B at Depth, linear between their depths (the mean at equal depths); the
-// second value only when both have one.
+// The values of A and B at Depth, linear between their depths (the mean at equal depths); when
+// only one of them has a value, that value. The second value only when both have one.
 TSerPic serInterpolate(const TSerPic& A, const TSerPic& B, double Depth)
 {
     TSerPic pic;
@@ -128,11 +128,10 @@ public:
     void Add(const TSerPic& Pic, double Depth, bool Normal, bool WithTexts)
     {
         const qint32 x = DataSeqValueToX(S, Pic.WertOK ? Pic.Wert : 0.0);
-        const qint32 xv = Pic.WertOK ? x : DataSeqValueToX(S, 0.0);
         const qint32 y = DataSeqDepthToY(S, Depth);
         const qint32 x2 = Pic.SecWertOK ? DataSeqValueToX(S, Pic.SecWert) : 0;
         TDataSeqDrawPoint point;
-        point.X = xv;
+        point.X = x;
         point.Y = y;
         point.X2 = x2;
         point.Color = Pic.Color;
@@ -172,7 +171,7 @@ public:
             if (WithTexts)
                 AddTableText(y, Pic);
         }
-        FPrevious = QPoint(xv, y);
+        FPrevious = QPoint(x, y);
     }
 
     TDataSeqPointResult R;

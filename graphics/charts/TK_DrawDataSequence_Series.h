@@ -50,8 +50,7 @@ struct TDataSeqPeakMark {
     bool operator==(const TDataSeqPeakMark&) const = default;
 };
 
-// A text of the value table at (X, Y) with its alignment code; HasLine: the short separator line
-// of the single-value column at LineY goes with it.
+// A text of the value table at (X, Y) with its alignment code.
 struct TDataSeqTableText {
     qint32 X = 0;
     qint32 Y = 0;
