@@ -14,6 +14,7 @@
 #include "graphics/charts/TK_DataSeqLayout.h"
 #include "graphics/charts/TK_DataSeqParam.h"
 #include "graphics/charts/TK_DataSeqSeries.h"
+#include "graphics/charts/TK_DrawDataSequence_Frame.h"
 #include "graphics/charts/TK_QVC_DataSeqRangeSelElement.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/document/KolvexGraphicDocumentData.h"
@@ -245,12 +246,10 @@ bool TKClass_DrawDataSequence::ErrorFrameColor(quint32& Color)
     return true;
 }
 
-void TKClass_DrawDataSequence::IntDrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                               const TWO_System& World)
+void TKClass_DrawDataSequence::IntDrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                               const TKL_DrawOptions& DrawOptions, const TWO_System& World)
 {
-    // The frame and the series are drawn by the drawing work; until then the extent stands in.
-    if (DC)
-        World.RectangleEdges(*DC, ExtR.Left, ExtR.Top, ExtR.Right, ExtR.Bottom, TK_DrawDataSequence_impl::kFaksCornerMarks);
+    DrawDataSequencePage(*this, DC, ExportGroup, DrawOptions, World);
 }
 
 void TKClass_DrawDataSequence::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,

@@ -17,12 +17,12 @@ constexpr quint16 kMsgDurov = 3737;
 constexpr quint16 kMsgGenese = 3738;
 constexpr quint16 kMsgNoPointZeroDenominator = 11100;
 
-double CosDeg(double degrees)
+double HydroCosDeg(double degrees)
 {
     return std::cos(degrees * std::numbers::pi / 180.0);
 }
 
-double SinDeg(double degrees)
+double HydroSinDeg(double degrees)
 {
     return std::sin(degrees * std::numbers::pi / 180.0);
 }
@@ -59,7 +59,7 @@ bool CalcPiperValues(const Datensatz& Daten, Piper_Parameter& Result, TStringLis
     Result.x_Anion = 0.866 * m / 1.732 + r + 0.02;
     Result.y_Anion = 0.866 * m;
     Result.x_Vierstoff = (-g - hm + m + r) * 0.5;
-    Result.y_Vierstoff = SinDeg(60) * (m + r + g + hm) + 0.02;
+    Result.y_Vierstoff = HydroSinDeg(60) * (m + r + g + hm) + 0.02;
     Result.Computed = true;
     return true;
 }
@@ -71,10 +71,10 @@ bool CalcDurovValues(const Datensatz& Daten, Durov_Parameter& Result, TStringLis
     const double a = Daten.Slot(khs_Cl) + Daten.Slot(khs_SO4) + Daten.Slot(khs_HCO3);
     if (c == 0 || a == 0)
         return NoPoint(Result, Protokoll);
-    Result.x_Kation = -CosDeg(30) * Daten.Slot(khs_Mg) / c;
-    Result.y_Kation = CosDeg(60) * Daten.Slot(khs_Mg) / c + Daten.Slot(khs_Na) / c;
-    Result.x_Anion = CosDeg(60) * Daten.Slot(khs_SO4) / a + Daten.Slot(khs_Cl) / a;
-    Result.y_Anion = CosDeg(30) * Daten.Slot(khs_SO4) / a + 1;
+    Result.x_Kation = -HydroCosDeg(30) * Daten.Slot(khs_Mg) / c;
+    Result.y_Kation = HydroCosDeg(60) * Daten.Slot(khs_Mg) / c + Daten.Slot(khs_Na) / c;
+    Result.x_Anion = HydroCosDeg(60) * Daten.Slot(khs_SO4) / a + Daten.Slot(khs_Cl) / a;
+    Result.y_Anion = HydroCosDeg(30) * Daten.Slot(khs_SO4) / a + 1;
     Result.Computed = true;
     return true;
 }
@@ -141,8 +141,8 @@ bool CalcValjaskoGenesis(const Datensatz& Daten, Valjasko_Parameter& Result, TSt
     case 1:
         t1 = (hco3 + co3 - ca - mg) / denominator;
         t2 = so4 / denominator;
-        x = -CosDeg(30) * t1;
-        y = CosDeg(60) * t1 + t2;
+        x = -HydroCosDeg(30) * t1;
+        y = HydroCosDeg(60) * t1 + t2;
         rule(t1 >= 0.5 && t1 <= 0.8 && t2 <= 0.1, 6);
         break;
     case 2:
@@ -166,8 +166,8 @@ bool CalcValjaskoGenesis(const Datensatz& Daten, Valjasko_Parameter& Result, TSt
     default:
         t1 = mg / denominator;
         t2 = (ca - hco3 - co3 - so4) / denominator;
-        x = CosDeg(60) * t2 + t1;
-        y = -CosDeg(30) * t2;
+        x = HydroCosDeg(60) * t2 + t1;
+        y = -HydroCosDeg(30) * t2;
         rule(t2 <= 0.2 && t1 <= 0.1, 7);
         rule(y >= -0.1 && x >= 0.4 && x <= 0.6, 5);
         rule(t2 <= 0.7 && t1 <= 0.7, 8);
