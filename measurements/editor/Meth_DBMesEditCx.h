@@ -24,6 +24,7 @@ class QStatusBar;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class TKClass_DatabaseProject;
 class TKClass_DataEditNodeInfo;
 class TKClass_MESEditInvType;
 class TKClass_MeasurementDataType;
@@ -31,6 +32,7 @@ class TKClass_MeasurementParameterGroup;
 class TKClass_MesEdit_DatTypOptions;
 class TKClass_MesdataData;
 class TKClass_MesdataDataType;
+class TKClass_ObjectTypeDefinitions;
 class TKOM_Elementar;
 class TKolvexCxGrid;
 class TKolvexCxGridLevel;
@@ -198,6 +200,8 @@ public:
 protected:
     // The database of the start text (the password is cleared on every path).
     virtual TPJO_Database* OpenStartDatabase();
+    // The project of the database with this id, for reading the objects of measuring points.
+    virtual TKClass_DatabaseProject* MesPointProject(const QString& PrjID);
     void AfterConstruction() override;
     void BeforeDestruction() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -211,6 +215,11 @@ private:
     bool PassesFilter(const TKClass_MeasurementDataType* DataType) const;
     TMES_EditorPage* MakePage(TKClass_MeasurementDataType* DataType);
     void BuildInvidDictionary(const QStringList& INVIDs, const QStringList& Names);
+    // The entries "code TAB short TAB long" named by the objects' naming variable.
+    QStringList NamedInvidEntries(const QStringList& INVIDs);
+    // Writes the program an object-type variable of kind 23 names for the first INVID's object.
+    void SelectProgramByObjectType(const TKClass_MeasurementDataType& DataType, const QString& FirstINVID);
+    TKClass_ObjectTypeDefinitions* DatabaseDefinitions() const;
     void UnloadInvidDictionary();
     void ReapplyEditMode();
     void RebuildGroupTabs(TMES_EditorPage& Page, const TKClass_MeasurementDataType& DataType,

@@ -5,6 +5,8 @@
 
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_KolvexCollection.h"
@@ -13,6 +15,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_Databases.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "lab/TK_DataEditNodeInfo.h"
@@ -25,6 +28,8 @@
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
+#include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -160,6 +165,7 @@ TKClass_MesdataDataType* TMES_Editor::LoadPageData(TKClass_MeasurementDataType& 
             }
             holder->LoadDataType(*FDatabase, DataType, invids, subOptions, selectors, conversion);
             BuildInvidDictionary(invids, names.ToQStringList());
+            SelectProgramByObjectType(DataType, invids.first());
         }
     }
     FLongestSmpName = 0;
@@ -197,7 +203,14 @@ void TMES_Editor::BuildInvidDictionary(const QStringList& INVIDs, const QStringL
     if (INVIDs.isEmpty() || !SelectedInvType())
         return;
     QStringList entries;
-    if (FMesEditMode == tmemNoGOMSmpid || Names.isEmpty()) {
+    TKClass_ObjectTypeDefinitions* definitions = DatabaseDefinitions();
+    const bool named = FMesEditMode == tmemNoGOMSmpid ||
+                       (FCurrentKnoten && FCurrentKnoten->GetKOMNodeKind() == komnk_Object && definitions &&
+                        definitions->FindMesEditObjectNameVar(FDataEditNodeInfo->ObjectType(),
+                                                              SelectedInvType()->GetInvTypeRegType()));
+    if (named) {
+        entries = NamedInvidEntries(INVIDs);
+    } else if (Names.isEmpty()) {
         QStringList sorted = INVIDs;
         sorted.sort();
         sorted.removeDuplicates();
@@ -222,6 +235,106 @@ void TMES_Editor::BuildInvidDictionary(const QStringList& INVIDs, const QStringL
     if (TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration()) {
         registration->CreateInMemDic(FInvidDictionaryName, FInvidDictionaryName, &lines, 0);
         FHasInvidDictionary = true;
+    }
+}
+
+TKClass_ObjectTypeDefinitions* TMES_Editor::DatabaseDefinitions() const
+{
+    return FDatabase ? dynamic_cast<TKClass_ObjectTypeDefinitions*>(&FDatabase->DatabaseOTD()) : nullptr;
+}
+
+TKClass_DatabaseProject* TMES_Editor::MesPointProject(const QString& PrjID)
+{
+    TKClass_Databases* databases = GetDatabases();
+    return databases && FDatabase ? ObjectAs<TKClass_DatabaseProject>(databases->VirtualProjectNeeded(*FDatabase, PrjID))
+                                  : nullptr;
+}
+
+QStringList TMES_Editor::NamedInvidEntries(const QStringList& INVIDs)
+{
+    QStringList sorted = INVIDs;
+    sorted.sort();
+    sorted.removeDuplicates();
+    TKClass_ObjectTypeDefinitions* definitions = DatabaseDefinitions();
+    const qint32 regType = SelectedInvType() ? qint32(SelectedInvType()->GetInvTypeRegType()) : qint32(mprt_Unknown);
+    // The object of the last location read, with its naming variable.
+    QString projectID;
+    qint32 locationID = -1;
+    TKOwned<TKClass_KolvexObject> object;
+    const TKClass_ObjectTypeVar* variable = nullptr;
+    QStringList entries;
+    for (const QString& invid : std::as_const(sorted)) {
+        QString name = invid;
+        bool isNumber = false;
+        const qint32 location = invid.mid(6, 4).toInt(&isNumber);
+        if (isNumber && definitions) {
+            if (invid.left(6) != projectID || location != locationID) {
+                projectID = invid.left(6);
+                locationID = location;
+                object.reset();
+                variable = nullptr;
+                try {
+                    if (TKClass_DatabaseProject* project = MesPointProject(projectID)) {
+                        project->LOCREG_ReadInfo(qint16(location), lrlLOC, tuc_locreg);
+                        const QString objectType = project->LOCRegInfo().LocType;
+                        variable = definitions->FindMesEditObjectNameVar(objectType, regType);
+                        if (variable) {
+                            TLTO_TabSet tables;
+                            tables.set(1);
+                            definitions->GetTabSetForObjectTypeVar(*variable, tables, objectType);
+                            object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+                            project->OBJECT_LoadByID(*object, qint16(location), tables, {});
+                        }
+                    }
+                } catch (const std::exception&) {
+                    // A location that cannot be read keeps the INVID as its name.
+                    object.reset();
+                    variable = nullptr;
+                }
+            }
+            if (object && variable) {
+                const QString translated = object->Translate_GeneralDataINVID(variable->Value(), invid, nullptr, {}, 0);
+                if (!translated.isEmpty())
+                    name = translated;
+            }
+        }
+        entries.append(invid + u'\t' + name + u'\t' + name);
+    }
+    return entries;
+}
+
+void TMES_Editor::SelectProgramByObjectType(const TKClass_MeasurementDataType& DataType, const QString& FirstINVID)
+{
+    constexpr qint32 kMesProgramVarType = 23;
+    TKClass_ObjectTypeDefinitions* definitions = DatabaseDefinitions();
+    const TKClass_ObjectTypeVars* variables =
+        definitions ? definitions->FindObjectTypeVars(FDataEditNodeInfo->ObjectType()) : nullptr;
+    QList<const TKClass_ObjectTypeVar*> programs;
+    for (qsizetype i = 0; variables && i < variables->Count(); ++i) {
+        if (const TKClass_ObjectTypeVar* variable = variables->ObjectTypeVar(i);
+            variable && variable->VarType() == kMesProgramVarType)
+            programs.append(variable);
+    }
+    bool isNumber = false;
+    const qint32 location = FirstINVID.mid(6, 4).toInt(&isNumber);
+    if (programs.isEmpty() || !isNumber)
+        return;
+    try {
+        TKClass_DatabaseProject* project = MesPointProject(FirstINVID.left(6));
+        if (!project)
+            return;
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        TLTO_TabSet tables;
+        tables.set(1);
+        project->OBJECT_LoadByID(*object, qint16(location), tables, {});
+        for (const TKClass_ObjectTypeVar* variable : std::as_const(programs)) {
+            if (GridSameText(object->GENDATA_GetFieldContent(variable->LongName()), variable->Value())) {
+                TKClass_MesEdit_DatTypOptions::WriteString(DataType.Code(), u"MesProg"_s, variable->Descriptor());
+                return;
+            }
+        }
+    } catch (const std::exception&) {
+        // The stored program stays when the object cannot be read.
     }
 }
 

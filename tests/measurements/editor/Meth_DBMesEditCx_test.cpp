@@ -7,6 +7,8 @@
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TExtIniFile.h"
 #include "core/collections/TStringList.h"
@@ -16,6 +18,7 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_ProjectParams.h"
 #include "lab/TK_DataEditNodeInfo.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "measurements/TK_MeasurementDataType.h"
@@ -26,9 +29,13 @@
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
+#include "projects/KolvexObjectStart.h"
+#include "projects/ProjectsStart.h"
+#include "projects/TK_DatabaseProject.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
+#include "tests/projects/KolvexObject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
@@ -66,6 +73,7 @@ public:
     TPJO_Database* Database = nullptr;   // not owned (database kind)
     QList<std::tuple<QString, QString, qint32>> Types;   // code, name, register type
     QStringList InvIDs;
+    QString ObjectType;
     int ListCalls = 0;
 
     TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
@@ -74,6 +82,7 @@ public:
     {
         for (const auto& [code, name, reg] : Types)
             Info->GetNodeInvTypes()->AddInvType(code, name, reg, QString(), 0);
+        Info->SetObjectType(ObjectType);
     }
     void MESEdit_GetInvIDList(TKClass_MESEditInvType*, TStringList& IDs, TStringList& Names,
                               TK_Kolvex*& Selectors) override
@@ -107,6 +116,23 @@ protected:
     }
 };
 
+// The editor that reads the objects of measuring points from the test's project and counts
+// each read.
+class TNamingEditor : public TMES_Editor {
+    Q_OBJECT
+public:
+    using TMES_Editor::TMES_Editor;
+    static inline TKClass_DatabaseProject* Project = nullptr;
+    static inline QStringList Reads;
+
+protected:
+    TKClass_DatabaseProject* MesPointProject(const QString& PrjID) override
+    {
+        Reads.append(PrjID);
+        return Project && Project->ProjectParams()->PrjID() == PrjID ? Project : nullptr;
+    }
+};
+
 // The user-interface set-up inside the database test.
 class TUiHarness : public TKolvexUiTest {
 public:
@@ -137,6 +163,7 @@ protected:
         // The program configuration first: the database fixture's own configuration of the
         // connection layer then stands over it.
         CreateProgramConfig(FRegistry.path());
+        InstallObjectTypeServices();
         MeasurementFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -152,9 +179,56 @@ protected:
         Handler().RegisterMethodClasses();
         Handler().RegisterMethod(TMethodIdent(CWT_MESEditor + 5000),
                                  {MethodClassOf<TStartTextEditor>(), CWS_NoModal, MPS_All});
+        Handler().RegisterMethod(kNamingEditor, {MethodClassOf<TNamingEditor>(), CWS_NoModal, MPS_All});
     }
+    void RegisterClasses() override
+    {
+        MeasurementFixture::RegisterClasses();
+        RegisterProjectsClasses();
+        RegisterKolvexObjectClasses();
+    }
+    static constexpr TMethodIdent kNamingEditor = TMethodIdent(CWT_MESEditor + 5001);
+
+    // The object type TESTBOR in the database, its objects with their SHORTNAME in the general
+    // data (GD_MAIN) and a project PRJ001 the naming editor reads them from.
+    TKClass_ObjectTypeVars& ObjectsWithNames(const QList<std::pair<int, QString>>& objects)
+    {
+        TKOwned<TKClass_ObjectTypeDefinitions> types = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        BuildTestObjectType(*types);
+        EXPECT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, types.get(), false), 1);
+        Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
+        for (const auto& [location, name] : objects) {
+            AddObject(u"PRJ001"_s, location, u"TESTBOR"_s,
+                      u"PRJ001"_s + QString::number(location).rightJustified(4, u'0') + u"???000"_s);
+            Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME) VALUES ('PRJ001', %2, 1, '%3')"_s
+                    .arg(T(u"LOC_GD_MAIN"_s))
+                    .arg(location)
+                    .arg(name));
+        }
+        FProjectObject = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+        FProjectObject->ProjectParams()->SetPrjID(u"PRJ001"_s);
+        FProjectObject->SetDatabase(&Db());
+        TNamingEditor::Project = FProjectObject.get();
+        TNamingEditor::Reads.clear();
+        auto* definitions = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+        TKClass_ObjectTypeVars* variables = definitions ? definitions->FindObjectTypeVars(u"TESTBOR"_s) : nullptr;
+        EXPECT_NE(variables, nullptr);
+        return *variables;
+    }
+    static void AddVariable(TKClass_ObjectTypeVars& variables, qint32 type, const QString& descriptor,
+                            const QString& longName, const QString& value)
+    {
+        auto* variable =
+            static_cast<TKClass_ObjectTypeVar*>(variables.AddClassToCollection(ClassOf<TKClass_ObjectTypeVar>()));
+        variable->SetVarType(type);
+        variable->SetDescriptor(descriptor);
+        variable->SetLongName(longName);
+        variable->SetValue(value);
+    }
+
     void TearDown() override
     {
+        TNamingEditor::Project = nullptr;
         if (!IsSkipped() && FSteps) {
             for (TMES_Editor* editor : Editors())
                 editor->Free();
@@ -163,12 +237,14 @@ protected:
             FSteps.reset();
             Nodes.clear();
             DatabaseNode.reset();
+            FProjectObject.reset();
             InstallKolvexSystemMeasurementDescription(FPreviousSystem);
             FSystem.reset();
             FreeSystemDictionaryRegistration();
             FUi.Stop();
         }
         MeasurementFixture::TearDown();
+        UninstallObjectTypeServices();
         FreeProgramConfig();
         qputenv("XDG_CONFIG_HOME", FOldXdg);
     }
@@ -266,6 +342,7 @@ protected:
     TKOwned<TKClass_MeasurementDescription> FSystem;
     TKClass_MeasurementDescription* FPreviousSystem = nullptr;
     TKOwned<TMesTestNode> DatabaseNode;
+    TKOwned<TKClass_DatabaseProject> FProjectObject;
     std::vector<TKOwned<TKOM_Elementar>> Nodes;
 };
 
@@ -723,6 +800,86 @@ TEST_P(MesEditorTest, APendingInvalidValueKeepsPageProgramAndCheckBox)
     EXPECT_NE(editor->EditGrid(), nullptr) << "the grid stays";
     EXPECT_EQ(driver.Records().size(), 3);
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_P(MesEditorTest, ObjectNodesNameTheirPointsByTheObjectTypesNamingVariable)
+{
+    SQLITE_ONLY();
+    Loaded();
+    TKClass_ObjectTypeVars& variables = ObjectsWithNames({{1, u"North"_s}, {2, u"South"_s}});
+    ASSERT_FALSE(HasFailure());
+    // Filter register (2): type 20; the first one of another object type's name does not count.
+    AddVariable(variables, TKClass_ObjectTypeVar::TypeFilterRegisterName, u"SONDE"_s, u"Other"_s, u"wrong $SHORTNAME$"_s);
+    AddVariable(variables, TKClass_ObjectTypeVar::TypeFilterRegisterName, u"TESTBOR"_s, u"Names"_s,
+                u"Well $SHORTNAME$"_s);
+    const QString odd = u"PRJ001ABCDBRG001"_s;
+    const QStringList invids = {Point(2, 1), Point(1, 2), Point(1, 1), odd};
+    TMesTestNode* node = AddNode(komnk_Object, invids);
+    node->ObjectType = u"TESTBOR"_s;
+    TMES_Editor* editor = Start(node, kNamingEditor);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditorPages(), nullptr);
+    const struct {
+        QString Invid;
+        QString Name;
+    } rows[] = {{Point(1, 1), u"Well North"_s}, {Point(2, 1), u"Well North"_s}, {Point(1, 2), u"Well South"_s},
+                {odd, odd}};
+    // Equal long texts are told apart by the dictionary with the code in brackets.
+    const auto longName = [&editor](const QString& invid) {
+        QString name = editor->InvidLongName(invid);
+        name.remove(u" ["_s + invid + u']');
+        return name;
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(longName(row.Invid), row.Name) << row.Invid.toStdString();
+    EXPECT_EQ(TNamingEditor::Reads, (QStringList{u"PRJ001"_s, u"PRJ001"_s})) << "each location's object once";
+    editor->Free();
+    TUiHarness::Process();
+
+    // A measurement-query node keeps the names its list gives.
+    TNamingEditor::Reads.clear();
+    node = AddNode(komnk_MesQuery, invids);
+    node->ObjectType = u"TESTBOR"_s;
+    editor = Start(node, kNamingEditor);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->InvidLongName(Point(1, 2)).startsWith(u"Point 001"_s));
+    EXPECT_TRUE(TNamingEditor::Reads.isEmpty());
+}
+
+TEST_P(MesEditorTest, AnObjectTypeVariableChoosesTheProgramOfTheFirstPointsObject)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1, 1), {u"1"_s, u"2"_s});
+    TKClass_ObjectTypeVars& variables = ObjectsWithNames({{1, u"North"_s}, {2, u"South"_s}});
+    ASSERT_FALSE(HasFailure());
+    SystemType(u"GWS"_s)->GetMesPrograms()->AddProgram(u"Levels only"_s, {u"LEVEL"_s});
+    SystemType(u"GWS"_s)->GetMesPrograms()->AddProgram(u"Depth only"_s, {u"DEPTH"_s});
+    // Kind 23: the descriptor names the program, the long name the general-data field.
+    AddVariable(variables, 23, u"Depth only"_s, u"SHORTNAME"_s, u"south"_s);
+    AddVariable(variables, 23, u"Levels only"_s, u"SHORTNAME"_s, u"NORTH"_s);
+    AddVariable(variables, 23, u"Depth only"_s, u"SHORTNAME"_s, u"North"_s);
+    const struct {
+        int Location;
+        QString Program;
+    } rows[] = {{1, u"Levels only"_s}, {3, u"NULL"_s}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Location);
+        SetMesProg(u"GWS"_s, u"NULL"_s);
+        TMesTestNode* node = AddNode(komnk_Object, {Point(1, row.Location)});
+        node->ObjectType = u"TESTBOR"_s;
+        TMES_Editor* editor = Start(node, kNamingEditor);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(StoredMesProg(u"GWS"_s), row.Program);
+        if (row.Location == 1) {
+            ASSERT_NE(editor->EditGrid(), nullptr);
+            EXPECT_EQ(editor->ActivePage()->CBMesProgram->currentText(), u"Levels only"_s);
+            EXPECT_TRUE(GridFields(*editor).contains(9u));
+            EXPECT_FALSE(GridFields(*editor).contains(8u));
+        }
+        editor->Free();
+        TUiHarness::Process();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
