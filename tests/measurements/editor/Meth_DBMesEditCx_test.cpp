@@ -882,6 +882,72 @@ TEST_P(MesEditorTest, AnObjectTypeVariableChoosesTheProgramOfTheFirstPointsObjec
     }
 }
 
+TEST_P(MesEditorTest, ColourExpressionsGiveTheFirstFulfilledColour)
+{
+    SQLITE_ONLY();
+    // Color0 for LEVEL only, Color1 for every parameter; Color2 malformed (no condition) is
+    // left out of the list.
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"Color0"_s, u"255;1;LEVEL,temp;$%CELLTEXT$ < 0"_s);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"Color1"_s, u"0x00FF00;2;;$%CELLTEXT$ >= 100"_s);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"Color2"_s, u"16711680;0;;"_s);
+    TKOwned<TKClass_MesEdit_DatTypOptions> options = TK_Kolvex::CreateRoot<TKClass_MesEdit_DatTypOptions>();
+    options->ReadFromRegistry(u"GWS"_s);
+    const QList<TMesEditColorExpr> list = options->GetColorList();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0).Fields, (QStringList{u"LEVEL"_s, u"temp"_s}));
+    EXPECT_EQ(list.at(1).FontColor, 0x00FF00u);
+    EXPECT_EQ(list.at(1).Text(), u"65280;2;;$%CELLTEXT$ >= 100"_s);
+    const struct {
+        const char* Field;
+        const char* Value;
+        bool Found;
+        quint32 Color;
+        quint8 Style;
+    } rows[] = {
+        {"LEVEL", "-2.5", true, 255, 1},   {"TEMP", "-1", true, 255, 1},     {"DEPTH", "-1", false, 7, 9},
+        {"DEPTH", "150", true, 0xFF00, 2}, {"LEVEL", "150", true, 0xFF00, 2}, {"LEVEL", "5", false, 7, 9},
+        {"LEVEL", "", false, 7, 9},        {"LEVEL", "n/a", false, 7, 9},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.Field) + " " + row.Value);
+        quint32 color = 7;
+        quint8 style = 9;
+        EXPECT_EQ(options->GetColorByExpr(QString::fromLatin1(row.Field), color, style, QString::fromLatin1(row.Value)),
+                  row.Found);
+        EXPECT_EQ(color, row.Color);
+        EXPECT_EQ(style, row.Style);
+    }
+    // Malformed texts.
+    TMesEditColorExpr expression;
+    for (const QString& text : {u""_s, u"255;1;$%CELLTEXT$ < 0"_s, u"red;0;;$%CELLTEXT$ < 0"_s,
+                                u"255;16;;$%CELLTEXT$ < 0"_s, u"0x1000000;0;;$%CELLTEXT$ < 0"_s})
+        EXPECT_FALSE(expression.Parse(text)) << text.toStdString();
+}
+
+TEST_P(MesEditorTest, TheDefaultRecordComesFromDefaultValuesOnlyInMode1)
+{
+    SQLITE_ONLY();
+    Loaded();
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"DefaultValues"_s,
+                                               u"LEVEL=1.5,\"NOTE=dry, clear\",GONE=3,SMPNAME=P1"_s);
+    TKOwned<TKClass_MesEdit_DatTypOptions> options = TK_Kolvex::CreateRoot<TKClass_MesEdit_DatTypOptions>();
+    TKClass_MesEdit_DatTypOptions::WriteInteger(u"GWS"_s, u"Defaults"_s, 2);
+    options->ReadFromRegistry(u"GWS"_s);
+    EXPECT_TRUE(options->DefaultRecordValues().isEmpty()) << "mode 2 copies the source record instead";
+    TKClass_MesEdit_DatTypOptions::WriteInteger(u"GWS"_s, u"Defaults"_s, 1);
+    options->ReadFromRegistry(u"GWS"_s);
+    using V = std::pair<QString, QString>;
+    EXPECT_EQ(options->DefaultRecordValues(), (QList<V>{V{u"LEVEL"_s, u"1.5"_s}, V{u"NOTE"_s, u"dry, clear"_s},
+                                                        V{u"GONE"_s, u"3"_s}, V{u"SMPNAME"_s, u"P1"_s}}));
+    TKOwned<TKClass_Table> table = SampleTable(DataType(u"GWS"_s));
+    TKClass_Record* record = AddSample(*table, Point(1), QString(), {});
+    EXPECT_EQ(options->CopyDefaultRecord(*record, *table->GetFieldDefs()), 3) << "the unknown field is skipped";
+    EXPECT_EQ(record->GetValue(9), u"1.5"_s);
+    EXPECT_EQ(record->GetValue(11), u"dry, clear"_s);
+    EXPECT_EQ(record->GetValue(3), u"P1"_s);
+    EXPECT_EQ(record->GetValue(0), Point(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 }   // namespace
