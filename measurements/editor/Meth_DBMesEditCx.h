@@ -36,6 +36,8 @@ class TKClass_ObjectTypeDefinitions;
 class TKOM_Elementar;
 class TKolvexCxGrid;
 class TKolvexCxGridLevel;
+class TKolvexCxTableView;
+class TKClass_Record;
 class TKolvexCxViewSettingsController;
 class TMES_Editor;
 class TPJO_Database;
@@ -172,6 +174,13 @@ public:
     QStringList ProgramFieldNames(const TKClass_MeasurementDataType& DataType,
                                   const TKClass_MesEdit_DatTypOptions& Options) const;
 
+    // The status bar for the focused record and field of a view: the field's display name (or
+    // the system parameter's "EXP" text with its unit) and the measuring point's long name.
+    void UpdateStatusBar(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    QString StatusText(int Panel) const;
+    // The data type a view of the grid shows: the page's or one of its sub data types.
+    TKClass_MeasurementDataType* ViewDataType(const TKolvexCxTableView* View) const;
+
     // ---- The tool buttons.
     QToolButton* ToolButton(const QString& Name) const;
     bool EditPressed() const;
@@ -233,6 +242,7 @@ private:
     void ShowExtToggled(TMES_EditorPage* Page, bool Checked);
     void InvTypeChanged(int Index);
     void PlaceMessageLabel();
+    void FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
 
     QMainWindow* FToolWindow = nullptr;
     QLabel* CaptionPanel = nullptr;

@@ -34,6 +34,8 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 #include "ui/grid/TKolvexCxViewSettingsController.h"
@@ -518,6 +520,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
         }
         if (TKClass_FieldDef* name = defs->GetFieldDef(3))
             name->SetField_Len(quint8(std::min(255, FLongestSmpName + 3)));
+        TKClass_MESEditInvType* entry = SelectedInvType();
+        defs->MESCx_PrepareGridLongNames(options->ShowUnits(), FDataEditNodeInfo->GetNodeUnitDestination(),
+                                         entry ? entry->GetInvTypeRegType() : mprt_Unknown);
     }
     // 11.
     TKolvexCxGrid* grid = TKolvexCxGrid::CreateKolvex(Page.MesValuePanel);
@@ -536,6 +541,8 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
                               options->MesProg() + u':' + (tabsVisible ? group : u"---"_s));
     Page.ViewSettings->SetKolvexCxTableView(view);
     // 13.
+    if (TKClass_TableStructure* structure = table ? table->GetTableStructure() : nullptr)
+        structure->Description()->SetTab_Type(17);
     view->SetHandleExtMesValComments(true);
     view->Initialize(table, FDataEditNodeInfo->GetNodeUnitDestination(), true);
     view->SetMultiSelect(true);
@@ -552,6 +559,64 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
     view->SetViewConfiguration(TKOwned<TK_Kolvex>(options.release()));
     // 16.
     AddDetailLevels(DataType, grid->KolvexRootLevel());
+    grid->FGGrid_OnFocusedRecordChanged = [this](TKolvexCxTableView* view, TKClass_Record* record, qint32 field) {
+        FocusedCellChanged(view, record, field);
+    };
+    grid->FGGrid_OnFocusedItemChanged = grid->FGGrid_OnFocusedRecordChanged;
+}
+
+void TMES_Editor::FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
+{
+    UpdateStatusBar(View, Record, FieldIndex);
+}
+
+TKClass_MeasurementDataType* TMES_Editor::ViewDataType(const TKolvexCxTableView* View) const
+{
+    TKClass_MeasurementDataType* root = ActiveDataType();
+    if (!View || !root || !FEditGrid)
+        return nullptr;
+    if (View == FEditGrid->KolvexRootLevelView())
+        return root;
+    for (TKClass_MeasurementDataType* type : root->COMPLEX_GetPointer()) {
+        if (type->Code() == View->objectName())
+            return type;
+    }
+    return nullptr;
+}
+
+void TMES_Editor::UpdateStatusBar(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
+{
+    FStatusPanel1->clear();
+    FStatusPanel2->clear();
+    TKClass_MeasurementDataType* type = ViewDataType(View);
+    if (!Record || !type)
+        return;
+    const TKClass_Table* table = View->KolvexTable();
+    TKClass_FieldDef* field = table && table->GetFieldDefs() ? table->GetFieldDefs()->GetFieldDef(FieldIndex) : nullptr;
+    if (field) {
+        const TUnitType unitType = FDataEditNodeInfo->GetNodeUnitDestination();
+        TKClass_MESEditInvType* entry = SelectedInvType();
+        const TMesPointRegType regType = entry ? entry->GetInvTypeRegType() : mprt_Unknown;
+        QString text = u' ' + field->GetDisplayName(false, true, unitType, regType);
+        TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
+        TKClass_MeasurementDataType* sysType = system ? system->DATATYPE_COMPLEX_FindDataType(type->Code()) : nullptr;
+        if (TKClass_FieldDef* parameter = sysType ? sysType->MESPARAM_DATTYPE_FindFieldDef(field->Field_Name()) : nullptr) {
+            const QString explanation = parameter->GetProperty(u"EXP"_s);
+            if (!explanation.isEmpty()) {
+                text = u' ' + explanation;
+                const QString unit = parameter->GetUnitName(unitType);
+                if (!unit.isEmpty())
+                    text += u" ["_s + unit + u']';
+            }
+        }
+        FStatusPanel1->setText(text);
+    }
+    FStatusPanel2->setText(u' ' + InvidLongName(Record->GetValue(0)));
+}
+
+QString TMES_Editor::StatusText(int Panel) const
+{
+    return Panel == 0 ? FStatusPanel1->text() : FStatusPanel2->text();
 }
 
 void TMES_Editor::AddDetailLevels(TKClass_MeasurementDataType& DataType, TKolvexCxGridLevel* level)

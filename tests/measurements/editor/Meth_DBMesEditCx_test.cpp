@@ -32,6 +32,9 @@
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_DatabaseProject.h"
+#include "measurements/TK_MeasurementParameterGroup.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
@@ -46,6 +49,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -946,6 +950,41 @@ TEST_P(MesEditorTest, TheDefaultRecordComesFromDefaultValuesOnlyInMode1)
     EXPECT_EQ(record->GetValue(11), u"dry, clear"_s);
     EXPECT_EQ(record->GetValue(3), u"P1"_s);
     EXPECT_EQ(record->GetValue(0), Point(1));
+}
+
+TEST_P(MesEditorTest, StatusBarNamesTheFocusedCellAndItsMeasuringPoint)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s, u"2"_s, u"3"_s});
+    DataType(u"GWS"_s).MESPARAM_DATTYPE_FindFieldDef(u"TEMP"_s)->SetField_Unit(u"C"_s);
+    // The program-wide LEVEL explains itself.
+    TKClass_FieldDef* level = SystemType(u"GWS"_s)
+                                  ->GetMeasurementParameterGroups()
+                                  ->AddGroup(u"G01"_s, u"Levels"_s, 0)
+                                  ->GetParamDefs()
+                                  ->AddField(u"LEVEL"_s, u"N"_s, 8, 2);
+    level->SetField_Prp(u"EXP=Water level below top"_s);
+    level->SetField_Unit(u"m"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesQuery, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    EXPECT_EQ(view->KolvexTable()->GetTableType(), 17) << "a measurement table";
+    const struct {
+        qint32 Field;
+        QString Panel1;
+    } rows[] = {{10, u" TEMP long [C]"_s}, {9, u" Water level below top [m]"_s}, {11, u" NOTE long"_s}};
+    for (const auto& row : rows) {
+        // The cell becomes current as a click makes it.
+        QAbstractItemView* band = view->TableView();
+        band->setCurrentIndex(band->model()->index(0, view->ViewColumnOfField(row.Field)));
+        TUiHarness::Process();
+        EXPECT_EQ(editor->StatusText(0), row.Panel1);
+        EXPECT_EQ(editor->StatusText(1), u" Point 001"_s);
+    }
+    editor->SetControlText();
+    EXPECT_TRUE(editor->StatusText(0).isEmpty() && editor->StatusText(1).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
