@@ -48,6 +48,7 @@
 #include <QtWidgets/QTabBar>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +58,7 @@ constexpr quint16 kGridMsgQueryReturned = 11042;
 constexpr quint16 kGridMsgLoadNow = 11043;
 constexpr quint16 kGridMsgNoParameters = 11045;
 constexpr quint16 kGridMsgConfirmation = 1732;
+constexpr quint16 kGridMsgAddingData = 11220;   // "Adding measurement data ..."
 
 bool GridSameText(const QString& a, const QString& b)
 {
@@ -133,6 +135,13 @@ TKClass_MesdataDataType* TMES_Editor::LoadPageData(TKClass_MeasurementDataType& 
     TKClass_MESEditInvType* entry = SelectedInvType();
     if (!entry || !FDatabase)
         return holder;
+    // Several data types: the progress window, cancellable, stopped on every path.
+    const QList<TKClass_MeasurementDataType*> complex = DataType.COMPLEX_GetPointer();
+    std::optional<TKActionScope> progress;
+    if (complex.size() > 1) {
+        progress.emplace(kGridMsgAddingData, qint32(complex.size()) + 1, kdaOpt_AllowCancel);
+        KolvexInteraction().SetActionTxt(DataType.Name());
+    }
     const qint32 conversion = FDataEditNodeInfo->GetNodeUnitConversionType();
     QStringList invids;
     const TMESLoadOptions subOptions = TMESLoadOptions(mlopt_LoadExtMesVal) | mlopt_SortByDepth;
@@ -177,11 +186,13 @@ TKClass_MesdataDataType* TMES_Editor::LoadPageData(TKClass_MeasurementDataType& 
     }
     if (holder->StateLoaded() && !invids.isEmpty() && DataType.INFO_HasSubDataTypes()) {
         bool cancelled = false;
-        for (TKClass_MeasurementDataType* sub : DataType.COMPLEX_GetPointer()) {
+        for (TKClass_MeasurementDataType* sub : complex) {
             if (sub == &DataType)
                 continue;
+            KolvexInteraction().SetActionTxtInc(sub->Name());
             TKClass_MesdataDataType* subHolder = FMesdataData->NeedMesdataDataType(*sub, true);
-            if (!subHolder->LoadDataType(*FDatabase, *sub, invids, subOptions, selectors, conversion)) {
+            if (KolvexInteraction().ActionCancelled() ||
+                !subHolder->LoadDataType(*FDatabase, *sub, invids, subOptions, selectors, conversion)) {
                 cancelled = true;
                 break;
             }

@@ -253,6 +253,41 @@ protected:
         qputenv("XDG_CONFIG_HOME", FOldXdg);
     }
 
+    // A complex data type CPX of BRG with the sub data types SB1 (SB3 below it) and SB2, and one
+    // root sample of the point with a record of each sub data type.
+    void AddComplexType(const QString& invid)
+    {
+        const auto addType = [](TKClass_MeasurementDataTypes& list, const QString& code, const QString& prefix) {
+            TKClass_MeasurementDataType* type = list.AddDataType(code, code + u" name"_s, 0);
+            TKClass_FieldDefs* defs =
+                type->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Values"_s, 0)->GetParamDefs();
+            defs->AddField(prefix + u"VAL1"_s, u"N"_s, 8, 2, 1, 0, prefix + u" value"_s)->SetField_Grp(u"P01"_s);
+            return type;
+        };
+        TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+        TKClass_MeasurementDataType* root = addType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
+        root->SetOptions(1u << TKClass_MeasurementDataType::OptKolvexGUID);
+        TKClass_MeasurementDataTypes* subs =
+            root->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-1}"_s, u"Layers"_s)->GetMeasurementDataTypes();
+        TKClass_MeasurementDataType* sb1 = addType(*subs, u"SB1"_s, u"S"_s);
+        addType(*subs, u"SB2"_s, u"T"_s);
+        addType(*sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s)->GetMeasurementDataTypes(),
+                u"SB3"_s, u"U"_s);
+        ASSERT_TRUE(Db().MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr));
+        const auto insert = [&](const QString& code, const QString& parent) {
+            TKClass_MeasurementDataType& type = DataType(code);
+            TKOwned<TKClass_Table> table = SampleTable(type);
+            TKClass_Record* record = AddSample(*table, invid, QString(), {u"1"_s});
+            record->SetValue(6, parent);
+            Db().MEASUREMENTS_RecordAction(type, *record, tecmd_insert, {});
+            return record->GetValue(2);
+        };
+        const QString r1 = insert(u"CPX"_s, QString());
+        insert(u"SB3"_s, insert(u"SB1"_s, r1));
+        insert(u"SB2"_s, r1);
+        ProgramConfig()->DatTypesOrder.Add(u"BRG=CPX"_s);
+    }
+
     TKolvexMethodHandler& Handler() { return FUi.Main()->MethodHandler(); }
     QList<TMES_Editor*> Editors() const
     {
@@ -985,6 +1020,52 @@ TEST_P(MesEditorTest, StatusBarNamesTheFocusedCellAndItsMeasuringPoint)
     }
     editor->SetControlText();
     EXPECT_TRUE(editor->StatusText(0).isEmpty() && editor->StatusText(1).isEmpty());
+}
+
+TEST_P(MesEditorTest, AComplexDataTypeLoadsUnderProgressWithItsDetailLevels)
+{
+    SQLITE_ONLY();
+    Loaded();
+    AddComplexType(Point(1));
+    ASSERT_FALSE(HasFatalFailure());
+    struct TRestore {
+        IKolvexInteraction* Previous;
+        ~TRestore() { InstallKolvexInteraction(Previous); }
+    } restore{InstallKolvexInteraction(&FInteraction)};
+    FInteraction.Captions.clear();
+    FInteraction.Texts.clear();
+    const qint32 stops = FInteraction.Stops;
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->ActiveDataType()->Code(), u"CPX"_s);
+    EXPECT_TRUE(FInteraction.Captions.contains(u"Adding measurement data ..."_s));
+    // The root's name first, then each sub data type's among the loader's own texts.
+    ASSERT_FALSE(FInteraction.Texts.isEmpty());
+    EXPECT_EQ(FInteraction.Texts.first(), u"CPX name"_s);
+    QStringList names = FInteraction.Texts;
+    names.removeIf([](const QString& text) { return !text.endsWith(u" name"_s); });
+    EXPECT_EQ(names, (QStringList{u"CPX name"_s, u"SB1 name"_s, u"SB3 name"_s, u"SB2 name"_s}));
+    EXPECT_GT(FInteraction.Stops, stops) << "the progress window is stopped";
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    // A level per sub data type, SB3 below SB1.
+    const TKolvexCxGridLevel* root = editor->EditGrid()->KolvexRootLevel();
+    ASSERT_EQ(root->Children.size(), 2);
+    EXPECT_EQ(root->Children.at(0)->View->objectName(), u"SB1"_s);
+    EXPECT_EQ(root->Children.at(1)->View->objectName(), u"SB2"_s);
+    ASSERT_EQ(root->Children.at(0)->Children.size(), 1);
+    EXPECT_EQ(root->Children.at(0)->Children.at(0)->View->objectName(), u"SB3"_s);
+    editor->Free();
+    TUiHarness::Process();
+
+    // Cancelled while loading: nothing of the complex data type stays loaded.
+    FInteraction.CancelAtStep = FInteraction.Steps + 1;
+    editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->EditGrid(), nullptr);
+    EXPECT_EQ(editor->ActivePage()->HintPanel->text(), u"Data loading interrupted by user!"_s);
+    EXPECT_FALSE(editor->MesdataData()->COMPLEX_DataTypeLoaded(*editor->ActiveDataType()));
+    FInteraction.CancelAtStep = 0;
+    FInteraction.SetActionCancelled(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
