@@ -1,6 +1,7 @@
 #include "measurements/editor/Meth_DBMesEditCx.h"
 
 #include "config/TK_KolvexConfig.h"
+#include "config/KolvexConfigServices.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TStringList.h"
@@ -37,6 +38,7 @@
 
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryFile>
+#include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -77,6 +79,19 @@ constexpr quint16 kMsgMeasurementProgram = 6124;
 constexpr quint16 kMsgMeasurementData = 6210;
 
 std::atomic<qint32> gEditorNumber{0};
+
+constexpr qint32 kRightLaborSampleConfig = 34;
+
+// A right of the user whose value is the number.
+bool HasUserRightValue(const IKolvexUserRights& Rights, qint32 Value)
+{
+    const QString text = QString::number(Value);
+    for (qsizetype i = 0; i < Rights.Count(); ++i) {
+        if (Rights.Right(i).Value == text)
+            return true;
+    }
+    return false;
+}
 
 QString NoDataText()
 {
@@ -388,7 +403,7 @@ TMES_Editor::TMES_Editor(QWidget* Owner)
     for (const TButtonDef& def : kButtons) {
         auto* button = new QToolButton(def.Bar == 0 ? TBarEditor : TBarEditTools);
         button->setObjectName(QString::fromLatin1(def.Name));
-        (def.Bar == 0 ? TBarEditor : TBarEditTools)->addWidget(button);
+        FButtonActions.insert(button->objectName(), (def.Bar == 0 ? TBarEditor : TBarEditTools)->addWidget(button));
     }
     ToolButton(u"TB_Edit"_s)->setCheckable(true);
 
@@ -412,10 +427,10 @@ void TMES_Editor::AfterConstruction()
     TKolvexMethodForm::AfterConstruction();
     FDataEditNodeInfo = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
     LabMessage->clear();
-    ToolButton(u"TB_AddMultiLine"_s)->setVisible(true);
-    ToolButton(u"TB_Calculate"_s)->setVisible(true);
-    ToolButton(u"TB_GenDesc"_s)->setVisible(false);
-    ToolButton(u"TB_KillDesc"_s)->setVisible(false);
+    SetButtonVisible(u"TB_AddMultiLine"_s, true);
+    SetButtonVisible(u"TB_Calculate"_s, true);
+    SetButtonVisible(u"TB_GenDesc"_s, false);
+    SetButtonVisible(u"TB_KillDesc"_s, false);
     FGraphicHeight = ReadSystemRegistryInteger(MesEditRegistryKey(), QString(), u"GraphicHeight"_s, 120);
 }
 
@@ -440,6 +455,19 @@ void TMES_Editor::BeforeDestruction()
 QToolButton* TMES_Editor::ToolButton(const QString& Name) const
 {
     return findChild<QToolButton*>(Name);
+}
+
+void TMES_Editor::SetButtonVisible(const QString& Name, bool Visible)
+{
+    // A widget on a tool bar shows and hides through its action.
+    if (QAction* action = FButtonActions.value(Name))
+        action->setVisible(Visible);
+}
+
+bool TMES_Editor::ButtonVisible(const QString& Name) const
+{
+    const QAction* action = FButtonActions.value(Name);
+    return action && action->isVisible();
 }
 
 bool TMES_Editor::EditPressed() const
@@ -480,7 +508,7 @@ void TMES_Editor::ClearNodeState()
     FLaborSampleConfig = false;
     FLastInvTypeIndex = -1;
     LabMessage->setText(NoDataText());
-    ToolButton(u"TB_ExecutePlugin"_s)->setVisible(false);
+    SetButtonVisible(u"TB_ExecutePlugin"_s, false);
     PlaceMessageLabel();
 }
 
@@ -493,6 +521,9 @@ bool TMES_Editor::LoadObjToMethod()
         return false;
     if (TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration())
         registration->CheckNewDBLocTypeDictionary(FDatabase);
+    // Laboratory mode: the user has laboratory parameters; sample configuration: right 34.
+    FLaborSolution = !FDatabase->USERRIGHTS_GetLabParams().isEmpty();
+    FLaborSampleConfig = HasUserRightValue(FDatabase->UserRights(), kRightLaborSampleConfig);
     return true;
 }
 
@@ -1019,7 +1050,7 @@ void TMES_Editor::SetControlStatus()
     for (const QString& name : ButtonNames()) {
         if (QToolButton* button = ToolButton(name)) {
             const TButtonState state = ButtonState(name, c);
-            button->setVisible(state.Visible);
+            SetButtonVisible(name, state.Visible);
             button->setEnabled(state.Enabled);
         }
     }

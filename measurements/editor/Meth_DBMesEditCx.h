@@ -8,6 +8,7 @@
 #include "ui/forms/KolvexMethodWindows.h"
 #include "ui/grid/TKolvexCxGrid.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -16,6 +17,7 @@
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -159,6 +161,9 @@ public:
     TKClass_MESEditInvType* SelectedInvType() const;
     TKClass_MesdataData* MesdataData() const { return FMesdataData.get(); }
     TPJO_Database* Database() const { return FDatabase; }
+    // Laboratory mode and the laboratory sample configuration of the logged-in user.
+    bool LaborSolution() const { return FLaborSolution; }
+    bool LaborSampleConfig() const { return FLaborSampleConfig; }
 
     // ---- Page data and grid.
     TKClass_MesdataDataType* LoadPageData(TKClass_MeasurementDataType& DataType, TMES_LoadOutcome& Outcome);
@@ -183,6 +188,8 @@ public:
 
     // ---- The tool buttons.
     QToolButton* ToolButton(const QString& Name) const;
+    void SetButtonVisible(const QString& Name, bool Visible);
+    bool ButtonVisible(const QString& Name) const;
     bool EditPressed() const;
     void SetEditPressed(bool Pressed);
 
@@ -274,6 +281,7 @@ private:
     QString FInvidDictionaryName;
     bool FHasInvidDictionary = false;
     QStringList FInvidEntries;   // code TAB short TAB long
+    QHash<QString, QAction*> FButtonActions;
 };
 
 // The method registration of the editor under 118 and 181.

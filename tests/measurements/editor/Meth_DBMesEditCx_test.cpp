@@ -1068,6 +1068,43 @@ TEST_P(MesEditorTest, AComplexDataTypeLoadsUnderProgressWithItsDetailLevels)
     FInteraction.SetActionCancelled(false);
 }
 
+TEST_P(MesEditorTest, LaboratoryRightsSwitchLaboratoryModeAndSampleConfiguration)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s, u"-77"_s});
+    SetMesProg(u"GWS"_s, u"laborder"_s);
+    const struct {
+        QList<TKolvexUserRight> Rights;
+        bool Labor;
+        bool SampleConfig;
+    } rows[] = {
+        {{}, false, false},
+        {{TKolvexUserRight{0, QString(), 10, 0, u"LAB1"_s, QString(), QString()}}, true, false},
+        {{TKolvexUserRight{0, QString(), 2, 0, u"34"_s, QString(), QString()}}, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.Labor << row.SampleConfig);
+        Db().UserRights().Clear();
+        for (const TKolvexUserRight& right : row.Rights)
+            Db().UserRights().AppendRight(right);
+        TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->LaborSolution(), row.Labor);
+        EXPECT_EQ(editor->LaborSampleConfig(), row.SampleConfig);
+        // The laboratory contract is offered (and the stored one selected) only in laboratory mode.
+        const QComboBox& list = *editor->ActivePage()->CBMesProgram;
+        EXPECT_EQ(list.findData(3) >= 0, row.Labor);
+        EXPECT_EQ(TMES_EditorPage::ProgramTag(list, list.currentIndex()), row.Labor ? 3 : 1);
+        EXPECT_EQ(editor->ButtonVisible(u"TB_InsertLine"_s), !row.Labor);
+        EXPECT_TRUE(editor->ButtonVisible(u"TB_Export"_s));
+        editor->Free();
+        TUiHarness::Process();
+        SetMesProg(u"GWS"_s, u"laborder"_s);
+    }
+    Db().UserRights().Clear();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 }   // namespace
