@@ -31,6 +31,7 @@
 #include "tables/TK_Table.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
@@ -509,6 +510,7 @@ void TMES_Editor::ClearNodeState()
     FLastInvTypeIndex = -1;
     LabMessage->setText(NoDataText());
     SetButtonVisible(u"TB_ExecutePlugin"_s, false);
+    FPluginMethod = -1;
     PlaceMessageLabel();
 }
 
@@ -563,7 +565,26 @@ bool TMES_Editor::AcceptNode(TKOM_Elementar* Node)
     }
     FLastInvTypeIndex = picked;
     TBarInvTyp->setVisible(kind == komnk_Object);
+    FindPluginMethod();
     return true;
+}
+
+void TMES_Editor::FindPluginMethod()
+{
+    FPluginMethod = -1;
+    IKolvexMainWindow* main = KolvexMainWindow();
+    TKolvexMethodHandler* handler = main ? main->GetMethodHandler() : nullptr;
+    if (!handler)
+        return;
+    const TK3_MethodReferenzes& references = handler->Methods().MethodReferenzes;
+    for (qsizetype i = 0; i < references.Count(); ++i) {
+        const TK3_MethodReferenz* reference = references.Item(i);
+        if (reference && reference->MethodPlugin && reference->MethodPlugin->CallMesEdit) {
+            FPluginMethod = qint32(i);
+            SetButtonVisible(u"TB_ExecutePlugin"_s, true);
+            return;
+        }
+    }
 }
 
 bool TMES_Editor::AcceptStartParams()

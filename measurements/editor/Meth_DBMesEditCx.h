@@ -164,6 +164,8 @@ public:
     // Laboratory mode and the laboratory sample configuration of the logged-in user.
     bool LaborSolution() const { return FLaborSolution; }
     bool LaborSampleConfig() const { return FLaborSampleConfig; }
+    // The global index of the plug-in method offered on the window (CallType "MesEdit"); -1 none.
+    qint32 PluginMethod() const { return FPluginMethod; }
 
     // ---- Page data and grid.
     TKClass_MesdataDataType* LoadPageData(TKClass_MeasurementDataType& DataType, TMES_LoadOutcome& Outcome);
@@ -227,6 +229,7 @@ private:
     void ClearNodeState();
     bool AcceptNode(TKOM_Elementar* Node);
     bool AcceptStartParams();
+    void FindPluginMethod();
     QList<TKClass_MeasurementDataType*> PageDataTypes() const;
     bool PassesFilter(const TKClass_MeasurementDataType* DataType) const;
     TMES_EditorPage* MakePage(TKClass_MeasurementDataType* DataType);
@@ -277,6 +280,7 @@ private:
     bool FLaborSolution = false;
     bool FLaborSampleConfig = false;
     qint32 FGraphicHeight = 120;
+    qint32 FPluginMethod = -1;
     TMES_EditMode FMesEditMode = tmemGOMInvid;
     QString FInvidDictionaryName;
     bool FHasInvidDictionary = false;

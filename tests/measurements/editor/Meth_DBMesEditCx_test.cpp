@@ -43,6 +43,7 @@
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexMethods.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
@@ -1103,6 +1104,34 @@ TEST_P(MesEditorTest, LaboratoryRightsSwitchLaboratoryModeAndSampleConfiguration
         SetMesProg(u"GWS"_s, u"laborder"_s);
     }
     Db().UserRights().Clear();
+}
+
+TEST_P(MesEditorTest, APluginOfTheMeasurementEditorGetsItsButton)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->PluginMethod(), -1);
+    EXPECT_FALSE(editor->ButtonVisible(u"TB_ExecutePlugin"_s));
+    editor->Free();
+    TUiHarness::Process();
+
+    // Another plug-in first, then the one called from the measurement editor.
+    TK3_MethodReferenzes& references = Handler().Methods().MethodReferenzes;
+    qint32 index = -1;
+    for (const bool mesEdit : {false, true}) {
+        auto reference = std::make_unique<TK3_MethodReferenz>();
+        reference->MethodIdent = CWT_ExecutePIFunc;
+        reference->MethodPlugin = std::make_unique<TK3_PluginReferenz>();
+        reference->MethodPlugin->CallMesEdit = mesEdit;
+        index = qint32(references.IndexOf(references.Add(std::move(reference))));
+    }
+    editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->PluginMethod(), index);
+    EXPECT_TRUE(editor->ButtonVisible(u"TB_ExecutePlugin"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
