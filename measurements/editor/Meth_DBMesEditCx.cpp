@@ -24,6 +24,7 @@
 #include "measurements/TK_ShortCut.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -286,6 +287,12 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
 
     ExtMesValPanel = new QWidget(this);
     ExtMesValPanel->setObjectName(u"ExtMesValPanel"_s);
+    auto* extLayout = new QVBoxLayout(ExtMesValPanel);
+    extLayout->setContentsMargins(0, 0, 0, 0);
+    ExtMesValFrame = new TKFRM_MesValueExtension(ExtMesValPanel);
+    ExtMesValFrame->SetDataType(ADataType);
+    extLayout->addWidget(ExtMesValFrame);
+    ExtMesValPanel->setFixedHeight(ExtMesValFrame->sizeHint().height());
     ExtMesValPanel->hide();
     layout->addWidget(ExtMesValPanel);
 
@@ -311,6 +318,7 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
 
 void TMES_EditorPage::SetTexts()
 {
+    ExtMesValFrame->PrepareInputFields();
     LabelMesProg->setText(MessageText(kMsgMeasurementProgram) + u':');
     ShowStfGroups->setText(MessageText(kMsgParameterGroups));
     ShowGraphics->setText(MessageText(kMsgDiagrams));
@@ -778,6 +786,7 @@ void TMES_Editor::ActivatePage(int Index)
         if (!page->DataType->Option_KolvexClass()) {
             SelectStoredProgram(*page->CBMesProgram, *page->DataType);
             BuildPageGrid(*page, *page->DataType, *holder);
+            page->ExtMesValFrame->SetupFrame(FDatabase, nullptr, FDataEditNodeInfo->GetNodeUnitDestination(), -1);
         } else {
             // The class page is built with record editing.
             page->ShowWithGrid(false, QString());
@@ -793,6 +802,8 @@ void TMES_Editor::ReleasePage(int Index)
     TMES_EditorPage* page = FEditorPages ? FEditorPages->Page(Index) : nullptr;
     if (!page)
         return;
+    // The frame lets go of the grid's record before the grid goes.
+    page->ExtMesValFrame->SetupFrame(FDatabase, nullptr, FDataEditNodeInfo->GetNodeUnitDestination(), -1);
     if (FEditGrid && page->MesValuePanel->isAncestorOf(FEditGrid)) {
         FEditGrid->ReleaseViews();
         delete FEditGrid.data();

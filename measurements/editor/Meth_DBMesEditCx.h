@@ -41,6 +41,7 @@ class TKolvexCxGridLevel;
 class TKolvexCxTableView;
 class TKClass_Record;
 class TKolvexCxViewSettingsController;
+class TKFRM_MesValueExtension;
 class TMES_Editor;
 class TPJO_Database;
 
@@ -90,6 +91,7 @@ public:
     QCheckBox* ShowExtParams = nullptr;
     QCheckBox* ShowGraphics = nullptr;
     QWidget* ExtMesValPanel = nullptr;
+    TKFRM_MesValueExtension* ExtMesValFrame = nullptr;
     QLabel* HintPanel = nullptr;
 
     // The tag of a program entry: 1 all, 2 used, 3 laboratory contract, 0 a named program.
@@ -253,6 +255,8 @@ private:
     void InvTypeChanged(int Index);
     void PlaceMessageLabel();
     void FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    void UpdateExtValueFrame(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    void ExtValueFrameChanged(qint32 Code);
 
     QMainWindow* FToolWindow = nullptr;
     QLabel* CaptionPanel = nullptr;

@@ -27,6 +27,7 @@
 #include "measurements/TK_MesProgram.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
@@ -578,7 +579,32 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
 
 void TMES_Editor::FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
 {
+    UpdateExtValueFrame(View, Record, FieldIndex);
     UpdateStatusBar(View, Record, FieldIndex);
+}
+
+void TMES_Editor::UpdateExtValueFrame(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
+{
+    TMES_EditorPage* page = ActivePage();
+    TKClass_MeasurementDataType* type = ViewDataType(View);
+    if (!page || !FEditGrid || !type)
+        return;
+    TKFRM_MesValueExtension* frame = page->ExtMesValFrame;
+    frame->SetDataType(type);
+    frame->OnChange = [this](qint32 code) { ExtValueFrameChanged(code); };
+    frame->SetupFrame(FDatabase, Record, FDataEditNodeInfo->GetNodeUnitDestination(), FieldIndex);
+    frame->SetupEditMode(Record && EditPressed() && FEditGrid->State_CanEditCell(Record, FieldIndex));
+}
+
+void TMES_Editor::ExtValueFrameChanged(qint32 Code)
+{
+    // The record whose extension the frame changed is saved with the grid's record.
+    TMES_EditorPage* page = ActivePage();
+    TKClass_Record* record = page ? page->ExtMesValFrame->CurrentRecord() : nullptr;
+    if (Code != TKFRM_MesValueExtension::kValueChanged || !record || !FEditGrid || !EditPressed())
+        return;
+    record->SetRecordState(trst_update);
+    FEditGrid->State_SetEditModified();
 }
 
 TKClass_MeasurementDataType* TMES_Editor::ViewDataType(const TKolvexCxTableView* View) const

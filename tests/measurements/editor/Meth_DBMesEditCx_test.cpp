@@ -28,6 +28,7 @@
 #include "measurements/TK_ShortCut.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
+#include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
@@ -35,6 +36,7 @@
 #include "measurements/TK_MeasurementParameterGroup.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_MesValueExtension.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
@@ -56,6 +58,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -1132,6 +1135,74 @@ TEST_P(MesEditorTest, APluginOfTheMeasurementEditorGetsItsButton)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->PluginMethod(), index);
     EXPECT_TRUE(editor->ButtonVisible(u"TB_ExecutePlugin"_s));
+}
+
+TEST_P(MesEditorTest, TheExtensionFrameShowsAndEditsTheFocusedValuesExtension)
+{
+    SQLITE_ONLY();
+    Loaded();
+    {
+        TKClass_MeasurementDataType& type = DataType(u"GWS"_s);
+        TKOwned<TKClass_Table> table = SampleTable(type);
+        TKClass_Record* record = AddSample(*table, Point(1), QString(), {u"1"_s, u"2.5"_s});
+        record->GetValueExtWrite(9)->SetMesChar(u"<"_s);
+        Db().MEASUREMENTS_RecordAction(type, *record, tecmd_insert, {});
+    }
+    TKClass_MesEdit_DatTypOptions::WriteBool(u"GWS"_s, u"ShowExtMesValues"_s, true);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    TMES_EditorPage* page = editor->ActivePage();
+    TKFRM_MesValueExtension* frame = page->ExtMesValFrame;
+    EXPECT_FALSE(page->ExtMesValPanel->isHidden());
+    EXPECT_EQ(frame->CurrentRecord(), nullptr) << "no record before a cell is focused";
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    QAbstractItemView* band = view->TableView();
+    const auto focus = [&](qint32 field) {
+        band->setCurrentIndex(band->model()->index(0, view->ViewColumnOfField(field)));
+        TUiHarness::Process();
+    };
+    auto* laboratory = qobject_cast<QLineEdit*>(frame->Input(MesExt::MesLaboratory));
+    ASSERT_NE(laboratory, nullptr);
+    // Typing a text and pressing Enter.
+    const auto type = [laboratory](const QString& text) {
+        laboratory->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(laboratory, &enter);
+    };
+
+    // Outside edit mode: the stored extension, read-only.
+    focus(9);
+    EXPECT_EQ(frame->CurrentRecord(), view->FocusedKolvexRecord());
+    EXPECT_EQ(frame->InputText(MesExt::MesChar), u"<"_s);
+    EXPECT_TRUE(frame->InputText(MesExt::MesLaboratory).isEmpty());
+    EXPECT_TRUE(laboratory->isReadOnly());
+
+    // In edit mode the entry goes into the value's extension and the record is to be saved.
+    editor->ToolButton(u"TB_Edit"_s)->setChecked(true);
+    editor->EditGrid()->BeginDataEdit();
+    focus(10);
+    focus(9);
+    ASSERT_FALSE(laboratory->isReadOnly());
+    type(u"Lab A"_s);
+    TKClass_Record* record = view->FocusedKolvexRecord();
+    ASSERT_NE(record->GetValueExtRead(9), nullptr);
+    EXPECT_EQ(record->GetValueExtRead(9)->GetExtensionValue(MesExt::MesLaboratory), u"Lab A"_s);
+    EXPECT_EQ(record->GetValueExtRead(9)->GetExtensionValue(MesExt::MesChar), u"<"_s);
+    EXPECT_EQ(record->RecordState(), trst_update);
+
+    // An empty value and a system field carry no extension.
+    focus(11);
+    EXPECT_TRUE(frame->InputText(MesExt::MesChar).isEmpty());
+    type(u"Lab B"_s);
+    EXPECT_EQ(record->GetValueExtRead(11), nullptr);
+    EXPECT_TRUE(laboratory->text().isEmpty()) << "the entry is taken back";
+    focus(3);
+    EXPECT_TRUE(laboratory->isReadOnly());
+
+    // Releasing the page lets go of the record.
+    editor->ReleasePage(editor->EditorPages()->currentIndex());
+    EXPECT_EQ(frame->CurrentRecord(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
