@@ -25,6 +25,7 @@
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
 #include "measurements/editor/TKFRM_MesValueExtension.h"
+#include "measurements/editor/TMES_PreviewPages.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -47,6 +48,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
@@ -264,6 +266,7 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
     data->setContentsMargins(0, 0, 0, 0);
     data->setSpacing(0);
     MesValuePanel = new QWidget(DataPanel);
+    MesValuePanel->setObjectName(u"MesValuePanel"_s);
     auto* values = new QVBoxLayout(MesValuePanel);
     values->setContentsMargins(0, 0, 0, 0);
     values->setSpacing(0);
@@ -274,7 +277,11 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
     StfGroups->hide();
     values->addStretch();
     values->addWidget(StfGroups);
-    data->addWidget(MesValuePanel, 1);
+    GraphicSplitter = new QSplitter(Qt::Vertical, DataPanel);
+    GraphicSplitter->setObjectName(u"GraphicSplitter"_s);
+    GraphicSplitter->setChildrenCollapsible(false);
+    GraphicSplitter->addWidget(MesValuePanel);
+    data->addWidget(GraphicSplitter, 1);
     layout->addWidget(DataPanel, 1);
 
     HintPanel = new QLabel(this);
@@ -441,6 +448,7 @@ void TMES_Editor::AfterConstruction()
     SetButtonVisible(u"TB_GenDesc"_s, false);
     SetButtonVisible(u"TB_KillDesc"_s, false);
     FGraphicHeight = ReadSystemRegistryInteger(MesEditRegistryKey(), QString(), u"GraphicHeight"_s, 120);
+    CreatePreviewPages();
 }
 
 void TMES_Editor::BeforeDestruction()
@@ -696,8 +704,11 @@ TMES_EditorPage* TMES_Editor::MakePage(TKClass_MeasurementDataType* DataType)
             [this, page](bool checked) { ShowGroupsToggled(page, checked); });
     connect(page->ShowExtParams, &QCheckBox::toggled, this,
             [this, page](bool checked) { ShowExtToggled(page, checked); });
-    connect(page->ShowGraphics, &QCheckBox::toggled, this, [page](bool checked) {
-        TKClass_MesEdit_DatTypOptions::WriteBool(page->DataType->Code(), u"ShowGraphics"_s, checked);
+    connect(page->ShowGraphics, &QCheckBox::toggled, this,
+            [this, page](bool checked) { ShowGraphicsToggled(page, checked); });
+    connect(page->GraphicSplitter, &QSplitter::splitterMoved, this, [this] {
+        if (FPreviewPages && FPreviewPages->isVisible())
+            FGraphicHeight = FPreviewPages->height();
     });
     FEditorPages->addTab(page, DataType->Name());
     return page;
@@ -802,8 +813,9 @@ void TMES_Editor::ReleasePage(int Index)
     TMES_EditorPage* page = FEditorPages ? FEditorPages->Page(Index) : nullptr;
     if (!page)
         return;
-    // The frame lets go of the grid's record before the grid goes.
+    // The frame and the charts let go of the grid before it goes.
     page->ExtMesValFrame->SetupFrame(FDatabase, nullptr, FDataEditNodeInfo->GetNodeUnitDestination(), -1);
+    ReleasePreviewPages();
     if (FEditGrid && page->MesValuePanel->isAncestorOf(FEditGrid)) {
         FEditGrid->ReleaseViews();
         delete FEditGrid.data();
@@ -1027,6 +1039,7 @@ void TMES_Editor::LanguageChanged()
 {
     TKolvexMethodForm::LanguageChanged();
     LabMessage->clear();
+    FPreviewPages->SetTexts();
     for (int i = 0; FEditorPages && i < FEditorPages->count(); ++i) {
         TMES_EditorPage* page = FEditorPages->Page(i);
         page->SetTexts();

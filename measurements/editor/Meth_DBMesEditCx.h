@@ -43,6 +43,8 @@ class TKClass_Record;
 class TKolvexCxViewSettingsController;
 class TKFRM_MesValueExtension;
 class TMES_Editor;
+class TMES_PreviewPages;
+class QSplitter;
 class TPJO_Database;
 
 // The two modes of the measurement editor: on a node of the database tree, or on the samples of
@@ -86,6 +88,7 @@ public:
     QWidget* MesValuePanel = nullptr;
     QTabBar* StfGroups = nullptr;
     QWidget* DataPanel = nullptr;
+    QSplitter* GraphicSplitter = nullptr;   // the grid's panel above, the analysis pane below
     QWidget* OptionPanel = nullptr;
     QCheckBox* ShowStfGroups = nullptr;
     QCheckBox* ShowExtParams = nullptr;
@@ -162,6 +165,10 @@ public:
     TKClass_DataEditNodeInfo* DataEditNodeInfo() const { return FDataEditNodeInfo.get(); }
     TKClass_MESEditInvType* SelectedInvType() const;
     TKClass_MesdataData* MesdataData() const { return FMesdataData.get(); }
+    TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
+    qint32 GraphicHeight() const { return FGraphicHeight; }
+    // Fills the analysis pane's active page for the grid's focused record.
+    void RefreshPreviewPage();
     TPJO_Database* Database() const { return FDatabase; }
     // Laboratory mode and the laboratory sample configuration of the logged-in user.
     bool LaborSolution() const { return FLaborSolution; }
@@ -257,6 +264,13 @@ private:
     void FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
     void UpdateExtValueFrame(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
     void ExtValueFrameChanged(qint32 Code);
+    void CreatePreviewPages();
+    void ShowGraphicsToggled(TMES_EditorPage* Page, bool Checked);
+    void PreviewPageChanged(int Index);
+    void CompareListChanged();
+    void CompListGridClicked(bool Checked);
+    void BindPreviewPages(TMES_EditorPage& Page, const TKClass_MesEdit_DatTypOptions& Options);
+    void ReleasePreviewPages();
 
     QMainWindow* FToolWindow = nullptr;
     QLabel* CaptionPanel = nullptr;
@@ -275,6 +289,7 @@ private:
     TKOwned<TKClass_MesdataData> FMesdataData;
     QPointer<TKolvexCxGrid> FEditGrid;
     TKOwned<TKClass_DataEditNodeInfo> FDataEditNodeInfo;
+    TMES_PreviewPages* FPreviewPages = nullptr;
     bool FInSettingsChange = false;
     TKOM_Elementar* FCurrentKnoten = nullptr;   // not owned
     qint32 FLongestSmpName = 0;

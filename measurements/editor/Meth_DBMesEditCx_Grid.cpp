@@ -28,6 +28,7 @@
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
 #include "measurements/editor/TKFRM_MesValueExtension.h"
+#include "measurements/editor/TMES_PreviewPages.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
@@ -46,6 +47,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabBar>
 
 #include <algorithm>
@@ -492,6 +494,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
     // 1.
     Page.TopPanel->show();
     Page.OptionPanel->show();
+    FPreviewPages->hide();
+    Page.GraphicSplitter->addWidget(FPreviewPages);
+    FPreviewPages->hide();
     TKOwned<TKClass_MesEdit_DatTypOptions> options = TK_Kolvex::CreateRoot<TKClass_MesEdit_DatTypOptions>();
     options->ReadFromRegistry(DataType.Code());
     // 2.
@@ -521,6 +526,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
     // 8.
     Page.ShowWithGrid(true);
     Page.ExtMesValPanel->setVisible(options->ShowExtMesValues());
+    FPreviewPages->setVisible(options->ShowGraphics());
+    if (options->ShowGraphics())
+        Page.GraphicSplitter->setSizes({qMax(1, Page.GraphicSplitter->height() - FGraphicHeight), FGraphicHeight});
     // 9.
     DataType.EDIT_CheckAddIdentFields(gridFields, ShowsMeasurementPointColumn());
     // 10.
@@ -568,9 +576,12 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
         }
     }
     // 15.
+    TKClass_MesEdit_DatTypOptions& kept = *options;
     view->SetViewConfiguration(TKOwned<TK_Kolvex>(options.release()));
     // 16.
     AddDetailLevels(DataType, grid->KolvexRootLevel());
+    // 17.
+    BindPreviewPages(Page, kept);
     grid->FGGrid_OnFocusedRecordChanged = [this](TKolvexCxTableView* view, TKClass_Record* record, qint32 field) {
         FocusedCellChanged(view, record, field);
     };
@@ -580,6 +591,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
 void TMES_Editor::FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
 {
     UpdateExtValueFrame(View, Record, FieldIndex);
+    if (FPreviewPages->isVisible() && (FPreviewPages->currentIndex() == TMES_PreviewPages::ppListCompare ||
+                                       FPreviewPages->currentIndex() == TMES_PreviewPages::ppIonBalance))
+        RefreshPreviewPage();
     UpdateStatusBar(View, Record, FieldIndex);
 }
 

@@ -1,0 +1,166 @@
+// The measurement editor's analysis pane: lent to the page that shows a grid, shown with
+// "Diagrams and analysis", its active page stored per data type.
+
+#include "measurements/editor/Meth_DBMesEditCx.h"
+
+#include "core/collections/KolvexRegistry.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/editor/TK_MesEdit_DatTypOptions.h"
+#include "measurements/editor/TMES_PreviewPages.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Table.h"
+#include "ui/grid/KolvexCxTreeList.h"
+#include "ui/grid/TKolvexCxChart.h"
+#include "ui/grid/TKolvexCxChartView.h"
+#include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/TKolvexCxTableView.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QSplitter>
+
+using namespace Qt::StringLiterals;
+
+void TMES_Editor::CreatePreviewPages()
+{
+    FPreviewPages = new TMES_PreviewPages(this);
+    FPreviewPages->setContentsMargins(3, 0, 0, 3);
+    FPreviewPages->resize(FPreviewPages->width(), FGraphicHeight);
+    FPreviewPages->hide();
+    connect(FPreviewPages, &QTabWidget::currentChanged, this, [this](int index) { PreviewPageChanged(index); });
+    connect(FPreviewPages->CBCompLists, &QComboBox::activated, this, [this] { CompareListChanged(); });
+    connect(FPreviewPages->CompListGrid, &QCheckBox::clicked, this, [this](bool checked) { CompListGridClicked(checked); });
+}
+
+void TMES_Editor::BindPreviewPages(TMES_EditorPage& Page, const TKClass_MesEdit_DatTypOptions& Options)
+{
+    TMES_PreviewPages* pane = FPreviewPages;
+    TKolvexCxTableView* view = FEditGrid ? FEditGrid->KolvexRootLevelView() : nullptr;
+    pane->BindGrid(FEditGrid, view && view->HeaderShortNames());
+    const bool before = FInSettingsChange;
+    FInSettingsChange = true;
+    pane->setCurrentIndex(TMES_PreviewPages::ppColumnChart);
+    const TKClass_MeasurementDataType* system = Page.SysDataType;
+    pane->SetPageVisible(TMES_PreviewPages::ppListCompare, system && system->Option_ListCompare());
+    pane->SetPageVisible(TMES_PreviewPages::ppIonBalance, system && system->Option_IonBalance());
+    pane->FillCompareLists(system, Options.CompareList(), Options.BelowLimitColor());
+    const qint32 stored = Options.GetGraphicPageIndex();
+    if (stored >= 0 && stored < pane->count() && pane->PageVisible(stored))
+        pane->setCurrentIndex(stored);
+    FInSettingsChange = before;
+    if (pane->isVisible())
+        RefreshPreviewPage();
+}
+
+void TMES_Editor::ReleasePreviewPages()
+{
+    FPreviewPages->ClearPreviewPages();
+    FPreviewPages->BindGrid(nullptr, false);
+    if (FEditGrid) {
+        FEditGrid->SetColumnChartView(nullptr);
+        FEditGrid->SetRowChartView(nullptr);
+    }
+    FPreviewPages->hide();
+    FPreviewPages->setParent(this);
+    FPreviewPages->hide();
+}
+
+void TMES_Editor::RefreshPreviewPage()
+{
+    TMES_PreviewPages* pane = FPreviewPages;
+    TMES_EditorPage* page = ActivePage();
+    if (!page || !FEditGrid)
+        return;
+    TKolvexCxTableView* view = FEditGrid->FocusedKolvexTableView();
+    TKClass_Record* record = view ? view->FocusedKolvexRecord() : nullptr;
+    switch (pane->currentIndex()) {
+    case TMES_PreviewPages::ppColumnChart:
+        pane->RowValuesChart->ChartView()->SetActive(false);
+        pane->ColumnValuesChart->ChartView()->SetActive(true);
+        break;
+    case TMES_PreviewPages::ppRowChart:
+        pane->ColumnValuesChart->ChartView()->SetActive(false);
+        pane->RowValuesChart->ChartView()->SetActive(true);
+        break;
+    case TMES_PreviewPages::ppListCompare:
+    case TMES_PreviewPages::ppIonBalance: {
+        // Only the page's own data type is compared and balanced.
+        const bool own = view && ViewDataType(view) == page->DataType;
+        const TKClass_FieldDefs* defs = view && view->KolvexTable() ? view->KolvexTable()->GetFieldDefs() : nullptr;
+        if (pane->currentIndex() == TMES_PreviewPages::ppListCompare) {
+            QStringList names;
+            for (qsizetype i = 0; view && defs && i < view->FieldList()->Count(); ++i) {
+                if (const TKClass_FieldDef* field = defs->GetFieldDef(qint32(view->FieldList()->GetID(i))))
+                    names.append(field->Field_Name());
+            }
+            pane->CompTreeList->clear();
+            if (own && defs)
+                pane->ShowListComparison(record, *defs, &names);
+        } else {
+            pane->IonenBilanz->clear();
+            if (own && defs)
+                pane->ShowIonBalance(record, *defs);
+        }
+        break;
+    }
+    default:
+        // Plausibilities and formula results are filled by the record events.
+        break;
+    }
+}
+
+void TMES_Editor::ShowGraphicsToggled(TMES_EditorPage* Page, bool Checked)
+{
+    if (FInSettingsChange || !Page)
+        return;
+    const bool withGrid = FEditGrid && Page->MesValuePanel->isAncestorOf(FEditGrid);
+    FPreviewPages->setVisible(Checked && withGrid);
+    if (FPreviewPages->isVisible()) {
+        Page->GraphicSplitter->setSizes({qMax(1, Page->GraphicSplitter->height() - FGraphicHeight), FGraphicHeight});
+        RefreshPreviewPage();
+    } else {
+        FPreviewPages->ClearPreviewPages();
+    }
+    TKClass_MesEdit_DatTypOptions::WriteBool(Page->DataType->Code(), u"ShowGraphics"_s, Checked);
+}
+
+void TMES_Editor::PreviewPageChanged(int Index)
+{
+    if (FInSettingsChange)
+        return;
+    FPreviewPages->ClearPreviewPages();
+    TMES_EditorPage* page = ActivePage();
+    if (!page || !FEditGrid || !FPreviewPages->isVisible())
+        return;
+    RefreshPreviewPage();
+    TKOwned<TKClass_MesEdit_DatTypOptions> options = TK_Kolvex::CreateRoot<TKClass_MesEdit_DatTypOptions>();
+    options->SetGraphicPageIndex(Index);
+    TKClass_MesEdit_DatTypOptions::WriteString(page->DataType->Code(), u"GraphicPage"_s, options->GraphicPage());
+}
+
+void TMES_Editor::CompareListChanged()
+{
+    TMES_EditorPage* page = ActivePage();
+    if (!page)
+        return;
+    FPreviewPages->SelectCompareList(page->SysDataType);
+    TKClass_MesEdit_DatTypOptions::WriteString(page->DataType->Code(), u"CompareList"_s,
+                                               FPreviewPages->CBCompLists->currentText());
+    if (FEditGrid) {
+        RefreshPreviewPage();
+        if (FPreviewPages->CompListGrid->isChecked())
+            FEditGrid->update();
+    }
+}
+
+void TMES_Editor::CompListGridClicked(bool Checked)
+{
+    TMES_EditorPage* page = ActivePage();
+    if (!page)
+        return;
+    TKClass_MesEdit_DatTypOptions::WriteBool(page->DataType->Code(), u"BelowLimitColor"_s, Checked);
+    if (FEditGrid)
+        FEditGrid->update();
+}
