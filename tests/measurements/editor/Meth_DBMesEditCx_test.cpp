@@ -29,6 +29,8 @@
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
 #include "measurements/editor/TKFRM_MesValueExtension.h"
+#include "measurements/editor/TMES_PreviewPages.h"
+#include "measurements/TK_CompList.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
@@ -47,6 +49,9 @@
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
 #include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/KolvexCxTreeList.h"
+#include "ui/grid/TKolvexCxChart.h"
+#include "ui/grid/TKolvexCxChartView.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtCore/QFile>
@@ -59,6 +64,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -1203,6 +1209,65 @@ TEST_P(MesEditorTest, TheExtensionFrameShowsAndEditsTheFocusedValuesExtension)
     // Releasing the page lets go of the record.
     editor->ReleasePage(editor->EditorPages()->currentIndex());
     EXPECT_EQ(frame->CurrentRecord(), nullptr);
+}
+
+TEST_P(MesEditorTest, TheAnalysisPaneFollowsItsSettingsAndComparesTheFocusedRecord)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s, u"5"_s, u"1.5"_s});
+    // The program-wide GWS compares with the list "Limits: Drinking water" (LEVEL at most 2).
+    TKClass_MeasurementDataType* system = SystemType(u"GWS"_s);
+    system->SetOptionBit(TKClass_MeasurementDataType::OptListCompare, true);
+    TKClass_CompList* list = system->GetCompareLists()->AddGroup(u"Limits"_s)->GetLists()->AddList(u"Drinking water"_s);
+    list->GetFields()->AddField(*DataType(u"GWS"_s).MESPARAM_DATTYPE_FindFieldDef(u"LEVEL"_s), 2.0);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"CompareList"_s, u"Limits: Drinking water"_s);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"GraphicPage"_s, u"ListCompare"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    editor->resize(900, 700);
+    editor->show();
+    TUiHarness::Process();
+    TMES_PreviewPages* pane = editor->PreviewPages();
+    TMES_EditorPage* page = editor->ActivePage();
+    EXPECT_TRUE(pane->isHidden()) << "ShowGraphics defaults to off";
+    EXPECT_TRUE(page->GraphicSplitter->isAncestorOf(pane)) << "lent to the page with the grid";
+    EXPECT_TRUE(pane->PageVisible(TMES_PreviewPages::ppListCompare));
+    EXPECT_FALSE(pane->PageVisible(TMES_PreviewPages::ppIonBalance));
+    EXPECT_EQ(pane->currentIndex(), int(TMES_PreviewPages::ppListCompare)) << "the stored page";
+    EXPECT_EQ(pane->CBCompLists->currentText(), u"Limits: Drinking water"_s);
+    ASSERT_EQ(pane->CompList, list);
+    EXPECT_EQ(editor->EditGrid()->ColumnChartView(), pane->ColumnValuesChart->ChartView());
+
+    // F5 shows the pane through the check box; the focused record is compared.
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(editor, &f5);
+    TUiHarness::Process();
+    EXPECT_TRUE(page->ShowGraphics->isChecked());
+    EXPECT_FALSE(pane->isHidden());
+    EXPECT_EQ(ReadSystemRegistryInteger(MesEditDataTypeKey(u"GWS"_s), QString(), u"ShowGraphics"_s, -1), 1);
+    ASSERT_EQ(pane->CompTreeList->topLevelItemCount(), 1);
+    EXPECT_TRUE(pane->CompTreeList->topLevelItem(0)->text(0).contains(u"(LEVEL)"_s));
+    TKClass_Record* record = view->FocusedKolvexRecord();
+    const TKClass_FieldDefs& defs = *view->KolvexTable()->GetFieldDefs();
+    EXPECT_TRUE(pane->ExceedsCompareList(*record, *defs.GetFieldDef(9), 9)) << "5 is above 2";
+    EXPECT_FALSE(pane->ExceedsCompareList(*record, *defs.GetFieldDef(10), 10)) << "TEMP is not on the list";
+
+    // The chosen pane page is stored by its name; the highlight check box too.
+    pane->setCurrentIndex(TMES_PreviewPages::ppRowChart);
+    EXPECT_EQ(ReadSystemRegistryString(MesEditDataTypeKey(u"GWS"_s), QString(), u"GraphicPage"_s, QString()),
+              u"RowChart"_s);
+    EXPECT_TRUE(pane->RowValuesChart->ChartView()->Active());
+    pane->CompListGrid->click();
+    EXPECT_EQ(ReadSystemRegistryInteger(MesEditDataTypeKey(u"GWS"_s), QString(), u"BelowLimitColor"_s, -1), 1);
+
+    // Releasing the page takes the pane back and drops the grid's chart links.
+    editor->ReleasePage(editor->EditorPages()->currentIndex());
+    EXPECT_FALSE(page->GraphicSplitter->isAncestorOf(pane));
+    EXPECT_TRUE(pane->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
