@@ -4,6 +4,7 @@
 #include "measurements/editor/Meth_DBMesEditCx.h"
 
 #include "core/collections/KolvexRegistry.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "measurements/editor/TMES_PreviewPages.h"
