@@ -271,6 +271,7 @@ private:
     void CompListGridClicked(bool Checked);
     void BindPreviewPages(TMES_EditorPage& Page, const TKClass_MesEdit_DatTypOptions& Options);
     void ReleasePreviewPages();
+    void ShowPlausibilities(TKolvexCxTableView* View, const TKClass_Record* Record);
 
     QMainWindow* FToolWindow = nullptr;
     QLabel* CaptionPanel = nullptr;

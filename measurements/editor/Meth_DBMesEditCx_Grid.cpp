@@ -591,7 +591,8 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
 void TMES_Editor::FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
 {
     UpdateExtValueFrame(View, Record, FieldIndex);
-    if (FPreviewPages->isVisible() && (FPreviewPages->currentIndex() == TMES_PreviewPages::ppListCompare ||
+    if (FPreviewPages->isVisible() && (FPreviewPages->currentIndex() == TMES_PreviewPages::ppPlausibilities ||
+                                       FPreviewPages->currentIndex() == TMES_PreviewPages::ppListCompare ||
                                        FPreviewPages->currentIndex() == TMES_PreviewPages::ppIonBalance))
         RefreshPreviewPage();
     UpdateStatusBar(View, Record, FieldIndex);

@@ -4,12 +4,21 @@
 #include "measurements/editor/Meth_DBMesEditCx.h"
 
 #include "core/collections/KolvexRegistry.h"
+#include "core/messages/MessageText.h"
+#include "core/util/MacroTexts.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "lab/TK_DataEditNodeInfo.h"
 #include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_Plausibility.h"
+#include "measurements/data/TK_MacroParser.h"
+#include "measurements/data/TK_MesdataData.h"
+#include "measurements/data/TK_MesdataDataType.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "measurements/editor/TMES_PreviewPages.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "ui/grid/KolvexCxTreeList.h"
 #include "ui/grid/TKolvexCxChart.h"
@@ -23,6 +32,11 @@
 #include <QtWidgets/QSplitter>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr quint16 kMsgPlausiError = 2787;     // "Error"
+constexpr quint16 kMsgPlausiWarning = 6291;   // "Warning"
+}   // namespace
 
 void TMES_Editor::CreatePreviewPages()
 {
@@ -106,8 +120,11 @@ void TMES_Editor::RefreshPreviewPage()
         }
         break;
     }
+    case TMES_PreviewPages::ppPlausibilities:
+        ShowPlausibilities(view, record);
+        break;
     default:
-        // Plausibilities and formula results are filled by the record events.
+        // The formula results are filled when the formulas are evaluated.
         break;
     }
 }
@@ -164,4 +181,39 @@ void TMES_Editor::CompListGridClicked(bool Checked)
     TKClass_MesEdit_DatTypOptions::WriteBool(page->DataType->Code(), u"BelowLimitColor"_s, Checked);
     if (FEditGrid)
         FEditGrid->update();
+}
+
+void TMES_Editor::ShowPlausibilities(TKolvexCxTableView* View, const TKClass_Record* Record)
+{
+    TMES_PreviewPages* pane = FPreviewPages;
+    if (pane->currentIndex() != TMES_PreviewPages::ppPlausibilities || !FEditGrid)
+        return;
+    pane->PlausiTreeList->clear();
+    TKClass_MeasurementDataType* type = ViewDataType(View);
+    const TKClass_MesdataDataType* holder = type && FMesdataData ? FMesdataData->FindMesdataDataType(type->Code()) : nullptr;
+    TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
+    const TKClass_MeasurementDataType* sysType = type && system ? system->DATATYPE_COMPLEX_FindDataType(type->Code()) : nullptr;
+    const TKClass_Plausibilities* rules = sysType ? sysType->GetPlausibilities() : nullptr;
+    const TKClass_FieldDefs* defs = View && View->KolvexTable() ? View->KolvexTable()->GetFieldDefs() : nullptr;
+    if (!Record || !holder || !holder->StateLoaded() || !rules || !rules->Plausibility(0) || !defs)
+        return;
+    TKOwned<TKClass_MacroParser> parser = TK_Kolvex::CreateRoot<TKClass_MacroParser>();
+    parser->SetObjectType(FDataEditNodeInfo->ObjectType());
+    parser->SetDataType(type->Code());
+    parser->OnGetDataTypeData = [this](const QString&, const QString& related) -> TKClass_MesdataDataType* {
+        return FMesdataData ? FMesdataData->FindMesdataDataType(related) : nullptr;
+    };
+    parser->InitializePlausibilities(*rules, (1u << pt_Error) | (1u << pt_Message));
+    parser->CalculateMesRecordPlausibilities(*Record, *defs);
+    const TKClass_Plausibilities* evaluated = parser->GetPlausibilities();
+    for (qsizetype i = 0; evaluated && evaluated->Plausibility(i); ++i) {
+        const TKClass_Plausibility* rule = evaluated->Plausibility(i);
+        if (rule->PlausiState != pstate_Calculated || rule->IsPlausible)
+            continue;
+        auto* node = new TKolvexCxTreeListNode;
+        node->SetText(0, MessageText(rule->PlausiType() == pt_Error ? kMsgPlausiError : kMsgPlausiWarning));
+        node->SetText(1, rule->MessageMacro());
+        node->SetText(2, RemoveMacro(rule->Formula(), type->Code() + u':'));
+        pane->PlausiTreeList->addTopLevelItem(node);
+    }
 }

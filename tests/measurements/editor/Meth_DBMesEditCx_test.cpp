@@ -31,6 +31,7 @@
 #include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TMES_PreviewPages.h"
 #include "measurements/TK_CompList.h"
+#include "measurements/TK_Plausibility.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
@@ -1255,6 +1256,34 @@ TEST_P(MesEditorTest, TheAnalysisPaneFollowsItsSettingsAndComparesTheFocusedReco
     const TKClass_FieldDefs& defs = *view->KolvexTable()->GetFieldDefs();
     EXPECT_TRUE(pane->ExceedsCompareList(*record, *defs.GetFieldDef(9), 9)) << "5 is above 2";
     EXPECT_FALSE(pane->ExceedsCompareList(*record, *defs.GetFieldDef(10), 10)) << "TEMP is not on the list";
+
+    // The plausibility control lists the broken rules of kinds error and message.
+    TKClass_Plausibilities* rules = system->GetPlausibilities();
+    const struct {
+        const char* Formula;
+        const char* Message;
+        TPlausiType Kind;
+    } ruleRows[] = {
+        {"$GWS:LEVEL$ < 3", "Level too high", pt_Error},
+        {"$TEMP$ < 100", "Too warm", pt_Error},
+        {"$TEMP$ > 2", "Rather cold", pt_Message},
+        {"$LEVEL$ > 100", "Calculated", pt_CalcField},
+    };
+    for (const auto& row : ruleRows) {
+        TKClass_Plausibility* rule = rules->AddPlausibility(QString::fromLatin1(row.Message),
+                                                            QString::fromLatin1(row.Formula),
+                                                            QString::fromLatin1(row.Message));
+        rule->SetEnabled(true);
+        rule->SetPlausiType(row.Kind);
+        rule->SetPlausiMode(pm_Plausible);
+    }
+    pane->setCurrentIndex(TMES_PreviewPages::ppPlausibilities);
+    ASSERT_EQ(pane->PlausiTreeList->topLevelItemCount(), 2);
+    EXPECT_EQ(pane->PlausiTreeList->topLevelItem(0)->text(0), u"Error"_s);
+    EXPECT_EQ(pane->PlausiTreeList->topLevelItem(0)->text(1), u"Level too high"_s);
+    EXPECT_EQ(pane->PlausiTreeList->topLevelItem(0)->text(2), u"LEVEL < 3"_s);
+    EXPECT_EQ(pane->PlausiTreeList->topLevelItem(1)->text(0), u"Warning"_s);
+    EXPECT_EQ(pane->PlausiTreeList->topLevelItem(1)->text(1), u"Rather cold"_s);
 
     // The chosen pane page is stored by its name; the highlight check box too.
     pane->setCurrentIndex(TMES_PreviewPages::ppRowChart);
