@@ -65,6 +65,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
@@ -1284,6 +1285,12 @@ TEST_P(MesEditorTest, TheAnalysisPaneFollowsItsSettingsAndComparesTheFocusedReco
     EXPECT_EQ(pane->PlausiTreeList->topLevelItem(0)->text(2), u"LEVEL < 3"_s);
     EXPECT_EQ(pane->PlausiTreeList->topLevelItem(1)->text(0), u"Warning"_s);
     EXPECT_EQ(pane->PlausiTreeList->topLevelItem(1)->text(1), u"Rather cold"_s);
+
+    // The ion balance of the focused record (the page shows with the data type's option).
+    pane->SetPageVisible(TMES_PreviewPages::ppIonBalance, true);
+    pane->setCurrentIndex(TMES_PreviewPages::ppIonBalance);
+    EXPECT_TRUE(pane->IonenBilanz->toPlainText().contains(u"Ion balance cannot be evaluated"_s))
+        << "a record without ions: the balance is impossible";
 
     // The chosen pane page is stored by its name; the highlight check box too.
     pane->setCurrentIndex(TMES_PreviewPages::ppRowChart);
