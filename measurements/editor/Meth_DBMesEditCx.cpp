@@ -35,6 +35,7 @@
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexServices.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 #include "ui/grid/TKolvexCxViewSettingsController.h"
@@ -298,6 +299,7 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
     extLayout->setContentsMargins(0, 0, 0, 0);
     ExtMesValFrame = new TKFRM_MesValueExtension(ExtMesValPanel);
     ExtMesValFrame->SetDataType(ADataType);
+    ExtMesValFrame->SetFrameHandler(Editor->FrameHandler());
     extLayout->addWidget(ExtMesValFrame);
     ExtMesValPanel->setFixedHeight(ExtMesValFrame->sizeHint().height());
     ExtMesValPanel->hide();
@@ -442,6 +444,9 @@ void TMES_Editor::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
     FDataEditNodeInfo = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
+    FFrameHandler = new TKolvexFrameHandler;
+    FFrameHandler->SetMsgHandler(this);
+    FFrameHandler->SetMsgIdent(KolvexGClassPropertyChangeMessage());
     LabMessage->clear();
     SetButtonVisible(u"TB_AddMultiLine"_s, true);
     SetButtonVisible(u"TB_Calculate"_s, true);
@@ -465,6 +470,11 @@ void TMES_Editor::BeforeDestruction()
         }
     }
     StartParams.ClearPassword();
+    if (FFrameHandler) {
+        FFrameHandler->SetPropertyObject(nullptr);
+        delete FFrameHandler;
+        FFrameHandler = nullptr;
+    }
     WriteSystemRegistryInteger(MesEditRegistryKey(), QString(), u"GraphicHeight"_s, FGraphicHeight);
     TKolvexMethodForm::BeforeDestruction();
 }

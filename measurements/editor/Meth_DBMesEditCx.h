@@ -5,6 +5,7 @@
 #include "measurements/TDataLoader.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexBaseForms.h"
+#include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexMethodWindows.h"
 #include "ui/grid/TKolvexCxGrid.h"
 
@@ -41,6 +42,7 @@ class TKolvexCxGridLevel;
 class TKolvexCxTableView;
 class TKClass_Record;
 class TKolvexCxViewSettingsController;
+class TKolvexFrameHandler;
 class TKFRM_MesValueExtension;
 class TMES_Editor;
 class TMES_PreviewPages;
@@ -118,7 +120,7 @@ public:
 };
 
 // The measurement editor (methods 118 and 181).
-class TMES_Editor : public TKolvexMethodForm, public IKolvexMeasurementEditor {
+class TMES_Editor : public TKolvexMethodForm, public IKolvexMeasurementEditor, public IKolvexMessageReceiver {
     Q_OBJECT
 public:
     explicit TMES_Editor(QWidget* Owner = nullptr);
@@ -129,6 +131,10 @@ public:
     void SetMesEditMode(qint32 Mode) override { FMesEditMode = TMES_EditMode(Mode); }
     void SetStartParams(const QString& Params) override { StartParams.SetText(Params); }
     void ReleaseAndClear() override;
+
+    // ---- The frame messages (the program's frame message, 100 and a change code).
+    void HandleKolvexMessage(quint16 Ident, qintptr First, qintptr Second) override;
+    TKolvexFrameHandler* FrameHandler() const { return FFrameHandler; }
 
     TMES_StartParams StartParams;
 
@@ -263,7 +269,6 @@ private:
     void PlaceMessageLabel();
     void FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
     void UpdateExtValueFrame(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
-    void ExtValueFrameChanged(qint32 Code);
     void CreatePreviewPages();
     void ShowGraphicsToggled(TMES_EditorPage* Page, bool Checked);
     void PreviewPageChanged(int Index);
@@ -291,6 +296,7 @@ private:
     QPointer<TKolvexCxGrid> FEditGrid;
     TKOwned<TKClass_DataEditNodeInfo> FDataEditNodeInfo;
     TMES_PreviewPages* FPreviewPages = nullptr;
+    TKolvexFrameHandler* FFrameHandler = nullptr;   // owned
     bool FInSettingsChange = false;
     TKOM_Elementar* FCurrentKnoten = nullptr;   // not owned
     qint32 FLongestSmpName = 0;

@@ -38,6 +38,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "ui/forms/KolvexMessageChannel.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 #include "ui/grid/TKolvexCxViewSettingsController.h"
@@ -606,17 +607,19 @@ void TMES_Editor::UpdateExtValueFrame(TKolvexCxTableView* View, TKClass_Record* 
         return;
     TKFRM_MesValueExtension* frame = page->ExtMesValFrame;
     frame->SetDataType(type);
-    frame->OnChange = [this](qint32 code) { ExtValueFrameChanged(code); };
     frame->SetupFrame(FDatabase, Record, FDataEditNodeInfo->GetNodeUnitDestination(), FieldIndex);
     frame->SetupEditMode(Record && EditPressed() && FEditGrid->State_CanEditCell(Record, FieldIndex));
 }
 
-void TMES_Editor::ExtValueFrameChanged(qint32 Code)
+void TMES_Editor::HandleKolvexMessage(quint16 Ident, qintptr First, qintptr Second)
 {
-    // The record whose extension the frame changed is saved with the grid's record.
+    // A frame on the page changed the extension of the grid's record: saved with the record.
+    if (Ident != KolvexGClassPropertyChangeMessage() || First != 100 ||
+        Second != TKFRM_MesValueExtension::kValueChanged)
+        return;
     TMES_EditorPage* page = ActivePage();
     TKClass_Record* record = page ? page->ExtMesValFrame->CurrentRecord() : nullptr;
-    if (Code != TKFRM_MesValueExtension::kValueChanged || !record || !FEditGrid || !EditPressed())
+    if (!record || !FEditGrid || !EditPressed())
         return;
     record->SetRecordState(trst_update);
     FEditGrid->State_SetEditModified();

@@ -4,6 +4,8 @@
 #include "measurements/TK_MeasurementDataType.h"
 #include "tables/TK_MesValueExtension.h"
 #include "tables/TK_Record.h"
+#include "ui/forms/KolvexMessageChannel.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QComboBox>
@@ -169,6 +171,6 @@ void TKFRM_MesValueExtension::Commit(const TInput& Input)
         return;
     }
     extension->SetExtensionValue(Input.Number, text);
-    if (OnChange)
-        OnChange(kValueChanged);
+    if (FFrameHandler)
+        PostKolvexMessage(FFrameHandler->MsgHandler(), FFrameHandler->MsgIdent(), 100, kValueChanged);
 }

@@ -6,14 +6,13 @@
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
-#include <functional>
-
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class TKClass_MeasurementDataType;
 class TKClass_Record;
+class TKolvexFrameHandler;
 class TPJO_Database;
 
 // The frame of the extended fields of one measured value (limit character, method, laboratory,
@@ -49,8 +48,9 @@ public:
     // The text the input of the number shows (for the condition: its code).
     QString InputText(quint8 Number) const;
 
-    // Called with kValueChanged after the record's extension changed.
-    std::function<void(qint32 Code)> OnChange;
+    // The window's frame handler: a change posts (100, kValueChanged) to its receiver.
+    void SetFrameHandler(TKolvexFrameHandler* Handler) { FFrameHandler = Handler; }
+    TKolvexFrameHandler* FrameHandler() const { return FFrameHandler; }
 
 private:
     struct TInput {
@@ -66,6 +66,7 @@ private:
 
     QList<TInput> FInputs;
     TKClass_MeasurementDataType* FDataType = nullptr;   // not owned
+    TKolvexFrameHandler* FFrameHandler = nullptr;       // not owned
     TPJO_Database* FDatabase = nullptr;                 // not owned
     TKClass_Record* FRecord = nullptr;                  // not owned
     TUnitType FUnitType = tuc_locreg;

@@ -1177,6 +1177,8 @@ TEST_P(MesEditorTest, TheExtensionFrameShowsAndEditsTheFocusedValuesExtension)
         laboratory->setText(text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(laboratory, &enter);
+        // The frame's message reaches the window through the frame handler.
+        TUiHarness::Process();
     };
 
     // Outside edit mode: the stored extension, read-only.
