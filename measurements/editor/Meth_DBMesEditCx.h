@@ -30,6 +30,7 @@ class QToolButton;
 class TKClass_DatabaseProject;
 class TKClass_DataEditNodeInfo;
 class TKClass_MESEditInvType;
+class TKClass_MacroParser;
 class TKClass_MeasurementDataType;
 class TKClass_MeasurementParameterGroup;
 class TKClass_MesEdit_DatTypOptions;
@@ -226,6 +227,9 @@ public:
     // The visibility and enabled state of the named button under the conditions.
     static TButtonState ButtonState(const QString& Name, const TButtonConditions& Conditions);
     static QStringList ButtonNames();
+
+    // Fills the formula page of the analysis pane with the formulas the parser evaluated last.
+    void ShowFormulaResults(const TKClass_MeasurementDataType* DataType, const TKClass_MacroParser& Parser);
 
     // The measurement-point count from which NetworkMulpa asks before loading.
     static constexpr qint32 kNetworkMulpaQuestionFrom = 6;

@@ -8,6 +8,7 @@
 #include "core/util/MacroTexts.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "lab/TK_DataEditNodeInfo.h"
+#include "measurements/TK_CalcFormula.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_Plausibility.h"
@@ -215,5 +216,33 @@ void TMES_Editor::ShowPlausibilities(TKolvexCxTableView* View, const TKClass_Rec
         node->SetText(1, rule->MessageMacro());
         node->SetText(2, RemoveMacro(rule->Formula(), type->Code() + u':'));
         pane->PlausiTreeList->addTopLevelItem(node);
+    }
+}
+
+void TMES_Editor::ShowFormulaResults(const TKClass_MeasurementDataType* DataType, const TKClass_MacroParser& Parser)
+{
+    TKolvexCxTreeList* list = FPreviewPages->FormulaTreeList;
+    TKolvexCxTreeListUpdate update(*list);
+    list->clear();
+    const TKClass_CalcFormulas* formulas = Parser.GetFormulas();
+    if (!DataType || !formulas)
+        return;
+    const QString macroPrefix = DataType->Code() + u':';
+    const QString typePrefix =
+        DataType->INFO_IsSubDatType() || DataType->INFO_HasSubDataTypes() ? DataType->Code() + u": "_s : QString();
+    for (qsizetype i = 0; formulas->Formula(i); ++i) {
+        const TKClass_CalcFormula* formula = formulas->Formula(i);
+        const QString target = formula->DestinationField
+                                   ? formula->DestinationField->Field_Long() + u" ["_s +
+                                         formula->DestinationField->Field_Name() + u']'
+                                   : formula->Target();
+        auto* node = new TKolvexCxTreeListNode;
+        node->SetText(0, typePrefix + target);
+        node->SetText(1, formula->CalculationResult);
+        node->SetText(2, RemoveMacro(formula->Formula(), macroPrefix));
+        node->SetText(3, RemoveMacro(formula->Condition(), macroPrefix));
+        node->SetText(4, formula->GetCalculationStateHint());
+        node->SetImageIndex(formula->GetCalculationStateImage());
+        list->addTopLevelItem(node);
     }
 }

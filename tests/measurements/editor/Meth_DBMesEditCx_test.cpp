@@ -38,6 +38,8 @@
 #include "projects/TK_DatabaseProject.h"
 #include "measurements/TK_MeasurementParameterGroup.h"
 #include "tables/TK_FieldDef.h"
+#include "measurements/TK_CalcFormula.h"
+#include "measurements/data/TK_MacroParser.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_MesValueExtension.h"
 #include "tables/TK_Record.h"
@@ -1293,6 +1295,38 @@ TEST_P(MesEditorTest, TheAnalysisPaneFollowsItsSettingsAndComparesTheFocusedReco
     pane->setCurrentIndex(TMES_PreviewPages::ppIonBalance);
     EXPECT_TRUE(pane->IonenBilanz->toPlainText().contains(u"Ion balance cannot be evaluated"_s))
         << "a record without ions: the balance is impossible";
+
+    // The formula page lists what a parser evaluated: target, result, formula, condition, state.
+    TKOwned<TKClass_CalcFormulas> formulas = TK_Kolvex::CreateRoot<TKClass_CalcFormulas>();
+    formulas->AddFormula(u"twice"_s, u"$GWS:LEVEL$ * 2"_s, u"TEMP"_s);
+    formulas->AddFormula(u"never"_s, u"1"_s, u"TEMP"_s)->SetCondition(u"$GWS:LEVEL$ > 100"_s);
+    formulas->AddFormula(u"no target"_s, u"1"_s, u"NOFIELD"_s);
+    TKOwned<TKClass_MacroParser> parser = TK_Kolvex::CreateRoot<TKClass_MacroParser>();
+    parser->SetDataType(u"GWS"_s);
+    parser->CalculateMesRecordFormulas(*formulas, *record, defs);
+    editor->ShowFormulaResults(page->DataType, *parser);
+    TKolvexCxTreeList* formulaList = pane->FormulaTreeList;
+    ASSERT_EQ(formulaList->topLevelItemCount(), 3);
+    const TKClass_FieldDef* temp = defs.FindFieldDef(u"TEMP"_s);
+    const struct {
+        QString Target, Result, Formula, Condition;
+        TCalcFormulaState State;
+    } formulaRows[] = {
+        {temp->Field_Long() + u" [TEMP]"_s, record->GetValue(u"TEMP"_s), u"LEVEL * 2"_s, QString(), cfstate_Calculated},
+        {temp->Field_Long() + u" [TEMP]"_s, QString(), u"1"_s, u"LEVEL > 100"_s, cfstate_ConditionFalse},
+        {u"NOFIELD"_s, u"1"_s, u"1"_s, QString(), cfstate_NoTarget},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* node = static_cast<TKolvexCxTreeListNode*>(formulaList->topLevelItem(i));
+        EXPECT_EQ(node->text(0), formulaRows[i].Target);
+        EXPECT_EQ(node->text(1), formulaRows[i].Result);
+        EXPECT_EQ(node->text(2), formulaRows[i].Formula);
+        EXPECT_EQ(node->text(3), formulaRows[i].Condition);
+        EXPECT_EQ(node->ImageIndex(), qint32(formulaRows[i].State));
+        EXPECT_FALSE(node->text(4).isEmpty()) << "the state's hint";
+    }
+    EXPECT_EQ(record->GetValue(u"TEMP"_s).toDouble(), 10.0);
 
     // The chosen pane page is stored by its name; the highlight check box too.
     pane->setCurrentIndex(TMES_PreviewPages::ppRowChart);
