@@ -13,6 +13,7 @@
 #include "measurements/editor/Meth_DBMesEditCx.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "tables/TK_Record.h"
+#include "ui/forms/UiContext.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
@@ -72,6 +73,8 @@ struct TFixture : TMeasurementBenchDatabase {
     {
         qputenv("XDG_CONFIG_HOME", Settings.path().toLocal8Bit());
         EnsureBenchApplication("bench_measurement_editor_page");
+        if (!UiContext::Exists())
+            UiContext::Init();
         RegisterMesEditDatTypOptionsClass();
         RegisterLabModelClasses();
         CreateSystemDictionaryRegistration();
