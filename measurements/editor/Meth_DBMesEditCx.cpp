@@ -525,7 +525,7 @@ void TMES_Editor::ClearNodeState()
         CmBInvTypes->clear();
     }
     if (TKClass_MESEditInvTypes* types = FDataEditNodeInfo->GetNodeInvTypes())
-        types->DeleteAll();
+        types->FreeAll();
     FDataEditNodeInfo->SetMesDataReadOnly(false);
     FDataEditNodeInfo->SetNodeUnitConversionType(uvc_NoConversion);
     TBarInvTyp->hide();
