@@ -81,3 +81,9 @@ constexpr quint16 DiagParamsClassID = 361;
 constexpr quint16 KDChartPiperClassID = 362;
 constexpr quint16 KDChartDurovClassID = 363;
 constexpr quint16 KDChartGeneseClassID = 364;
+
+// Time lines: the calculated lines of a series and the stored sources of a regression.
+constexpr quint16 KDTimeLineSpecialClassID = 392;
+constexpr quint16 KDTimeLineSpecialsClassID = 393;
+constexpr quint16 RegressionSourceClassID = 1128;
+constexpr quint16 RegressionSourcesClassID = 1129;

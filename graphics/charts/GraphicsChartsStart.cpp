@@ -34,6 +34,8 @@
 #include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/charts/regression/TK_RegressionSource.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
 
 #include <QtCore/QString>
 
@@ -96,6 +98,11 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_Math_EquationElementar>(Math_EquationElementarClassID);
     RegisterModelClass<TKClass_Math_EquationLinear>(Math_EquationLinearClassID);
     RegisterModelClass<TKClass_Math_EquationTransform>(Math_EquationTransformClassID);
+
+    RegisterModelClass<TKClass_KDTimeLineSpecial>(KDTimeLineSpecialClassID);
+    RegisterModelClass<TKClass_KDTimeLineSpecials>(KDTimeLineSpecialsClassID);
+    RegisterModelClass<TKClass_RegressionSource>(RegressionSourceClassID);
+    RegisterModelClass<TKClass_RegressionSources>(RegressionSourcesClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)
