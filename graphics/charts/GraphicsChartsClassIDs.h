@@ -87,3 +87,30 @@ constexpr quint16 KDTimeLineSpecialClassID = 392;
 constexpr quint16 KDTimeLineSpecialsClassID = 393;
 constexpr quint16 RegressionSourceClassID = 1128;
 constexpr quint16 RegressionSourcesClassID = 1129;
+
+// The setting objects of a time-line series, owned by the series (379) in its collection (381).
+constexpr quint16 KDTimeLineSerieClassID = 379;
+constexpr quint16 KDTimeLineSeriesClassID = 381;
+constexpr quint16 KDTimeLineDataSourceClassID = 380;
+constexpr quint16 KDTimeLineGraphicClassID = 386;
+constexpr quint16 KDTimeLineCalculationClassID = 389;
+constexpr quint16 KDTimeLineFixedLineClassID = 394;
+constexpr quint16 KDTimeLineAggregationClassID = 395;
+constexpr quint16 KDTimeLineStackGraphicClassID = 538;
+constexpr quint16 KDTimeLineSerieTimeRangeClassID = 646;
+constexpr quint16 KDMesFrequencyClassID = 650;
+
+// Results, test settings, warnings and log options of a regression; the time-line regression
+// (1127) owns them.
+constexpr quint16 KDTimeLineRegressionClassID = 1127;
+constexpr quint16 RegressionWarningClassID = 1130;
+constexpr quint16 RegressionWarningListClassID = 1131;
+constexpr quint16 RegressionVisualResultClassID = 1134;
+constexpr quint16 RegressionTextResultClassID = 1135;
+constexpr quint16 RegressionTextResultsClassID = 1136;
+constexpr quint16 RegressionVisualResultsClassID = 1137;
+constexpr quint16 RegressionMesValueEventClassID = 1138;
+constexpr quint16 RegressionMesValueEventsClassID = 1139;
+constexpr quint16 RegressionTTestSettingsClassID = 1202;
+constexpr quint16 RegressionChiTestSettingsClassID = 1203;
+constexpr quint16 RegressionLogOptionsClassID = 1211;

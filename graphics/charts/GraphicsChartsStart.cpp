@@ -36,6 +36,10 @@
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/charts/regression/TK_RegressionSource.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
+#include "graphics/charts/regression/TK_RegressionTextResults.h"
+#include "graphics/charts/regression/TK_RegressionVisualResults.h"
+#include "graphics/charts/regression/TK_RegressionWarnings.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 
 #include <QtCore/QString>
 
@@ -103,6 +107,11 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_KDTimeLineSpecials>(KDTimeLineSpecialsClassID);
     RegisterModelClass<TKClass_RegressionSource>(RegressionSourceClassID);
     RegisterModelClass<TKClass_RegressionSources>(RegressionSourcesClassID);
+
+    RegisterKDTimeLineSettingsClasses();
+    RegisterRegressionWarningClasses();
+    RegisterRegressionVisualResultClasses();
+    RegisterRegressionTextResultClasses();
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)

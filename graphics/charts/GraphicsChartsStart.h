@@ -12,6 +12,9 @@ class TKStartupSteps;
 // Durov (363) and formation diagram (364); the chart-series settings: data source (315), point
 // labels (337) and connection line (585); the statistics of data-sequence series (772 to 774)
 // and their equations (779, 780, 1012).
+// Also the setting objects of time-line series (380, 386, 389, 394, 395, 538, 646, 650) and the
+// results, test settings, warnings and log options of regressions (1130, 1131, 1134 to 1139,
+// 1202, 1203, 1211).
 void RegisterGraphicsChartsClasses();
 // Installs the conversion of the previous version's data-sequence columns into the
 // data-sequence element (TK_DataSeq_Convert.cpp); RegisterGraphicsChartsClasses runs it.
