@@ -87,6 +87,8 @@ constexpr quint16 KDTimeLineSpecialClassID = 392;
 constexpr quint16 KDTimeLineSpecialsClassID = 393;
 constexpr quint16 RegressionSourceClassID = 1128;
 constexpr quint16 RegressionSourcesClassID = 1129;
+constexpr quint16 SDL_MatrixClassID = 1132;
+constexpr quint16 SDL_VectorClassID = 1133;
 
 // The setting objects of a time-line series, owned by the series (379) in its collection (381).
 constexpr quint16 KDTimeLineSerieClassID = 379;

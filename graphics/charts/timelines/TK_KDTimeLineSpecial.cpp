@@ -7,6 +7,8 @@
 #include "core/util/NumberUtils.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/charts/regression/Ext_CurveFit.h"
+#include "graphics/charts/regression/TK_RegressionTextResults.h"
+#include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "graphics/primitives/TK_Line.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Table.h"
@@ -83,6 +85,8 @@ void TKClass_KDTimeLineSpecial::InitProperties()
         SetShowLine(true);
     if (InitProperty(ClassOf<TK_PropertyByte>(), PropShowInLegend))
         SetShowInLegend(true);
+    InitKolvexClass(ClassOf<TKClass_RegressionVisualResults>(), ObjRegressionVisualResults);
+    InitKolvexClass(ClassOf<TKClass_RegressionTextResults>(), ObjRegressionTextResults);
 }
 
 void TKClass_KDTimeLineSpecial::InitRuntimeFields()
@@ -105,6 +109,26 @@ void TKClass_KDTimeLineSpecial::FreeRuntimeFields()
 TKClass_Line* TKClass_KDTimeLineSpecial::Line() const
 {
     return GetObjectAs<TKClass_Line>(ObjLine);
+}
+
+TKClass_RegressionVisualResults* TKClass_KDTimeLineSpecial::RegressionVisualResults() const
+{
+    return GetObjectAs<TKClass_RegressionVisualResults>(ObjRegressionVisualResults);
+}
+
+TKClass_RegressionTextResults* TKClass_KDTimeLineSpecial::RegressionTextResults() const
+{
+    return GetObjectAs<TKClass_RegressionTextResults>(ObjRegressionTextResults);
+}
+
+void TKClass_KDTimeLineSpecial::TreeViewUI_CreateChildNodes()
+{
+    if (!IsTrendLine() || !inXYChartSerie())
+        return;
+    if (RegressionVisualResults())
+        TreeViewUI_AddChildClass(RegressionVisualResults());
+    if (RegressionTextResults())
+        TreeViewUI_AddChildClass(RegressionTextResults());
 }
 
 bool TKClass_KDTimeLineSpecial::IsTrendLine() const

@@ -10,6 +10,8 @@
 
 class TKClass_KolvexObject;
 class TKClass_Line;
+class TKClass_RegressionTextResults;
+class TKClass_RegressionVisualResults;
 class TKClass_Table;
 class TKClass_ValueAxisParams;
 
@@ -60,6 +62,8 @@ public:
     TtlsCOpt CalcTimeRange() const { return TtlsCOpt(GetPVByte(PropCalcTimeRange)); }
     void SetCalcTimeRange(TtlsCOpt value) { SetPVByte(PropCalcTimeRange, value); }
     TKClass_Line* Line() const;
+    TKClass_RegressionVisualResults* RegressionVisualResults() const;
+    TKClass_RegressionTextResults* RegressionTextResults() const;
     QString Macro() const { return GetPVString(PropMacro); }
     void SetMacro(const QString& value) { SetPVString(PropMacro, value); }
     QString LegendText() const { return GetPVString(PropLegendText); }
@@ -93,6 +97,8 @@ public:
     double NMacroValue = 0;
     bool MacroValueOK = false;
 
+    // A trend line below an XY chart series shows its visual and text results; others nothing.
+    void TreeViewUI_CreateChildNodes() override;
     // The kind's name, then (not for macro lines) the value range in parentheses: "Interval"
     // below an XY chart series, "Presentation time period" otherwise.
     QString UserClassName() const override;
