@@ -441,7 +441,7 @@ bool TKClass_KDTimeLineSerie::IsInStack() const
     for (qsizetype i = 0; series && i < series->Count(); ++i) {
         const TKClass_KDTimeLineSerie* other = series->Item(i);
         const TKClass_KDTimeLineAggregation* aggregation = other ? other->Aggregation() : nullptr;
-        if (other->SerieType() == kdtlsAggregation && aggregation && aggregation->StatisticType() == tsm_Stack &&
+        if (aggregation && other->SerieType() == kdtlsAggregation && aggregation->StatisticType() == tsm_Stack &&
             aggregation->SourceSeries() && aggregation->SourceSeries()->HasID(quint32(number)))
             return true;
     }

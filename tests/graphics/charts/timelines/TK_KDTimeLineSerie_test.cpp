@@ -290,7 +290,8 @@ TEST_F(KDTimeLineSerieTest, AggregationsSkipThemselvesFixedLinesAndRegressions)
     for (TKClass_KDTimeLineSerie* serie : {sum, onlySelf, onlyOthers, ofSum, stack})
         Series->CalcAggregation(serie);
 
-    EXPECT_EQ(column(*sum, FieldTime), QStringList{LoadedText(m2)});
+    Series->CalcAggregation(sum);
+    EXPECT_EQ(column(*sum, FieldTime), QStringList{LoadedText(m2)}) << "a second run starts afresh";
     EXPECT_EQ(column(*sum, FieldValue), QStringList{u"12.000000"_s});
     EXPECT_FALSE(onlySelf->HasPictures());
     EXPECT_FALSE(onlyOthers->HasPictures());
