@@ -17,7 +17,15 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_GraphicSymbol.h"
+#include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_Selector.h"
+
+#include <array>
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
@@ -117,6 +125,20 @@ void setHelp(TK_Kolvex* object, qint32 id)
         object->SetHelpClassID(id);
 }
 
+// A fill, its sign, the sign's definitions and colours, and its outline.
+void setFillHelp(TKClass_SignOutLine* fill, std::array<qint32, 5> ids)
+{
+    if (!fill)
+        return;
+    setHelp(fill, ids[0]);
+    if (TKClass_GraphicSign* sign = fill->Sign()) {
+        setHelp(sign, ids[1]);
+        setHelp(sign->SignDefs(), ids[2]);
+        setHelp(sign->Colors(), ids[3]);
+    }
+    setHelp(fill->OutLine(), ids[4]);
+}
+
 } // namespace
 } // namespace TK_KDTimeLineSerie_impl
 
@@ -165,15 +187,23 @@ void TKClass_KDTimeLineSerie::InitHelpClassID()
     if (TKClass_KDTimeLineDataSource* source = DataSource()) {
         setHelp(source, 523);
         setHelp(source->PreSelection(), 525);
+        if (const auto* selection = ObjectAs<TKClass_PreSelection>(source->PreSelection()))
+            setHelp(selection->Selectors(), 527);
         setHelp(source->MesFrequency(), 5797);
     }
     setHelp(Calculation(), 707);
     if (TKClass_KDTimeLineGraphic* graphic = Graphic()) {
         setHelp(graphic, 533);
-        setHelp(graphic->CurveSignOutLine(), 539);
-        setHelp(graphic->BarSignOutLine(), 2631);
-        setHelp(graphic->StackSignOutLine(), 5485);
-        setHelp(graphic->Symbol(), 2636);
+        setFillHelp(graphic->CurveSignOutLine(), {539, 713, 715, 717, 719});
+        setFillHelp(graphic->BarSignOutLine(), {2631, 2632, 2633, 2634, 2635});
+        setFillHelp(graphic->StackSignOutLine(), {5485, 5487, 5489, 5491, 5493});
+        if (TKClass_DataSeqSymbol* symbol = graphic->Symbol()) {
+            setHelp(symbol, 2636);
+            if (TKClass_GraphicSymbol* shape = symbol->Symbol()) {
+                setHelp(shape->SymbolDefs(), 2637);
+                setHelp(shape->SignOutLine(), 2638);
+            }
+        }
         if (TKClass_KDChartPointLabel* label = graphic->PointLabel()) {
             setHelp(label, 535);
             setHelp(label->GetObjectAs<TK_Kolvex>(TKClass_KDChartPointLabel::ObjFont), 540);

@@ -12,6 +12,10 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
+#include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "tables/TK_Table.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
@@ -129,6 +133,10 @@ TEST_F(KDTimeLineSerieTest, SeriesShowTheChildrenOfTheirKind)
     EXPECT_EQ(data->HelpClassID(), 475);
     EXPECT_EQ(data->CalculatedLines()->HelpClassID(), 709);
     EXPECT_EQ(data->DataSource()->MesFrequency()->HelpClassID(), 5797);
+    EXPECT_EQ(data->Graphic()->BarSignOutLine()->HelpClassID(), 2631);
+    EXPECT_EQ(data->Graphic()->BarSignOutLine()->OutLine()->HelpClassID(), 2635);
+    EXPECT_EQ(data->Graphic()->StackSignOutLine()->Sign()->HelpClassID(), 5487);
+    EXPECT_EQ(data->Graphic()->Symbol()->HelpClassID(), 2636);
     EXPECT_EQ(Series->UserClassName(), u"Time series"_s);
     TCollectionOptions options;
     Series->GetCollectionClassInfo(options);
