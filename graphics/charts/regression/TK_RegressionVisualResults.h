@@ -4,10 +4,10 @@
 // events. A change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "tables/TK_Table.h"   // the owned band tables
 
 class TKClass_DataSeqSymbol;
 class TKClass_Line;
-class TKClass_Table;
 class TStringList;
 
 enum TLevelType : quint8 { tlt_LowBand, tlt_HighBand, tlt_BothBand };

@@ -177,7 +177,9 @@ void TKClass_RegressionWarningList::InitNewCalulation(const TKClass_RegressionLo
     FWarningsLogName.clear();
     FMatchLogName.clear();
     FInputLogName.clear();
-    if (!ALogOptions)
+    // Without a stem (no CheckGenerateLogFileName yet) nothing is written, not even into the
+    // working folder.
+    if (!ALogOptions || ALogOptions->LogFileName.isEmpty())
         return;
     const QString& stem = ALogOptions->LogFileName;
     if (ALogOptions->CanLogWarnigns()) {

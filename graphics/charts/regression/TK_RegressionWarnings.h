@@ -78,7 +78,7 @@ public:
     TKClass_RegressionWarning* Item(qsizetype index) const;
 
     // Removes the warnings and sets the three file names from the options' stem; the warnings
-    // and merge-results files are created empty.
+    // and merge-results files are created empty. Without options or stem no file is named.
     void InitNewCalulation(const TKClass_RegressionLogOptions* ALogOptions);
     // Appends a warning; with a warnings file also its description as one line.
     void AddError(TRegressionWarningType AErrorType, const QString& ADescription);

@@ -16,6 +16,8 @@
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "queries/object/QueriesObjectClassIDs.h"
 
+#include <iterator>
+
 namespace TK_KDTimeLineSettings_impl {
 namespace {
 

@@ -250,8 +250,8 @@ protected:
 };
 
 // A series' own time window (class id 646). It takes name, image and change code from the
-// time-axis range but has a schema of its own: the range's accessors of idents 3 to 10 do not
-// apply, StartAbsolute and EndAbsolute below replace the range's.
+// time-axis range but has a schema of its own (idents 1 to 3 below): the range's other accessors
+// and its resolution do not apply; StartAbsolute and EndAbsolute below replace the range's.
 class TKClass_KDTimeLineSerieTimeRange : public TKClass_KDTimeAxisRange {
     TK_DECLARE_CLASS(TKClass_KDTimeLineSerieTimeRange, TKClass_KDTimeAxisRange)
 public:
