@@ -18,8 +18,8 @@
 namespace {
 
 constexpr double kCurveFitNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr quint16 kMsgCorrCoeff = 8467;
-constexpr quint16 kMsgFValue = 8545;
+constexpr quint16 kCurveFitMsgCorrCoeff = 8467;
+constexpr quint16 kCurveFitMsgFValue = 8545;
 
 double CurveFitMean(const std::vector<double>& values)
 {
@@ -31,12 +31,12 @@ double CurveFitMean(const std::vector<double>& values)
 }
 
 // Magnitude with its sign text before it: " - 2" or " + 2".
-QString SignedTerm(double k, const QString& suffix)
+QString CurveFitSignedTerm(double k, const QString& suffix)
 {
     return (k < 0.0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) % FloatToStrShort(std::fabs(k)) % suffix;
 }
 
-QString PowerSuffix(qint32 power)
+QString CurveFitPowerSuffix(qint32 power)
 {
     if (power == 0)
         return QString();
@@ -520,7 +520,8 @@ double TCurveFitCalculator::BandHalfWidth(double confidenceLevel) const
 }
 
 void TCurveFitCalculator::CalcFitBandTables(const TKClass_Table& ACurveTable, double AConfidenceLevel, bool AShowUpper,
-                                            TKClass_Table* AUpperTable, bool AShowLower, TKClass_Table* ALowerTable) const
+                                            TKClass_Table* AUpperTable, bool AShowLower,
+                                            TKClass_Table* ALowerTable) const
 {
     TKClass_Table* upper = AShowUpper ? AUpperTable : nullptr;
     TKClass_Table* lower = AShowLower ? ALowerTable : nullptr;
@@ -561,29 +562,29 @@ QString TCurveFitCalculator::Text_Formula() const
     QString terms;
     switch (FFitType) {
     case rf_LinearFit:
-        terms = lead(k(1), QStringLiteral("x")) % SignedTerm(k(0), QString());
+        terms = lead(k(1), QStringLiteral("x")) % CurveFitSignedTerm(k(0), QString());
         break;
     case rf_ParabolFit:
-        terms = lead(k(2), QStringLiteral("x\u00B2")) % SignedTerm(k(1), QStringLiteral("x")) %
-                SignedTerm(k(0), QString());
+        terms = lead(k(2), QStringLiteral("x\u00B2")) % CurveFitSignedTerm(k(1), QStringLiteral("x")) %
+                CurveFitSignedTerm(k(0), QString());
         break;
     case rf_PolyFit: {
         const qint32 degree = FCoeffCount - 1;
         if (degree < 0)
             return QString();
-        terms = lead(k(degree), PowerSuffix(degree));
+        terms = lead(k(degree), CurveFitPowerSuffix(degree));
         for (qint32 j = degree - 1; j >= 0; --j)
-            terms += SignedTerm(k(j), PowerSuffix(j));
+            terms += CurveFitSignedTerm(k(j), CurveFitPowerSuffix(j));
         break;
     }
     case rf_HyperbolFit:
-        terms = lead(k(1), QStringLiteral("/x")) % SignedTerm(k(0), QString());
+        terms = lead(k(1), QStringLiteral("/x")) % CurveFitSignedTerm(k(0), QString());
         break;
     case rf_LogFit:
-        terms = lead(k(1), QStringLiteral(" * ln(x)")) % SignedTerm(k(0), QString());
+        terms = lead(k(1), QStringLiteral(" * ln(x)")) % CurveFitSignedTerm(k(0), QString());
         break;
     case rf_Exponential:
-        terms = lead(k(1), QStringLiteral(" e^x")) % SignedTerm(k(0), QString());
+        terms = lead(k(1), QStringLiteral(" e^x")) % CurveFitSignedTerm(k(0), QString());
         break;
     case rf_LogFit2:
     case rf_Exponential2:
@@ -594,7 +595,7 @@ QString TCurveFitCalculator::Text_Formula() const
 
 QString TCurveFitCalculator::Text_CorrCoeff() const
 {
-    return GetResMessage(kMsgCorrCoeff) % QStringLiteral(" = ") % FloatToStrShort(FCurveFit.CorrCoeff());
+    return GetResMessage(kCurveFitMsgCorrCoeff) % QStringLiteral(" = ") % FloatToStrShort(FCurveFit.CorrCoeff());
 }
 
 QString TCurveFitCalculator::Text_FitQuality() const
@@ -604,5 +605,5 @@ QString TCurveFitCalculator::Text_FitQuality() const
 
 QString TCurveFitCalculator::Text_FStatistic() const
 {
-    return GetResMessage(kMsgFValue) % QStringLiteral(" = ") % FloatToStrShort(FFStat);
+    return GetResMessage(kCurveFitMsgFValue) % QStringLiteral(" = ") % FloatToStrShort(FFStat);
 }

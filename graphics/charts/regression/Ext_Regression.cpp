@@ -23,23 +23,23 @@ using TRegressionMathPolicy = boost::math::policies::policy<
     boost::math::policies::rounding_error<boost::math::policies::ignore_error>,
     boost::math::policies::indeterminate_result_error<boost::math::policies::ignore_error>>;
 
-using TNormal = boost::math::normal_distribution<double, TRegressionMathPolicy>;
-using TStudentT = boost::math::students_t_distribution<double, TRegressionMathPolicy>;
-using TFisherF = boost::math::fisher_f_distribution<double, TRegressionMathPolicy>;
-using TChiSquared = boost::math::chi_squared_distribution<double, TRegressionMathPolicy>;
+using TRegressionNormal = boost::math::normal_distribution<double, TRegressionMathPolicy>;
+using TRegressionStudentT = boost::math::students_t_distribution<double, TRegressionMathPolicy>;
+using TRegressionFisherF = boost::math::fisher_f_distribution<double, TRegressionMathPolicy>;
+using TRegressionChiSquared = boost::math::chi_squared_distribution<double, TRegressionMathPolicy>;
 
 constexpr double kRegressionNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool QuantileArgumentsValid(double nu, double q)
+bool RegressionQuantileArgumentsValid(double nu, double q)
 {
     return std::isfinite(nu) && nu >= 1.0 && std::isfinite(q) && q > 0.0 && q < 1.0;
 }
 
-bool CdfDegreesValid(double nu) { return std::isfinite(nu) && nu >= 1.0; }
+bool RegressionCdfDegreesValid(double nu) { return std::isfinite(nu) && nu >= 1.0; }
 
 // A computation that could still fail inside Boost gives the fallback.
 template <typename F>
-double GuardedMath(F&& compute, double fallback)
+double RegressionGuardedMath(F&& compute, double fallback)
 {
     try {
         const double value = compute();
@@ -51,7 +51,7 @@ double GuardedMath(F&& compute, double fallback)
 
 // Sum of f(i) for i = 1 ... count, compensated.
 template <typename F>
-double KahanSumOf(Eigen::Index count, F&& term)
+double RegressionKahanSumOf(Eigen::Index count, F&& term)
 {
     TKahanSum sum;
     for (Eigen::Index i = 1; i <= count; ++i)
@@ -60,10 +60,10 @@ double KahanSumOf(Eigen::Index count, F&& term)
 }
 
 // The mean as sum of x(i) / n.
-double MeanOf(const TVector& values)
+double RegressionMeanOf(const TVector& values)
 {
     const double n = double(values.Count());
-    return KahanSumOf(values.Count(), [&](Eigen::Index i) { return values(i) / n; });
+    return RegressionKahanSumOf(values.Count(), [&](Eigen::Index i) { return values(i) / n; });
 }
 
 } // namespace
@@ -74,46 +74,46 @@ double NormalCdf(double x)
 {
     if (std::isnan(x))
         return kRegressionNaN;
-    return GuardedMath([&] { return boost::math::cdf(TNormal(), x); }, kRegressionNaN);
+    return RegressionGuardedMath([&] { return boost::math::cdf(TRegressionNormal(), x); }, kRegressionNaN);
 }
 
 double NormalQuantile(double q)
 {
     if (!std::isfinite(q) || q <= 0.0 || q >= 1.0)
         return 0.0;
-    return GuardedMath([&] { return boost::math::quantile(TNormal(), q); }, 0.0);
+    return RegressionGuardedMath([&] { return boost::math::quantile(TRegressionNormal(), q); }, 0.0);
 }
 
 double StudentTCdf(double nu, double t)
 {
-    if (!CdfDegreesValid(nu) || std::isnan(t))
+    if (!RegressionCdfDegreesValid(nu) || std::isnan(t))
         return kRegressionNaN;
-    return GuardedMath([&] { return boost::math::cdf(TStudentT(nu), t); }, kRegressionNaN);
+    return RegressionGuardedMath([&] { return boost::math::cdf(TRegressionStudentT(nu), t); }, kRegressionNaN);
 }
 
 double StudentTQuantile(double nu, double q)
 {
-    if (!QuantileArgumentsValid(nu, q))
+    if (!RegressionQuantileArgumentsValid(nu, q))
         return 0.0;
-    return GuardedMath([&] { return boost::math::quantile(TStudentT(nu), q); }, 0.0);
+    return RegressionGuardedMath([&] { return boost::math::quantile(TRegressionStudentT(nu), q); }, 0.0);
 }
 
 double FisherFCdf(double nu1, double nu2, double x)
 {
-    if (!CdfDegreesValid(nu1) || !CdfDegreesValid(nu2) || std::isnan(x))
+    if (!RegressionCdfDegreesValid(nu1) || !RegressionCdfDegreesValid(nu2) || std::isnan(x))
         return kRegressionNaN;
     if (x <= 0.0)
         return 0.0;
     if (std::isinf(x))
         return 1.0;
-    return GuardedMath([&] { return boost::math::cdf(TFisherF(nu1, nu2), x); }, kRegressionNaN);
+    return RegressionGuardedMath([&] { return boost::math::cdf(TRegressionFisherF(nu1, nu2), x); }, kRegressionNaN);
 }
 
 double ChiSquareQuantile(double nu, double q)
 {
-    if (!QuantileArgumentsValid(nu, q))
+    if (!RegressionQuantileArgumentsValid(nu, q))
         return 0.0;
-    return GuardedMath([&] { return boost::math::quantile(TChiSquared(nu), q); }, 0.0);
+    return RegressionGuardedMath([&] { return boost::math::quantile(TRegressionChiSquared(nu), q); }, 0.0);
 }
 
 // ---- TRegression ----
@@ -219,9 +219,10 @@ std::unique_ptr<TRegression_ResidualStats> TRegression_ResidualStats::CreateFrom
     rs->FResiduals = TVector(Eigen::VectorXd(y.Data() - yHat.Data()));
     const TVector& e = rs->FResiduals;
 
-    rs->FMean = MeanOf(e);
+    rs->FMean = RegressionMeanOf(e);
     const double mean = rs->FMean;
-    rs->FVariance = KahanSumOf(n, [&](Eigen::Index i) { return (e(i) - mean) * (e(i) - mean) / double(n - 1); });
+    rs->FVariance =
+        RegressionKahanSumOf(n, [&](Eigen::Index i) { return (e(i) - mean) * (e(i) - mean) / double(n - 1); });
     rs->FStdDev = std::sqrt(rs->FVariance);
 
     rs->FMin = e.Data().minCoeff();
@@ -232,10 +233,10 @@ std::unique_ptr<TRegression_ResidualStats> TRegression_ResidualStats::CreateFrom
 
     rs->FCovarMat = TMatrix(Eigen::MatrixXd(reg.SysTTimesSysInv().Data() * rs->FEstimatedVariance));
 
-    const double yMean = MeanOf(y);
-    rs->FSS_total = KahanSumOf(n, [&](Eigen::Index i) { return (y(i) - yMean) * (y(i) - yMean); });
-    rs->FSS_Resid = KahanSumOf(n, [&](Eigen::Index i) { return (y(i) - yHat(i)) * (y(i) - yHat(i)); });
-    rs->FSS_Estim = KahanSumOf(n, [&](Eigen::Index i) { return (yHat(i) - yMean) * (yHat(i) - yMean); });
+    const double yMean = RegressionMeanOf(y);
+    rs->FSS_total = RegressionKahanSumOf(n, [&](Eigen::Index i) { return (y(i) - yMean) * (y(i) - yMean); });
+    rs->FSS_Resid = RegressionKahanSumOf(n, [&](Eigen::Index i) { return (y(i) - yHat(i)) * (y(i) - yHat(i)); });
+    rs->FSS_Estim = RegressionKahanSumOf(n, [&](Eigen::Index i) { return (yHat(i) - yMean) * (yHat(i) - yMean); });
 
     // A constant response leaves R² undefined.
     if (!(rs->FSS_total > 0.0))
@@ -268,7 +269,8 @@ bool TRegression_ResidualStats::TestMeanZero(double confidenceLevel) const
     return std::fabs(CalcTTestValue(0.0)) > CalcCriticalTTwoSided(confidenceLevel);
 }
 
-std::unique_ptr<TRegression_ClassifiedChiSquareStats> TRegression_ResidualStats::CreateChiSquareStats(std::int32_t ABinNum) const
+std::unique_ptr<TRegression_ClassifiedChiSquareStats>
+TRegression_ResidualStats::CreateChiSquareStats(std::int32_t ABinNum) const
 {
     return TRegression_ClassifiedChiSquareStats::CreateFromResidualStats(*this, ABinNum);
 }
@@ -276,7 +278,8 @@ std::unique_ptr<TRegression_ClassifiedChiSquareStats> TRegression_ResidualStats:
 // ---- TRegression_ClassifiedChiSquareStats ----
 
 std::unique_ptr<TRegression_ClassifiedChiSquareStats>
-TRegression_ClassifiedChiSquareStats::CreateFromResidualStats(const TRegression_ResidualStats& rs, std::int32_t BinCount)
+TRegression_ClassifiedChiSquareStats::CreateFromResidualStats(const TRegression_ResidualStats& rs,
+                                                              std::int32_t BinCount)
 {
     const Eigen::Index n = rs.Residuals().Count();
     const double sigma = rs.StdDev();

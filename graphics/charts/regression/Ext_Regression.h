@@ -232,8 +232,8 @@ struct TBinRecord {
 class TRegression_ClassifiedChiSquareStats {
 public:
     // nullptr for BinCount < 1 or a zero standard deviation of the residuals.
-    static std::unique_ptr<TRegression_ClassifiedChiSquareStats> CreateFromResidualStats(const TRegression_ResidualStats& rs,
-                                                                                          std::int32_t BinCount);
+    static std::unique_ptr<TRegression_ClassifiedChiSquareStats>
+    CreateFromResidualStats(const TRegression_ResidualStats& rs, std::int32_t BinCount);
 
     const TRegression_ResidualStats& OwningResidualStats() const { return *FOwningResidualStats; }
     std::int32_t BinCount() const { return FBinCount; }

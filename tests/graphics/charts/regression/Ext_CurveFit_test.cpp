@@ -145,10 +145,25 @@ TEST_F(CurveFitTest, PolynomialDegreesThreeToNine)
             << formula.toStdString();
     }
     // Degree 3 written out: the powers from the top, then x and the constant.
-    TKOwned<TKClass_Table> input = PointTable(kUnsortedX, [](double x) { return 2 * x * x * x - 1.5 * x * x + 0.5 * x - 4; });
+    TKOwned<TKClass_Table> input =
+        PointTable(kUnsortedX, [](double x) { return 2 * x * x * x - 1.5 * x * x + 0.5 * x - 4; });
     TCurveFitCalculator calculator(input.get(), 0, 1);
     calculator.CalcFit_Polynom(3);
     EXPECT_EQ(calculator.Text_Formula(), QStringLiteral("y = 2x^3 - 1.5x^2 + 0.5x - 4"));
+
+    // Degrees below 2 write no power and repeat no term.
+    const struct {
+        quint8 degree;
+        std::function<double(double)> data;
+        const char* formula;
+    } low[] = {{1, [](double x) { return 2 * x - 1; }, "y = 2x - 1"}, {0, [](double) { return 3.5; }, "y = 3.5"}};
+    for (const auto& c : low) {
+        SCOPED_TRACE(int(c.degree));
+        TKOwned<TKClass_Table> points = PointTable(kUnsortedX, c.data);
+        TCurveFitCalculator fit(points.get(), 0, 1);
+        fit.CalcFit_Polynom(c.degree);
+        EXPECT_EQ(fit.Text_Formula(), QString::fromLatin1(c.formula));
+    }
 }
 
 // Time stamps in days lie far from 0: the powers of x nearly coincide, yet the curve keeps its
@@ -197,11 +212,14 @@ TEST_F(CurveFitTest, RefusedLogarithmicAndExponentialFitsGiveTheirTextNotAnError
         const char* text;
     } cases[] = {
         {"log, two points", true, {1, 2}, [](double x) { return x; }, "CalcLogFit: not enough data points"},
-        {"log, x zero", true, {0, 1, 2, 3}, [](double x) { return x; }, "CalcLogFit: x values must not be negative or zero"},
+        {"log, x zero", true, {0, 1, 2, 3}, [](double x) { return x; },
+         "CalcLogFit: x values must not be negative or zero"},
         {"log, x negative", true, {-1, 1, 2, 3}, [](double x) { return x; },
          "CalcLogFit: x values must not be negative or zero"},
-        {"exponential, two points", false, {1, 2}, [](double x) { return x; }, "CalcExponentialFit: not enough data points"},
-        {"exponential, y zero", false, {1, 2, 3}, [](double x) { return x - 2; }, "CalcExponentialFit: cannot fit function"},
+        {"exponential, two points", false, {1, 2}, [](double x) { return x; },
+         "CalcExponentialFit: not enough data points"},
+        {"exponential, y zero", false, {1, 2, 3}, [](double x) { return x - 2; },
+         "CalcExponentialFit: cannot fit function"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -201,7 +201,8 @@ TEST(RegressionTest, TestMeanZeroTellsAnOffsetFromNone)
     ASSERT_NE(offset->ResidualStatistic(), nullptr);
     EXPECT_TRUE(offset->ResidualStatistic()->TestMeanZero(0.05));
 
-    const TMatrix withConstant = MakeDesign({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 10}});
+    const TMatrix withConstant =
+        MakeDesign({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 10}});
     std::unique_ptr<TRegression> centred = TRegression::CreateCustomRegression(withConstant, y, true);
     ASSERT_NE(centred->ResidualStatistic(), nullptr);
     EXPECT_NEAR(centred->ResidualStatistic()->Mean(), 0.0, 1e-12);
@@ -295,7 +296,8 @@ TEST(RegressionTest, NearSingularThresholdSeparatesCollinearFromBarelyRegular)
         double tolerance;
     } cases[] = {
         // The smallest scaled pivot is about 1.1e-6 delta²: 2.8e-13 and 4.4e-12 bracket the threshold.
-        {0.0, true, 0}, {1e-9, true, 0}, {5e-6, true, 0}, {2e-5, false, 1e-3}, {1e-3, false, 1e-7}, {1.0, false, 1e-12}};
+        {0.0, true, 0},      {1e-9, true, 0},      {5e-6, true, 0},
+        {2e-5, false, 1e-3}, {1e-3, false, 1e-7}, {1.0, false, 1e-12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.delta);
         const TMatrix x = design(c.delta);
