@@ -2,6 +2,7 @@
 #include "graphics/charts/regression/TK_KDTimeLineRegression.h"
 
 #include "core/messages/MessageText.h"
+#include "tables/TK_Table.h"
 #include "graphics/charts/regression/TK_RegressionSource.h"
 #include "graphics/charts/regression/TK_RegressionTextResults.h"
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"

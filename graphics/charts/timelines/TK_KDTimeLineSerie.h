@@ -10,6 +10,9 @@
 #include "core/model/TK_Kolvex.h"
 #include "core/util/SummaryStatistics.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
+#include "graphics/charts/TK_LegendMacros.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
+#include "tables/TK_Table.h"
 
 #include <QtCore/QString>
 

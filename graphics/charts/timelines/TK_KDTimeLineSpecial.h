@@ -5,6 +5,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/util/SummaryStatistics.h"
+#include "tables/TK_Table.h"
 
 #include <QtCore/QString>
 
@@ -12,7 +13,6 @@ class TKClass_KolvexObject;
 class TKClass_Line;
 class TKClass_RegressionTextResults;
 class TKClass_RegressionVisualResults;
-class TKClass_Table;
 class TKClass_ValueAxisParams;
 
 enum TtlsLine : quint8 {
