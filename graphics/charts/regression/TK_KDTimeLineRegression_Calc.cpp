@@ -543,7 +543,7 @@ void TKClass_KDTimeLineRegression::TransformInfluencingValues()
             for (qint32 i = 0; i < dropped; ++i)
                 source->InputValueInfo.RegisterInputValue(vt_Ignore);
             FWarningList->AddError(ret_SourceData,
-                                   GetResMessageFmt(kMsgTransformRowsDropped, {source->UserClassName(), dropped}));
+                                   GetResMessageFmt(kMsgTransformRowsDropped, {source->UserClassName(), QString::number(dropped)}));
         }
     }
     for (qsizetype r = table.GetRecordCount() - 1; r >= 0; --r)
