@@ -17,7 +17,17 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_GraphicSymbol.h"
+#include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_Selector.h"
+
+#include <vector>
+
+#include <array>
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
@@ -56,15 +66,13 @@ void UsedFieldNames(const QString& Formula, TStringList& List)
     }
 }
 
-void PeriodStatistic(TKClass_Table& Pictures, TStatisticMethod Method, TTimeRange Range, bool Middle)
+TKOwned<TKClass_Table> PeriodStatistic(const TKClass_Table& Pictures, TStatisticMethod Method, TTimeRange Range,
+                                       bool Middle)
 {
     TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
     Pictures.CalculateTimeStatistic(Method, Range, Middle, 0, result.get(), FieldTime, FieldValue, FieldValue,
                                     FieldValue, FieldValue, -1, FieldValue, -1);
-    while (Pictures.GetRecordCount() > 0)
-        Pictures.DeleteRecord(Pictures.GetRecordCount() - 1);
-    for (qsizetype i = 0; i < result->GetRecordCount(); ++i)
-        Pictures.AppendRecord()->AssignClass(result->GetRecord(i));
+    return result;
 }
 
 void NormiereTimes(TKClass_Table& Pictures, double Start, double Scale, bool BreakCurve, double BreakTimeDiff)
@@ -72,13 +80,17 @@ void NormiereTimes(TKClass_Table& Pictures, double Start, double Scale, bool Bre
     const qsizetype count = Pictures.GetRecordCount();
     if (count == 0 || Scale <= 0)
         return;
+    // Each time is read once: the gaps look one point ahead.
+    std::vector<double> times(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        times[size_t(i)] = Pictures.GetRecord(i)->GetValueReal(FieldTime);
     double previousGap = BreakTimeDiff + 1;
     for (qsizetype i = 0; i < count; ++i) {
         TKClass_Record* record = Pictures.GetRecord(i);
-        const double t = record->GetValueReal(FieldTime);
+        const double t = times[size_t(i)];
         if (BreakCurve) {
             if (i + 1 < count) {
-                const double gap = Pictures.GetRecord(i + 1)->GetValueReal(FieldTime) - t;
+                const double gap = times[size_t(i + 1)] - t;
                 if (gap > BreakTimeDiff)
                     record->SetValue(FieldBreak, previousGap > BreakTimeDiff ? QStringLiteral("2") : QStringLiteral("1"));
                 previousGap = gap;
@@ -115,6 +127,20 @@ void setHelp(TK_Kolvex* object, qint32 id)
 {
     if (object)
         object->SetHelpClassID(id);
+}
+
+// A fill, its sign, the sign's definitions and colours, and its outline.
+void setFillHelp(TKClass_SignOutLine* fill, std::array<qint32, 5> ids)
+{
+    if (!fill)
+        return;
+    setHelp(fill, ids[0]);
+    if (TKClass_GraphicSign* sign = fill->Sign()) {
+        setHelp(sign, ids[1]);
+        setHelp(sign->SignDefs(), ids[2]);
+        setHelp(sign->Colors(), ids[3]);
+    }
+    setHelp(fill->OutLine(), ids[4]);
 }
 
 } // namespace
@@ -165,15 +191,23 @@ void TKClass_KDTimeLineSerie::InitHelpClassID()
     if (TKClass_KDTimeLineDataSource* source = DataSource()) {
         setHelp(source, 523);
         setHelp(source->PreSelection(), 525);
+        if (const auto* selection = ObjectAs<TKClass_PreSelection>(source->PreSelection()))
+            setHelp(selection->Selectors(), 527);
         setHelp(source->MesFrequency(), 5797);
     }
     setHelp(Calculation(), 707);
     if (TKClass_KDTimeLineGraphic* graphic = Graphic()) {
         setHelp(graphic, 533);
-        setHelp(graphic->CurveSignOutLine(), 539);
-        setHelp(graphic->BarSignOutLine(), 2631);
-        setHelp(graphic->StackSignOutLine(), 5485);
-        setHelp(graphic->Symbol(), 2636);
+        setFillHelp(graphic->CurveSignOutLine(), {539, 713, 715, 717, 719});
+        setFillHelp(graphic->BarSignOutLine(), {2631, 2632, 2633, 2634, 2635});
+        setFillHelp(graphic->StackSignOutLine(), {5485, 5487, 5489, 5491, 5493});
+        if (TKClass_DataSeqSymbol* symbol = graphic->Symbol()) {
+            setHelp(symbol, 2636);
+            if (TKClass_GraphicSymbol* shape = symbol->Symbol()) {
+                setHelp(shape->SymbolDefs(), 2637);
+                setHelp(shape->SignOutLine(), 2638);
+            }
+        }
         if (TKClass_KDChartPointLabel* label = graphic->PointLabel()) {
             setHelp(label, 535);
             setHelp(label->GetObjectAs<TK_Kolvex>(TKClass_KDChartPointLabel::ObjFont), 540);
@@ -330,8 +364,8 @@ void TKClass_KDTimeLineSerie::CheckCalcStatistic()
     const TKClass_KDTimeLineCalculation* calculation = Calculation();
     if (SerieType() == kdtlsAggregation || !calculation || calculation->CalcType() != tlca_CStatistic || !FPictures)
         return;
-    KDTimeLinePoints::PeriodStatistic(*FPictures, calculation->StatisticType(), calculation->TimeRangeType(),
-                                      calculation->TimePosType() == tiaxp_middle);
+    FPictures = KDTimeLinePoints::PeriodStatistic(*FPictures, calculation->StatisticType(),
+                                                  calculation->TimeRangeType(), calculation->TimePosType() == tiaxp_middle);
 }
 
 void TKClass_KDTimeLineSerie::CalculateSummaryStatistic(double& MinTimeStamp, double& MaxTimeStamp)
@@ -441,7 +475,7 @@ bool TKClass_KDTimeLineSerie::IsInStack() const
     for (qsizetype i = 0; series && i < series->Count(); ++i) {
         const TKClass_KDTimeLineSerie* other = series->Item(i);
         const TKClass_KDTimeLineAggregation* aggregation = other ? other->Aggregation() : nullptr;
-        if (other->SerieType() == kdtlsAggregation && aggregation && aggregation->StatisticType() == tsm_Stack &&
+        if (aggregation && other->SerieType() == kdtlsAggregation && aggregation->StatisticType() == tsm_Stack &&
             aggregation->SourceSeries() && aggregation->SourceSeries()->HasID(quint32(number)))
             return true;
     }

@@ -210,8 +210,9 @@ void TKClass_KDTimeLineSeries::CalculateSummaryStatistic()
 
 void TKClass_KDTimeLineSeries::CalcAggregation(TKClass_KDTimeLineSerie* AggregatedSerie)
 {
-    if (!AggregatedSerie || !AggregatedSerie->Pictures())
+    if (!AggregatedSerie)
         return;
+    AggregatedSerie->ClearPictures();
     const TKClass_KDTimeLineAggregation* aggregation = AggregatedSerie->Aggregation();
     const TKClass_IDList* sourceList = aggregation ? aggregation->SourceSeries() : nullptr;
     if (!sourceList)

@@ -12,6 +12,13 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "tables/TK_Table.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
@@ -129,6 +136,10 @@ TEST_F(KDTimeLineSerieTest, SeriesShowTheChildrenOfTheirKind)
     EXPECT_EQ(data->HelpClassID(), 475);
     EXPECT_EQ(data->CalculatedLines()->HelpClassID(), 709);
     EXPECT_EQ(data->DataSource()->MesFrequency()->HelpClassID(), 5797);
+    EXPECT_EQ(data->Graphic()->BarSignOutLine()->HelpClassID(), 2631);
+    EXPECT_EQ(data->Graphic()->BarSignOutLine()->OutLine()->HelpClassID(), 2635);
+    EXPECT_EQ(data->Graphic()->StackSignOutLine()->Sign()->HelpClassID(), 5487);
+    EXPECT_EQ(data->Graphic()->Symbol()->HelpClassID(), 2636);
     EXPECT_EQ(Series->UserClassName(), u"Time series"_s);
     TCollectionOptions options;
     Series->GetCollectionClassInfo(options);
@@ -290,7 +301,8 @@ TEST_F(KDTimeLineSerieTest, AggregationsSkipThemselvesFixedLinesAndRegressions)
     for (TKClass_KDTimeLineSerie* serie : {sum, onlySelf, onlyOthers, ofSum, stack})
         Series->CalcAggregation(serie);
 
-    EXPECT_EQ(column(*sum, FieldTime), QStringList{LoadedText(m2)});
+    Series->CalcAggregation(sum);
+    EXPECT_EQ(column(*sum, FieldTime), QStringList{LoadedText(m2)}) << "a second run starts afresh";
     EXPECT_EQ(column(*sum, FieldValue), QStringList{u"12.000000"_s});
     EXPECT_FALSE(onlySelf->HasPictures());
     EXPECT_FALSE(onlyOthers->HasPictures());
@@ -378,6 +390,23 @@ TEST_F(KDTimeLineSerieTest, ACollectionWithEveryKindRoundTrips)
     TStringList fields;
     read->Item(0)->GetUsedFieldNames(fields);
     EXPECT_EQ(fields.Count(), 3);
+}
+
+TEST_F(KDTimeLineSerieTest, SampleIdsFollowTheGraphicsExtraParameter)
+{
+    EXPECT_FALSE(add(kdtlsData)->NeedSMPIds()) << "outside a graphic";
+
+    TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    auto* series = AddChild<TKClass_KDTimeLineSeries>(*graphic, 200);
+    auto* serie = ObjectAs<TKClass_KDTimeLineSerie>(series->AddClassToCollection(ClassOf<TKClass_KDTimeLineSerie>()));
+    ASSERT_NE(serie, nullptr);
+    TKClass_GraphicExtConfig* config = graphic->GetGraphicExtConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_FALSE(serie->NeedSMPIds());
+    config->GraphicExtParameters()->SetValue(u"RegressionEvents"_s, u"1"_s);
+    EXPECT_TRUE(serie->NeedSMPIds());
+    config->GraphicExtParameters()->SetValue(u"RegressionEvents"_s, u"0"_s);
+    EXPECT_FALSE(serie->NeedSMPIds());
 }
 
 } // namespace
