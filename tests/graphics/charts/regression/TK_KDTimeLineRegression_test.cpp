@@ -25,7 +25,10 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "projects/TK_KolvexObject.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
+#include "tests/projects/KolvexObject_fixture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -240,6 +243,26 @@ TEST_F(KDTimeLineRegressionTest, SourcesFindTheirSeriesAndNameThemselves)
     EXPECT_FALSE(model->CollectSourceObjectInfo());
     ASSERT_NE(model->SourceObjectInfo, nullptr);
     EXPECT_TRUE(model->SourceObjectInfo->ProblemText.contains(u"[Model]"_s));
+}
+
+TEST_F(KDTimeLineRegressionTest, SourceObjectInfoOfTheElementsObject)
+{
+    TKClass_RegressionSource* rain = addSource(u"Rain"_s);
+    Rain->DataSource()->SetFormula(u"WST.WSTABS"_s);
+    EXPECT_FALSE(rain->CollectSourceObjectInfo());   // no object drawn yet
+    ASSERT_NE(rain->SourceObjectInfo, nullptr);
+    EXPECT_TRUE(rain->SourceObjectInfo->ProblemText.isEmpty());
+
+    TKOwned<TKClass_LoadedKolvexObject> loaded = TK_Kolvex::CreateRoot<TKClass_LoadedKolvexObject>();
+    loaded->Initialize(NewTestObject(), false);
+    Element->FrameObject = loaded.get();
+    ASSERT_TRUE(rain->CollectSourceObjectInfo());
+    EXPECT_EQ(rain->SourceObjectInfo->INVID, loaded->ObjectINVID());
+    EXPECT_FALSE(rain->SourceObjectInfo->INVID.isEmpty());
+    EXPECT_EQ(rain->SourceObjectInfo->ObjName, loaded->LoadedObject()->GENDATA_GetShortName());
+    EXPECT_EQ(rain->SourceObjectInfo->PRJID, u"AB1234"_s);
+    EXPECT_EQ(rain->SourceObjectInfo->UsedParam, u"WST.WSTABS"_s);
+    Element->FrameObject = nullptr;
 }
 
 TEST_F(KDTimeLineRegressionTest, ShiftDateTimeByUnit)
