@@ -639,7 +639,16 @@ TEST_F(KDTimeLineRegressionTest, SecondObjectWithTooFewDataShowsNothingOfTheFirs
     load(*Master, {{day(2025, 4, 1), 5}});
     load(*Rain, {{day(2025, 4, 1), 1}});
     load(*Temp, {{day(2025, 4, 1), 2}});
-    Regression->CalcRegression();
+    EXPECT_NO_THROW(Regression->CalcRegression());
+    // The pair fits refuse the single point; the refusals are warnings, not raised.
+    TCurveFit single;
+    single.Init();
+    single.EnterStatValue(5, 1);
+    TCentredPolynomial polynomial;
+    double quality = 0;
+    const QString refusal = single.CalcLinearFit(polynomial, quality);
+    ASSERT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(warnings(), (QStringList {u"2 "_s + refusal, u"2 "_s + refusal}));
     EXPECT_EQ(band->TABLE_HighBand()->GetRecordCount(), 0);
     EXPECT_EQ(band->TABLE_LowBand()->GetRecordCount(), 0);
     EXPECT_TRUE(std::isnan(rain->MultiLinRegrCoeff));
@@ -801,8 +810,21 @@ TEST_F(KDTimeLineRegressionTest, TrendLineTextsComeFromAFreshFit)
     TCurveFitCalculator scattered(Rain->Pictures(), 0, 1);
     scattered.CalcFit_Linear();
     EXPECT_NE(scattered.Text_FitQuality(), exact.Text_FitQuality());
-    EXPECT_EQ(quality->DisplayText(), scattered.Text_FitQuality());
-    EXPECT_EQ(formula->DisplayText(), scattered.Text_Formula());
+    const struct {
+        TRegrResTextType Kind;
+        QString Text;
+    } rows[] = {
+        {rrtt_FitFormula, scattered.Text_Formula()},
+        {rrtt_FitCorrCoeff, scattered.Text_CorrCoeff()},
+        {rrtt_FitQuality, scattered.Text_FitQuality()},
+        {rrtt_FitFValue, scattered.Text_FStatistic()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.Kind));
+        quality->SetTextType(row.Kind);
+        EXPECT_FALSE(row.Text.isEmpty());
+        EXPECT_EQ(quality->DisplayText(), row.Text);
+    }
     EXPECT_EQ(regressionKind->DisplayText(), QString());
     EXPECT_EQ(never->DisplayText(), QString());
 }
