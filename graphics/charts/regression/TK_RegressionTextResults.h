@@ -6,6 +6,7 @@
 #include "core/model/TK_Kolvex.h"
 
 class TKClass_Font;
+class TRegression_ResidualStats;
 
 // Stored ordinals 0 to 11.
 enum TRegrResTextType : quint8 {
@@ -98,6 +99,12 @@ public:
     // the regression sets one.
     double BufferedValue() const { return FBufferedValue; }
     void SetBufferedValue(double AValue) { FBufferedValue = AValue; }
+    // Chi-square: the classified statistic with BinCount classes, kept when it cannot be built;
+    // critical t: the one- or two-sided value at Signifikanz (TK_RegressionTextResults_Display.cpp).
+    void CalcBufferedValue(const TRegression_ResidualStats& AResidualStats);
+    // The text to draw: a statistic of the enclosing regression (kinds 0 to 6) or of the enclosing
+    // calculated line, refitted first (kinds 7 to 10); empty without that owner.
+    QString DisplayText() const;
 
     // The kind's name from the regression rows inside a time-line regression, else from the
     // trend-line rows.

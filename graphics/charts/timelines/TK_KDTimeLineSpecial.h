@@ -84,7 +84,9 @@ public:
     // "$%TRENDFORMULA$" gives LegendMakroText; a value of exactly -1 leaves it as it was.
     void CalculateLegendText(TKClass_Table* SourcePictures, const TSummaryStatisticResults& FullStatistic,
                              const TSummaryStatisticResults& RangeStatistic);
-    void PrepareFitCurveTexts() { }
+    // A trend line refits the points of its series and keeps the texts in TrendLineInfo
+    // (TK_KDTimeLineSpecial_FitTexts.cpp); other kinds and a line outside a series do nothing.
+    void PrepareFitCurveTexts();
 
     const TTrendLineInfo& TrendLineInfo() const { return FTrendLineInfo; }
     const QString& LegendMakroText() const { return FLegendMakroText; }
