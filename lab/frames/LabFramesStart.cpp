@@ -6,6 +6,7 @@
 #include "lab/frames/Func_EditMeasurementDatatype.h"
 #include "lab/frames/Func_EditMesvalExtension.h"
 #include "lab/frames/Meth_DBImportHPLC.h"
+#include "lab/frames/Meth_DBImportICP.h"
 #include "lab/frames/Meth_DBMoveMeasurementpoint.h"
 #include "lab/frames/Meth_DBSampleMixer.h"
 #include "lab/frames/Meth_DBSelectionDelete.h"
@@ -34,6 +35,7 @@ void RegisterLabFramesMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_MesvalExtension, {MethodClassOf<TFunc_EditMesvalExtension>(), CWS_Function, MPS_None});
     // Laboratory imports (the HPLC import is offered with the laboratory special function).
     Handler.RegisterMethod(CWT_ImportHPLC, {MethodClassOf<TImportHPLC>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportICP, {MethodClassOf<TMethDBImportICP>(), CWS_Modal, MPS_None});
 }
 
 void RegisterLabFramesStartupSteps(TKStartupSteps& Steps)
