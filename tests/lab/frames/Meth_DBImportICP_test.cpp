@@ -7,6 +7,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/MessageText.h"
 #include "db/connection/KDO_ADOConnection.h"
+#include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_TC.h"
 #include "lab/frames/Meth_DBImportICP.h"
 #include "manager/MainForm.h"
