@@ -117,7 +117,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         QFile map(folder + u"VapuICPParamsFST.csv"_s);
         ASSERT_TRUE(map.open(QIODevice::WriteOnly));
-        map.write("PB;mg/kg;Pb\r\nCU;mg/kg;Cu\r\nCR6;mg/kg;Cr\\(VI\\)\r\n");
+        map.write("PB;mg/kg;Pb\r\nCU;mg/kg;Cu\r\nCR6;mg/kg;Cr\\(VI\\)\r\nE_PB;mg/kg;Pb\r\n");
         map.close();
         ASSERT_TRUE(Dir.isValid());
     }
@@ -150,13 +150,22 @@ protected:
         Exec(u"INSERT INTO "_s + Table(u"SYS_STFGRP"_s) +
                  u" (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES (?, 'G01', 'Metals', 1, 0, ?)"_s,
              QVariantList{Code, QString(Code + u"TAB01"_s)});
+        // Solids also have a lead parameter of the eluate group.
+        QStringList parameters{u"PB|G01|mg/kg"_s, u"CU|G01|mg/kg"_s, u"CR6|G01|mg/kg"_s};
+        if (Code == u"FST"_s) {
+            Exec(u"INSERT INTO "_s + Table(u"SYS_STFGRP"_s) +
+                 u" (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES ('FST', 'ELU', 'Eluate', 2, 0, 'FSTTAB01')"_s);
+            parameters.append(u"E_PB|ELU|mg/l"_s);
+        }
         int count = 0;
-        for (const QString& parameter : {u"PB"_s, u"CU"_s, u"CR6"_s}) {
+        for (const QString& parameter : parameters) {
             ++count;
+            const QStringList parts = parameter.split(u'|');
             Exec(u"INSERT INTO "_s + Table(u"SYS_MESSTRS"_s) +
                      u" (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, FIELD_LONG, "
-                     "FIELD_GRP, FIELD_UNIT) VALUES (?, ?, 'N', 12, 3, ?, 0, ?, 'G01', 'mg/kg')"_s,
-                 QVariantList{QString(Code + QString::number(count).rightJustified(5, u'0')), parameter, count, parameter});
+                     "FIELD_GRP, FIELD_UNIT) VALUES (?, ?, 'N', 12, 3, ?, 0, ?, ?, ?)"_s,
+                 QVariantList{QString(Code + QString::number(count).rightJustified(5, u'0')), parts.at(0), count,
+                              parts.at(0), parts.at(1), parts.at(2)});
         }
         Database()->MEASUREMENTS_LoadSystemData();
         TKClass_MeasurementDataType* type = Database()->DatabaseINV().DATATYPE_ROOT_FindDataType(Code);
@@ -208,7 +217,7 @@ protected:
     // Starts the command from the object node; the script runs on the open window. Opened tells
     // whether it opened.
     void StartImport(TModalDialogDriver& Driver, const std::function<void(TMethDBImportICP&, TModalDialogDriver&)>& Script,
-                     bool* Opened = nullptr)
+                     bool* Opened = nullptr, QStringList* Refusal = nullptr)
     {
         TKOMDB_Object* node = ObjectNode(Object);
         ASSERT_NE(node, nullptr);
@@ -216,8 +225,13 @@ protected:
         ASSERT_TRUE(OfferedCommands().contains(MessageText(9290))) << OfferedCommands().join(u',').toStdString();
         if (Opened)
             *Opened = false;
-        Driver.Expect([&Driver, Script, Opened](QWidget* dialog, const TModalDialogRecord& record) {
+        Driver.Expect([&Driver, Script, Opened, Refusal](QWidget* dialog, const TModalDialogRecord& record) {
             auto* form = qobject_cast<TMethDBImportICP*>(dialog);
+            if (!form && Refusal) {
+                Refusal->append(record.Text);
+                TModalDialogDriver::ClickButton(dialog, record.Buttons.value(0));
+                return;
+            }
             ASSERT_NE(form, nullptr) << record.ClassName.toStdString();
             if (Opened)
                 *Opened = true;
@@ -354,37 +368,65 @@ TEST_F(ImportICPTest, ProceedFillsOnlyOrderedValues)
     EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
-TEST_F(ImportICPTest, OnlySolidsAndWaterSamplesOpenTheWindow)
+TEST_F(ImportICPTest, OnlySolidsAndWaterSamplesWithTheirMapOpenTheWindow)
 {
     struct Case {
         const char* What;
         QString DataType;
         bool Opens;
+        bool Error;   // the map's read error is reported
     };
-    const Case cases[] = {{"water", u"WAS"_s, true}, {"other data type", u"GWS"_s, false}};
+    const Case cases[] = {{"water without its map", u"WAS"_s, false, true},
+                          {"water", u"WAS"_s, true, false},
+                          {"other data type", u"GWS"_s, false, false}};
     PrepareDataType(u"WAS"_s);
-    QFile::copy(ProgramConfig()->ConfigSystem()->ConfigFolder() + u"VapuICPParamsFST.csv"_s,
-                ProgramConfig()->ConfigSystem()->ConfigFolder() + u"VapuICPParamsWAS.csv"_s);
+    const QString folder = ProgramConfig()->ConfigSystem()->ConfigFolder();
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
+        if (c.Opens)
+            ASSERT_TRUE(QFile::copy(folder + u"VapuICPParamsFST.csv"_s, folder + u"VapuICPParamsWAS.csv"_s));
         Exec(u"DELETE FROM "_s + Table(u"LOC_LO_SMP"_s));
         AddSample(++number, u"L-100"_s, {{u"PB"_s, u"-77"_s}}, c.DataType);
         TModalDialogDriver driver;
         bool opened = false;
         bool disabled = false;
+        QStringList refusal;
         StartImport(
             driver,
             [&](TMethDBImportICP& form, TModalDialogDriver&) {
                 disabled = !form.rbt_FST->isEnabled() && !form.rbt_FSTELU->isEnabled();
                 form.SetModalResult(mrCancel);
             },
-            &opened);
+            &opened, &refusal);
         EXPECT_EQ(opened, c.Opens);
+        EXPECT_TRUE(refusal.isEmpty());
+        EXPECT_EQ(Exceptions.size(), c.Error ? 1 : 0);
+        if (c.Error && !Exceptions.isEmpty())
+            EXPECT_TRUE(Exceptions.first().contains(u"VapuICPParamsWAS.csv"_s)) << Exceptions.first().toStdString();
+        Exceptions.clear();
         if (c.Opens)
             EXPECT_TRUE(disabled);
         EXPECT_TRUE(driver.Unexpected().isEmpty());
     }
+}
+
+TEST_F(ImportICPTest, TheEluateChoiceMatchesOnlyEluateParameters)
+{
+    AddSample(1, u"L-100"_s, {{u"PB"_s, u"-77"_s}, {u"E_PB"_s, u"-77"_s}});
+    const QString file = WriteFile(u"results.txt"_s, kResults);
+    TModalDialogDriver driver;
+    QStringList solids, eluates;
+    StartImport(driver, [&](TMethDBImportICP& form, TModalDialogDriver&) {
+        form.ReadFile(file);
+        Select(*form.LVw_Probenzuordnung, 0);
+        solids = Items(*form.LVw_ParamsInProbe);
+        QTest::mouseClick(form.rbt_FSTELU, Qt::LeftButton);
+        eluates = Items(*form.LVw_ParamsInProbe);
+        form.SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(solids, QStringList{u"PB|-77|-0.5|mg/kg"_s});
+    EXPECT_EQ(eluates, QStringList{u"E_PB|-77|-0.5|mg/l"_s});
 }
 
 } // namespace
