@@ -349,7 +349,7 @@ void TImportHPLC::LoadReport(qint32 Tab, const QString& FileName)
     }
     QList<QCheckBox*> ticked;
     for (const THPLCValueBox& value : layout.Boxes) {
-        TValueBox* box = const_cast<TValueBox*>(FindBox(value.Panel, value.Channel, Tab));
+        TValueBox* box = FindBox(ValueBox(value.Panel, value.Channel, Tab));
         if (!box)
             continue;
         box->Field = value.Field;

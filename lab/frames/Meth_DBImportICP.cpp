@@ -264,7 +264,6 @@ void TMethDBImportICP::SpeedSelDirClick()
     if (!EFO_OpenFileDialog(GetResMessage(kMsgFileFilter), fileName, kRegKey))
         return;
     lbl_FileOpen->setText(fileName);
-    ListDatabaseSamples();
     ReadFile(fileName);
 }
 
@@ -289,7 +288,8 @@ void TMethDBImportICP::ReadFile(const QString& FileName)
     for (qsizetype i = 0; i < samples->Count(); ++i)
         new QTreeWidgetItem(LVw_SamplesFile, {samples->Sample(i)->SampleName(), samples->Sample(i)->SampleID()});
 
-    // Pairs by the laboratory sample id, in the database samples' order.
+    // Pairs by the laboratory sample id, in the database samples' order; a sample without id
+    // pairs with none.
     for (qsizetype d = 0; d < LVw_Samples->topLevelItemCount();) {
         QTreeWidgetItem* database = LVw_Samples->topLevelItem(int(d));
         const QString id = database->text(1).trimmed();
