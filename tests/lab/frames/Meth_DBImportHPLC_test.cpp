@@ -12,6 +12,7 @@
 #include "lab/frames/Meth_DBImportHPLC.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
+#include "manager/nodes/TKOMNodeTrail.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_FieldDef.h"
