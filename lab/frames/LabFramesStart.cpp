@@ -5,6 +5,8 @@
 #include "lab/frames/Func_DBSelectionDuplicate.h"
 #include "lab/frames/Func_EditMeasurementDatatype.h"
 #include "lab/frames/Func_EditMesvalExtension.h"
+#include "lab/frames/Meth_DBImportHPLC.h"
+#include "lab/frames/Meth_DBImportICP.h"
 #include "lab/frames/Meth_DBMoveMeasurementpoint.h"
 #include "lab/frames/Meth_DBSampleMixer.h"
 #include "lab/frames/Meth_DBSelectionDelete.h"
@@ -31,6 +33,9 @@ void RegisterLabFramesMethods(TKolvexMethodHandler& Handler)
                            {MethodClassOf<TFunc_EditMeasurementDatatype>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_MesDatTypDelete, {MethodClassOf<TDatTypDelete>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_MesvalExtension, {MethodClassOf<TFunc_EditMesvalExtension>(), CWS_Function, MPS_None});
+    // Laboratory imports (the HPLC import is offered with the laboratory special function).
+    Handler.RegisterMethod(CWT_ImportHPLC, {MethodClassOf<TImportHPLC>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportICP, {MethodClassOf<TMethDBImportICP>(), CWS_Modal, MPS_None});
 }
 
 void RegisterLabFramesStartupSteps(TKStartupSteps& Steps)

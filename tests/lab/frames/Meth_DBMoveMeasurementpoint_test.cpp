@@ -65,12 +65,16 @@ protected:
         // Wells whose filters lie in a table of their own.
         AddTable(*definitions, u"BR_FIL2"_s, 8, 0, u"GWM"_s);
         AddType(*definitions, u"BRUNNEN2"_s, {u"BR_HEAD"_s, u"BR_FIL2"_s}, 1u << T::OptCanCreate);
+        // Wells whose filters have a casing table.
+        AddTable(*definitions, u"BR_CAS"_s, 6);
+        AddType(*definitions, u"BRUNNEN3"_s, {u"BR_HEAD"_s, u"BR_FIL"_s, u"BR_CAS"_s}, 1u << T::OptCanCreate);
         definitions->CheckObjectTypeStructures();
         CreateProject(u"P00001"_s, u"Alpha"_s);
         for (int i = 0; i < 2; ++i)
             Objects.append(AddObject(u"BRUNNEN"_s));
         Objects.append(AddObject(u"BRUNNEN2"_s));
-        ASSERT_GT(Objects.value(2), 0);
+        Objects.append(AddObject(u"BRUNNEN3"_s));
+        ASSERT_GT(Objects.value(3), 0);
     }
 
     // The measurement query "Points" whose result holds the hits "name=INVID".
@@ -173,6 +177,7 @@ TEST_F(MoveMPTest, RefusalsChangeNothing)
         const char* What;
         QString Target;
         QString Message;   // empty: the question 7642, answered Cancel
+        QString From;      // empty: the filter of the first well
     };
     const QList<Case> cases = {
         {"onto an object", u"P00001"_s + QString::number(Objects.value(1)).rightJustified(4, u'0') + u"BRU000"_s,
@@ -180,13 +185,19 @@ TEST_F(MoveMPTest, RefusalsChangeNothing)
         {"onto a sample", Inv(1, "PRB", 1), MessageText(7639)},
         {"inconsistent filter tables", Inv(2, "GWM", 1),
          u"The measurement point (filter) cannot be moved! The filter tables (BR_FIL / BR_FIL2) are inconsistent."_s},
+        {"inconsistent casing tables", Inv(3, "GWM", 1),
+         u"The measurement point cannot be moved! The well casing tables ( / BR_CAS) are inconsistent."_s},
+        {"inconsistent sample tables", Inv(2, "PRB", 1),
+         u"The measurement point (sample) cannot be moved! The sample table (BR_SMP / ) are inconsistent."_s,
+         Inv(0, "PRB", 1)},
         {"cancel", Inv(1, "GWM", 1), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        TKOMDB_MesQuery* query = PointsQuery({u"Source=" + source, u"Target=" + c.Target});
+        const QString from = c.From.isEmpty() ? source : c.From;
+        TKOMDB_MesQuery* query = PointsQuery({u"Source=" + from, u"Target=" + c.Target});
         ASSERT_NE(query, nullptr);
-        TKOM_Elementar* node = PointNode(*query, source);
+        TKOM_Elementar* node = PointNode(*query, from);
         ASSERT_NE(node, nullptr);
         TModalDialogDriver driver;
         QString shown;

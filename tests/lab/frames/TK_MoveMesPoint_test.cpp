@@ -6,9 +6,14 @@
 #include "core/messages/EKolvexError.h"
 #include "lab/TK_MoveMesPoint.h"
 #include "db/connection/KDO_ADOConnection.h"
+#include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_TC.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/config/ObjectTypes_fixture.h"
@@ -162,6 +167,64 @@ TEST_F(MoveMesPointTest, AFailureInTheThirdStepKeepsBothPoints)
     EXPECT_EQ(Rows(u"LOC_BR_CAS"_s), casings);
     EXPECT_EQ(Rows(u"LOC_FILREG"_s), registered);
     EXPECT_EQ(Database()->ADOConnection()->TransactionDepth(), 0);
+}
+
+TEST_F(MoveMesPointTest, TheSourceMeasurementsMoveOntoTheTargetWhoseOwnAreDeleted)
+{
+    // Groundwater levels measured at the filters (investigation type GWM).
+    const auto run = [&](const QString& Sql, const QVariantList& Values = {}) { Exec(Sql, Values); };
+    run(u"INSERT INTO "_s + Table(u"SYS_INVTYPES"_s) + u" (INV_TYPE, INV_NAME, INV_OPT) VALUES ('GWM', 'Filters', 0)"_s);
+    run(u"INSERT INTO "_s + Table(u"SYS_INVTABS"_s) + u" (INV_TYPE, DAT_TYPE) VALUES ('GWM', 'GWS')"_s);
+    run(u"INSERT INTO "_s + Table(u"SYS_DATTYPES"_s) + u" (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('GWS', 'Levels', 0)"_s);
+    run(u"INSERT INTO "_s + Table(u"SYS_STFGRP"_s) +
+        u" (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES ('GWS', 'G01', 'Levels', 1, 0, 'GWSTAB01')"_s);
+    run(u"INSERT INTO "_s + Table(u"SYS_MESSTRS"_s) +
+        u" (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, FIELD_LONG, FIELD_GRP, "
+        "FIELD_UNIT) VALUES ('GWS00001', 'LEVEL', 'C', 20, 0, 1, 0, 'Level', 'G01', 'm')"_s);
+    Database()->MEASUREMENTS_LoadSystemData();
+    TKClass_MeasurementDataType* type = Database()->DatabaseINV().DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(type, nullptr);
+    Database()->MEASUREMENTS_CreateDataTypeTables(*type);
+    const auto measure = [&](const QString& INVID, const QStringList& Levels) {
+        TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+        for (const QString& level : Levels) {
+            TKClass_Record* record = table->AppendRecord();
+            record->SetValue(0, INVID);
+            record->SetValue(1, u"GWM"_s);
+            record->SetValueByFieldName(u"LEVEL"_s, level);
+        }
+        Database()->MEASUREMENTS_InsertTable(*type, *table, 3782, msop_NewSMPID);
+    };
+    const auto levels = [&](const QString& INVID) {
+        QSqlQuery query(Database()->ADOConnection()->Database());
+        EXPECT_TRUE(query.prepare(u"SELECT LEVEL FROM "_s + Table(u"MES_GWSTAB01"_s) + u" WHERE INVID = ? ORDER BY LEVEL"_s));
+        query.addBindValue(INVID);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        QStringList values;
+        while (query.next())
+            values.append(query.value(0).toString());
+        return values;
+    };
+    AddFilter(Source, 1, 1, -1);
+    AddFilter(TargetObject, 1, 1, -1);
+    AddFilter(TargetObject, 2, 2, -1);
+    const QString source = Inv(Source, 1);
+    const QString target = Inv(TargetObject, 1);
+    const QString other = Inv(TargetObject, 2);
+    measure(source, {u"1.5"_s, u"2.5"_s});
+    measure(target, {u"9"_s});
+    measure(other, {u"7"_s});
+
+    MoveMesPointData(*Database(), Point(source), Point(target));
+    EXPECT_TRUE(levels(source).isEmpty());
+    EXPECT_EQ(levels(target), (QStringList{u"1.5"_s, u"2.5"_s}));
+    EXPECT_EQ(levels(other), QStringList{u"7"_s});
+    QSqlQuery query(Database()->ADOConnection()->Database());
+    ASSERT_TRUE(query.prepare(u"SELECT COUNT(*) FROM "_s + Table(u"MES_MESREG"_s) + u" WHERE INVID = ?"_s));
+    query.addBindValue(target);
+    ASSERT_TRUE(query.exec() && query.next()) << query.lastError().text().toStdString();
+    EXPECT_EQ(query.value(0).toInt(), 2);
 }
 
 } // namespace
