@@ -10,6 +10,7 @@
 #include "core/util/MacroTexts.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_KDChartPointLabel.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSerie.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/primitives/TK_Line.h"
@@ -32,12 +33,9 @@ constexpr quint16 kAggregationClassID = KDTimeLineAggregationClassID;
 
 // The owning series and its collection, read by ident.
 constexpr quint16 kSerieClassID = KDTimeLineSerieClassID;
-constexpr quint16 kSeriesClassID = KDTimeLineSeriesClassID;
 constexpr quint8 kSerieSerieType = 2;
 constexpr quint8 kSerieCalculation = 4;
-constexpr quint8 kSerieAggregation = 8;
 constexpr quint8 kSerieTypeData = 0;          // kdtlsData
-constexpr quint8 kSerieTypeAggregation = 1;   // kdtlsAggregation
 
 // Stream id, display-name message, tree image and change code of each class.
 struct TClassRow {
@@ -83,25 +81,6 @@ double firstOfJanuary(int yearOffset)
     if (TryDecodeDateTime(CurrentDateTimeValue(), now) && TryEncodeDate(now.Year + yearOffset, 1, 1, date))
         return date;
     return 0.0;
-}
-
-// Some series of the same collection is a stacked aggregation over the series' position.
-bool serieIsInStack(const TK_Kolvex& serie)
-{
-    const TK_Kolvex* series = serie.ParentKolvex;
-    if (!series || !series->IsClassType(kSeriesClassID))
-        return false;
-    const qsizetype position = serie.CollectionIndex() + 1;
-    for (qsizetype i = 0; i < series->Count(); ++i) {
-        const TK_Kolvex* other = series->CollectionItemClass(i);
-        if (!other || other->GetPVByte(kSerieSerieType) != kSerieTypeAggregation)
-            continue;
-        const auto* aggregation = other->GetObjectAs<TKClass_KDTimeLineAggregation>(kSerieAggregation);
-        if (aggregation && aggregation->StatisticType() == tsm_Stack && aggregation->SourceSeries() &&
-            aggregation->SourceSeries()->HasID(quint32(position)))
-            return true;
-    }
-    return false;
 }
 
 void addChild(TK_Kolvex& owner, TK_Kolvex* child)
@@ -378,14 +357,14 @@ quint16 TKClass_KDTimeLineGraphic::ClassChangeMsg() const
 void TKClass_KDTimeLineGraphic::TreeViewUI_CreateChildNodes()
 {
     using namespace TK_KDTimeLineSettings_impl;
-    const TK_Kolvex* serie = GetParentClass(kSerieClassID);
+    const auto* serie = dynamic_cast<const TKClass_KDTimeLineSerie*>(GetParentClass(kSerieClassID));
     if (!serie)
         return;
     if (DrawCurve())
         addChild(*this, CurveSignOutLine());
     if (DrawBar())
         addChild(*this, BarSignOutLine());
-    if (serieIsInStack(*serie))
+    if (serie->IsInStack())
         addChild(*this, StackSignOutLine());
     if (DrawSymbols())
         addChild(*this, Symbol());
