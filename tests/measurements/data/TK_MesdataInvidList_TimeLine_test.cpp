@@ -15,6 +15,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_Tables.h"
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
 
 #include <gtest/gtest.h>
