@@ -124,8 +124,8 @@ private:
             QString name = def->Field_Name();
             if (!Source.Code.isEmpty())
                 name = Source.Code + u':' + name;
-            else
-                name.replace(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'), 1, u":"_s);
+            else if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
+                name[dot] = u':';
             FJoined->GetFieldDefs()->AddField(name, def->Field_Type(), def->Field_Len(), def->Field_Dec());
         }
     }
