@@ -97,6 +97,13 @@ protected:
         C = Insert(u"12.03.2025"_s, QString(), QString(), u"5"_s, u"dry"_s);
         D = Insert(u"13.03.2025"_s, u"06:00"_s, u"4"_s, u"0"_s, u"frozen"_s);
         E = Insert(u"01.01.2024"_s, u"18:00"_s, u"6"_s, u"3"_s, u"old"_s);
+        // A laboratory sample taken with A.
+        TKClass_MeasurementDataType& lab = DataType(u"LAB"_s);
+        TKOwned<TKClass_Table> labTable = SampleTable(lab);
+        TKClass_Record* labRecord = AddSample(*labTable, kPoint, QString(), {u"7.25"_s, u"clear"_s});
+        labRecord->SetValue(4, u"14.03.2025"_s);
+        labRecord->SetValue(5, u"12:00"_s);
+        Db().MEASUREMENTS_RecordAction(lab, *labRecord, tecmd_insert, {});
         InstallMesdataLoader();
         Loader = std::make_unique<TPJO_MeasurementDataLoader>(Db());
         Data = TK_Kolvex::CreateRoot<TKClass_MesdataInvidList>();
@@ -104,6 +111,7 @@ protected:
         points.Add(kPoint);
         TStringList types;
         types.Add(u"GWS"_s);
+        types.Add(u"LAB"_s);
         ASSERT_TRUE(Data->LoadDataGraphic(*Loader, points, types, 0));
         Object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     }
@@ -180,7 +188,17 @@ TEST_P(TimeLineFixture, PointsOfTheSamples)
         {"sample ids", [](TKDataTimeLineRequest& r) { r.UseSMPIds = true; },
          b + u" <" + B + u">, " + a + u" <" + A + u">"},
         {"other point", [](TKDataTimeLineRequest& r) { r.ObjectID = u"PRJ0010001BRG002"_s; }, QString()},
-        {"type not loaded", [](TKDataTimeLineRequest& r) { r.DataTypes = {u"LAB"_s, u"GWS"_s}; }, QString()},
+        // The laboratory value joins the sample of the same date and time; the others have none.
+        {"second data type", [](TKDataTimeLineRequest& r) { r.DataTypes = {u"GWS"_s, u"LAB"_s}; r.Formula = u"$GWS:LEVEL$ + $LAB:PH$"_s; },
+         u"45730.50000000=14.25000000"_s},
+        {"second data type missing as zero",
+         [](TKDataTimeLineRequest& r) {
+             r.DataTypes = {u"GWS"_s, u"LAB"_s};
+             r.Formula = u"$GWS:LEVEL$ + $LAB:PH$"_s;
+             r.NULLNumericToZero = true;
+         },
+         u"45726.35416667=9.00000000, 45728.00000000=0.00000000, 45729.25000000=4.00000000, 45730.50000000=14.25000000"_s},
+        {"type not loaded", [](TKDataTimeLineRequest& r) { r.DataTypes = {u"SDX"_s, u"GWS"_s}; }, QString()},
         {"unknown field", [](TKDataTimeLineRequest& r) { r.Formula = u"$GWS:NOSUCH$"_s; }, QString()},
     };
     ASSERT_FALSE(A.isEmpty());
