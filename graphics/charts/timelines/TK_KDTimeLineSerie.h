@@ -76,7 +76,7 @@ enum TKDTimeLineSerieType : quint8 {
 
 // One series of a time-line chart (class id 379): measured data, an aggregation of other
 // series, a fixed line or a regression. The chart element loads it in this order:
-// PrepareSpecialMacros, the loader, ExtValueAxisRangeFromMacros, CheckMesFrequency,
+// PrepareSpecialMacros, LoadPictures, ExtValueAxisRangeFromMacros, CheckMesFrequency,
 // CheckCalcStatistic and the calculated lines' macros; NormiereTimeRange once every series is
 // loaded and aggregated.
 class TKClass_KDTimeLineSerie : public TK_Kolvex {
