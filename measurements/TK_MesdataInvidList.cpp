@@ -240,3 +240,9 @@ void TKClass_MesdataInvidList::MakeQuerySondi(IKolvexMeasurementDataLoader& Load
 {
     Loader.BuildQuerySondi(Request, Target);
 }
+
+void TKClass_MesdataInvidList::CalcDataTimeLine(IKolvexMeasurementDataLoader& Loader,
+                                                const TKDataTimeLineRequest& Request, TKClass_Table& Target) const
+{
+    Loader.BuildDataTimeLine(*this, Request, Target);
+}

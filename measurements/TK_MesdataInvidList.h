@@ -55,6 +55,40 @@ struct TKQuerySondiRequest {
     qint32 ObjectType = 0;
 };
 
+// What CalcDataTimeLine builds the points of a time-line series from.
+struct TKDataTimeLineRequest {
+    const TKClass_MeasurementDescription* Description = nullptr;
+    const TKClass_KolvexObject* Object = nullptr;
+    // The sample id goes to field 5 of each point.
+    bool UseSMPIds = false;
+    bool SortByTime = true;
+    // The special macros and the legend macros of the series (templates); their resolved texts
+    // come back, one per template, in SpecialTexts and LegendTexts when given.
+    QStringList SpecialMacros;
+    QStringList* SpecialTexts = nullptr;
+    QStringList LegendMacros;
+    QStringList* LegendTexts = nullptr;
+    // An empty numeric value counts as 0.
+    bool NULLNumericToZero = false;
+    // The point-label macro; empty for no label.
+    QString TextMacro;
+    // The parameter formula, its references "$CODE:FIELD$".
+    QString Formula;
+    double SerieEnd = 0;
+    double SerieStart = 0;
+    bool UseSerieRange = false;
+    const IKolvexPreSelection* PreSelection = nullptr;
+    // The data types of the formula; the first one's samples give the points.
+    QStringList DataTypes;
+    // The measuring point's id, or the frame object's id for a query.
+    QString ObjectID;
+    // 0: the points come from the query result, otherwise from the loaded measurements.
+    quint8 DataSourceType = 1;
+    qint32 FrameObjectType = 0;
+    // The query's result for the frame object, its fields named "CODE.FIELD".
+    const TKClass_Table* QueryResult = nullptr;
+};
+
 // Where the measurements of a project database are read and copied. The loaded-measurement
 // holders (library measurements_data, above the project database) implement it and install it at
 // start (KolvexMeasurementDataLoader of db/project/PJ_MeasurementDataLoader.h gives the one of a
@@ -96,6 +130,14 @@ public:
     }
     virtual void BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& Target)
     {
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
+    // The builder of time-line points (TKClass_MesdataInvidList's CalcDataTimeLine passes to it).
+    virtual void BuildDataTimeLine(const TKClass_MesdataInvidList& Data, const TKDataTimeLineRequest& Request,
+                                   TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
         Q_UNUSED(Request);
         Q_UNUSED(Target);
     }
@@ -163,6 +205,12 @@ public:
     // The same from the frame result of a query, sorted by depth.
     static void MakeQuerySondi(IKolvexMeasurementDataLoader& Loader, const TKQuerySondiRequest& Request,
                                TKClass_Table& Target);
+    // Time-line points appended to the target by the loader's builder: field 0 the sample's date
+    // and time in days, 1 the formula's value (both with 8 decimals), 2 the point-label text,
+    // 5 the sample id when asked; the resolved legend and special macros come back in the
+    // request's lists.
+    void CalcDataTimeLine(IKolvexMeasurementDataLoader& Loader, const TKDataTimeLineRequest& Request,
+                          TKClass_Table& Target) const;
 
 protected:
     TKClass_MesdataInvidList() = default;

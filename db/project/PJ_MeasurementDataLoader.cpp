@@ -110,3 +110,9 @@ void TPJO_MeasurementDataLoader::BuildQuerySondi(const TKQuerySondiRequest& Requ
 {
     FInstalled->BuildQuerySondi(Request, Target);
 }
+
+void TPJO_MeasurementDataLoader::BuildDataTimeLine(const TKClass_MesdataInvidList& Data,
+                                                   const TKDataTimeLineRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildDataTimeLine(Data, Request, Target);
+}

@@ -32,6 +32,8 @@ public:
     void BuildMesSondi(const TKClass_MesdataInvidList& Data, const TKMesSondiRequest& Request,
                        TKClass_Table& Target) override;
     void BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& Target) override;
+    void BuildDataTimeLine(const TKClass_MesdataInvidList& Data, const TKDataTimeLineRequest& Request,
+                           TKClass_Table& Target) override;
 
 private:
     std::unique_ptr<IKolvexMeasurementDataLoader> FInstalled;

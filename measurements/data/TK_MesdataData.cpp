@@ -1,5 +1,6 @@
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataInvidList_Sondi.h"
+#include "measurements/data/TK_MesdataInvidList_TimeLine.h"
 
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
@@ -120,6 +121,11 @@ public:
     void BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& Target) override
     {
         MESDATA_BuildQuerySondi(Request, Target);
+    }
+    void BuildDataTimeLine(const TKClass_MesdataInvidList& Data, const TKDataTimeLineRequest& Request,
+                           TKClass_Table& Target) override
+    {
+        MESDATA_BuildDataTimeLine(Data, Request, Target);
     }
 
     void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables& Tables,

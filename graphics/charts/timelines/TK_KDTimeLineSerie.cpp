@@ -22,6 +22,7 @@
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_SingleSymbol.h"
+#include "measurements/TK_MesdataInvidList.h"
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_Selector.h"
 
@@ -346,6 +347,56 @@ void TKClass_KDTimeLineSerie::ExtValueAxisRangeFromMacros(TKClass_ExtValueAxisRa
         }
         first += 2;
     }
+}
+
+void TKClass_KDTimeLineSerie::LoadPictures(const TKClass_MesdataInvidList& Data, IKolvexMeasurementDataLoader& Loader,
+                                           TKDataTimeLineRequest Request)
+{
+    if (SerieType() != kdtlsData || !FPictures)
+        return;
+    const TKClass_KDTimeLineDataSource* source = DataSource();
+    const TKClass_KDTimeLineGraphic* graphic = Graphic();
+    const TKClass_KDChartPointLabel* label = graphic ? graphic->PointLabel() : nullptr;
+    const TKClass_KDTimeLineSerieTimeRange* range = EffectiveTimeRange();
+    Request.UseSMPIds = IsRegressionMasterSource() && NeedSMPIds();
+    Request.SortByTime = true;
+    Request.NULLNumericToZero = source && source->NULLNumericToZero();
+    Request.TextMacro = label && label->DrawLabel() ? label->TextMacro() : QString();
+    Request.Formula = source ? source->Formula() : QString();
+    Request.UseSerieRange = range && range->UseTimeRange();
+    Request.SerieStart = range ? range->StartAbsolute() : 0;
+    Request.SerieEnd = range ? range->EndAbsolute() : 0;
+    if (source)
+        Request.DataSourceType = source->DataSourceType();
+    if (Request.DataTypes.isEmpty()) {
+        TStringList types;
+        GetUsedDatTypes(types);
+        for (qsizetype i = 0; i < types.Count(); ++i)
+            Request.DataTypes << types.Strings(i);
+    }
+    if (!Request.PreSelection && source && Request.DataSourceType != 0)
+        Request.PreSelection = ObjectAs<TKClass_PreSelection>(source->PreSelection());
+    TKClass_LegendMacros* legend = LegendMacros();
+    const auto templates = [](const TKClass_LegendMacros* Macros) {
+        QStringList result;
+        for (qsizetype i = 0; Macros && i < Macros->Count(); ++i)
+            result << (Macros->Item(i) ? Macros->Item(i)->Macro() : QString());
+        return result;
+    };
+    QStringList legendTexts;
+    QStringList specialTexts;
+    Request.LegendMacros = templates(legend);
+    Request.LegendTexts = &legendTexts;
+    Request.SpecialMacros = templates(FSpecialMacros.get());
+    Request.SpecialTexts = &specialTexts;
+    Data.CalcDataTimeLine(Loader, Request, *FPictures);
+    const auto takeBack = [](TKClass_LegendMacros* Macros, const QStringList& Texts) {
+        for (qsizetype i = 0; Macros && i < Macros->Count() && i < Texts.size(); ++i)
+            if (TKClass_LegendMacro* macro = Macros->Item(i))
+                macro->LegendText = Texts[i];
+    };
+    takeBack(legend, legendTexts);
+    takeBack(FSpecialMacros.get(), specialTexts);
 }
 
 void TKClass_KDTimeLineSerie::CheckMesFrequency()

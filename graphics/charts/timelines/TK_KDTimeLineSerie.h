@@ -16,6 +16,7 @@
 
 #include <QtCore/QString>
 
+class IKolvexMeasurementDataLoader;
 class TKClass_ExtValueAxisRange;
 class TKClass_KDTimeLineAggregation;
 class TKClass_KDTimeLineCalculation;
@@ -29,9 +30,11 @@ class TKClass_KDTimeLineSpecial;
 class TKClass_KDTimeLineSpecials;
 class TKClass_KDTimeLineStackGraphic;
 class TKClass_LegendMacros;
+class TKClass_MesdataInvidList;
 class TKClass_Table;
 class TKClass_ValueAxisParams;
 class TStringList;
+struct TKDataTimeLineRequest;
 
 namespace KDTimeLinePoints {
 
@@ -73,7 +76,7 @@ enum TKDTimeLineSerieType : quint8 {
 
 // One series of a time-line chart (class id 379): measured data, an aggregation of other
 // series, a fixed line or a regression. The chart element loads it in this order:
-// PrepareSpecialMacros, the loader, ExtValueAxisRangeFromMacros, CheckMesFrequency,
+// PrepareSpecialMacros, LoadPictures, ExtValueAxisRangeFromMacros, CheckMesFrequency,
 // CheckCalcStatistic and the calculated lines' macros; NormiereTimeRange once every series is
 // loaded and aggregated.
 class TKClass_KDTimeLineSerie : public TK_Kolvex {
@@ -133,6 +136,14 @@ public:
     // The computed special macros read as numbers (StrToRealChecked) into the ranges whose data
     // type is an absolute or a maximum macro.
     void ExtValueAxisRangeFromMacros(TKClass_ExtValueAxisRange* LeftRange, TKClass_ExtValueAxisRange* RightRange);
+    // The loader step of a data series: Pictures filled by the measurement data's
+    // CalcDataTimeLine. The request brings the object, the source (measuring point or query
+    // result) and optionally the data types and the pre-selection (else the data source's); the
+    // series adds its formula, point label, missing-value flag, time range (the regression's
+    // while UseRegressionTimeRange), legend and special macros and whether sample ids are
+    // wanted, and takes the macros' texts back.
+    void LoadPictures(const TKClass_MesdataInvidList& Data, IKolvexMeasurementDataLoader& Loader,
+                      TKDataTimeLineRequest Request);
     void CheckMesFrequency();
     void CheckCalcStatistic();
     // Statistics of all points into FullStatisticResults; widens the two bounds.
