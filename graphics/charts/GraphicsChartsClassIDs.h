@@ -108,3 +108,15 @@ constexpr quint16 RegressionMesValueEventsClassID = 1139;
 constexpr quint16 RegressionTTestSettingsClassID = 1202;
 constexpr quint16 RegressionChiTestSettingsClassID = 1203;
 constexpr quint16 RegressionLogOptionsClassID = 1211;
+
+// The single charts (their template, KDChartTemplateSingleChartsClassID, 679, comes from the
+// graphics primitives), the Schoeller diagram's parameters and the rose chart with its value
+// parameter and value legend.
+constexpr quint16 KDSingleChartsClassID = 666;
+constexpr quint16 SingleChartParamClassID = 667;
+constexpr quint16 SingleChartParamsClassID = 668;
+constexpr quint16 SchoellerChartParamClassID = 899;
+constexpr quint16 SchoellerChartParamsClassID = 900;
+constexpr quint16 KDChartRoseClassID = 964;
+constexpr quint16 ValueParamClassID = 1021;
+constexpr quint16 Chart_ValueLegendClassID = 1023;

@@ -22,6 +22,10 @@
 #include "graphics/charts/TK_KDChartParameter.h"
 #include "graphics/charts/TK_KDChartTriangle.h"
 #include "graphics/charts/TK_KDChartXY.h"
+#include "graphics/charts/TK_KDChartGrain.h"
+#include "graphics/charts/TK_KDChartRose.h"
+#include "graphics/charts/TK_KDChartSchoeller.h"
+#include "graphics/charts/TK_KDSingleCharts.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
@@ -105,6 +109,18 @@ void RegisterGraphicsChartsClasses()
     RegisterRegressionWarningClasses();
     RegisterRegressionVisualResultClasses();
     RegisterRegressionTextResultClasses();
+
+    RegisterModelClass<TKClass_KDSingleCharts>(KDSingleChartsClassID);
+    RegisterModelClass<TKClass_SingleChartParam>(SingleChartParamClassID);
+    RegisterModelClass<TKClass_SingleChartParams>(SingleChartParamsClassID);
+    RegisterModelClass<TKClass_KDChartTemplateSingleCharts>(KDChartTemplateSingleChartsClassID);
+    RegisterModelClass<TKClass_KDChartGrain>(KDChartGrainClassID);
+    RegisterModelClass<TKClass_SchoellerChartParam>(SchoellerChartParamClassID);
+    RegisterModelClass<TKClass_SchoellerChartParams>(SchoellerChartParamsClassID);
+    RegisterModelClass<TKClass_KDChartSchoeller>(KDChartSchoellerClassID);
+    RegisterModelClass<TKClass_KDChartRose>(KDChartRoseClassID);
+    RegisterModelClass<TKClass_ValueParam>(ValueParamClassID);
+    RegisterModelClass<TKClass_Chart_ValueLegend>(Chart_ValueLegendClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)
