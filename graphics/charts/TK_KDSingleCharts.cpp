@@ -203,8 +203,8 @@ void TKClass_SingleChartParams::CalculatePercentAndAngles()
         if (!largest || param->Angle >= largest->Angle)
             largest = param;
     }
-    // One correction of one degree only.
-    if (!largest)
+    // One correction of one degree only; without a value above 0 there is no slice to correct.
+    if (!largest || total == 0)
         return;
     if (angleSum < 360.0)
         largest->Angle += 1.0;
