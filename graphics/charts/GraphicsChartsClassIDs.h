@@ -108,3 +108,7 @@ constexpr quint16 RegressionMesValueEventsClassID = 1139;
 constexpr quint16 RegressionTTestSettingsClassID = 1202;
 constexpr quint16 RegressionChiTestSettingsClassID = 1203;
 constexpr quint16 RegressionLogOptionsClassID = 1211;
+
+// The chart template (KDChartTemplateClassID, 309, of the graphics primitives) and its text
+// options.
+constexpr quint16 TextDrawOptionClassID = 336;

@@ -34,6 +34,7 @@
 #include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/charts/model/TK_KDChartTemplate.h"
 #include "graphics/charts/regression/TK_RegressionTextResults.h"
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "graphics/charts/regression/TK_RegressionWarnings.h"
@@ -105,6 +106,9 @@ void RegisterGraphicsChartsClasses()
     RegisterRegressionWarningClasses();
     RegisterRegressionVisualResultClasses();
     RegisterRegressionTextResultClasses();
+
+    RegisterModelClass<TKClass_TextDrawOption>(TextDrawOptionClassID);
+    RegisterModelClass<TKClass_KDChartTemplate>(KDChartTemplateClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)
