@@ -25,7 +25,7 @@
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
-#include "graphics/charts/TK_KDTimeLineAxis.h"
+#include "graphics/charts/timelines/TK_KDTimeLineAxis.h"
 #include "graphics/charts/TK_LegendMacros.h"
 #include "graphics/charts/TK_Math_EquationElementar.h"
 #include "graphics/charts/TK_Math_EquationLinear.h"
@@ -38,6 +38,7 @@
 #include "graphics/charts/regression/TK_RegressionTextResults.h"
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "graphics/charts/regression/TK_RegressionWarnings.h"
+#include "graphics/charts/timelines/TK_KDTimeLineChart.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 
 #include <QtCore/QString>
@@ -109,6 +110,8 @@ void RegisterGraphicsChartsClasses()
 
     RegisterModelClass<TKClass_TextDrawOption>(TextDrawOptionClassID);
     RegisterModelClass<TKClass_KDChartTemplate>(KDChartTemplateClassID);
+    RegisterModelClass<TKClass_KDTimeLineYAxis>(KDTimeLineYAxisClassID);
+    RegisterModelClass<TKClass_KDTimeLineChart>(KDTimeLineChartClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)
