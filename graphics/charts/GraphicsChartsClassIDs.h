@@ -112,3 +112,22 @@ constexpr quint16 RegressionLogOptionsClassID = 1211;
 // The chart template (KDChartTemplateClassID, 309, of the graphics primitives) and its text
 // options.
 constexpr quint16 TextDrawOptionClassID = 336;
+
+// The quick-view settings of time-line and XY charts.
+constexpr quint16 QVC_TimeLineStartRelativeClassID = 448;
+constexpr quint16 QVC_TimeLineAxisRangeClassID = 476;
+constexpr quint16 QVC_XAxisParamClassID = 479;
+constexpr quint16 QVC_YAxisParamClassID = 480;
+constexpr quint16 QVC_TimeLineLeftAxisParamClassID = 482;
+constexpr quint16 QVC_TimeLineRightAxisParamClassID = 489;
+constexpr quint16 QVC_AxisParamBaseClassID = 542;
+constexpr quint16 QVC_AxisRangeBaseClassID = 593;
+constexpr quint16 QVC_XAxisRangeClassID = 594;
+constexpr quint16 QVC_YAxisRangeClassID = 595;
+constexpr quint16 QVC_TimeLine_WizzardClassID = 680;
+constexpr quint16 QVC_AxisScaleClassID = 1058;
+constexpr quint16 QVC_XAxisScaleClassID = 1059;
+constexpr quint16 QVC_YAxisScaleClassID = 1060;
+constexpr quint16 QVC_TimeLineYAxisScaleLeftClassID = 1251;
+constexpr quint16 QVC_TimeLineYAxisScaleRightClassID = 1252;
+constexpr quint16 QVC_TimeLineTimeAxisScaleClassID = 1253;

@@ -40,6 +40,7 @@
 #include "graphics/charts/regression/TK_RegressionWarnings.h"
 #include "graphics/charts/timelines/TK_KDTimeLineChart.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
+#include "graphics/charts/timelines/TK_QVC_TimeLine.h"
 
 #include <QtCore/QString>
 
@@ -112,6 +113,7 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_KDChartTemplate>(KDChartTemplateClassID);
     RegisterModelClass<TKClass_KDTimeLineYAxis>(KDTimeLineYAxisClassID);
     RegisterModelClass<TKClass_KDTimeLineChart>(KDTimeLineChartClassID);
+    RegisterQVCTimeLineClasses();
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)
