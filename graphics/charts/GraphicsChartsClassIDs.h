@@ -82,6 +82,14 @@ constexpr quint16 KDChartPiperClassID = 362;
 constexpr quint16 KDChartDurovClassID = 363;
 constexpr quint16 KDChartGeneseClassID = 364;
 
+// Time lines: the calculated lines of a series and the stored sources of a regression.
+constexpr quint16 KDTimeLineSpecialClassID = 392;
+constexpr quint16 KDTimeLineSpecialsClassID = 393;
+constexpr quint16 RegressionSourceClassID = 1128;
+constexpr quint16 RegressionSourcesClassID = 1129;
+constexpr quint16 SDL_MatrixClassID = 1132;
+constexpr quint16 SDL_VectorClassID = 1133;
+
 // The setting objects of a time-line series, owned by the series (379) in its collection (381).
 constexpr quint16 KDTimeLineSerieClassID = 379;
 constexpr quint16 KDTimeLineSeriesClassID = 381;

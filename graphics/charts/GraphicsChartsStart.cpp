@@ -35,6 +35,10 @@
 #include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/charts/model/TK_KDChartTemplate.h"
+#include "graphics/charts/regression/TK_KDTimeLineRegression.h"
+#include "graphics/charts/regression/TK_RegressionSource.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
 #include "graphics/charts/regression/TK_RegressionTextResults.h"
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "graphics/charts/regression/TK_RegressionWarnings.h"
@@ -103,6 +107,16 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_Math_EquationElementar>(Math_EquationElementarClassID);
     RegisterModelClass<TKClass_Math_EquationLinear>(Math_EquationLinearClassID);
     RegisterModelClass<TKClass_Math_EquationTransform>(Math_EquationTransformClassID);
+
+    RegisterModelClass<TKClass_KDTimeLineSerie>(KDTimeLineSerieClassID);
+    RegisterModelClass<TKClass_KDTimeLineSeries>(KDTimeLineSeriesClassID);
+    RegisterModelClass<TKClass_KDTimeLineSpecial>(KDTimeLineSpecialClassID);
+    RegisterModelClass<TKClass_KDTimeLineSpecials>(KDTimeLineSpecialsClassID);
+    RegisterModelClass<TKClass_RegressionSource>(RegressionSourceClassID);
+    RegisterModelClass<TKClass_RegressionSources>(RegressionSourcesClassID);
+    RegisterModelClass<TKClass_KDTimeLineRegression>(KDTimeLineRegressionClassID);
+    RegisterModelClass<TKClass_SDL_Matrix>(SDL_MatrixClassID);
+    RegisterModelClass<TKClass_SDL_Vector>(SDL_VectorClassID);
 
     RegisterKDTimeLineSettingsClasses();
     RegisterRegressionWarningClasses();
