@@ -14,6 +14,8 @@
 #include "core/util/NumberParsing.h"
 #include "core/util/NumberUtils.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSerie.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/document/TK_QVConfigCatalogue.h"
 
 #include <exception>
@@ -419,7 +421,7 @@ void TKClass_QVC_TimeLine_Wizzard::InitProperties()
         SetShowGelaendehoehe(true);
     if (InitProperty(ClassOf<TK_PropertyByte>(), PropShowMaximum))
         SetShowMaximum(true);
-    InitKolvexClassByID(KDTimeLineSeriesClassID, ObjSeries);
+    InitKolvexClass(ClassOf<TKClass_KDTimeLineSeries>(), ObjSeries);
 }
 
 void TKClass_QVC_TimeLine_Wizzard::InitRuntimeFields()
@@ -433,7 +435,20 @@ void TKClass_QVC_TimeLine_Wizzard::InitRuntimeFields()
 
 TKClass_KDTimeLineSeries* TKClass_QVC_TimeLine_Wizzard::Series() const
 {
-    return reinterpret_cast<TKClass_KDTimeLineSeries*>(GetObjectAs<TK_Kolvex>(ObjSeries));
+    return GetObjectAs<TKClass_KDTimeLineSeries>(ObjSeries);
+}
+
+void TKClass_QVC_TimeLine_Wizzard::GetFreeLines(TStringList& List) const
+{
+    List.Clear();
+    const TKClass_KDTimeLineSeries* series = Series();
+    if (!series)
+        return;
+    for (qsizetype i = 0; i < series->Count(); ++i) {
+        TKClass_KDTimeLineSerie* serie = series->Item(i);
+        if (serie && serie->SerieType() == kdtlsFixedLine)
+            List.AddObject(serie->UserClassName(), serie);
+    }
 }
 
 void TKClass_QVC_TimeLine_Wizzard::SetRT_YScale(double Von, double Bis, double Step)

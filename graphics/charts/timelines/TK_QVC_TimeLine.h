@@ -378,6 +378,9 @@ public:
     void SetShowMaximum(bool value) { SetPVBoolean(PropShowMaximum, value); }
     // The copy of the chart's series.
     TKClass_KDTimeLineSeries* Series() const;
+    // Clears the list and adds the name of every fixed-line series of the copy, the series as
+    // the list object.
+    void GetFreeLines(TStringList& List) const;
 
     // tiaxt_auto with TimeScale_Auto, else tiaxt_absolut.
     TTisType TimeScaleType() const { return TimeScale_Auto() ? tiaxt_auto : tiaxt_absolut; }
