@@ -82,6 +82,14 @@ constexpr quint16 KDChartPiperClassID = 362;
 constexpr quint16 KDChartDurovClassID = 363;
 constexpr quint16 KDChartGeneseClassID = 364;
 
+// Time lines: the calculated lines of a series and the stored sources of a regression.
+constexpr quint16 KDTimeLineSpecialClassID = 392;
+constexpr quint16 KDTimeLineSpecialsClassID = 393;
+constexpr quint16 RegressionSourceClassID = 1128;
+constexpr quint16 RegressionSourcesClassID = 1129;
+constexpr quint16 SDL_MatrixClassID = 1132;
+constexpr quint16 SDL_VectorClassID = 1133;
+
 // The setting objects of a time-line series, owned by the series (379) in its collection (381).
 constexpr quint16 KDTimeLineSerieClassID = 379;
 constexpr quint16 KDTimeLineSeriesClassID = 381;
@@ -108,6 +116,29 @@ constexpr quint16 RegressionMesValueEventsClassID = 1139;
 constexpr quint16 RegressionTTestSettingsClassID = 1202;
 constexpr quint16 RegressionChiTestSettingsClassID = 1203;
 constexpr quint16 RegressionLogOptionsClassID = 1211;
+
+// The chart template (KDChartTemplateClassID, 309, of the graphics primitives) and its text
+// options.
+constexpr quint16 TextDrawOptionClassID = 336;
+
+// The quick-view settings of time-line and XY charts.
+constexpr quint16 QVC_TimeLineStartRelativeClassID = 448;
+constexpr quint16 QVC_TimeLineAxisRangeClassID = 476;
+constexpr quint16 QVC_XAxisParamClassID = 479;
+constexpr quint16 QVC_YAxisParamClassID = 480;
+constexpr quint16 QVC_TimeLineLeftAxisParamClassID = 482;
+constexpr quint16 QVC_TimeLineRightAxisParamClassID = 489;
+constexpr quint16 QVC_AxisParamBaseClassID = 542;
+constexpr quint16 QVC_AxisRangeBaseClassID = 593;
+constexpr quint16 QVC_XAxisRangeClassID = 594;
+constexpr quint16 QVC_YAxisRangeClassID = 595;
+constexpr quint16 QVC_TimeLine_WizzardClassID = 680;
+constexpr quint16 QVC_AxisScaleClassID = 1058;
+constexpr quint16 QVC_XAxisScaleClassID = 1059;
+constexpr quint16 QVC_YAxisScaleClassID = 1060;
+constexpr quint16 QVC_TimeLineYAxisScaleLeftClassID = 1251;
+constexpr quint16 QVC_TimeLineYAxisScaleRightClassID = 1252;
+constexpr quint16 QVC_TimeLineTimeAxisScaleClassID = 1253;
 
 // The single charts (their template, KDChartTemplateSingleChartsClassID, 679, comes from the
 // graphics primitives), the Schoeller diagram's parameters and the rose chart with its value

@@ -29,7 +29,7 @@
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
-#include "graphics/charts/TK_KDTimeLineAxis.h"
+#include "graphics/charts/timelines/TK_KDTimeLineAxis.h"
 #include "graphics/charts/TK_LegendMacros.h"
 #include "graphics/charts/TK_Math_EquationElementar.h"
 #include "graphics/charts/TK_Math_EquationLinear.h"
@@ -38,10 +38,17 @@
 #include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/charts/model/TK_KDChartTemplate.h"
+#include "graphics/charts/regression/TK_KDTimeLineRegression.h"
+#include "graphics/charts/regression/TK_RegressionSource.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
 #include "graphics/charts/regression/TK_RegressionTextResults.h"
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "graphics/charts/regression/TK_RegressionWarnings.h"
+#include "graphics/charts/timelines/TK_KDTimeLineChart.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
+#include "graphics/charts/timelines/TK_QVC_TimeLine.h"
 
 #include <QtCore/QString>
 
@@ -105,10 +112,26 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_Math_EquationLinear>(Math_EquationLinearClassID);
     RegisterModelClass<TKClass_Math_EquationTransform>(Math_EquationTransformClassID);
 
+    RegisterModelClass<TKClass_KDTimeLineSerie>(KDTimeLineSerieClassID);
+    RegisterModelClass<TKClass_KDTimeLineSeries>(KDTimeLineSeriesClassID);
+    RegisterModelClass<TKClass_KDTimeLineSpecial>(KDTimeLineSpecialClassID);
+    RegisterModelClass<TKClass_KDTimeLineSpecials>(KDTimeLineSpecialsClassID);
+    RegisterModelClass<TKClass_RegressionSource>(RegressionSourceClassID);
+    RegisterModelClass<TKClass_RegressionSources>(RegressionSourcesClassID);
+    RegisterModelClass<TKClass_KDTimeLineRegression>(KDTimeLineRegressionClassID);
+    RegisterModelClass<TKClass_SDL_Matrix>(SDL_MatrixClassID);
+    RegisterModelClass<TKClass_SDL_Vector>(SDL_VectorClassID);
+
     RegisterKDTimeLineSettingsClasses();
     RegisterRegressionWarningClasses();
     RegisterRegressionVisualResultClasses();
     RegisterRegressionTextResultClasses();
+
+    RegisterModelClass<TKClass_TextDrawOption>(TextDrawOptionClassID);
+    RegisterModelClass<TKClass_KDChartTemplate>(KDChartTemplateClassID);
+    RegisterModelClass<TKClass_KDTimeLineYAxis>(KDTimeLineYAxisClassID);
+    RegisterModelClass<TKClass_KDTimeLineChart>(KDTimeLineChartClassID);
+    RegisterQVCTimeLineClasses();
 
     RegisterModelClass<TKClass_KDSingleCharts>(KDSingleChartsClassID);
     RegisterModelClass<TKClass_SingleChartParam>(SingleChartParamClassID);

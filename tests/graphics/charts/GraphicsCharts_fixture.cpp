@@ -52,7 +52,5 @@ void ChartOwnersFixture::RegisterClasses()
     RegisterModelClass<TKStandIn_KDChartCircle>(KDChartCircleClassID);
     RegisterModelClass<TKStandIn_KDChartSchoeller>(KDChartSchoellerClassID);
     RegisterModelClass<TKStandIn_KDChartGrain>(KDChartGrainClassID);
-    RegisterModelClass<TKStandIn_KDTimeLineChart>(KDTimeLineChartClassID);
-    RegisterModelClass<TKStandIn_KDTimeLineYAxis>(KDTimeLineYAxisClassID);
     RegisterModelClass<TKStandIn_KDChart>(TKStandIn_KDChart::ClassID);
 }
