@@ -151,3 +151,5 @@ constexpr quint16 SchoellerChartParamsClassID = 900;
 constexpr quint16 KDChartRoseClassID = 964;
 constexpr quint16 ValueParamClassID = 1021;
 constexpr quint16 Chart_ValueLegendClassID = 1023;
+// The radial axis of the circle chart (KDChartCircleClassID, 1152, of the graphics primitives).
+constexpr quint16 KDChartAxisCircleClassID = 1151;

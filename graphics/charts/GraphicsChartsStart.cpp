@@ -22,10 +22,11 @@
 #include "graphics/charts/TK_KDChartParameter.h"
 #include "graphics/charts/TK_KDChartTriangle.h"
 #include "graphics/charts/TK_KDChartXY.h"
-#include "graphics/charts/TK_KDChartGrain.h"
-#include "graphics/charts/TK_KDChartRose.h"
-#include "graphics/charts/TK_KDChartSchoeller.h"
-#include "graphics/charts/TK_KDSingleCharts.h"
+#include "graphics/charts/model/TK_KDChartCircle.h"
+#include "graphics/charts/model/TK_KDChartGrain.h"
+#include "graphics/charts/model/TK_KDChartRose.h"
+#include "graphics/charts/model/TK_KDChartSchoeller.h"
+#include "graphics/charts/model/TK_KDSingleCharts.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
@@ -144,6 +145,8 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_KDChartRose>(KDChartRoseClassID);
     RegisterModelClass<TKClass_ValueParam>(ValueParamClassID);
     RegisterModelClass<TKClass_Chart_ValueLegend>(Chart_ValueLegendClassID);
+    RegisterModelClass<TKClass_KDChartAxisCircle>(KDChartAxisCircleClassID);
+    RegisterModelClass<TKClass_KDChartCircle>(KDChartCircleClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)

@@ -1,5 +1,5 @@
 // STORED FORMAT: grain-size charts. A change needs a round-trip test.
-#include "graphics/charts/TK_KDChartGrain.h"
+#include "graphics/charts/model/TK_KDChartGrain.h"
 
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"

@@ -1,4 +1,4 @@
-#include "graphics/charts/TK_KDChartRose.h"
+#include "graphics/charts/model/TK_KDChartRose.h"
 
 #include "core/collections/TStringList.h"
 #include "graphics/charts/GraphicsChartsStart.h"

@@ -1,4 +1,4 @@
-#include "graphics/charts/TK_KDSingleCharts.h"
+#include "graphics/charts/model/TK_KDSingleCharts.h"
 
 #include "core/collections/TStringList.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"

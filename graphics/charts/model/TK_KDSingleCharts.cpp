@@ -1,5 +1,5 @@
 // STORED FORMAT: single charts. A change needs a round-trip test.
-#include "graphics/charts/TK_KDSingleCharts.h"
+#include "graphics/charts/model/TK_KDSingleCharts.h"
 
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"

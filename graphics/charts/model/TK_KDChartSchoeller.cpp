@@ -1,5 +1,5 @@
 // STORED FORMAT: Schoeller diagrams. A change needs a round-trip test.
-#include "graphics/charts/TK_KDChartSchoeller.h"
+#include "graphics/charts/model/TK_KDChartSchoeller.h"
 
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"

@@ -1,5 +1,5 @@
 // STORED FORMAT: rose charts. A change needs a round-trip test.
-#include "graphics/charts/TK_KDChartRose.h"
+#include "graphics/charts/model/TK_KDChartRose.h"
 
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
