@@ -3,6 +3,7 @@
 
 #include "core/messages/MessageText.h"
 #include "core/util/DateTimeText.h"
+#include "core/util/DateUtils.h"
 #include "core/util/FormatSettings.h"
 #include "core/util/NumberUtils.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
@@ -13,6 +14,11 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_LinkMap.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TKolvexDC.h"
@@ -323,29 +329,30 @@ QList<TTimeAxisTick> TKClass_KDTimeLineAxis::CollectTicks(double MaxTimeStamp, d
             ticks.append({x, false, false, {}});
     };
     // A main tick with its label under the start-and-end rule.
-    const auto addMain = [&](double x, const QString& label) {
+    const auto addMain = [&](double x, const QString& label, double date) {
         if (!inside(x))
             return;
         if (startEnd) {
             if (x == 0 || x == 1)
                 return;
             const bool labelled = (1 - x) * AxisLengthUnits > kLabelEndMargin;
-            ticks.append({x, true, labelled, labelled ? label : QString()});
+            ticks.append({x, true, labelled, labelled ? label : QString(), date});
         } else {
-            ticks.append({x, true, true, label});
+            ticks.append({x, true, true, label, date});
         }
     };
     if (startEnd) {
         const QString format = text->DateTimeFormat();
-        ticks.append({0, true, true, FormatDateTimeText(format, StartValue, FormatSettings())});
-        ticks.append({1, true, true, FormatDateTimeText(format, EndValue, FormatSettings())});
+        ticks.append({0, true, true, FormatDateTimeText(format, StartValue, FormatSettings()), StartValue});
+        ticks.append({1, true, true, FormatDateTimeText(format, EndValue, FormatSettings()), EndValue});
     }
 
     if (!scale->LogScale()) {
         for (qint32 i = -1; i <= EndCounter; ++i) {
             QString label;
-            const double x = (GetBetterTickDate(i, label) - StartValue) / length;
-            addMain(x, label);
+            const double date = GetBetterTickDate(i, label);
+            const double x = (date - StartValue) / length;
+            addMain(x, label, date);
             for (qint32 h = 1; h <= helpCount; ++h)
                 addHelp(x + h * HelpStep / length);
         }
@@ -368,14 +375,15 @@ QList<TTimeAxisTick> TKClass_KDTimeLineAxis::CollectTicks(double MaxTimeStamp, d
     for (qint32 i = 1; i <= EndCounter + 1; ++i) {
         const double t = std::pow(10.0, i) / v;
         const double p = position(t);
-        addMain(mirror(p), FloatToStrShort(t));
+        addMain(mirror(p), FloatToStrShort(t), StartValue + t);
         addDecadeHelp(p);
     }
     return ticks;
 }
 
 void TKClass_KDTimeLineAxis::HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& ChartWorld, const TWO_System& World,
-                                               double MaxTimeStamp, double MinTimeStamp)
+                                               double MaxTimeStamp, double MinTimeStamp,
+                                               TKClass_LinkMapItems* LinkMapItems, const QString& ObjectIDs)
 {
     using namespace TK_KDTimeLineAxis_impl;
     const TK_Kolvex* params = GetParentClass(KDChartParamsClassID);
@@ -389,6 +397,37 @@ void TKClass_KDTimeLineAxis::HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& 
     const qint32 topY = ChartWorld.ConWY(1);
     const double axisUnits = World.ConToW(std::abs(right - left));
     const QList<TTimeAxisTick> ticks = CollectTicks(MaxTimeStamp, MinTimeStamp, axisUnits);
+    const qint32 labelY = axisY + World.ConWS(kLabelOffset);
+
+    if (LinkMapItems) {
+        const TKClass_KLConditionLinks* links = ConditionLinks();
+        const TKClass_KLConditionLink* condition = links && links->Count() > 0 ? links->ConditionLink(0) : nullptr;
+        const TKClass_KLLink* link = condition ? condition->KLLink() : nullptr;
+        if (!link || !text->Font())
+            return;
+        const TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+        table->GetFieldDefs()->AddField(QStringLiteral("%PORTAL_TIMEAXIS_TICKDATETIME"), QStringLiteral("S"), 10, 20);
+        TKClass_Record* record = table->AppendRecord();
+        for (const TTimeAxisTick& tick : ticks) {
+            if (!tick.Main || !tick.HasLabel)
+                continue;
+            record->SetValue(0, DateToStrDMY(tick.Date));
+            const TKOwned<TKClass_KLLinkParams> params = TK_Kolvex::CreateRoot<TKClass_KLLinkParams>();
+            if (!link->GetLinkParams(*params, ObjectIDs, table->GetTableStructure(), record, nullptr))
+                continue;
+            qint32 width = 0;
+            qint32 height = 0;
+            text->Font()->GetTextExtendAngle(World, tick.Label, width, height);
+            const qint32 x = ChartWorld.ConWX(tick.X);
+            TKClass_LinkMapItem* item = LinkMapItems->AddItem();
+            item->SetRectangle(x, labelY, x + World.ConWS(width), labelY + World.ConWS(height));
+            item->SetKolvexServiceAction(params->KolvexServiceAction());
+            item->SetURLParams(params->URLParams());
+            item->SetHREFMacro(params->HREFMacro());
+            item->SetHintText(QString());
+        }
+        return;
+    }
 
     TKolvexDCGuard guard(DC);
     const auto line = [&](const TKClass_Line* pen, qint32 x, qint32 y1, qint32 y2) {
@@ -408,7 +447,6 @@ void TKClass_KDTimeLineAxis::HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& 
         return;
     TKClass_Font* font = text->Font();
     font->SelectFont(World, DC, false, true);
-    const qint32 labelY = axisY + World.ConWS(kLabelOffset);
     for (const TTimeAxisTick& tick : ticks) {
         if (tick.Main && tick.HasLabel)
             DC.TextOut(ChartWorld.ConWX(tick.X), labelY, tick.Label);

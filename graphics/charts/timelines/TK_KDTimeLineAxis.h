@@ -13,6 +13,7 @@ class TKClass_KDTimeAxisScale;
 class TKClass_KDTimeAxisText;
 class TKClass_KDChartTemplate;
 class TKClass_KLConditionLinks;
+class TKClass_LinkMapItems;
 class TKolvexDC;
 class TWO_System;
 
@@ -51,6 +52,7 @@ struct TTimeAxisTick {
     bool Main = false;
     bool HasLabel = false;
     QString Label;
+    double Date = 0;   // the tick date-time of a main tick
 };
 
 // The time axis of a time-line chart (class id 384): caption, range, scale, labels, the top
@@ -100,8 +102,13 @@ public:
     // grid line and, with DoDraw, the label 30 units below the axis in the axis text font; help
     // ticks 10 units long with a help-division grid line. The template is the one of the chart
     // parameters that hold the axis; without one nothing is drawn.
+    // With link-map items nothing is drawn: the first condition link, filled for a one-field
+    // record "%PORTAL_TIMEAXIS_TICKDATETIME" holding the tick date of each label (and the object
+    // identifiers as frame object), adds an item with the label's device rectangle whenever it
+    // yields link parameters; help ticks are skipped. Nothing without a condition link.
     void HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& ChartWorld, const TWO_System& World, double MaxTimeStamp,
-                           double MinTimeStamp);
+                           double MinTimeStamp, TKClass_LinkMapItems* LinkMapItems = nullptr,
+                           const QString& ObjectIDs = QString());
 
     // ---- Run time (not stored), set by CalculateDrawing ----
     double StartValue = 0;

@@ -7,6 +7,7 @@
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/charts/model/TK_KDChartTemplate.h"
 #include "graphics/primitives/TK_Line.h"
@@ -552,6 +553,57 @@ TEST_F(KDTimeLineAxisDrawTest, DrawsTicksGridLinesAndLabelsWithTheTemplate)
         alone->HandleCalcAndDraw(dc, chartWorld, world, Date(2000, 1, 11), Date(2000, 1, 1));
     }
     EXPECT_EQ(DarkPixels(image, image.rect()), 0);
+}
+
+TEST_F(KDTimeLineAxisDrawTest, LinkMapCollectsOneAreaPerLabelAndDrawsNothing)
+{
+    const TKOwned<TKStandIn_AxisChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_AxisChartParams>();
+    AddChild<TKClass_KDChartTemplate>(*params, 3);
+    auto* axis = AddChild<TKClass_KDTimeLineAxis>(*params, 7);
+    axis->AxisRange()->SetStartType(tiaxt_absolut);
+    axis->AxisRange()->SetStartAbsolute(Date(2000, 1, 1));
+    axis->AxisRange()->SetEndType(tiaxt_absolut);
+    axis->AxisRange()->SetEndAbsolute(Date(2000, 1, 5));
+    axis->AxisScale()->SetAnzahlHaupt(4);   // target step 4/3 days: daily ticks
+    axis->AxisText()->SetDoDrawStartEnd(false);
+
+    const TWO_System chartWorld(0, 0, 1, 1, 50, 250, 350, 50, false, FitType::UnFit);
+    const TWO_System world = TWO_System::CreatePage(400, 400);
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const TKOwned<TKClass_LinkMapItems> map = TK_Kolvex::CreateRoot<TKClass_LinkMapItems>();
+
+    // No condition link: nothing is collected.
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, map.get(), QStringLiteral("4711"));
+    }
+    EXPECT_EQ(map->Count(), 0);
+
+    TKClass_KLLink* link = axis->ConditionLinks()->AddConditionLink()->KLLink();
+    link->SetLinkType(klinkt_GoToURL);
+    link->LinkGoToURL()->SetURLMacro(QStringLiteral("/day?axis=time"));
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, map.get(), QStringLiteral("4711"));
+    }
+    EXPECT_EQ(DarkPixels(image, image.rect()), 0) << "nothing is drawn";
+    EXPECT_EQ(qGray(image.pixel(chartWorld.ConWX(0.5), chartWorld.ConWY(0.5))), 255) << "no grid line";
+    // Days 1 to 5 of January, one area each, at the labels below the axis.
+    ASSERT_EQ(map->Count(), 5);
+    for (qsizetype i = 0; i < map->Count(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* item = ObjectAs<TKClass_LinkMapItem>(map->At(i));
+        ASSERT_NE(item, nullptr);
+        const QString request = item->KolvexServiceAction() + item->URLParams();
+        EXPECT_EQ(request, QStringLiteral("/day?axis=time"));
+        EXPECT_TRUE(item->HintText().isEmpty());
+        const QRect area = item->GetRectangle();
+        EXPECT_EQ(area.left(), chartWorld.ConWX(i / 4.0));
+        EXPECT_EQ(area.top(), chartWorld.ConWY(0) + 30);
+        EXPECT_GT(area.width(), 0);
+        EXPECT_GT(area.height(), 0);
+    }
 }
 
 } // namespace
