@@ -110,7 +110,7 @@ void BM_TimeLinePipeline(benchmark::State& state)
         const auto t0 = TBenchThreadClock::now();
         {
             table->SelectByMesFrequency(KDTimeLinePoints::FieldTime, false, kBandLow, true, kBandHigh);
-            KDTimeLinePoints::PeriodStatistic(*table, tsm_Mean, tiaxrt_days, false);
+            table = KDTimeLinePoints::PeriodStatistic(*table, tsm_Mean, tiaxrt_days, false);
             TSummaryStatisticResults results;
             results.StatisticOptions = tsumsto_WeightedAvarage | tsumsto_NormiereWeightedAvarage;
             double maximum = -1E300;

@@ -25,6 +25,8 @@
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_Selector.h"
 
+#include <vector>
+
 #include <array>
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/document/TK_Graphic.h"
@@ -64,15 +66,13 @@ void UsedFieldNames(const QString& Formula, TStringList& List)
     }
 }
 
-void PeriodStatistic(TKClass_Table& Pictures, TStatisticMethod Method, TTimeRange Range, bool Middle)
+TKOwned<TKClass_Table> PeriodStatistic(const TKClass_Table& Pictures, TStatisticMethod Method, TTimeRange Range,
+                                       bool Middle)
 {
     TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
     Pictures.CalculateTimeStatistic(Method, Range, Middle, 0, result.get(), FieldTime, FieldValue, FieldValue,
                                     FieldValue, FieldValue, -1, FieldValue, -1);
-    while (Pictures.GetRecordCount() > 0)
-        Pictures.DeleteRecord(Pictures.GetRecordCount() - 1);
-    for (qsizetype i = 0; i < result->GetRecordCount(); ++i)
-        Pictures.AppendRecord()->AssignClass(result->GetRecord(i));
+    return result;
 }
 
 void NormiereTimes(TKClass_Table& Pictures, double Start, double Scale, bool BreakCurve, double BreakTimeDiff)
@@ -80,13 +80,17 @@ void NormiereTimes(TKClass_Table& Pictures, double Start, double Scale, bool Bre
     const qsizetype count = Pictures.GetRecordCount();
     if (count == 0 || Scale <= 0)
         return;
+    // Each time is read once: the gaps look one point ahead.
+    std::vector<double> times(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        times[size_t(i)] = Pictures.GetRecord(i)->GetValueReal(FieldTime);
     double previousGap = BreakTimeDiff + 1;
     for (qsizetype i = 0; i < count; ++i) {
         TKClass_Record* record = Pictures.GetRecord(i);
-        const double t = record->GetValueReal(FieldTime);
+        const double t = times[size_t(i)];
         if (BreakCurve) {
             if (i + 1 < count) {
-                const double gap = Pictures.GetRecord(i + 1)->GetValueReal(FieldTime) - t;
+                const double gap = times[size_t(i + 1)] - t;
                 if (gap > BreakTimeDiff)
                     record->SetValue(FieldBreak, previousGap > BreakTimeDiff ? QStringLiteral("2") : QStringLiteral("1"));
                 previousGap = gap;
@@ -360,8 +364,8 @@ void TKClass_KDTimeLineSerie::CheckCalcStatistic()
     const TKClass_KDTimeLineCalculation* calculation = Calculation();
     if (SerieType() == kdtlsAggregation || !calculation || calculation->CalcType() != tlca_CStatistic || !FPictures)
         return;
-    KDTimeLinePoints::PeriodStatistic(*FPictures, calculation->StatisticType(), calculation->TimeRangeType(),
-                                      calculation->TimePosType() == tiaxp_middle);
+    FPictures = KDTimeLinePoints::PeriodStatistic(*FPictures, calculation->StatisticType(),
+                                                  calculation->TimeRangeType(), calculation->TimePosType() == tiaxp_middle);
 }
 
 void TKClass_KDTimeLineSerie::CalculateSummaryStatistic(double& MinTimeStamp, double& MaxTimeStamp)

@@ -51,9 +51,10 @@ QString ResultText(double value);
 // Each name is added once.
 void UsedFieldNames(const QString& Formula, TStringList& List);
 
-// Replaces the points by one point per period of Range (stamped at its start, or its middle):
-// a copy of the period's first point with the period stamp and the statistic of its values.
-void PeriodStatistic(TKClass_Table& Pictures, TStatisticMethod Method, TTimeRange Range, bool Middle);
+// The table of one point per period of Range (stamped at its start, or its middle): a copy of
+// the period's first point with the period stamp and the statistic of its values.
+TKOwned<TKClass_Table> PeriodStatistic(const TKClass_Table& Pictures, TStatisticMethod Method, TTimeRange Range,
+                                       bool Middle);
 
 // Normalises field 0 to the time axis of start Start and length Scale days: round((t - Start)
 // / Scale x 10000) / 10000, halves to even, written with 6 decimals. With BreakCurve a gap

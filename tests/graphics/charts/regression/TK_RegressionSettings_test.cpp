@@ -7,6 +7,8 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Property.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
+#include "graphics/charts/regression/TK_KDTimeLineRegression.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
@@ -24,37 +26,27 @@ namespace {
 
 // The owners whose kind decides names and children: a time-line regression and a calculated
 // line (the trend line's owner).
-class TKStandIn_KDTimeLineRegression : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_KDTimeLineRegression, TK_Kolvex)
-protected:
-    TKStandIn_KDTimeLineRegression() = default;
-};
+using TKStandIn_KDTimeLineRegression = TKClass_KDTimeLineRegression;
+using TKStandIn_KDTimeLineSpecial = TKClass_KDTimeLineSpecial;
 
-class TKStandIn_KDTimeLineSpecial : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_KDTimeLineSpecial, TK_Kolvex)
-protected:
-    TKStandIn_KDTimeLineSpecial() = default;
-};
-
-constexpr quint16 kKDTimeLineSpecialClassID = 392;
+// An ident the owners do not use for a property or sub-object of their own.
+constexpr quint8 kLooseIdent = 99;
 
 class RegressionSettingsTest : public GraphicsChartsFixture {
 protected:
     void RegisterClasses() override
     {
         GraphicsChartsFixture::RegisterClasses();
-        RegisterModelClass<TKStandIn_KDTimeLineRegression>(KDTimeLineRegressionClassID);
-        RegisterModelClass<TKStandIn_KDTimeLineSpecial>(kKDTimeLineSpecialClassID);
     }
 
-    // A new object of the class as sub-object 1 of a new owner of the owner class.
+    // A new object of the class as a loose sub-object of a new owner of the owner class.
     template <class T>
     static T* Under(TKOwned<TK_Kolvex>& owner, TK_KolvexClass ownerClass)
     {
         owner = TK_Kolvex::CreateRoot(ownerClass);
         TKOwned<T> child = TK_Kolvex::CreateChild<T>(owner.get());
         T* result = child.get();
-        owner->SetObject(1, child.release());
+        owner->SetObject(kLooseIdent, child.release());
         return result;
     }
 

@@ -7,8 +7,15 @@
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/charts/model/TK_KDChartTemplate.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
+
+#include <QtGui/QImage>
 
 namespace TK_KDTimeLineAxis_test {
 namespace {
@@ -314,6 +321,289 @@ TEST_F(KDTimeLineAxisTest, LabelsFollowDecimalsSeparatorAndFormat)
     axis->AxisText()->SetDateTimeFormat(QStringLiteral("dd.mm.yy hh:nn"));
     axis->GetBetterTickDate(1, text);
     EXPECT_EQ(text, QStringLiteral("01.03.24 18:00"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ticks, label extents and drawing
+
+int CountMain(const QList<TTimeAxisTick>& Ticks, bool Labelled)
+{
+    int count = 0;
+    for (const TTimeAxisTick& tick : Ticks)
+        count += tick.Main && tick.HasLabel == Labelled ? 1 : 0;
+    return count;
+}
+
+TEST_F(KDTimeLineAxisTest, LinearTicksLeaveOutLabelsNearTheEndBesideStartAndEndLabels)
+{
+    const double start = Date(2000, 1, 1);
+    const double end = Date(2010, 1, 1);
+    TKOwned<TKClass_KDTimeLineAxis> axis = NewAxis(start, end, 10);
+    ASSERT_TRUE(axis->AxisText()->FinalDrawStartEnd());
+    ASSERT_TRUE(axis->CalculateDrawing(0, 0));
+    const QList<TTimeAxisTick> ticks = axis->CollectTicks(0, 0, 300);
+    ASSERT_GE(ticks.size(), 2);
+    EXPECT_EQ(ticks[0].X, 0);
+    EXPECT_EQ(ticks[0].Label, QStringLiteral("01.01.2000"));
+    EXPECT_EQ(ticks[1].X, 1);
+    EXPECT_EQ(ticks[1].Label, QStringLiteral("01.01.2010"));
+    const double x2009 = (Date(2009, 1, 1) - start) / (end - start);
+    const double x2008 = (Date(2008, 1, 1) - start) / (end - start);
+    bool seen2009 = false;
+    int help = 0;
+    for (qsizetype i = 2; i < ticks.size(); ++i) {
+        const TTimeAxisTick& tick = ticks[i];
+        EXPECT_GE(tick.X, 0);
+        EXPECT_LE(tick.X, 1);
+        if (!tick.Main) {
+            ++help;
+            continue;
+        }
+        EXPECT_NE(tick.X, 0) << "the start is labelled once";
+        EXPECT_NE(tick.X, 1);
+        if (tick.X == x2009) {
+            seen2009 = true;
+            EXPECT_FALSE(tick.HasLabel) << "less than 40 units from the end";
+        }
+        if (tick.X == x2008) {
+            EXPECT_EQ(tick.Label, QStringLiteral("01.01.2008"));
+        }
+    }
+    EXPECT_TRUE(seen2009) << "its tick line is still drawn";
+    EXPECT_EQ(CountMain(ticks, true), 2 + 8);
+    EXPECT_EQ(CountMain(ticks, false), 1);
+    EXPECT_EQ(help, 10);
+
+    // Without start and end labels every tick from the start to the end carries its label.
+    axis->AxisText()->SetDoDrawStartEnd(false);
+    const QList<TTimeAxisTick> plain = axis->CollectTicks(0, 0, 300);
+    EXPECT_EQ(CountMain(plain, true), 11);
+    EXPECT_EQ(CountMain(plain, false), 0);
+    EXPECT_EQ(plain.front().X, 0);
+    EXPECT_EQ(plain.front().Label, QStringLiteral("01.01.2000"));
+}
+
+TEST_F(KDTimeLineAxisTest, LogarithmicTicksByDecade)
+{
+    const double start = Date(2000, 1, 1);
+    const struct {
+        const char* Name;
+        quint8 Main;
+        bool Mirrored;
+        double FirstMain;
+        const char* FirstLabel;
+        double FirstHelp;
+    } rows[] = {
+        // V = 1: ten days is the first decade of 1000.
+        {"two divisions", 2, false, 1.0 / 3, "10", std::log10(5.0) / 3},
+        {"mirrored", 2, true, 2.0 / 3, "10", 1 - std::log10(5.0) / 3},
+        // V = 100: 0.1 days lies at log10(10) / log10(100000).
+        {"four divisions", 4, false, 0.2, "0.1", std::log10(5.0) / 5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TKOwned<TKClass_KDTimeLineAxis> axis = NewAxis(start, start + 1000, row.Main);
+        axis->AxisText()->SetTextMode(tatm_relative);
+        axis->AxisScale()->SetLogScale(true);
+        axis->AxisScale()->SetSpiegel(row.Mirrored);
+        ASSERT_TRUE(axis->CalculateDrawing(0, 0));
+        const QList<TTimeAxisTick> ticks = axis->CollectTicks(0, 0, 1000);
+        ASSERT_FALSE(ticks.isEmpty());
+        EXPECT_FALSE(ticks[0].Main) << "the help ticks of the first decade come first";
+        EXPECT_NEAR(ticks[0].X, row.FirstHelp, 1e-12);
+        const auto main = std::find_if(ticks.begin(), ticks.end(), [](const TTimeAxisTick& t) { return t.Main; });
+        ASSERT_NE(main, ticks.end());
+        EXPECT_NEAR(main->X, row.FirstMain, 1e-12);
+        EXPECT_EQ(main->Label, QString::fromUtf8(row.FirstLabel));
+        for (const TTimeAxisTick& tick : ticks) {
+            EXPECT_GE(tick.X, 0);
+            EXPECT_LE(tick.X, 1);
+        }
+    }
+}
+
+TEST_F(KDTimeLineAxisTest, TextExtendMeasuresTheWidestLabel)
+{
+    const double start = Date(2024, 1, 1);
+    const double now = Date(2024, 7, 10, 12, 0);
+    const TCurrentDateTimeClock previous = SetCurrentDateTimeClock([now] { return now; });
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    const struct {
+        const char* Name;
+        TtatMode Mode;
+        TTimeRange Unit;
+        quint8 Decimals;
+        double Span;
+        const char* Sample;
+    } rows[] = {
+        {"days with two decimals", tatm_relative, tiaxrt_days, 2, 1000.7, "1000.00"},
+        {"hours without decimals", tatm_relative, tiaxrt_hours, 0, 2.5, "60."},
+        {"years", tatm_relative, tiaxrt_years, 1, 800, "2.0"},
+        {"absolute", tatm_absolute, tiaxrt_days, 0, 10, "10.07.2024"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TKOwned<TKClass_KDTimeLineAxis> axis = NewAxis(start, start + row.Span, 10);
+        axis->AxisText()->SetTextMode(row.Mode);
+        axis->AxisText()->SetRelativeMode(row.Unit);
+        axis->AxisText()->SetDecimals(row.Decimals);
+        qint32 width = -1;
+        qint32 height = -1;
+        axis->GetTextExtend(world, width, height, 0, 0);
+        qint32 expectedWidth = 0;
+        qint32 expectedHeight = 0;
+        axis->AxisText()->Font()->GetTextExtendAngle(world, QString::fromUtf8(row.Sample), expectedWidth, expectedHeight);
+        EXPECT_GT(width, 0);
+        EXPECT_EQ(width, expectedWidth);
+        EXPECT_EQ(height, expectedHeight);
+    }
+    SetCurrentDateTimeClock(previous);
+}
+
+// Chart parameters holding the template (3).
+class TKStandIn_AxisChartParams : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKStandIn_AxisChartParams, TK_Kolvex)
+protected:
+    TKStandIn_AxisChartParams() = default;
+};
+
+class KDTimeLineAxisDrawTest : public ChartOwnersFixture {
+protected:
+    void RegisterClasses() override
+    {
+        ChartOwnersFixture::RegisterClasses();
+        RegisterModelClass<TKStandIn_AxisChartParams>(KDChartParamsClassID);
+    }
+};
+
+bool IsColumnOf(const QImage& Image, int X, int Y1, int Y2, QRgb Color)
+{
+    for (int y = Y1; y <= Y2; ++y) {
+        if (Image.pixel(X, y) != Color)
+            return false;
+    }
+    return true;
+}
+
+int DarkPixels(const QImage& Image, const QRect& Area)
+{
+    int count = 0;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            count += qGray(Image.pixel(x, y)) < 128 ? 1 : 0;
+    return count;
+}
+
+TEST_F(KDTimeLineAxisDrawTest, DrawsTicksGridLinesAndLabelsWithTheTemplate)
+{
+    const TKOwned<TKStandIn_AxisChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_AxisChartParams>();
+    TKClass_KDChartTemplate* chartTemplate = AddChild<TKClass_KDChartTemplate>(*params, 3);
+    chartTemplate->HelpDivisions()->SetStyle(1);   // solid, so that the grid line is a full column
+    auto* axis = AddChild<TKClass_KDTimeLineAxis>(*params, 7);
+    axis->AxisRange()->SetStartType(tiaxt_absolut);
+    axis->AxisRange()->SetStartAbsolute(Date(2000, 1, 1));
+    axis->AxisRange()->SetEndType(tiaxt_absolut);
+    axis->AxisRange()->SetEndAbsolute(Date(2000, 1, 11));
+    axis->AxisText()->SetDoDrawStartEnd(false);
+    axis->AxisText()->Font()->SetFontAngle(0);
+
+    // The chart from x 50 to 350 and y 250 (axis) to 50 (top); one world unit is one pixel.
+    const TWO_System chartWorld(0, 0, 1, 1, 50, 250, 350, 50, false, FitType::UnFit);
+    const TWO_System world = TWO_System::CreatePage(400, 400);
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0);
+    }
+    EXPECT_EQ(axis->AxisRounder, tar_Day);
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb silver = qRgb(192, 192, 192);
+    const int axisY = chartWorld.ConWY(0);
+    const int topY = chartWorld.ConWY(1);
+    for (const int day : {0, 3, 7, 10}) {
+        SCOPED_TRACE(day);
+        const int x = chartWorld.ConWX(day / 10.0);
+        EXPECT_TRUE(IsColumnOf(image, x, axisY + 1, axisY + 19, black)) << "main tick";
+        EXPECT_EQ(image.pixel(x, axisY + 21), qRgb(255, 255, 255));
+        EXPECT_TRUE(IsColumnOf(image, x, topY + 1, axisY - 1, silver)) << "main grid line";
+        EXPECT_GT(DarkPixels(image, QRect(x - 15, axisY + 30, 30, 25)), 0) << "label";
+    }
+    // Help ticks halfway: 10 units long.
+    const int help = chartWorld.ConWX(0.05);
+    EXPECT_TRUE(IsColumnOf(image, help, axisY + 1, axisY + 9, black));
+    EXPECT_EQ(image.pixel(help, axisY + 12), qRgb(255, 255, 255));
+    EXPECT_TRUE(IsColumnOf(image, help, topY + 1, axisY - 1, silver));
+
+    // Without labels the area below the ticks stays empty.
+    axis->AxisText()->SetDoDraw(false);
+    image.fill(Qt::white);
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0);
+    }
+    EXPECT_EQ(DarkPixels(image, QRect(0, axisY + 25, 400, 60)), 0);
+    EXPECT_TRUE(IsColumnOf(image, chartWorld.ConWX(0.3), axisY + 1, axisY + 19, black));
+
+    // An axis outside chart parameters has no template: nothing is drawn.
+    const TKOwned<TKClass_KDTimeLineAxis> alone = TK_Kolvex::CreateRoot<TKClass_KDTimeLineAxis>();
+    image.fill(Qt::white);
+    {
+        TKolvexDC dc(&image);
+        alone->HandleCalcAndDraw(dc, chartWorld, world, Date(2000, 1, 11), Date(2000, 1, 1));
+    }
+    EXPECT_EQ(DarkPixels(image, image.rect()), 0);
+}
+
+TEST_F(KDTimeLineAxisDrawTest, LinkMapCollectsOneAreaPerLabelAndDrawsNothing)
+{
+    const TKOwned<TKStandIn_AxisChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_AxisChartParams>();
+    AddChild<TKClass_KDChartTemplate>(*params, 3);
+    auto* axis = AddChild<TKClass_KDTimeLineAxis>(*params, 7);
+    axis->AxisRange()->SetStartType(tiaxt_absolut);
+    axis->AxisRange()->SetStartAbsolute(Date(2000, 1, 1));
+    axis->AxisRange()->SetEndType(tiaxt_absolut);
+    axis->AxisRange()->SetEndAbsolute(Date(2000, 1, 5));
+    axis->AxisScale()->SetAnzahlHaupt(4);   // target step 4/3 days: daily ticks
+    axis->AxisText()->SetDoDrawStartEnd(false);
+
+    const TWO_System chartWorld(0, 0, 1, 1, 50, 250, 350, 50, false, FitType::UnFit);
+    const TWO_System world = TWO_System::CreatePage(400, 400);
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const TKOwned<TKClass_LinkMapItems> map = TK_Kolvex::CreateRoot<TKClass_LinkMapItems>();
+
+    // No condition link: nothing is collected.
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, map.get(), QStringLiteral("4711"));
+    }
+    EXPECT_EQ(map->Count(), 0);
+
+    TKClass_KLLink* link = axis->ConditionLinks()->AddConditionLink()->KLLink();
+    link->SetLinkType(klinkt_GoToURL);
+    link->LinkGoToURL()->SetURLMacro(QStringLiteral("/day?axis=time"));
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, map.get(), QStringLiteral("4711"));
+    }
+    EXPECT_EQ(DarkPixels(image, image.rect()), 0) << "nothing is drawn";
+    EXPECT_EQ(qGray(image.pixel(chartWorld.ConWX(0.5), chartWorld.ConWY(0.5))), 255) << "no grid line";
+    // Days 1 to 5 of January, one area each, at the labels below the axis.
+    ASSERT_EQ(map->Count(), 5);
+    for (qsizetype i = 0; i < map->Count(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* item = ObjectAs<TKClass_LinkMapItem>(map->At(i));
+        ASSERT_NE(item, nullptr);
+        const QString request = item->KolvexServiceAction() + item->URLParams();
+        EXPECT_EQ(request, QStringLiteral("/day?axis=time"));
+        EXPECT_TRUE(item->HintText().isEmpty());
+        const QRect area = item->GetRectangle();
+        EXPECT_EQ(area.left(), chartWorld.ConWX(i / 4.0));
+        EXPECT_EQ(area.top(), chartWorld.ConWY(0) + 30);
+        EXPECT_GT(area.width(), 0);
+        EXPECT_GT(area.height(), 0);
+    }
 }
 
 } // namespace

@@ -149,8 +149,7 @@ TEST_F(KDTimeLinePointsTest, PeriodStatisticKeepsTheFirstPointOfEachPeriod)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        TKOwned<TKClass_Table> table = build();
-        PeriodStatistic(*table, row.Method, row.Range, row.Middle);
+        const TKOwned<TKClass_Table> table = PeriodStatistic(*build(), row.Method, row.Range, row.Middle);
         EXPECT_EQ(column(*table, FieldTime), row.Times);
         EXPECT_EQ(column(*table, FieldValue), row.Values);
         ASSERT_GT(table->GetRecordCount(), 0);

@@ -12,7 +12,10 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
+#include "core/model/TK_KolvexStringList.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
@@ -387,6 +390,23 @@ TEST_F(KDTimeLineSerieTest, ACollectionWithEveryKindRoundTrips)
     TStringList fields;
     read->Item(0)->GetUsedFieldNames(fields);
     EXPECT_EQ(fields.Count(), 3);
+}
+
+TEST_F(KDTimeLineSerieTest, SampleIdsFollowTheGraphicsExtraParameter)
+{
+    EXPECT_FALSE(add(kdtlsData)->NeedSMPIds()) << "outside a graphic";
+
+    TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    auto* series = AddChild<TKClass_KDTimeLineSeries>(*graphic, 200);
+    auto* serie = ObjectAs<TKClass_KDTimeLineSerie>(series->AddClassToCollection(ClassOf<TKClass_KDTimeLineSerie>()));
+    ASSERT_NE(serie, nullptr);
+    TKClass_GraphicExtConfig* config = graphic->GetGraphicExtConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_FALSE(serie->NeedSMPIds());
+    config->GraphicExtParameters()->SetValue(u"RegressionEvents"_s, u"1"_s);
+    EXPECT_TRUE(serie->NeedSMPIds());
+    config->GraphicExtParameters()->SetValue(u"RegressionEvents"_s, u"0"_s);
+    EXPECT_FALSE(serie->NeedSMPIds());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -21,35 +22,11 @@
 namespace TK_KDTimeLineSettings_test {
 namespace {
 
-// The series and its collection as far as the settings read them: the kind (2), the
-// calculation (4), the graphic (5) and the aggregation (8).
-class TKStandIn_KDTimeLineSerie : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_KDTimeLineSerie, TK_Kolvex)
-protected:
-    TKStandIn_KDTimeLineSerie() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        InitProperty(ClassOf<TK_PropertyByte>(), 2);
-        InitKolvexClass(ClassOf<TKClass_KDTimeLineCalculation>(), 4);
-        InitKolvexClass(ClassOf<TKClass_KDTimeLineGraphic>(), 5, 1);
-        InitKolvexClass(ClassOf<TKClass_KDTimeLineAggregation>(), 8);
-    }
-};
-
-class TKStandIn_KDTimeLineSeries : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_KDTimeLineSeries, TK_Kolvex)
-protected:
-    TKStandIn_KDTimeLineSeries() = default;
-};
-
 class KDTimeLineSettingsTest : public GraphicsChartsFixture {
 protected:
     void RegisterClasses() override
     {
         GraphicsChartsFixture::RegisterClasses();
-        RegisterModelClass<TKStandIn_KDTimeLineSerie>(KDTimeLineSerieClassID);
-        RegisterModelClass<TKStandIn_KDTimeLineSeries>(KDTimeLineSeriesClassID);
     }
     void TearDown() override
     {
@@ -389,9 +366,9 @@ TEST_F(KDTimeLineSettingsTest, DataSourceAnswersForTheGraphicElement)
 // and whether a stacked aggregation of the same collection takes the series.
 TEST_F(KDTimeLineSettingsTest, GraphicChildrenFollowTheSeries)
 {
-    TKOwned<TKStandIn_KDTimeLineSeries> series = TK_Kolvex::CreateRoot<TKStandIn_KDTimeLineSeries>();
-    TK_Kolvex* first = series->AddClassToCollection(ClassOf<TKStandIn_KDTimeLineSerie>());
-    TK_Kolvex* second = series->AddClassToCollection(ClassOf<TKStandIn_KDTimeLineSerie>());
+    TKOwned<TKClass_KDTimeLineSeries> series = TK_Kolvex::CreateRoot<TKClass_KDTimeLineSeries>();
+    TK_Kolvex* first = series->AddClassToCollection(ClassOf<TKClass_KDTimeLineSerie>());
+    TK_Kolvex* second = series->AddClassToCollection(ClassOf<TKClass_KDTimeLineSerie>());
     ASSERT_TRUE(first && second);
     auto* graphic = first->GetObjectAs<TKClass_KDTimeLineGraphic>(5);
     auto* calculation = first->GetObjectAs<TKClass_KDTimeLineCalculation>(4);
