@@ -17,6 +17,7 @@
 #include "graphics/document/TK_DrawText.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/primitives/TK_AngleParam.h"
+#include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_Axis.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"

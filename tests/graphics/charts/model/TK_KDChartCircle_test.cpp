@@ -13,6 +13,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Axis.h"
+#include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SegmentDef.h"
