@@ -13,6 +13,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 
 #include <QtCore/QBuffer>
@@ -21,6 +22,8 @@
 
 #include <cmath>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace TK_KDChartRose_test {
 namespace {
@@ -233,6 +236,13 @@ TEST_F(KDChartRoseTest, DefaultsRoundTripAndDataTypes)
     Rose->GetUsedDatTypes(types);
     EXPECT_EQ(types.Count(), 2);
     EXPECT_EQ(types.IndexOf(QStringLiteral("OLD")), -1);
+
+    // The value parameter shows its colour classes.
+    RecordingTreeViewHandler handler;
+    Rose->ValueParam()->SetTreeViewUI_Handler(&handler);
+    Rose->ValueParam()->TreeViewUI_AddRootClassTree();
+    EXPECT_TRUE(handler.Shape().startsWith(u"Measurement parameter(Segment display("_s)) << handler.Shape().toStdString();
+    Rose->ValueParam()->TreeViewUI_ClearConnection();
 
     Rose->Legend()->SetYHeight(-20);
     QBuffer buffer;
