@@ -7,6 +7,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Property.h"
+#include "graphics/primitives/TK_PolyCurve.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -54,6 +55,58 @@ QStringList TKClass_GrainConfItems::Names() const
     return names;
 }
 
+void TKClass_GrainConfArea::InitProperties()
+{
+    TK_Kolvex::InitProperties();
+    for (const quint8 ident : {PropDiameter, PropFromA, PropToA})
+        InitProperty(ClassOf<TK_PropertyReal>(), ident);
+}
+
+void TKClass_GrainConfAreas::InitProperties()
+{
+    TK_Kolvex::InitProperties();
+    LoadClassCollection(ClassOf<TKClass_GrainConfArea>());
+}
+
+TKClass_GrainConfArea* TKClass_GrainConfAreas::AddArea(double Diameter, double FromA, double ToA)
+{
+    auto* area = ObjectAs<TKClass_GrainConfArea>(AddClassToCollection(ClassOf<TKClass_GrainConfArea>()));
+    area->SetDiameter(Diameter);
+    area->SetFromA(FromA);
+    area->SetToA(ToA);
+    return area;
+}
+
+void TKClass_GrainConfAreas::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TK_Kolvex::GetCollectionClassInfo(options);
+    options.CollectionClass = TK_KolvexClass::Of<TKClass_GrainConfArea>();
+}
+
+void TKClass_GrainConfCurveAreas::InitProperties()
+{
+    TKClass_GrainConfItem::InitProperties();
+    InitKolvexClass(ClassOf<TKClass_GrainConfAreas>(), ObjGrainConfAreas);
+    InitKolvexClass(ClassOf<TKClass_PolyCurve>(), ObjPolyCurve);
+}
+
+TKClass_PolyCurve* TKClass_GrainConfCurveAreas::PolyCurve() const
+{
+    return GetObjectAs<TKClass_PolyCurve>(ObjPolyCurve);
+}
+
+void TKClass_GrainConfCurvesAreas::InitProperties()
+{
+    TKClass_GrainConfItems::InitProperties();
+    LoadClassCollection(ClassOf<TKClass_GrainConfCurveAreas>());
+}
+
+void TKClass_GrainConfCurvesAreas::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TKClass_GrainConfItems::GetCollectionClassInfo(options);
+    options.CollectionClass = TK_KolvexClass::Of<TKClass_GrainConfCurveAreas>();
+}
+
 void TKClass_GrainConfiguration::InitProperties()
 {
     TK_Kolvex::InitProperties();
@@ -78,6 +131,11 @@ TKClass_GrainConfItems* TKClass_GrainConfiguration::Collection(quint8 ident) con
     if (ident < 1 || ident > CollectionCount)
         return nullptr;
     return GetObjectAs<TKClass_GrainConfItems>(ident);
+}
+
+TKClass_GrainConfCurvesAreas* TKClass_GrainConfiguration::GetCurvesAreas() const
+{
+    return GetObjectAs<TKClass_GrainConfCurvesAreas>(ObjCurvesAreas);
 }
 
 void TKClass_GrainConfiguration::LoadFromFile(const QString& fileName)
@@ -162,6 +220,8 @@ void RegisterGrainConfigurationClasses()
     RegisterModelClass<TKClass_GrainConfDispersions>(709);
     RegisterModelClass<TKClass_GrainConfIdent>(714);
     RegisterModelClass<TKClass_GrainConfIdents>(715);
+    RegisterModelClass<TKClass_GrainConfArea>(717);
+    RegisterModelClass<TKClass_GrainConfAreas>(718);
     RegisterModelClass<TKClass_GrainConfCurveAreas>(719);
     RegisterModelClass<TKClass_GrainConfCurvesAreas>(720);
     // The Koehn sets have no id of their own in the class-id list yet: two free ids.

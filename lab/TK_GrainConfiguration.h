@@ -71,11 +71,75 @@ KOLVEX_GRAIN_CONF_COLLECTION(TKClass_GrainConfFilterSet, TKClass_GrainConfFilter
 KOLVEX_GRAIN_CONF_COLLECTION(TKClass_GrainConfAreometer, TKClass_GrainConfAreometers)
 KOLVEX_GRAIN_CONF_COLLECTION(TKClass_GrainConfDispersion, TKClass_GrainConfDispersions)
 KOLVEX_GRAIN_CONF_COLLECTION(TKClass_GrainConfIdent, TKClass_GrainConfIdents)
-KOLVEX_GRAIN_CONF_COLLECTION(TKClass_GrainConfCurveAreas, TKClass_GrainConfCurvesAreas)
 KOLVEX_GRAIN_CONF_COLLECTION(TKClass_GrainConfKoehnSet, TKClass_GrainConfKoehnSets)
 KOLVEX_GRAIN_CONF_COLLECTION(TKClass_GrainConfAreometerDefaultTimesSet, TKClass_GrainConfAreometerDefaultTimesSets)
 
 #undef KOLVEX_GRAIN_CONF_COLLECTION
+
+class TKClass_PolyCurve;
+
+// One point of an area curve (class id 717): the grain diameter and the band of passing
+// percentages at it.
+class TKClass_GrainConfArea : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_GrainConfArea, TK_Kolvex)
+public:
+    static constexpr quint8 PropDiameter = 1;
+    static constexpr quint8 PropFromA = 2;
+    static constexpr quint8 PropToA = 3;
+    double Diameter() const { return GetPVReal(PropDiameter); }
+    void SetDiameter(double value) { SetPVReal(PropDiameter, value); }
+    double FromA() const { return GetPVReal(PropFromA); }
+    void SetFromA(double value) { SetPVReal(PropFromA, value); }
+    double ToA() const { return GetPVReal(PropToA); }
+    void SetToA(double value) { SetPVReal(PropToA, value); }
+
+protected:
+    TKClass_GrainConfArea() = default;
+    void InitProperties() override;
+};
+
+// The points of an area curve in order (class id 718).
+class TKClass_GrainConfAreas : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_GrainConfAreas, TK_Kolvex)
+public:
+    TKClass_GrainConfArea* Area(qsizetype index) const { return ObjectAs<TKClass_GrainConfArea>(CollectionItemClass(index)); }
+    TKClass_GrainConfArea* AddArea(double Diameter, double FromA, double ToA);
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+protected:
+    TKClass_GrainConfAreas() = default;
+    void InitProperties() override;
+};
+
+// A named set of area curves (class id 719): the curve points and how the curves are drawn.
+// Sets written before the points existed load with an empty point list and the curve defaults.
+class TKClass_GrainConfCurveAreas : public TKClass_GrainConfItem {
+    TK_DECLARE_CLASS(TKClass_GrainConfCurveAreas, TKClass_GrainConfItem)
+public:
+    static constexpr quint8 ObjGrainConfAreas = 2;
+    static constexpr quint8 ObjPolyCurve = 3;
+    TKClass_GrainConfAreas* GrainConfAreas() const { return GetObjectAs<TKClass_GrainConfAreas>(ObjGrainConfAreas); }
+    TKClass_PolyCurve* PolyCurve() const;
+
+protected:
+    TKClass_GrainConfCurveAreas() = default;
+    void InitProperties() override;
+};
+
+// The named curve-area sets (class id 720).
+class TKClass_GrainConfCurvesAreas : public TKClass_GrainConfItems {
+    TK_DECLARE_CLASS(TKClass_GrainConfCurvesAreas, TKClass_GrainConfItems)
+public:
+    TKClass_GrainConfCurveAreas* CurveAreas(qsizetype index) const
+    {
+        return ObjectAs<TKClass_GrainConfCurveAreas>(CollectionItemClass(index));
+    }
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+protected:
+    TKClass_GrainConfCurvesAreas() = default;
+    void InitProperties() override;
+};
 
 class TKClass_GrainConfiguration : public TK_Kolvex, public IKolvexStream {
     TK_DECLARE_CLASS(TKClass_GrainConfiguration, TK_Kolvex)
@@ -96,6 +160,8 @@ public:
 
     // The collection 1 to 7; none for another number.
     TKClass_GrainConfItems* Collection(quint8 ident) const;
+    // The named curve-area sets (collection 5).
+    TKClass_GrainConfCurvesAreas* GetCurvesAreas() const;
     // Reads the file (header checked) and sets LoadedFromFile; raises as the class-stream reader
     // does, LoadedFromFile clear then.
     void LoadFromFile(const QString& fileName);

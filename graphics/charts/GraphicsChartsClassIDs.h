@@ -116,3 +116,40 @@ constexpr quint16 RegressionMesValueEventsClassID = 1139;
 constexpr quint16 RegressionTTestSettingsClassID = 1202;
 constexpr quint16 RegressionChiTestSettingsClassID = 1203;
 constexpr quint16 RegressionLogOptionsClassID = 1211;
+
+// The chart template (KDChartTemplateClassID, 309, of the graphics primitives) and its text
+// options.
+constexpr quint16 TextDrawOptionClassID = 336;
+
+// The quick-view settings of time-line and XY charts.
+constexpr quint16 QVC_TimeLineStartRelativeClassID = 448;
+constexpr quint16 QVC_TimeLineAxisRangeClassID = 476;
+constexpr quint16 QVC_XAxisParamClassID = 479;
+constexpr quint16 QVC_YAxisParamClassID = 480;
+constexpr quint16 QVC_TimeLineLeftAxisParamClassID = 482;
+constexpr quint16 QVC_TimeLineRightAxisParamClassID = 489;
+constexpr quint16 QVC_AxisParamBaseClassID = 542;
+constexpr quint16 QVC_AxisRangeBaseClassID = 593;
+constexpr quint16 QVC_XAxisRangeClassID = 594;
+constexpr quint16 QVC_YAxisRangeClassID = 595;
+constexpr quint16 QVC_TimeLine_WizzardClassID = 680;
+constexpr quint16 QVC_AxisScaleClassID = 1058;
+constexpr quint16 QVC_XAxisScaleClassID = 1059;
+constexpr quint16 QVC_YAxisScaleClassID = 1060;
+constexpr quint16 QVC_TimeLineYAxisScaleLeftClassID = 1251;
+constexpr quint16 QVC_TimeLineYAxisScaleRightClassID = 1252;
+constexpr quint16 QVC_TimeLineTimeAxisScaleClassID = 1253;
+
+// The single charts (their template, KDChartTemplateSingleChartsClassID, 679, comes from the
+// graphics primitives), the Schoeller diagram's parameters and the rose chart with its value
+// parameter and value legend.
+constexpr quint16 KDSingleChartsClassID = 666;
+constexpr quint16 SingleChartParamClassID = 667;
+constexpr quint16 SingleChartParamsClassID = 668;
+constexpr quint16 SchoellerChartParamClassID = 899;
+constexpr quint16 SchoellerChartParamsClassID = 900;
+constexpr quint16 KDChartRoseClassID = 964;
+constexpr quint16 ValueParamClassID = 1021;
+constexpr quint16 Chart_ValueLegendClassID = 1023;
+// The radial axis of the circle chart (KDChartCircleClassID, 1152, of the graphics primitives).
+constexpr quint16 KDChartAxisCircleClassID = 1151;

@@ -22,10 +22,15 @@
 #include "graphics/charts/TK_KDChartParameter.h"
 #include "graphics/charts/TK_KDChartTriangle.h"
 #include "graphics/charts/TK_KDChartXY.h"
+#include "graphics/charts/model/TK_KDChartCircle.h"
+#include "graphics/charts/model/TK_KDChartGrain.h"
+#include "graphics/charts/model/TK_KDChartRose.h"
+#include "graphics/charts/model/TK_KDChartSchoeller.h"
+#include "graphics/charts/model/TK_KDSingleCharts.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
-#include "graphics/charts/TK_KDTimeLineAxis.h"
+#include "graphics/charts/timelines/TK_KDTimeLineAxis.h"
 #include "graphics/charts/TK_LegendMacros.h"
 #include "graphics/charts/TK_Math_EquationElementar.h"
 #include "graphics/charts/TK_Math_EquationLinear.h"
@@ -34,6 +39,7 @@
 #include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/charts/model/TK_KDChartTemplate.h"
 #include "graphics/charts/regression/TK_KDTimeLineRegression.h"
 #include "graphics/charts/regression/TK_RegressionSource.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
@@ -41,7 +47,9 @@
 #include "graphics/charts/regression/TK_RegressionTextResults.h"
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "graphics/charts/regression/TK_RegressionWarnings.h"
+#include "graphics/charts/timelines/TK_KDTimeLineChart.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
+#include "graphics/charts/timelines/TK_QVC_TimeLine.h"
 
 #include <QtCore/QString>
 
@@ -119,6 +127,26 @@ void RegisterGraphicsChartsClasses()
     RegisterRegressionWarningClasses();
     RegisterRegressionVisualResultClasses();
     RegisterRegressionTextResultClasses();
+
+    RegisterModelClass<TKClass_TextDrawOption>(TextDrawOptionClassID);
+    RegisterModelClass<TKClass_KDChartTemplate>(KDChartTemplateClassID);
+    RegisterModelClass<TKClass_KDTimeLineYAxis>(KDTimeLineYAxisClassID);
+    RegisterModelClass<TKClass_KDTimeLineChart>(KDTimeLineChartClassID);
+    RegisterQVCTimeLineClasses();
+
+    RegisterModelClass<TKClass_KDSingleCharts>(KDSingleChartsClassID);
+    RegisterModelClass<TKClass_SingleChartParam>(SingleChartParamClassID);
+    RegisterModelClass<TKClass_SingleChartParams>(SingleChartParamsClassID);
+    RegisterModelClass<TKClass_KDChartTemplateSingleCharts>(KDChartTemplateSingleChartsClassID);
+    RegisterModelClass<TKClass_KDChartGrain>(KDChartGrainClassID);
+    RegisterModelClass<TKClass_SchoellerChartParam>(SchoellerChartParamClassID);
+    RegisterModelClass<TKClass_SchoellerChartParams>(SchoellerChartParamsClassID);
+    RegisterModelClass<TKClass_KDChartSchoeller>(KDChartSchoellerClassID);
+    RegisterModelClass<TKClass_KDChartRose>(KDChartRoseClassID);
+    RegisterModelClass<TKClass_ValueParam>(ValueParamClassID);
+    RegisterModelClass<TKClass_Chart_ValueLegend>(Chart_ValueLegendClassID);
+    RegisterModelClass<TKClass_KDChartAxisCircle>(KDChartAxisCircleClassID);
+    RegisterModelClass<TKClass_KDChartCircle>(KDChartCircleClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)

@@ -15,6 +15,9 @@ class TKStartupSteps;
 // Also the setting objects of time-line series (380, 386, 389, 394, 395, 538, 646, 650) and the
 // results, test settings, warnings and log options of regressions (1130, 1131, 1134 to 1139,
 // 1202, 1203, 1211).
+// Also the chart template (309) with its text options (336), the time-line chart (383) with its
+// y axes (385), and the quick-view settings of time-line and XY charts (448, 476, 479, 480, 482,
+// 489, 542, 593 to 595, 680, 1058 to 1060, 1251 to 1253) with their catalogue entries.
 void RegisterGraphicsChartsClasses();
 // Installs the conversion of the previous version's data-sequence columns into the
 // data-sequence element (TK_DataSeq_Convert.cpp); RegisterGraphicsChartsClasses runs it.

@@ -4,7 +4,7 @@
 #include "core/messages/MessageText.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
-#include "graphics/charts/TK_KDTimeLineAxis.h"
+#include "graphics/charts/timelines/TK_KDTimeLineAxis.h"
 #include "graphics/primitives/TK_Font.h"
 
 namespace TK_KDTimeAxisText_impl {

@@ -29,6 +29,9 @@ constexpr quint16 AngleParamClassID = 1018;
 constexpr quint16 SimpleSegmentDefClassID = 1019;
 constexpr quint16 SegmentDefClassID = 1020;
 constexpr quint16 ColoredSegmentDefClassID = 1022;
+// Points in world coordinates and their list.
+constexpr quint16 WorldPoint3DClassID = 344;
+constexpr quint16 WorldPoints3DClassID = 345;
 // Fill patterns, vector signs and sign libraries.
 constexpr quint16 SingleSignClassID = 100;
 constexpr quint16 MergedSignClassID = 101;

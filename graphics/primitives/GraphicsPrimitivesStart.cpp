@@ -48,6 +48,7 @@
 #include "graphics/primitives/TK_UserPolyLine.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
+#include "graphics/primitives/TK_WorldPoints3D.h"
 
 namespace GraphicsPrimitivesStart_impl {
 namespace {
@@ -126,6 +127,8 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_FontPalette>(FontPaletteClassID);
     RegisterModelClass<TKClass_NamedSymbol>(NamedSymbolClassID);
     RegisterModelClass<TKClass_SymbolPalette>(SymbolPaletteClassID);
+    RegisterModelClass<TKClass_WorldPoint3D>(WorldPoint3DClassID);
+    RegisterModelClass<TKClass_WorldPoints3D>(WorldPoints3DClassID);
 }
 
 void LoadGraphicRegistries(const QString& SyslibFolder)

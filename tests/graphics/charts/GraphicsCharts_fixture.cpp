@@ -49,10 +49,5 @@ void TKStandIn_KDChart::InitProperties()
 void ChartOwnersFixture::RegisterClasses()
 {
     GraphicsChartsFixture::RegisterClasses();
-    RegisterModelClass<TKStandIn_KDChartCircle>(KDChartCircleClassID);
-    RegisterModelClass<TKStandIn_KDChartSchoeller>(KDChartSchoellerClassID);
-    RegisterModelClass<TKStandIn_KDChartGrain>(KDChartGrainClassID);
-    RegisterModelClass<TKStandIn_KDTimeLineChart>(KDTimeLineChartClassID);
-    RegisterModelClass<TKStandIn_KDTimeLineYAxis>(KDTimeLineYAxisClassID);
     RegisterModelClass<TKStandIn_KDChart>(TKStandIn_KDChart::ClassID);
 }

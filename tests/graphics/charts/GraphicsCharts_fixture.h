@@ -1,5 +1,8 @@
 #pragma once
 
+#include "graphics/charts/model/TK_KDChartCircle.h"
+#include "graphics/charts/model/TK_KDChartGrain.h"
+#include "graphics/charts/model/TK_KDChartSchoeller.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
 
 // The graphic document fixture with the classes of the charts library registered.
@@ -24,13 +27,13 @@ protected:
         Name() = default;                                                                                             \
     };
 
-KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDChartCircle)      // 1152
-KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDChartSchoeller)   // 901
-KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDChartGrain)       // 722
-KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDTimeLineChart)    // 383
-KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDTimeLineYAxis)    // 385
 
 #undef KOLVEX_CHART_OWNER_STAND_IN
+
+// The chart kinds built since stand in for themselves; the tests set their children.
+using TKStandIn_KDChartCircle = TKClass_KDChartCircle;         // 1152
+using TKStandIn_KDChartSchoeller = TKClass_KDChartSchoeller;   // 901
+using TKStandIn_KDChartGrain = TKClass_KDChartGrain;           // 722
 
 // The chart that holds the chart kinds (240): the chart type (1) and slots whose class the
 // record names (2 the triangle, 3 the XY chart, 4 a user text), so that the records of the kinds

@@ -3,7 +3,7 @@
 #include "core/util/DateTimeText.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
-#include "graphics/charts/TK_KDTimeLineAxis.h"
+#include "graphics/charts/timelines/TK_KDTimeLineAxis.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
 
 #include <QtCore/QRegularExpression>

@@ -14,6 +14,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
+#include "graphics/charts/timelines/TK_KDTimeLineChart.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
 
 #include <cmath>
@@ -552,7 +553,7 @@ TEST_F(ValueAxisParamsTest, FrameFollowsTheOwner)
     TKOwned<TKClass_KDChartAxis> chartAxis = TK_Kolvex::CreateRoot<TKClass_KDChartAxis>();
     TKOwned<TKStandIn_KDChartCircle> circle = TK_Kolvex::CreateRoot<TKStandIn_KDChartCircle>();
     TKOwned<TKStandIn_KDChartSchoeller> schoeller = TK_Kolvex::CreateRoot<TKStandIn_KDChartSchoeller>();
-    TKOwned<TKStandIn_KDTimeLineYAxis> yAxis = TK_Kolvex::CreateRoot<TKStandIn_KDTimeLineYAxis>();
+    TKOwned<TKClass_KDTimeLineYAxis> yAxis = TK_Kolvex::CreateRoot<TKClass_KDTimeLineYAxis>();
     const TKOwned<TKClass_ValueAxisParams> alone = NewAxis();
     const auto own = TK_KolvexClass::Of<TKClass_ValueAxisParams>();
     const auto chartScale = TK_KolvexClass::Of<TKFrame_KDChartAxisScale>();
@@ -565,7 +566,7 @@ TEST_F(ValueAxisParamsTest, FrameFollowsTheOwner)
         {"chart axis", chartAxis->AxisParams(), chartScale},
         {"circle chart", AddChild<TKClass_ValueAxisParams>(*circle, 4), chartScale},
         {"Schoeller chart", AddChild<TKClass_ValueAxisParams>(*schoeller, 3), chartScale},
-        {"time-line y axis", AddChild<TKClass_ValueAxisParams>(*yAxis, 1), chartScale},
+        {"time-line y axis", yAxis->AxisParams(), chartScale},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -606,7 +607,7 @@ TEST_F(ValueAxisParamsTest, FrameFollowsTheOwner)
 TEST_F(ValueAxisParamsTest, NamesAndImagesInChartOwners)
 {
     TKOwned<TKStandIn_KDChartSchoeller> schoeller = TK_Kolvex::CreateRoot<TKStandIn_KDChartSchoeller>();
-    TKOwned<TKStandIn_KDTimeLineYAxis> yAxis = TK_Kolvex::CreateRoot<TKStandIn_KDTimeLineYAxis>();
+    TKOwned<TKClass_KDTimeLineYAxis> yAxis = TK_Kolvex::CreateRoot<TKClass_KDTimeLineYAxis>();
     TKOwned<TKClass_KDChartAxis> chartAxis = TK_Kolvex::CreateRoot<TKClass_KDChartAxis>();
     const struct {
         const char* Name;
@@ -616,7 +617,7 @@ TEST_F(ValueAxisParamsTest, NamesAndImagesInChartOwners)
     } rows[] = {
         {"child 3 of a Schoeller chart", AddChild<TKClass_ValueAxisParams>(*schoeller, 3), "Y-axis", 52},
         {"child 2 of a Schoeller chart", AddChild<TKClass_ValueAxisParams>(*schoeller, 2), "Axis range", 55},
-        {"time-line y axis", AddChild<TKClass_ValueAxisParams>(*yAxis, 1), "Axis range", 52},
+        {"time-line y axis", yAxis->AxisParams(), "Axis range", 52},
         {"chart axis", chartAxis->AxisParams(), "Axis range", 55},
     };
     for (const auto& row : rows) {
@@ -629,8 +630,8 @@ TEST_F(ValueAxisParamsTest, NamesAndImagesInChartOwners)
 
 TEST_F(ValueAxisParamsTest, ExtendedRangeNodeOnlyInATimeLineChart)
 {
-    TKOwned<TKStandIn_KDTimeLineChart> chart = TK_Kolvex::CreateRoot<TKStandIn_KDTimeLineChart>();
-    TKClass_ValueAxisParams* inChart = AddChild<TKClass_ValueAxisParams>(*chart, 1);
+    TKOwned<TKClass_KDTimeLineChart> chart = TK_Kolvex::CreateRoot<TKClass_KDTimeLineChart>();
+    TKClass_ValueAxisParams* inChart = chart->LeftYAxis()->AxisParams();
     const TKOwned<TKClass_ValueAxisParams> alone = NewAxis();
     const struct {
         TKClass_ValueAxisParams* Axis;
