@@ -981,7 +981,7 @@ void TMES_Editor::ReapplyEditMode()
 bool TMES_Editor::HasMethodObject()
 {
     TMES_EditorPage* page = ActivePage();
-    return page && FEditGrid && page->MesValuePanel->isAncestorOf(FEditGrid);
+    return page && ((FEditGrid && page->MesValuePanel->isAncestorOf(FEditGrid)) || IsClassPage());
 }
 
 void TMES_Editor::ShowObjInMethod()
@@ -1093,7 +1093,7 @@ void TMES_Editor::SetControlStatus()
     TButtonConditions c;
     c.D = HasMethodObject();
     c.E = EditPressed();
-    c.C = false;
+    c.C = IsClassPage();
     c.L = FLaborSolution;
     c.P = FCurrentKnoten && FCurrentKnoten->GetKOMNodeKind() == komnk_MesPoint && !c.C && !c.L;
     c.R = IsReadOnlyPage();
