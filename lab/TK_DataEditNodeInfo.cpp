@@ -5,6 +5,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Property.h"
 #include "lab/TK_GrainConfiguration.h"
+#include "lab/TK_GrainMain.h"
 
 void TKClass_MESEditInvType::InitProperties()
 {
@@ -80,6 +81,7 @@ void RegisterLabModelClasses()
     RegisterModelClass<TKClass_MESEditInvType>(MESEditInvTypeClassID);
     RegisterModelClass<TKClass_MESEditInvTypes>(MESEditInvTypesClassID);
     RegisterModelClass<TKClass_DataEditNodeInfo>(DataEditNodeInfoClassID);
+    RegisterGrainMainClasses();
 }
 
 void RegisterLabStartupSteps(TKStartupSteps& Steps)

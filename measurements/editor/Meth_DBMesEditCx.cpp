@@ -809,8 +809,7 @@ void TMES_Editor::ActivatePage(int Index)
             BuildPageGrid(*page, *page->DataType, *holder);
             page->ExtMesValFrame->SetupFrame(FDatabase, nullptr, FDataEditNodeInfo->GetNodeUnitDestination(), -1);
         } else {
-            // The class page is built with record editing.
-            page->ShowWithGrid(false, QString());
+            ShowClassPage(*page, *holder);
         }
         WriteSystemRegistryString(MesEditRegistryKey(), QString(), u"LastDataType"_s, page->DataType->Code());
     }
@@ -826,6 +825,7 @@ void TMES_Editor::ReleasePage(int Index)
     // The frame and the charts let go of the grid before it goes.
     page->ExtMesValFrame->SetupFrame(FDatabase, nullptr, FDataEditNodeInfo->GetNodeUnitDestination(), -1);
     ReleasePreviewPages();
+    ReleaseClassPage();
     if (FEditGrid && page->MesValuePanel->isAncestorOf(FEditGrid)) {
         FEditGrid->ReleaseViews();
         delete FEditGrid.data();
@@ -842,6 +842,8 @@ bool TMES_Editor::CanLeaveRecord(bool ShowMessages, bool OnlyWhenEditing)
     if (OnlyWhenEditing && !IsInEditMode())
         return true;
     try {
+        if (IsClassPage())
+            SaveClassRecord();
         if (FEditGrid) {
             if (FEditGrid->HasValidMessage({})) {
                 if (ShowMessages)
@@ -979,7 +981,7 @@ void TMES_Editor::ReapplyEditMode()
 bool TMES_Editor::HasMethodObject()
 {
     TMES_EditorPage* page = ActivePage();
-    return page && FEditGrid && page->MesValuePanel->isAncestorOf(FEditGrid);
+    return page && ((FEditGrid && page->MesValuePanel->isAncestorOf(FEditGrid)) || IsClassPage());
 }
 
 void TMES_Editor::ShowObjInMethod()
@@ -1091,7 +1093,7 @@ void TMES_Editor::SetControlStatus()
     TButtonConditions c;
     c.D = HasMethodObject();
     c.E = EditPressed();
-    c.C = false;
+    c.C = IsClassPage();
     c.L = FLaborSolution;
     c.P = FCurrentKnoten && FCurrentKnoten->GetKOMNodeKind() == komnk_MesPoint && !c.C && !c.L;
     c.R = IsReadOnlyPage();

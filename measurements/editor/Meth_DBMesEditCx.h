@@ -28,6 +28,8 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class TKClass_DatabaseProject;
+class TKClass_GrainMain;
+class TKolvexClassEditPanel;
 class TKClass_DataEditNodeInfo;
 class TKClass_MESEditInvType;
 class TKClass_MacroParser;
@@ -234,6 +236,20 @@ public:
     // The measurement-point count from which NetworkMulpa asks before loading.
     static constexpr qint32 kNetworkMulpaQuestionFrom = 6;
 
+    // ---- The class page: a data type whose records hold a stored analysis (class XML).
+    // True when the active page shows the analysis of its data type.
+    bool IsClassPage() const;
+    // The working copy edited in the page's class panel, and the panel; none off a class page.
+    TKClass_GrainMain* GrainMain() const;
+    TKolvexClassEditPanel* ClassEditPanel() const;
+    // Shows the analysis of the first loaded record in a class panel on the page. Raises 5811
+    // without a readable grain-size configuration and 1919 when the table lacks GRZRESULT.
+    void BuildClassPage(TMES_EditorPage& Page, TKClass_MesdataDataType& Holder);
+    // Writes the working copy when it differs from the backup (on a measuring-point node).
+    void SaveClassRecord();
+    // Deletes the first loaded record and shows the page again.
+    void DeleteClassRecord();
+
 protected:
     // The database of the start text (the password is cleared on every path).
     virtual TPJO_Database* OpenStartDatabase();
@@ -316,6 +332,14 @@ private:
     bool FHasInvidDictionary = false;
     QStringList FInvidEntries;   // code TAB short TAB long
     QHash<QString, QAction*> FButtonActions;
+    // The class page: the analysis being edited, its backup and the panel showing it.
+    void ReleaseClassPage();
+    // BuildClassPage with its error shown.
+    void ShowClassPage(TMES_EditorPage& Page, TKClass_MesdataDataType& Holder);
+    TKOwned<TK_Kolvex> FGrainMain;
+    TKOwned<TK_Kolvex> FGrainMainBackup;
+    QPointer<TKolvexClassEditPanel> FEditClass;
+    QMetaObject::Connection FClassDeleteConnection;
 };
 
 // The method registration of the editor under 118 and 181.
