@@ -20,6 +20,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
@@ -383,7 +384,8 @@ QList<TTimeAxisTick> TKClass_KDTimeLineAxis::CollectTicks(double MaxTimeStamp, d
 
 void TKClass_KDTimeLineAxis::HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& ChartWorld, const TWO_System& World,
                                                double MaxTimeStamp, double MinTimeStamp,
-                                               TKClass_LinkMapItems* LinkMapItems, const QString& ObjectIDs)
+                                               TKClass_LinkMapItems* LinkMapItems, const QString& ObjectIDs,
+                                               TKClass_GrfExpGroup* ParentGroup, quint8 Layer)
 {
     using namespace TK_KDTimeLineAxis_impl;
     const TK_Kolvex* params = GetParentClass(KDChartParamsClassID);
@@ -430,12 +432,19 @@ void TKClass_KDTimeLineAxis::HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& 
     }
 
     TKolvexDCGuard guard(DC);
+    TKClass_GrfExpGroup* group = nullptr;
+    if (ParentGroup) {
+        group = ParentGroup->AddGroup();
+        group->SetBaseInfo(0, 0, 0, 0, Layer, QStringLiteral("ChartTemplate"));
+    }
     const auto line = [&](const TKClass_Line* pen, qint32 x, qint32 y1, qint32 y2) {
         if (!pen)
             return;
         DC.SelectPen(pen->CreatePen(World));
         DC.MoveTo(x, y1);
         DC.LineTo(x, y2);
+        if (group)
+            pen->DrawExpWorld(group, World, Layer, World.ConXW(x), World.ConYW(y1), World.ConXW(x), World.ConYW(y2));
     };
     for (const TTimeAxisTick& tick : ticks) {
         const qint32 x = ChartWorld.ConWX(tick.X);
@@ -448,8 +457,12 @@ void TKClass_KDTimeLineAxis::HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& 
     TKClass_Font* font = text->Font();
     font->SelectFont(World, DC, false, true);
     for (const TTimeAxisTick& tick : ticks) {
-        if (tick.Main && tick.HasLabel)
-            DC.TextOut(ChartWorld.ConWX(tick.X), labelY, tick.Label);
+        if (!tick.Main || !tick.HasLabel)
+            continue;
+        const qint32 x = ChartWorld.ConWX(tick.X);
+        DC.TextOut(x, labelY, tick.Label);
+        if (group)
+            group->AddText(*font, Layer, World.ConXW(x), World.ConYW(labelY), tick.Label);
     }
     font->ReleaseFont(DC);
 }

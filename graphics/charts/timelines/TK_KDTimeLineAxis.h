@@ -13,6 +13,7 @@ class TKClass_KDTimeAxisScale;
 class TKClass_KDTimeAxisText;
 class TKClass_KDChartTemplate;
 class TKClass_KLConditionLinks;
+class TKClass_GrfExpGroup;
 class TKClass_LinkMapItems;
 class TKolvexDC;
 class TWO_System;
@@ -106,9 +107,12 @@ public:
     // record "%PORTAL_TIMEAXIS_TICKDATETIME" holding the tick date of each label (and the object
     // identifiers as frame object), adds an item with the label's device rectangle whenever it
     // yields link parameters; help ticks are skipped. Nothing without a condition link.
+    // With an export group the ticks, grid lines and labels also go into its new sub-group
+    // "ChartTemplate" on the layer.
     void HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& ChartWorld, const TWO_System& World, double MaxTimeStamp,
                            double MinTimeStamp, TKClass_LinkMapItems* LinkMapItems = nullptr,
-                           const QString& ObjectIDs = QString());
+                           const QString& ObjectIDs = QString(), TKClass_GrfExpGroup* ParentGroup = nullptr,
+                           quint8 Layer = 0);
 
     // ---- Run time (not stored), set by CalculateDrawing ----
     double StartValue = 0;

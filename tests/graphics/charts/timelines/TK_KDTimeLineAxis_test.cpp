@@ -9,6 +9,7 @@
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/charts/model/TK_KDChartTemplate.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TKolvexDC.h"
@@ -553,6 +554,65 @@ TEST_F(KDTimeLineAxisDrawTest, DrawsTicksGridLinesAndLabelsWithTheTemplate)
         alone->HandleCalcAndDraw(dc, chartWorld, world, Date(2000, 1, 11), Date(2000, 1, 1));
     }
     EXPECT_EQ(DarkPixels(image, image.rect()), 0);
+}
+
+TEST_F(KDTimeLineAxisDrawTest, ExportGroupGetsTheTicksGridLinesAndLabelsInItsChartTemplateGroup)
+{
+    const TKOwned<TKStandIn_AxisChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_AxisChartParams>();
+    AddChild<TKClass_KDChartTemplate>(*params, 3);
+    auto* axis = AddChild<TKClass_KDTimeLineAxis>(*params, 7);
+    axis->AxisRange()->SetStartType(tiaxt_absolut);
+    axis->AxisRange()->SetStartAbsolute(Date(2000, 1, 1));
+    axis->AxisRange()->SetEndType(tiaxt_absolut);
+    axis->AxisRange()->SetEndAbsolute(Date(2000, 1, 11));
+    axis->AxisText()->SetDoDrawStartEnd(false);
+    const TWO_System chartWorld(0, 0, 1, 1, 50, 250, 350, 50, false, FitType::UnFit);
+    const TWO_System world = TWO_System::CreatePage(400, 400);
+    QImage image(400, 400, QImage::Format_RGB32);
+    const TKOwned<TKClass_GrfExpGroup> exported = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, nullptr, QString(), exported.get(), 4);
+    }
+    ASSERT_EQ(exported->Elements()->Count(), 1);
+    const auto* group = dynamic_cast<const TKClass_GrfExpGroup*>(exported->Elements()->CollectionItemClass(0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GrfExpBaseInfo()->Name(), QStringLiteral("ChartTemplate"));
+    qsizetype lines = 0;
+    QStringList texts;
+    QList<double> tickX;
+    const TKClass_GrfExpElements* elements = group->Elements();
+    for (qsizetype i = 0; i < elements->Count(); ++i) {
+        TK_Kolvex* item = elements->CollectionItemClass(i);
+        if (const auto* text = dynamic_cast<const TKClass_GrfExpText*>(item)) {
+            texts << text->Text();
+        } else if (const auto* outline = dynamic_cast<const TKClass_GrfExpOutLine*>(item)) {
+            ++lines;
+            const TKClass_GrfExpPoints* points = outline->GrfExpBaseInfo()->Points();
+            // A tick runs down from the axis at y 250.
+            if (points->Value(1) == 250 && points->Value(3) > 250)
+                tickX << points->Value(0);
+        }
+    }
+    // Ten days with a help tick between main ticks: a tick and a grid line each.
+    EXPECT_EQ(lines % 2, 0);
+    EXPECT_GE(lines, 2 * 11);
+    EXPECT_TRUE(tickX.contains(double(chartWorld.ConWX(0.0))));
+    EXPECT_TRUE(tickX.contains(double(chartWorld.ConWX(1.0))));
+    EXPECT_FALSE(texts.isEmpty());
+
+    // Without labels no text is exported; without a group nothing is.
+    axis->AxisText()->SetDoDraw(false);
+    const TKOwned<TKClass_GrfExpGroup> quiet = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, nullptr, QString(), quiet.get(), 4);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0);
+    }
+    const auto* plain = dynamic_cast<const TKClass_GrfExpGroup*>(quiet->Elements()->CollectionItemClass(0));
+    ASSERT_NE(plain, nullptr);
+    for (qsizetype i = 0; i < plain->Elements()->Count(); ++i)
+        EXPECT_EQ(dynamic_cast<const TKClass_GrfExpText*>(plain->Elements()->CollectionItemClass(i)), nullptr);
 }
 
 TEST_F(KDTimeLineAxisDrawTest, LinkMapCollectsOneAreaPerLabelAndDrawsNothing)
