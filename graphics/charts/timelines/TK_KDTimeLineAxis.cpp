@@ -1,6 +1,7 @@
 // STORED FORMAT: the time axis of time-line charts. A change needs a round-trip test.
 #include "graphics/charts/timelines/TK_KDTimeLineAxis.h"
 
+#include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/DateUtils.h"
@@ -407,6 +408,12 @@ void TKClass_KDTimeLineAxis::HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& 
         const TKClass_KLLink* link = condition ? condition->KLLink() : nullptr;
         if (!link || !text->Font())
             return;
+        // The portal page is asked for the objects of the drawing.
+        if (TKClass_KLGetPortalPage* page = link->LinkGetPortalPage()) {
+            TStringList ids;
+            ids.SetText(ObjectIDs);
+            page->SetObjectIDsFromList(ids);
+        }
         const TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
         table->GetFieldDefs()->AddField(QStringLiteral("%PORTAL_TIMEAXIS_TICKDATETIME"), QStringLiteral("S"), 10, 20);
         TKClass_Record* record = table->AppendRecord();

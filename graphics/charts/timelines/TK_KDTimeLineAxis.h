@@ -105,7 +105,7 @@ public:
     // parameters that hold the axis; without one nothing is drawn.
     // With link-map items nothing is drawn: the first condition link, filled for a one-field
     // record "%PORTAL_TIMEAXIS_TICKDATETIME" holding the tick date of each label (and the object
-    // identifiers as frame object), adds an item with the label's device rectangle whenever it
+    // identifiers, one per line, as frame object and as the portal page's objects), adds an item with the label's device rectangle whenever it
     // yields link parameters; help ticks are skipped. Nothing without a condition link.
     // With an export group the ticks, grid lines and labels also go into its new sub-group
     // "ChartTemplate" on the layer.

@@ -648,6 +648,20 @@ TEST_F(KDTimeLineAxisDrawTest, LinkMapCollectsOneAreaPerLabelAndDrawsNothing)
         axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, map.get(), QStringLiteral("4711"));
     }
     EXPECT_EQ(DarkPixels(image, image.rect()), 0) << "nothing is drawn";
+    // The portal page of the link is asked for the drawing's objects.
+    ASSERT_EQ(link->LinkGetPortalPage()->ObjectIDs()->Count(), 1);
+    EXPECT_EQ(link->LinkGetPortalPage()->ObjectIDs()->ObjectID(0)->ObjectID(), QStringLiteral("4711"));
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, map.get(), QStringLiteral("4711\n4712"));
+    }
+    ASSERT_EQ(link->LinkGetPortalPage()->ObjectIDs()->Count(), 2);
+    EXPECT_EQ(link->LinkGetPortalPage()->ObjectIDs()->ObjectID(1)->ObjectID(), QStringLiteral("4712"));
+    map->FreeAll();
+    {
+        TKolvexDC dc(&image);
+        axis->HandleCalcAndDraw(dc, chartWorld, world, 0, 0, map.get(), QStringLiteral("4711"));
+    }
     EXPECT_EQ(qGray(image.pixel(chartWorld.ConWX(0.5), chartWorld.ConWY(0.5))), 255) << "no grid line";
     // Days 1 to 5 of January, one area each, at the labels below the axis.
     ASSERT_EQ(map->Count(), 5);
