@@ -276,6 +276,9 @@ public:
     // Variable type 20 for register type 2, 21 for 3, 19 otherwise: the first variable of that
     // type whose long name is "Default" or whose descriptor is the object type's (ignoring case).
     TKClass_ObjectTypeVar* FindMesEditObjectNameVar(const QString& objectType, qint32 registerType) const;
+    // Adds the table types (1 to 255) of the tables the macros of the variable's value name.
+    void GetTabSetForObjectTypeVar(const TKClass_ObjectTypeVar& variable, TTableTypeSet& tableTypes,
+                                   const QString& objectType = QString()) const;
 
     // --- Field and table names, parameter trees and structure finders
     // (TK_ObjectTypeParameterTrees.cpp).

@@ -8,6 +8,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "core/util/MacroTexts.h"
 #include "db/connection/KDO_SQLNames.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
@@ -344,6 +345,23 @@ TKClass_ObjectTypeVar* TKClass_ObjectTypeDefinitions::FindMesEditObjectNameVar(c
             return variable;
     }
     return nullptr;
+}
+
+void TKClass_ObjectTypeDefinitions::GetTabSetForObjectTypeVar(const TKClass_ObjectTypeVar& variable,
+                                                               TTableTypeSet& tableTypes,
+                                                               const QString& objectType) const
+{
+    TStringList names;
+    TStringList owners;
+    ExtractDollarMacros(variable.Value(), names, &owners, false, false, true);
+    for (qsizetype i = 0; i < owners.Count(); ++i) {
+        const QString table = owners.Strings(i).trimmed();
+        if (table.isEmpty())
+            continue;
+        const quint16 type = TableStructureTypeByDescriptorExt(table, objectType);
+        if (type >= 1 && type <= 255)
+            tableTypes.set(type);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

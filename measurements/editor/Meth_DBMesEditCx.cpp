@@ -1,6 +1,7 @@
 #include "measurements/editor/Meth_DBMesEditCx.h"
 
 #include "config/TK_KolvexConfig.h"
+#include "config/KolvexConfigServices.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TStringList.h"
@@ -23,6 +24,8 @@
 #include "measurements/TK_ShortCut.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/editor/TKFRM_MesValueExtension.h"
+#include "measurements/editor/TMES_PreviewPages.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -30,19 +33,23 @@
 #include "tables/TK_Table.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexServices.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 #include "ui/grid/TKolvexCxViewSettingsController.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryFile>
+#include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
@@ -77,6 +84,19 @@ constexpr quint16 kMsgMeasurementProgram = 6124;
 constexpr quint16 kMsgMeasurementData = 6210;
 
 std::atomic<qint32> gEditorNumber{0};
+
+constexpr qint32 kRightLaborSampleConfig = 34;
+
+// A right of the user whose value is the number.
+bool HasUserRightValue(const IKolvexUserRights& Rights, qint32 Value)
+{
+    const QString text = QString::number(Value);
+    for (qsizetype i = 0; i < Rights.Count(); ++i) {
+        if (Rights.Right(i).Value == text)
+            return true;
+    }
+    return false;
+}
 
 QString NoDataText()
 {
@@ -247,6 +267,7 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
     data->setContentsMargins(0, 0, 0, 0);
     data->setSpacing(0);
     MesValuePanel = new QWidget(DataPanel);
+    MesValuePanel->setObjectName(u"MesValuePanel"_s);
     auto* values = new QVBoxLayout(MesValuePanel);
     values->setContentsMargins(0, 0, 0, 0);
     values->setSpacing(0);
@@ -257,7 +278,11 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
     StfGroups->hide();
     values->addStretch();
     values->addWidget(StfGroups);
-    data->addWidget(MesValuePanel, 1);
+    GraphicSplitter = new QSplitter(Qt::Vertical, DataPanel);
+    GraphicSplitter->setObjectName(u"GraphicSplitter"_s);
+    GraphicSplitter->setChildrenCollapsible(false);
+    GraphicSplitter->addWidget(MesValuePanel);
+    data->addWidget(GraphicSplitter, 1);
     layout->addWidget(DataPanel, 1);
 
     HintPanel = new QLabel(this);
@@ -270,6 +295,13 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
 
     ExtMesValPanel = new QWidget(this);
     ExtMesValPanel->setObjectName(u"ExtMesValPanel"_s);
+    auto* extLayout = new QVBoxLayout(ExtMesValPanel);
+    extLayout->setContentsMargins(0, 0, 0, 0);
+    ExtMesValFrame = new TKFRM_MesValueExtension(ExtMesValPanel);
+    ExtMesValFrame->SetDataType(ADataType);
+    ExtMesValFrame->SetFrameHandler(Editor->FrameHandler());
+    extLayout->addWidget(ExtMesValFrame);
+    ExtMesValPanel->setFixedHeight(ExtMesValFrame->sizeHint().height());
     ExtMesValPanel->hide();
     layout->addWidget(ExtMesValPanel);
 
@@ -295,6 +327,7 @@ TMES_EditorPage::TMES_EditorPage(TMES_Editor* Editor, TKClass_MeasurementDataTyp
 
 void TMES_EditorPage::SetTexts()
 {
+    ExtMesValFrame->PrepareInputFields();
     LabelMesProg->setText(MessageText(kMsgMeasurementProgram) + u':');
     ShowStfGroups->setText(MessageText(kMsgParameterGroups));
     ShowGraphics->setText(MessageText(kMsgDiagrams));
@@ -388,7 +421,7 @@ TMES_Editor::TMES_Editor(QWidget* Owner)
     for (const TButtonDef& def : kButtons) {
         auto* button = new QToolButton(def.Bar == 0 ? TBarEditor : TBarEditTools);
         button->setObjectName(QString::fromLatin1(def.Name));
-        (def.Bar == 0 ? TBarEditor : TBarEditTools)->addWidget(button);
+        FButtonActions.insert(button->objectName(), (def.Bar == 0 ? TBarEditor : TBarEditTools)->addWidget(button));
     }
     ToolButton(u"TB_Edit"_s)->setCheckable(true);
 
@@ -411,12 +444,16 @@ void TMES_Editor::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
     FDataEditNodeInfo = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
+    FFrameHandler = new TKolvexFrameHandler;
+    FFrameHandler->SetMsgHandler(this);
+    FFrameHandler->SetMsgIdent(KolvexGClassPropertyChangeMessage());
     LabMessage->clear();
-    ToolButton(u"TB_AddMultiLine"_s)->setVisible(true);
-    ToolButton(u"TB_Calculate"_s)->setVisible(true);
-    ToolButton(u"TB_GenDesc"_s)->setVisible(false);
-    ToolButton(u"TB_KillDesc"_s)->setVisible(false);
+    SetButtonVisible(u"TB_AddMultiLine"_s, true);
+    SetButtonVisible(u"TB_Calculate"_s, true);
+    SetButtonVisible(u"TB_GenDesc"_s, false);
+    SetButtonVisible(u"TB_KillDesc"_s, false);
     FGraphicHeight = ReadSystemRegistryInteger(MesEditRegistryKey(), QString(), u"GraphicHeight"_s, 120);
+    CreatePreviewPages();
 }
 
 void TMES_Editor::BeforeDestruction()
@@ -433,6 +470,11 @@ void TMES_Editor::BeforeDestruction()
         }
     }
     StartParams.ClearPassword();
+    if (FFrameHandler) {
+        FFrameHandler->SetPropertyObject(nullptr);
+        delete FFrameHandler;
+        FFrameHandler = nullptr;
+    }
     WriteSystemRegistryInteger(MesEditRegistryKey(), QString(), u"GraphicHeight"_s, FGraphicHeight);
     TKolvexMethodForm::BeforeDestruction();
 }
@@ -440,6 +482,19 @@ void TMES_Editor::BeforeDestruction()
 QToolButton* TMES_Editor::ToolButton(const QString& Name) const
 {
     return findChild<QToolButton*>(Name);
+}
+
+void TMES_Editor::SetButtonVisible(const QString& Name, bool Visible)
+{
+    // A widget on a tool bar shows and hides through its action.
+    if (QAction* action = FButtonActions.value(Name))
+        action->setVisible(Visible);
+}
+
+bool TMES_Editor::ButtonVisible(const QString& Name) const
+{
+    const QAction* action = FButtonActions.value(Name);
+    return action && action->isVisible();
 }
 
 bool TMES_Editor::EditPressed() const
@@ -480,7 +535,8 @@ void TMES_Editor::ClearNodeState()
     FLaborSampleConfig = false;
     FLastInvTypeIndex = -1;
     LabMessage->setText(NoDataText());
-    ToolButton(u"TB_ExecutePlugin"_s)->setVisible(false);
+    SetButtonVisible(u"TB_ExecutePlugin"_s, false);
+    FPluginMethod = -1;
     PlaceMessageLabel();
 }
 
@@ -493,6 +549,9 @@ bool TMES_Editor::LoadObjToMethod()
         return false;
     if (TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration())
         registration->CheckNewDBLocTypeDictionary(FDatabase);
+    // Laboratory mode: the user has laboratory parameters; sample configuration: right 34.
+    FLaborSolution = !FDatabase->USERRIGHTS_GetLabParams().isEmpty();
+    FLaborSampleConfig = HasUserRightValue(FDatabase->UserRights(), kRightLaborSampleConfig);
     return true;
 }
 
@@ -532,7 +591,26 @@ bool TMES_Editor::AcceptNode(TKOM_Elementar* Node)
     }
     FLastInvTypeIndex = picked;
     TBarInvTyp->setVisible(kind == komnk_Object);
+    FindPluginMethod();
     return true;
+}
+
+void TMES_Editor::FindPluginMethod()
+{
+    FPluginMethod = -1;
+    IKolvexMainWindow* main = KolvexMainWindow();
+    TKolvexMethodHandler* handler = main ? main->GetMethodHandler() : nullptr;
+    if (!handler)
+        return;
+    const TK3_MethodReferenzes& references = handler->Methods().MethodReferenzes;
+    for (qsizetype i = 0; i < references.Count(); ++i) {
+        const TK3_MethodReferenz* reference = references.Item(i);
+        if (reference && reference->MethodPlugin && reference->MethodPlugin->CallMesEdit) {
+            FPluginMethod = qint32(i);
+            SetButtonVisible(u"TB_ExecutePlugin"_s, true);
+            return;
+        }
+    }
 }
 
 bool TMES_Editor::AcceptStartParams()
@@ -636,8 +714,11 @@ TMES_EditorPage* TMES_Editor::MakePage(TKClass_MeasurementDataType* DataType)
             [this, page](bool checked) { ShowGroupsToggled(page, checked); });
     connect(page->ShowExtParams, &QCheckBox::toggled, this,
             [this, page](bool checked) { ShowExtToggled(page, checked); });
-    connect(page->ShowGraphics, &QCheckBox::toggled, this, [page](bool checked) {
-        TKClass_MesEdit_DatTypOptions::WriteBool(page->DataType->Code(), u"ShowGraphics"_s, checked);
+    connect(page->ShowGraphics, &QCheckBox::toggled, this,
+            [this, page](bool checked) { ShowGraphicsToggled(page, checked); });
+    connect(page->GraphicSplitter, &QSplitter::splitterMoved, this, [this] {
+        if (FPreviewPages && FPreviewPages->isVisible())
+            FGraphicHeight = FPreviewPages->height();
     });
     FEditorPages->addTab(page, DataType->Name());
     return page;
@@ -726,6 +807,7 @@ void TMES_Editor::ActivatePage(int Index)
         if (!page->DataType->Option_KolvexClass()) {
             SelectStoredProgram(*page->CBMesProgram, *page->DataType);
             BuildPageGrid(*page, *page->DataType, *holder);
+            page->ExtMesValFrame->SetupFrame(FDatabase, nullptr, FDataEditNodeInfo->GetNodeUnitDestination(), -1);
         } else {
             // The class page is built with record editing.
             page->ShowWithGrid(false, QString());
@@ -741,6 +823,9 @@ void TMES_Editor::ReleasePage(int Index)
     TMES_EditorPage* page = FEditorPages ? FEditorPages->Page(Index) : nullptr;
     if (!page)
         return;
+    // The frame and the charts let go of the grid before it goes.
+    page->ExtMesValFrame->SetupFrame(FDatabase, nullptr, FDataEditNodeInfo->GetNodeUnitDestination(), -1);
+    ReleasePreviewPages();
     if (FEditGrid && page->MesValuePanel->isAncestorOf(FEditGrid)) {
         FEditGrid->ReleaseViews();
         delete FEditGrid.data();
@@ -964,6 +1049,7 @@ void TMES_Editor::LanguageChanged()
 {
     TKolvexMethodForm::LanguageChanged();
     LabMessage->clear();
+    FPreviewPages->SetTexts();
     for (int i = 0; FEditorPages && i < FEditorPages->count(); ++i) {
         TMES_EditorPage* page = FEditorPages->Page(i);
         page->SetTexts();
@@ -1019,7 +1105,7 @@ void TMES_Editor::SetControlStatus()
     for (const QString& name : ButtonNames()) {
         if (QToolButton* button = ToolButton(name)) {
             const TButtonState state = ButtonState(name, c);
-            button->setVisible(state.Visible);
+            SetButtonVisible(name, state.Visible);
             button->setEnabled(state.Enabled);
         }
     }

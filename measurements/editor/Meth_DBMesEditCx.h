@@ -5,9 +5,11 @@
 #include "measurements/TDataLoader.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexBaseForms.h"
+#include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexMethodWindows.h"
 #include "ui/grid/TKolvexCxGrid.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -16,6 +18,7 @@
 
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,18 +27,27 @@ class QStatusBar;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class TKClass_DatabaseProject;
 class TKClass_DataEditNodeInfo;
 class TKClass_MESEditInvType;
+class TKClass_MacroParser;
 class TKClass_MeasurementDataType;
 class TKClass_MeasurementParameterGroup;
 class TKClass_MesEdit_DatTypOptions;
 class TKClass_MesdataData;
 class TKClass_MesdataDataType;
+class TKClass_ObjectTypeDefinitions;
 class TKOM_Elementar;
 class TKolvexCxGrid;
 class TKolvexCxGridLevel;
+class TKolvexCxTableView;
+class TKClass_Record;
 class TKolvexCxViewSettingsController;
+class TKolvexFrameHandler;
+class TKFRM_MesValueExtension;
 class TMES_Editor;
+class TMES_PreviewPages;
+class QSplitter;
 class TPJO_Database;
 
 // The two modes of the measurement editor: on a node of the database tree, or on the samples of
@@ -79,11 +91,13 @@ public:
     QWidget* MesValuePanel = nullptr;
     QTabBar* StfGroups = nullptr;
     QWidget* DataPanel = nullptr;
+    QSplitter* GraphicSplitter = nullptr;   // the grid's panel above, the analysis pane below
     QWidget* OptionPanel = nullptr;
     QCheckBox* ShowStfGroups = nullptr;
     QCheckBox* ShowExtParams = nullptr;
     QCheckBox* ShowGraphics = nullptr;
     QWidget* ExtMesValPanel = nullptr;
+    TKFRM_MesValueExtension* ExtMesValFrame = nullptr;
     QLabel* HintPanel = nullptr;
 
     // The tag of a program entry: 1 all, 2 used, 3 laboratory contract, 0 a named program.
@@ -107,7 +121,7 @@ public:
 };
 
 // The measurement editor (methods 118 and 181).
-class TMES_Editor : public TKolvexMethodForm, public IKolvexMeasurementEditor {
+class TMES_Editor : public TKolvexMethodForm, public IKolvexMeasurementEditor, public IKolvexMessageReceiver {
     Q_OBJECT
 public:
     explicit TMES_Editor(QWidget* Owner = nullptr);
@@ -118,6 +132,10 @@ public:
     void SetMesEditMode(qint32 Mode) override { FMesEditMode = TMES_EditMode(Mode); }
     void SetStartParams(const QString& Params) override { StartParams.SetText(Params); }
     void ReleaseAndClear() override;
+
+    // ---- The frame messages (the program's frame message, 100 and a change code).
+    void HandleKolvexMessage(quint16 Ident, qintptr First, qintptr Second) override;
+    TKolvexFrameHandler* FrameHandler() const { return FFrameHandler; }
 
     TMES_StartParams StartParams;
 
@@ -154,7 +172,16 @@ public:
     TKClass_DataEditNodeInfo* DataEditNodeInfo() const { return FDataEditNodeInfo.get(); }
     TKClass_MESEditInvType* SelectedInvType() const;
     TKClass_MesdataData* MesdataData() const { return FMesdataData.get(); }
+    TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
+    qint32 GraphicHeight() const { return FGraphicHeight; }
+    // Fills the analysis pane's active page for the grid's focused record.
+    void RefreshPreviewPage();
     TPJO_Database* Database() const { return FDatabase; }
+    // Laboratory mode and the laboratory sample configuration of the logged-in user.
+    bool LaborSolution() const { return FLaborSolution; }
+    bool LaborSampleConfig() const { return FLaborSampleConfig; }
+    // The global index of the plug-in method offered on the window (CallType "MesEdit"); -1 none.
+    qint32 PluginMethod() const { return FPluginMethod; }
 
     // ---- Page data and grid.
     TKClass_MesdataDataType* LoadPageData(TKClass_MeasurementDataType& DataType, TMES_LoadOutcome& Outcome);
@@ -170,8 +197,17 @@ public:
     QStringList ProgramFieldNames(const TKClass_MeasurementDataType& DataType,
                                   const TKClass_MesEdit_DatTypOptions& Options) const;
 
+    // The status bar for the focused record and field of a view: the field's display name (or
+    // the system parameter's "EXP" text with its unit) and the measuring point's long name.
+    void UpdateStatusBar(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    QString StatusText(int Panel) const;
+    // The data type a view of the grid shows: the page's or one of its sub data types.
+    TKClass_MeasurementDataType* ViewDataType(const TKolvexCxTableView* View) const;
+
     // ---- The tool buttons.
     QToolButton* ToolButton(const QString& Name) const;
+    void SetButtonVisible(const QString& Name, bool Visible);
+    bool ButtonVisible(const QString& Name) const;
     bool EditPressed() const;
     void SetEditPressed(bool Pressed);
 
@@ -192,12 +228,17 @@ public:
     static TButtonState ButtonState(const QString& Name, const TButtonConditions& Conditions);
     static QStringList ButtonNames();
 
+    // Fills the formula page of the analysis pane with the formulas the parser evaluated last.
+    void ShowFormulaResults(const TKClass_MeasurementDataType* DataType, const TKClass_MacroParser& Parser);
+
     // The measurement-point count from which NetworkMulpa asks before loading.
     static constexpr qint32 kNetworkMulpaQuestionFrom = 6;
 
 protected:
     // The database of the start text (the password is cleared on every path).
     virtual TPJO_Database* OpenStartDatabase();
+    // The project of the database with this id, for reading the objects of measuring points.
+    virtual TKClass_DatabaseProject* MesPointProject(const QString& PrjID);
     void AfterConstruction() override;
     void BeforeDestruction() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -207,10 +248,16 @@ private:
     void ClearNodeState();
     bool AcceptNode(TKOM_Elementar* Node);
     bool AcceptStartParams();
+    void FindPluginMethod();
     QList<TKClass_MeasurementDataType*> PageDataTypes() const;
     bool PassesFilter(const TKClass_MeasurementDataType* DataType) const;
     TMES_EditorPage* MakePage(TKClass_MeasurementDataType* DataType);
     void BuildInvidDictionary(const QStringList& INVIDs, const QStringList& Names);
+    // The entries "code TAB short TAB long" named by the objects' naming variable.
+    QStringList NamedInvidEntries(const QStringList& INVIDs);
+    // Writes the program an object-type variable of kind 23 names for the first INVID's object.
+    void SelectProgramByObjectType(const TKClass_MeasurementDataType& DataType, const QString& FirstINVID);
+    TKClass_ObjectTypeDefinitions* DatabaseDefinitions() const;
     void UnloadInvidDictionary();
     void ReapplyEditMode();
     void RebuildGroupTabs(TMES_EditorPage& Page, const TKClass_MeasurementDataType& DataType,
@@ -224,6 +271,16 @@ private:
     void ShowExtToggled(TMES_EditorPage* Page, bool Checked);
     void InvTypeChanged(int Index);
     void PlaceMessageLabel();
+    void FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    void UpdateExtValueFrame(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    void CreatePreviewPages();
+    void ShowGraphicsToggled(TMES_EditorPage* Page, bool Checked);
+    void PreviewPageChanged(int Index);
+    void CompareListChanged();
+    void CompListGridClicked(bool Checked);
+    void BindPreviewPages(TMES_EditorPage& Page, const TKClass_MesEdit_DatTypOptions& Options);
+    void ReleasePreviewPages();
+    void ShowPlausibilities(TKolvexCxTableView* View, const TKClass_Record* Record);
 
     QMainWindow* FToolWindow = nullptr;
     QLabel* CaptionPanel = nullptr;
@@ -242,6 +299,8 @@ private:
     TKOwned<TKClass_MesdataData> FMesdataData;
     QPointer<TKolvexCxGrid> FEditGrid;
     TKOwned<TKClass_DataEditNodeInfo> FDataEditNodeInfo;
+    TMES_PreviewPages* FPreviewPages = nullptr;
+    TKolvexFrameHandler* FFrameHandler = nullptr;   // owned
     bool FInSettingsChange = false;
     TKOM_Elementar* FCurrentKnoten = nullptr;   // not owned
     qint32 FLongestSmpName = 0;
@@ -251,10 +310,12 @@ private:
     bool FLaborSolution = false;
     bool FLaborSampleConfig = false;
     qint32 FGraphicHeight = 120;
+    qint32 FPluginMethod = -1;
     TMES_EditMode FMesEditMode = tmemGOMInvid;
     QString FInvidDictionaryName;
     bool FHasInvidDictionary = false;
     QStringList FInvidEntries;   // code TAB short TAB long
+    QHash<QString, QAction*> FButtonActions;
 };
 
 // The method registration of the editor under 118 and 181.

@@ -5,6 +5,8 @@
 
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_KolvexCollection.h"
@@ -13,6 +15,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_Databases.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "lab/TK_DataEditNodeInfo.h"
@@ -24,11 +27,18 @@
 #include "measurements/TK_MesProgram.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/editor/TKFRM_MesValueExtension.h"
+#include "measurements/editor/TMES_PreviewPages.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
+#include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "ui/forms/KolvexMessageChannel.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 #include "ui/grid/TKolvexCxViewSettingsController.h"
@@ -38,9 +48,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabBar>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +62,7 @@ constexpr quint16 kGridMsgQueryReturned = 11042;
 constexpr quint16 kGridMsgLoadNow = 11043;
 constexpr quint16 kGridMsgNoParameters = 11045;
 constexpr quint16 kGridMsgConfirmation = 1732;
+constexpr quint16 kGridMsgAddingData = 11220;   // "Adding measurement data ..."
 
 bool GridSameText(const QString& a, const QString& b)
 {
@@ -126,6 +139,13 @@ TKClass_MesdataDataType* TMES_Editor::LoadPageData(TKClass_MeasurementDataType& 
     TKClass_MESEditInvType* entry = SelectedInvType();
     if (!entry || !FDatabase)
         return holder;
+    // Several data types: the progress window, cancellable, stopped on every path.
+    const QList<TKClass_MeasurementDataType*> complex = DataType.COMPLEX_GetPointer();
+    std::optional<TKActionScope> progress;
+    if (complex.size() > 1) {
+        progress.emplace(kGridMsgAddingData, qint32(complex.size()) + 1, kdaOpt_AllowCancel);
+        KolvexInteraction().SetActionTxt(DataType.Name());
+    }
     const qint32 conversion = FDataEditNodeInfo->GetNodeUnitConversionType();
     QStringList invids;
     const TMESLoadOptions subOptions = TMESLoadOptions(mlopt_LoadExtMesVal) | mlopt_SortByDepth;
@@ -160,6 +180,7 @@ TKClass_MesdataDataType* TMES_Editor::LoadPageData(TKClass_MeasurementDataType& 
             }
             holder->LoadDataType(*FDatabase, DataType, invids, subOptions, selectors, conversion);
             BuildInvidDictionary(invids, names.ToQStringList());
+            SelectProgramByObjectType(DataType, invids.first());
         }
     }
     FLongestSmpName = 0;
@@ -169,11 +190,13 @@ TKClass_MesdataDataType* TMES_Editor::LoadPageData(TKClass_MeasurementDataType& 
     }
     if (holder->StateLoaded() && !invids.isEmpty() && DataType.INFO_HasSubDataTypes()) {
         bool cancelled = false;
-        for (TKClass_MeasurementDataType* sub : DataType.COMPLEX_GetPointer()) {
+        for (TKClass_MeasurementDataType* sub : complex) {
             if (sub == &DataType)
                 continue;
+            KolvexInteraction().SetActionTxtInc(sub->Name());
             TKClass_MesdataDataType* subHolder = FMesdataData->NeedMesdataDataType(*sub, true);
-            if (!subHolder->LoadDataType(*FDatabase, *sub, invids, subOptions, selectors, conversion)) {
+            if (KolvexInteraction().ActionCancelled() ||
+                !subHolder->LoadDataType(*FDatabase, *sub, invids, subOptions, selectors, conversion)) {
                 cancelled = true;
                 break;
             }
@@ -197,7 +220,14 @@ void TMES_Editor::BuildInvidDictionary(const QStringList& INVIDs, const QStringL
     if (INVIDs.isEmpty() || !SelectedInvType())
         return;
     QStringList entries;
-    if (FMesEditMode == tmemNoGOMSmpid || Names.isEmpty()) {
+    TKClass_ObjectTypeDefinitions* definitions = DatabaseDefinitions();
+    const bool named = FMesEditMode == tmemNoGOMSmpid ||
+                       (FCurrentKnoten && FCurrentKnoten->GetKOMNodeKind() == komnk_Object && definitions &&
+                        definitions->FindMesEditObjectNameVar(FDataEditNodeInfo->ObjectType(),
+                                                              SelectedInvType()->GetInvTypeRegType()));
+    if (named) {
+        entries = NamedInvidEntries(INVIDs);
+    } else if (Names.isEmpty()) {
         QStringList sorted = INVIDs;
         sorted.sort();
         sorted.removeDuplicates();
@@ -222,6 +252,106 @@ void TMES_Editor::BuildInvidDictionary(const QStringList& INVIDs, const QStringL
     if (TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration()) {
         registration->CreateInMemDic(FInvidDictionaryName, FInvidDictionaryName, &lines, 0);
         FHasInvidDictionary = true;
+    }
+}
+
+TKClass_ObjectTypeDefinitions* TMES_Editor::DatabaseDefinitions() const
+{
+    return FDatabase ? dynamic_cast<TKClass_ObjectTypeDefinitions*>(&FDatabase->DatabaseOTD()) : nullptr;
+}
+
+TKClass_DatabaseProject* TMES_Editor::MesPointProject(const QString& PrjID)
+{
+    TKClass_Databases* databases = GetDatabases();
+    return databases && FDatabase ? ObjectAs<TKClass_DatabaseProject>(databases->VirtualProjectNeeded(*FDatabase, PrjID))
+                                  : nullptr;
+}
+
+QStringList TMES_Editor::NamedInvidEntries(const QStringList& INVIDs)
+{
+    QStringList sorted = INVIDs;
+    sorted.sort();
+    sorted.removeDuplicates();
+    TKClass_ObjectTypeDefinitions* definitions = DatabaseDefinitions();
+    const qint32 regType = SelectedInvType() ? qint32(SelectedInvType()->GetInvTypeRegType()) : qint32(mprt_Unknown);
+    // The object of the last location read, with its naming variable.
+    QString projectID;
+    qint32 locationID = -1;
+    TKOwned<TKClass_KolvexObject> object;
+    const TKClass_ObjectTypeVar* variable = nullptr;
+    QStringList entries;
+    for (const QString& invid : std::as_const(sorted)) {
+        QString name = invid;
+        bool isNumber = false;
+        const qint32 location = invid.mid(6, 4).toInt(&isNumber);
+        if (isNumber && definitions) {
+            if (invid.left(6) != projectID || location != locationID) {
+                projectID = invid.left(6);
+                locationID = location;
+                object.reset();
+                variable = nullptr;
+                try {
+                    if (TKClass_DatabaseProject* project = MesPointProject(projectID)) {
+                        project->LOCREG_ReadInfo(qint16(location), lrlLOC, tuc_locreg);
+                        const QString objectType = project->LOCRegInfo().LocType;
+                        variable = definitions->FindMesEditObjectNameVar(objectType, regType);
+                        if (variable) {
+                            TLTO_TabSet tables;
+                            tables.set(1);
+                            definitions->GetTabSetForObjectTypeVar(*variable, tables, objectType);
+                            object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+                            project->OBJECT_LoadByID(*object, qint16(location), tables, {});
+                        }
+                    }
+                } catch (const std::exception&) {
+                    // A location that cannot be read keeps the INVID as its name.
+                    object.reset();
+                    variable = nullptr;
+                }
+            }
+            if (object && variable) {
+                const QString translated = object->Translate_GeneralDataINVID(variable->Value(), invid, nullptr, {}, 0);
+                if (!translated.isEmpty())
+                    name = translated;
+            }
+        }
+        entries.append(invid + u'\t' + name + u'\t' + name);
+    }
+    return entries;
+}
+
+void TMES_Editor::SelectProgramByObjectType(const TKClass_MeasurementDataType& DataType, const QString& FirstINVID)
+{
+    constexpr qint32 kMesProgramVarType = 23;
+    TKClass_ObjectTypeDefinitions* definitions = DatabaseDefinitions();
+    const TKClass_ObjectTypeVars* variables =
+        definitions ? definitions->FindObjectTypeVars(FDataEditNodeInfo->ObjectType()) : nullptr;
+    QList<const TKClass_ObjectTypeVar*> programs;
+    for (qsizetype i = 0; variables && i < variables->Count(); ++i) {
+        if (const TKClass_ObjectTypeVar* variable = variables->ObjectTypeVar(i);
+            variable && variable->VarType() == kMesProgramVarType)
+            programs.append(variable);
+    }
+    bool isNumber = false;
+    const qint32 location = FirstINVID.mid(6, 4).toInt(&isNumber);
+    if (programs.isEmpty() || !isNumber)
+        return;
+    try {
+        TKClass_DatabaseProject* project = MesPointProject(FirstINVID.left(6));
+        if (!project)
+            return;
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        TLTO_TabSet tables;
+        tables.set(1);
+        project->OBJECT_LoadByID(*object, qint16(location), tables, {});
+        for (const TKClass_ObjectTypeVar* variable : std::as_const(programs)) {
+            if (GridSameText(object->GENDATA_GetFieldContent(variable->LongName()), variable->Value())) {
+                TKClass_MesEdit_DatTypOptions::WriteString(DataType.Code(), u"MesProg"_s, variable->Descriptor());
+                return;
+            }
+        }
+    } catch (const std::exception&) {
+        // The stored program stays when the object cannot be read.
     }
 }
 
@@ -365,6 +495,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
     // 1.
     Page.TopPanel->show();
     Page.OptionPanel->show();
+    FPreviewPages->hide();
+    Page.GraphicSplitter->addWidget(FPreviewPages);
+    FPreviewPages->hide();
     TKOwned<TKClass_MesEdit_DatTypOptions> options = TK_Kolvex::CreateRoot<TKClass_MesEdit_DatTypOptions>();
     options->ReadFromRegistry(DataType.Code());
     // 2.
@@ -394,6 +527,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
     // 8.
     Page.ShowWithGrid(true);
     Page.ExtMesValPanel->setVisible(options->ShowExtMesValues());
+    FPreviewPages->setVisible(options->ShowGraphics());
+    if (options->ShowGraphics())
+        Page.GraphicSplitter->setSizes({qMax(1, Page.GraphicSplitter->height() - FGraphicHeight), FGraphicHeight});
     // 9.
     DataType.EDIT_CheckAddIdentFields(gridFields, ShowsMeasurementPointColumn());
     // 10.
@@ -405,6 +541,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
         }
         if (TKClass_FieldDef* name = defs->GetFieldDef(3))
             name->SetField_Len(quint8(std::min(255, FLongestSmpName + 3)));
+        TKClass_MESEditInvType* entry = SelectedInvType();
+        defs->MESCx_PrepareGridLongNames(options->ShowUnits(), FDataEditNodeInfo->GetNodeUnitDestination(),
+                                         entry ? entry->GetInvTypeRegType() : mprt_Unknown);
     }
     // 11.
     TKolvexCxGrid* grid = TKolvexCxGrid::CreateKolvex(Page.MesValuePanel);
@@ -423,6 +562,8 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
                               options->MesProg() + u':' + (tabsVisible ? group : u"---"_s));
     Page.ViewSettings->SetKolvexCxTableView(view);
     // 13.
+    if (TKClass_TableStructure* structure = table ? table->GetTableStructure() : nullptr)
+        structure->Description()->SetTab_Type(17);
     view->SetHandleExtMesValComments(true);
     view->Initialize(table, FDataEditNodeInfo->GetNodeUnitDestination(), true);
     view->SetMultiSelect(true);
@@ -436,9 +577,101 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
         }
     }
     // 15.
+    TKClass_MesEdit_DatTypOptions& kept = *options;
     view->SetViewConfiguration(TKOwned<TK_Kolvex>(options.release()));
     // 16.
     AddDetailLevels(DataType, grid->KolvexRootLevel());
+    // 17.
+    BindPreviewPages(Page, kept);
+    grid->FGGrid_OnFocusedRecordChanged = [this](TKolvexCxTableView* view, TKClass_Record* record, qint32 field) {
+        FocusedCellChanged(view, record, field);
+    };
+    grid->FGGrid_OnFocusedItemChanged = grid->FGGrid_OnFocusedRecordChanged;
+}
+
+void TMES_Editor::FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
+{
+    UpdateExtValueFrame(View, Record, FieldIndex);
+    if (FPreviewPages->isVisible() && (FPreviewPages->currentIndex() == TMES_PreviewPages::ppPlausibilities ||
+                                       FPreviewPages->currentIndex() == TMES_PreviewPages::ppListCompare ||
+                                       FPreviewPages->currentIndex() == TMES_PreviewPages::ppIonBalance))
+        RefreshPreviewPage();
+    UpdateStatusBar(View, Record, FieldIndex);
+}
+
+void TMES_Editor::UpdateExtValueFrame(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
+{
+    TMES_EditorPage* page = ActivePage();
+    TKClass_MeasurementDataType* type = ViewDataType(View);
+    if (!page || !FEditGrid || !type)
+        return;
+    TKFRM_MesValueExtension* frame = page->ExtMesValFrame;
+    frame->SetDataType(type);
+    frame->SetupFrame(FDatabase, Record, FDataEditNodeInfo->GetNodeUnitDestination(), FieldIndex);
+    frame->SetupEditMode(Record && EditPressed() && FEditGrid->State_CanEditCell(Record, FieldIndex));
+}
+
+void TMES_Editor::HandleKolvexMessage(quint16 Ident, qintptr First, qintptr Second)
+{
+    // A frame on the page changed the extension of the grid's record: saved with the record.
+    if (Ident != KolvexGClassPropertyChangeMessage() || First != 100 ||
+        Second != TKFRM_MesValueExtension::kValueChanged)
+        return;
+    TMES_EditorPage* page = ActivePage();
+    TKClass_Record* record = page ? page->ExtMesValFrame->CurrentRecord() : nullptr;
+    if (!record || !FEditGrid || !EditPressed())
+        return;
+    record->SetRecordState(trst_update);
+    FEditGrid->State_SetEditModified();
+}
+
+TKClass_MeasurementDataType* TMES_Editor::ViewDataType(const TKolvexCxTableView* View) const
+{
+    TKClass_MeasurementDataType* root = ActiveDataType();
+    if (!View || !root || !FEditGrid)
+        return nullptr;
+    if (View == FEditGrid->KolvexRootLevelView())
+        return root;
+    for (TKClass_MeasurementDataType* type : root->COMPLEX_GetPointer()) {
+        if (type->Code() == View->objectName())
+            return type;
+    }
+    return nullptr;
+}
+
+void TMES_Editor::UpdateStatusBar(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
+{
+    FStatusPanel1->clear();
+    FStatusPanel2->clear();
+    TKClass_MeasurementDataType* type = ViewDataType(View);
+    if (!Record || !type)
+        return;
+    const TKClass_Table* table = View->KolvexTable();
+    TKClass_FieldDef* field = table && table->GetFieldDefs() ? table->GetFieldDefs()->GetFieldDef(FieldIndex) : nullptr;
+    if (field) {
+        const TUnitType unitType = FDataEditNodeInfo->GetNodeUnitDestination();
+        TKClass_MESEditInvType* entry = SelectedInvType();
+        const TMesPointRegType regType = entry ? entry->GetInvTypeRegType() : mprt_Unknown;
+        QString text = u' ' + field->GetDisplayName(false, true, unitType, regType);
+        TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
+        TKClass_MeasurementDataType* sysType = system ? system->DATATYPE_COMPLEX_FindDataType(type->Code()) : nullptr;
+        if (TKClass_FieldDef* parameter = sysType ? sysType->MESPARAM_DATTYPE_FindFieldDef(field->Field_Name()) : nullptr) {
+            const QString explanation = parameter->GetProperty(u"EXP"_s);
+            if (!explanation.isEmpty()) {
+                text = u' ' + explanation;
+                const QString unit = parameter->GetUnitName(unitType);
+                if (!unit.isEmpty())
+                    text += u" ["_s + unit + u']';
+            }
+        }
+        FStatusPanel1->setText(text);
+    }
+    FStatusPanel2->setText(u' ' + InvidLongName(Record->GetValue(0)));
+}
+
+QString TMES_Editor::StatusText(int Panel) const
+{
+    return Panel == 0 ? FStatusPanel1->text() : FStatusPanel2->text();
 }
 
 void TMES_Editor::AddDetailLevels(TKClass_MeasurementDataType& DataType, TKolvexCxGridLevel* level)

@@ -1,11 +1,17 @@
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 
 #include "core/collections/KolvexRegistry.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Property.h"
+#include "tables/KolvexSelections.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
 
 #include <QtCore/QStringList>
+
+#include <exception>
 
 namespace {
 
@@ -128,6 +134,105 @@ void TKClass_MesEdit_DatTypOptions::WriteBool(const QString& DataTypeCode, const
 void TKClass_MesEdit_DatTypOptions::WriteInteger(const QString& DataTypeCode, const QString& Name, qint32 Value)
 {
     WriteSystemRegistryInteger(MesEditDataTypeKey(DataTypeCode), QString(), Name, Value);
+}
+
+bool TMesEditColorExpr::Parse(const QString& Text)
+{
+    *this = TMesEditColorExpr();
+    const qsizetype first = Text.indexOf(u';');
+    const qsizetype second = first < 0 ? -1 : Text.indexOf(u';', first + 1);
+    const qsizetype third = second < 0 ? -1 : Text.indexOf(u';', second + 1);
+    if (third < 0)
+        return false;
+    bool colorOk = false;
+    bool styleOk = false;
+    const QString colorText = Text.left(first).trimmed();
+    const quint32 color = colorText.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? colorText.mid(2).toUInt(&colorOk, 16)
+                                                                            : colorText.toUInt(&colorOk);
+    const uint style = Text.mid(first + 1, second - first - 1).trimmed().toUInt(&styleOk);
+    const QString condition = Text.mid(third + 1).trimmed();
+    if (!colorOk || color > 0xFFFFFFu || !styleOk || style > 15 || condition.isEmpty())
+        return false;
+    FontColor = color;
+    FontStyle = quint8(style);
+    for (const QString& field : Text.mid(second + 1, third - second - 1).split(u',', Qt::SkipEmptyParts)) {
+        if (!field.trimmed().isEmpty())
+            Fields.append(field.trimmed());
+    }
+    Condition = condition;
+    return true;
+}
+
+QString TMesEditColorExpr::Text() const
+{
+    return QString::number(FontColor) + u';' + QString::number(FontStyle) + u';' + Fields.join(u',') + u';' + Condition;
+}
+
+bool TMesEditColorExpr::AppliesTo(const QString& FieldName) const
+{
+    return Fields.isEmpty() || Fields.contains(FieldName, Qt::CaseInsensitive);
+}
+
+QList<TMesEditColorExpr> TKClass_MesEdit_DatTypOptions::GetColorList() const
+{
+    QList<TMesEditColorExpr> list;
+    for (int i = 0; i < 3; ++i) {
+        TMesEditColorExpr expression;
+        if (expression.Parse(Color(i)))
+            list.append(expression);
+    }
+    return list;
+}
+
+bool TKClass_MesEdit_DatTypOptions::GetColorByExpr(const QString& FieldName, quint32& FontColor, quint8& FontStyle,
+                                                   const QString& Value) const
+{
+    if (Value.trimmed().isEmpty())
+        return false;
+    for (const TMesEditColorExpr& expression : GetColorList()) {
+        if (!expression.AppliesTo(FieldName))
+            continue;
+        bool fulfilled = false;
+        try {
+            fulfilled = EvaluateValueCondition(Value, expression.Condition, FldTypeOpt_Numeric, u'?', u'*', true);
+        } catch (const std::exception&) {
+            fulfilled = false;
+        }
+        if (fulfilled) {
+            FontColor = expression.FontColor;
+            FontStyle = expression.FontStyle;
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<std::pair<QString, QString>> TKClass_MesEdit_DatTypOptions::DefaultRecordValues() const
+{
+    QList<std::pair<QString, QString>> values;
+    if (DefaultValues.trimmed().isEmpty())
+        return values;
+    TStringList list;
+    list.SetCommaText(DefaultValues);
+    for (qsizetype i = 0; i < list.Count(); ++i) {
+        const QString name = list.Names(i).trimmed();
+        if (!name.isEmpty())
+            values.append({name, list.ValueFromIndex(i)});
+    }
+    return values;
+}
+
+qint32 TKClass_MesEdit_DatTypOptions::CopyDefaultRecord(TKClass_Record& Record, const TKClass_FieldDefs& FieldDefs) const
+{
+    qint32 written = 0;
+    for (const auto& [name, value] : DefaultRecordValues()) {
+        const qint32 index = FieldDefs.FindFieldIndex(name);
+        if (index < 0)
+            continue;
+        Record.SetValue(index, value);
+        ++written;
+    }
+    return written;
 }
 
 void RegisterMesEditDatTypOptionsClass()

@@ -2,7 +2,14 @@
 
 #include "core/model/TK_Kolvex.h"
 
+#include <utility>
+
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class TKClass_FieldDefs;
+class TKClass_Record;
 
 // The grid settings of one data type in the measurement editor (class id 848), kept per user
 // under "ChildWindows\MesEdit\<data type descriptor>".
@@ -18,6 +25,23 @@ inline constexpr const char* kMesProgAll = "NULL";
 inline constexpr const char* kMesProgUsed = "UsedCols";
 inline constexpr const char* kMesProgLabOrder = "LabOrder";
 inline constexpr const char* kMesProgAdHoc = "ad hoc";
+
+// One colour expression of the grid ("Color0" to "Color2"), stored as
+// "colour;style;fields;condition": the font colour as a colour value (0x00BBGGRR), the font
+// style as bits (1 bold, 2 italic, 4 underline, 8 strike-out), the parameters it applies to
+// (comma-separated, empty for every parameter) and a selection condition over the value
+// "$%CELLTEXT$", e.g. "$%CELLTEXT$ < 0".
+struct TMesEditColorExpr {
+    quint32 FontColor = 0;
+    quint8 FontStyle = 0;
+    QStringList Fields;
+    QString Condition;
+
+    // False for an empty or malformed text.
+    bool Parse(const QString& Text);
+    QString Text() const;
+    bool AppliesTo(const QString& FieldName) const;
+};
 
 class TKClass_MesEdit_DatTypOptions : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_MesEdit_DatTypOptions, TK_Kolvex)
@@ -60,6 +84,20 @@ public:
     qint32 FastInputHour = 0;
     qint32 FastInputMinute = 0;
     QString DefaultValues;
+
+    // The colour expressions that are set, in the order Color0 to Color2.
+    QList<TMesEditColorExpr> GetColorList() const;
+    // The font colour and style of the first expression for the field whose condition the value
+    // fulfils; false (colour and style unchanged) when none does. An empty value matches none; a
+    // condition that cannot be evaluated counts as not fulfilled.
+    bool GetColorByExpr(const QString& FieldName, quint32& FontColor, quint8& FontStyle, const QString& Value) const;
+
+    // The default record (Defaults = 1): "DefaultValues" holds "FIELD=value" entries as comma
+    // text. The entries in stored order.
+    QList<std::pair<QString, QString>> DefaultRecordValues() const;
+    // Writes the default values into the record by field name; fields the record lacks are
+    // skipped. The number of values written.
+    qint32 CopyDefaultRecord(TKClass_Record& Record, const TKClass_FieldDefs& FieldDefs) const;
 
     // Reads every value of the data type's key with its default; nothing when the program is
     // the start text's "ad hoc" one already. "<all parameters>" stored as program reads as "NULL",

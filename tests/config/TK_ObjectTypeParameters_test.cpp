@@ -196,6 +196,32 @@ TEST_F(ObjectTypeParametersTest, VariableLookups)
     EXPECT_EQ(Defs().FindMesEditObjectNameVar(Q("BOHRUNG"), 2)->LongName(), Q("Filters"));
 }
 
+TEST_F(ObjectTypeParametersTest, TabSetOfAVariableHoldsTheTablesOfItsMacros)
+{
+    // Table parts of macros give their table types; plain fields and unknown tables none.
+    const struct {
+        const char* Value;
+        QList<int> Types;
+    } rows[] = {
+        {"$BH_SMP.KIND$ at $LAYERS.ZBEG$", {2, 9}},
+        {"$SHORTNAME$ plain", {}},
+        {"$NOSUCH.FIELD$ and $BH_FIL.NAME$", {8}},
+        {"", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Value);
+        V* variable = AddVar("BOHRUNG", 19, "NAMES", "Names", row.Value);
+        TTableTypeSet set;
+        Defs().GetTabSetForObjectTypeVar(*variable, set, Q("BOHRUNG"));
+        QList<int> types;
+        for (int type = 0; type < 256; ++type) {
+            if (set.test(size_t(type)))
+                types.append(type);
+        }
+        EXPECT_EQ(types, row.Types);
+    }
+}
+
 TEST_F(ObjectTypeParametersTest, AssignAllObjectTypeVarsTakesOverSharedTypes)
 {
     auto source = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();

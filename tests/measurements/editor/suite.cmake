@@ -8,3 +8,5 @@ target_sources(test_measurements_editor PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_Measurements_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp)
+# Project objects of a test object type, whose names and general data name the measuring points.
+target_sources(test_measurements_editor PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
