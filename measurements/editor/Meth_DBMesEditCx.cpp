@@ -29,6 +29,7 @@
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "projects/TK_KolvexObject.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "ui/forms/KolvexApplication.h"
