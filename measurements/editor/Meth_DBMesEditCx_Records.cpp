@@ -18,6 +18,7 @@
 #include "db/project/PJ_TC.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "lab/TK_DataEditNodeInfo.h"
+#include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "measurements/TK_CalcFormula.h"
 #include "measurements/TK_MeasurementDataType.h"
@@ -331,7 +332,7 @@ void TMES_Editor::GGrid_OnBeforeInsertRecord(TKolvexCxTableView* View, TKClass_R
     if (!ViewDataType(View))
         return;
     Allow = !FLaborSolution && !FLaborSampleConfig && FMesEditMode != tmemNoGOMSmpid;
-    if (Allow && FCurrentKnoten && FCurrentKnoten->GetKOMNodeKind() == komnk_MesQuery) {
+    if (Allow && dynamic_cast<TKOMDB_MesSelection*>(FCurrentKnoten)) {
         KolvexInteraction().Inform(MessageText(kRecMsgSelectionInsert), MessageText(kRecMsgAddRecord), mtInformation);
         Allow = false;
     }
