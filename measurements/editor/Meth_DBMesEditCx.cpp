@@ -526,7 +526,7 @@ void TMES_Editor::ClearNodeState()
         CmBInvTypes->clear();
     }
     if (TKClass_MESEditInvTypes* types = FDataEditNodeInfo->GetNodeInvTypes())
-        types->DeleteAll();
+        types->FreeAll();
     FDataEditNodeInfo->SetMesDataReadOnly(false);
     FDataEditNodeInfo->SetNodeUnitConversionType(uvc_NoConversion);
     TBarInvTyp->hide();

@@ -505,6 +505,29 @@ TEST_P(MesEditorTest, NodeKindsDecideTheTypeBarAndTheMeasuringPointColumn)
     }
 }
 
+// Run under the leak checker: the first node's entries are released when the window turns to
+// the second node.
+TEST_P(MesEditorTest, ANewNodeReplacesTheMeasuringPointTypesOfTheLastOne)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_Object, {Point(1)},
+                                        {{u"BRG"_s, u"Borehole points"_s, mprt_FilReg},
+                                         {u"GWM"_s, u"Groundwater wells"_s, mprt_FilReg}}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->InvTypeList()->count(), 2);
+    // The object manager hands the window the newly selected node.
+    editor->TreeViewChange(AddNode(komnk_Object, {Point(1)}, {{u"BRG"_s, u"Boreholes"_s, mprt_FilReg}}));
+    TUiHarness::Process();
+    ASSERT_EQ(editor->InvTypeList()->count(), 1);
+    EXPECT_EQ(editor->InvTypeList()->itemText(0), u"Boreholes"_s);
+    const TKClass_MESEditInvTypes* types = editor->DataEditNodeInfo()->GetNodeInvTypes();
+    ASSERT_NE(types->InvType(0), nullptr);
+    EXPECT_EQ(types->InvType(0)->InvTypeName(), u"Boreholes"_s);
+    EXPECT_EQ(types->InvType(1), nullptr);
+}
+
 TEST_P(MesEditorTest, StoredProgramsSelectTheirEntryAndAMissingOneFallsBackToAll)
 {
     SQLITE_ONLY();
