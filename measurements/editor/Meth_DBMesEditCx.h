@@ -257,6 +257,8 @@ public:
     // The copy of the focused record taken when the focus moved to it; none after a post.
     const TKClass_Record* OriginalRecord() const { return FOriginalRecord.get(); }
     const QStringList& FormulaActions() const { return FFormulaActions; }
+    // Exactly one line of the list comparison selected: the grid focuses that parameter's column.
+    void ListValueSelectionChanged();
     // The program-wide data type of a database data type (same descriptor), none without.
     static TKClass_MeasurementDataType* SystemDataType(const TKClass_MeasurementDataType* DataType);
 

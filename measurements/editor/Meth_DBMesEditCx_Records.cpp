@@ -48,6 +48,7 @@
 
 #include <QtGui/QColor>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
 
@@ -182,6 +183,8 @@ void TMES_Editor::ConnectRecordEditing(TKolvexCxGrid& Grid)
             else
                 Action_EditEnd(true);
         });
+        connect(FPreviewPages->CompTreeList, &QTreeWidget::itemSelectionChanged, this,
+                [this] { ListValueSelectionChanged(); });
         connect(ToolButton(u"TB_Save"_s), &QToolButton::clicked, this, [this] { SaveEdits(); });
         connect(ToolButton(u"TB_Undo"_s), &QToolButton::clicked, this, [this] { UndoEdits(); });
         connect(ToolButton(u"TB_InsertLine"_s), &QToolButton::clicked, this, [this] {
@@ -197,6 +200,18 @@ void TMES_Editor::ConnectRecordEditing(TKolvexCxGrid& Grid)
                 FEditGrid->DeleteRecord();
         });
     }
+}
+
+void TMES_Editor::ListValueSelectionChanged()
+{
+    const QList<QTreeWidgetItem*> items = FPreviewPages->CompTreeList->selectedItems();
+    TKolvexCxTableView* view = FEditGrid ? FEditGrid->FocusedKolvexTableView() : nullptr;
+    if (items.size() != 1 || !view)
+        return;
+    bool ok = false;
+    const qint32 field = items.first()->data(0, Qt::UserRole).toInt(&ok);
+    if (ok && view->ViewColumnOfField(field) >= 0)
+        view->SetFocusedFieldIndex(field);
 }
 
 TKClass_MeasurementDataType* TMES_Editor::SystemDataType(const TKClass_MeasurementDataType* DataType)

@@ -21,6 +21,10 @@
 #include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "measurements/TK_CalcFormula.h"
+#include "measurements/TK_CompList.h"
+#include "measurements/editor/TMES_PreviewPages.h"
+#include "ui/grid/KolvexCxTreeList.h"
+#include <QtWidgets/QCheckBox>
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MeasurementInvType.h"
@@ -704,6 +708,81 @@ TEST_P(MesRecordEditingTest, MasterRecalculationWritesTheChainInOneTransaction)
         editor->Free();
         TUiHarness::Process();
     }
+}
+
+// A changed value recalculates the record's formulas and, on a data type with the laboratory
+// work status, marks the value in progress.
+TEST_P(MesRecordEditingTest, AChangedValueRecalculatesTheRecordAndMarksItsWorkStatus)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s, u"3"_s});
+    DataType(u"GWS"_s).SetOptions(1u << TKClass_MeasurementDataType::OptLabCondition);
+    AddFormula(*SystemType(u"GWS"_s), u"$GWS:LEVEL$ * 2"_s, u"TEMP"_s);
+    TKClass_MesEdit_DatTypOptions::WriteBool(u"GWS"_s, u"ShowGraphics"_s, true);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"GraphicPage"_s, u"Formulas"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    editor->resize(900, 700);
+    editor->show();
+    TUiHarness::Process();
+    TMES_PreviewPages* pane = editor->PreviewPages();
+    ASSERT_EQ(pane->currentIndex(), int(TMES_PreviewPages::ppFormulas));
+    EXPECT_EQ(pane->FormulaTreeList->topLevelItemCount(), 0) << "empty until a value changes";
+    Click(*editor, u"TB_Edit"_s);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    TKClass_Record* record = view->FocusedKolvexRecord();
+    ASSERT_NE(record, nullptr);
+    TypeIntoCell(view, kLevel, u"4"_s);
+    QTest::keyClick(view->ActiveEditor(), Qt::Key_Tab);
+    TUiHarness::Process();
+    EXPECT_EQ(record->GetValue(kLevel).toDouble(), 4.0);
+    EXPECT_EQ(record->GetValue(kTemp).toDouble(), 8.0) << "the formula ran on the change";
+    EXPECT_EQ(record->MES_ValueCondition(kLevel), 2) << "in progress";
+    const TMEMClass_MesValueExtension* extension = record->GetValueExtRead(kLevel);
+    ASSERT_NE(extension, nullptr);
+    EXPECT_GT(extension->EditDate(), 0.0);
+    ASSERT_EQ(pane->FormulaTreeList->topLevelItemCount(), 1);
+    EXPECT_EQ(pane->FormulaTreeList->topLevelItem(0)->text(1), record->GetValue(kTemp));
+    view->CancelEdit();
+}
+
+// Values outside the chosen comparison list are coloured when highlighting is on; choosing a
+// line of the comparison focuses its column.
+TEST_P(MesRecordEditingTest, ComparisonListColoursCellsAndItsLinesFocusTheColumn)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"5"_s, u"1.5"_s});
+    TKClass_MeasurementDataType* system = SystemType(u"GWS"_s);
+    system->SetOptionBit(TKClass_MeasurementDataType::OptListCompare, true);
+    TKClass_CompList* list = system->GetCompareLists()->AddGroup(u"Limits"_s)->GetLists()->AddList(u"Drinking water"_s);
+    list->GetFields()->AddField(*DataType(u"GWS"_s).MESPARAM_DATTYPE_FindFieldDef(u"LEVEL"_s), 2.0);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"CompareList"_s, u"Limits: Drinking water"_s);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"GraphicPage"_s, u"ListCompare"_s);
+    TKClass_MesEdit_DatTypOptions::WriteBool(u"GWS"_s, u"ShowGraphics"_s, true);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    editor->resize(900, 700);
+    editor->show();
+    TUiHarness::Process();
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    view->SetFocusedFieldIndex(kTemp);
+    TUiHarness::Process();
+    TKClass_Record* record = view->FocusedKolvexRecord();
+    TMES_PreviewPages* pane = editor->PreviewPages();
+    const quint32 exceeded = Rgb(255, 199, 206);
+    EXPECT_NE(view->CellDrawInfo(record, kLevel, 0, false, false).Background, exceeded) << "highlighting off";
+    pane->CompListGrid->click();
+    EXPECT_EQ(view->CellDrawInfo(record, kLevel, 0, false, false).Background, exceeded) << "5 is above 2";
+    EXPECT_NE(view->CellDrawInfo(record, kTemp, 0, false, false).Background, exceeded) << "not on the list";
+
+    ASSERT_EQ(pane->CompTreeList->topLevelItemCount(), 1);
+    pane->CompTreeList->topLevelItem(0)->setSelected(true);
+    TUiHarness::Process();
+    EXPECT_EQ(view->FocusedFieldIndex(), kLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
