@@ -785,6 +785,37 @@ TEST_P(MesRecordEditingTest, ComparisonListColoursCellsAndItsLinesFocusTheColumn
     EXPECT_EQ(view->FocusedFieldIndex(), kLevel);
 }
 
+// A duplicated record keeps its measuring point and values, loses its global id and gets no
+// defaults; its post writes a new sample.
+TEST_P(MesRecordEditingTest, DuplicatingKeepsThePointClearsTheGlobalIdAndAppliesNoDefaults)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"5"_s});
+    TKClass_MesEdit_DatTypOptions::WriteInteger(u"GWS"_s, u"Defaults"_s, 1);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"DefaultValues"_s, u"LEVEL=99"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    Click(*editor, u"TB_Edit"_s);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    view->FocusedKolvexRecord()->SetValue(7, u"{GUID-1}"_s);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(u"OK"_s);
+        Click(*editor, u"TB_DuplicateLine"_s);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    TKClass_Table* table = view->KolvexTable();
+    ASSERT_EQ(table->GetRecordCount(), 2);
+    TKClass_Record* copy = table->GetRecord(1);
+    EXPECT_EQ(copy->GetValue(0), Point(1));
+    EXPECT_TRUE(copy->GetValue(7).isEmpty()) << "the global id is not copied";
+    EXPECT_EQ(copy->GetValue(kLevel).toDouble(), 5.0) << "no defaults on a duplicate";
+    EXPECT_NE(copy->GetValue(2), table->GetRecord(0)->GetValue(2)) << "a sample id of its own";
+    EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecordCount(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 }   // namespace
