@@ -816,6 +816,42 @@ TEST_P(MesRecordEditingTest, DuplicatingKeepsThePointClearsTheGlobalIdAndApplies
     EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecordCount(), 2);
 }
 
+// Undo asks before the changes of the record are lost; No keeps them, Yes cancels them and
+// ends edit mode.
+TEST_P(MesRecordEditingTest, UndoAsksAndCancelsTheChangesOfTheRecord)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    Click(*editor, u"TB_Edit"_s);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    TKClass_Record* record = view->FocusedKolvexRecord();
+    TypeIntoCell(view, kLevel, u"9"_s);
+    QTest::keyClick(view->ActiveEditor(), Qt::Key_Tab);
+    TUiHarness::Process();
+    ASSERT_EQ(record->GetValue(kLevel).toDouble(), 9.0);
+
+    Interaction().QueueAnswer(mrNo);
+    Click(*editor, u"TB_Undo"_s);
+    ASSERT_FALSE(Interaction().Questions.isEmpty());
+    EXPECT_EQ(Interaction().Questions.last().Msg,
+              u"All changes in the current data record will be lost! Do you want to continue?"_s);
+    EXPECT_EQ(Interaction().Questions.last().Caption, u"Cancel edits"_s);
+    EXPECT_EQ(Interaction().Questions.last().DefaultButton, mbNo);
+    EXPECT_EQ(record->GetValue(kLevel).toDouble(), 9.0);
+    EXPECT_TRUE(editor->EditPressed());
+
+    Interaction().QueueAnswer(mrYes);
+    Click(*editor, u"TB_Undo"_s);
+    EXPECT_EQ(record->GetValue(kLevel).toDouble(), 2.0);
+    EXPECT_FALSE(editor->EditPressed());
+    EXPECT_FALSE(editor->EditGrid()->DataEditMode());
+    EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(kLevel).toDouble(), 2.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 }   // namespace
