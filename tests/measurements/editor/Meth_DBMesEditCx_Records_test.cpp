@@ -140,6 +140,25 @@ protected:
     }
 };
 
+// The object data editor as the measurement editor sees it: in edit mode or not, and whether it
+// ends its edit mode when asked.
+class TFakeObjectEditor : public TKolvexMethodForm {
+    Q_OBJECT
+public:
+    using TKolvexMethodForm::TKolvexMethodForm;
+    static inline bool Editing = false;
+    static inline bool EndsWhenAsked = false;
+    static inline int Asked = 0;
+    bool IsInEditMode() override { return Editing; }
+    void Action_EditEnd(bool) override
+    {
+        ++Asked;
+        if (EndsWhenAsked)
+            Editing = false;
+    }
+    bool LoadObjToMethod() override { return true; }
+};
+
 class TUiHarness : public TKolvexUiTest {
 public:
     void Start() { SetUp(); }
@@ -850,6 +869,34 @@ TEST_P(MesRecordEditingTest, UndoAsksAndCancelsTheChangesOfTheRecord)
     EXPECT_FALSE(editor->EditPressed());
     EXPECT_FALSE(editor->EditGrid()->DataEditMode());
     EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(kLevel).toDouble(), 2.0);
+}
+
+// On a measuring point the object data editor's edit mode comes first: it is asked to end it,
+// and while it stays in edit mode the measurement editor does not enter its own.
+TEST_P(MesRecordEditingTest, EditModeWaitsForTheObjectDataEditor)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s});
+    Handler().RegisterMethod(CWT_BASEditor, {MethodClassOf<TFakeObjectEditor>(), CWS_NoModal, MPS_All});
+    TRecNode* node = AddNode(komnk_MesPoint, {Point(1)});
+    TMES_Editor* editor = Start(node);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    TKolvexMethodForm* objectEditor =
+        FUi.Main()->ShowKolvexMethod(CWT_BASEditor, -1, nullptr, {}, node, ewpt_Ignore, QPoint());
+    TUiHarness::Process();
+    ASSERT_NE(objectEditor, nullptr);
+    for (bool ends : {false, true}) {
+        SCOPED_TRACE(ends);
+        TFakeObjectEditor::Editing = true;
+        TFakeObjectEditor::EndsWhenAsked = ends;
+        TFakeObjectEditor::Asked = 0;
+        Click(*editor, u"TB_Edit"_s);
+        EXPECT_EQ(TFakeObjectEditor::Asked, 1);
+        EXPECT_EQ(editor->EditPressed(), ends);
+        EXPECT_EQ(editor->EditGrid()->DataEditMode(), ends);
+    }
+    TFakeObjectEditor::Editing = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
