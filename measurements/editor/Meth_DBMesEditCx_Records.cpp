@@ -175,6 +175,9 @@ void TMES_Editor::ConnectRecordEditing(TKolvexCxGrid& Grid)
                                       qint32 field, quint32& color) {
         return GGrid_OnCellXColor(view, record, def, field, color);
     };
+    // A grid built while the button is pressed (page, program or group change) is edited too.
+    if (EditPressed() && !IsReadOnlyPage())
+        Grid.BeginDataEdit();
     if (!FEditButtonsConnected) {
         FEditButtonsConnected = true;
         connect(ToolButton(u"TB_Edit"_s), &QToolButton::clicked, this, [this](bool checked) {

@@ -387,6 +387,7 @@ TEST_P(MesRecordEditingTest, EditButtonSwitchesTheGridIntoEditModeAndBack)
 {
     SQLITE_ONLY();
     InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s});
+    InsertSample(u"LAB"_s, Point(1), {u"7"_s});
     TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(editor->EditGrid(), nullptr);
@@ -398,6 +399,20 @@ TEST_P(MesRecordEditingTest, EditButtonSwitchesTheGridIntoEditModeAndBack)
     EXPECT_TRUE(editor->ToolButton(u"TB_InsertLine"_s)->isEnabled());
     Click(*editor, u"TB_Edit"_s);
     EXPECT_FALSE(editor->EditPressed());
+    EXPECT_FALSE(editor->EditGrid()->DataEditMode());
+
+    // A page change keeps edit mode: the new page's grid is edited too.
+    Click(*editor, u"TB_Edit"_s);
+    ASSERT_TRUE(editor->EditorPages()->SelectPage(1));
+    TUiHarness::Process();
+    ASSERT_EQ(editor->ActiveDataType()->Code(), u"LAB"_s);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    EXPECT_TRUE(editor->EditPressed());
+    EXPECT_TRUE(editor->EditGrid()->DataEditMode());
+    ASSERT_TRUE(editor->EditorPages()->SelectPage(0));
+    TUiHarness::Process();
+    EXPECT_TRUE(editor->EditGrid()->DataEditMode());
+    Click(*editor, u"TB_Edit"_s);
     EXPECT_FALSE(editor->EditGrid()->DataEditMode());
 
     // A read-only data type never enters edit mode.
