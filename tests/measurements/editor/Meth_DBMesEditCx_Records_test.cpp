@@ -914,6 +914,69 @@ TEST_P(MesRecordEditingTest, EditModeWaitsForTheObjectDataEditor)
     TFakeObjectEditor::Editing = false;
 }
 
+// The stored pane page is taken by name; an unknown name, or the name of a page the data type
+// does not show, leaves page 0.
+TEST_P(MesRecordEditingTest, TheStoredPanePageIsReadByName)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"5"_s});
+    const struct {
+        QString Stored;
+        int Page;
+    } cases[] = {
+        {u"RowChart"_s, TMES_PreviewPages::ppRowChart},
+        {u"Formulas"_s, TMES_PreviewPages::ppFormulas},
+        {u"NoSuchPage"_s, TMES_PreviewPages::ppColumnChart},
+        {QString(), TMES_PreviewPages::ppColumnChart},
+        {u"IonBalance"_s, TMES_PreviewPages::ppColumnChart},   // hidden without the option
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Stored.toStdString());
+        TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"GraphicPage"_s, row.Stored);
+        TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        EXPECT_EQ(editor->PreviewPages()->currentIndex(), row.Page);
+        editor->Free();
+        TUiHarness::Process();
+    }
+}
+
+// Only the page's own data type is compared with the list: a focused detail view leaves the
+// comparison empty.
+TEST_P(MesRecordEditingTest, AFocusedDetailViewIsNotCompared)
+{
+    SQLITE_ONLY();
+    AddComplexType(Point(1));
+    TKClass_MeasurementDataType* system = SystemType(u"CPX"_s);
+    system->SetOptionBit(TKClass_MeasurementDataType::OptListCompare, true);
+    TKClass_CompList* list = system->GetCompareLists()->AddGroup(u"Limits"_s)->GetLists()->AddList(u"Low"_s);
+    list->GetFields()->AddField(*DataType(u"CPX"_s).MESPARAM_DATTYPE_FindFieldDef(u"CVAL1"_s), 0.5);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"CPX"_s, u"CompareList"_s, u"Limits: Low"_s);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"CPX"_s, u"GraphicPage"_s, u"ListCompare"_s);
+    TKClass_MesEdit_DatTypOptions::WriteBool(u"CPX"_s, u"ShowGraphics"_s, true);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    editor->resize(900, 700);
+    editor->show();
+    TUiHarness::Process();
+    TMES_PreviewPages* pane = editor->PreviewPages();
+    ASSERT_EQ(pane->currentIndex(), int(TMES_PreviewPages::ppListCompare));
+    TKolvexCxTableView* root = editor->EditGrid()->KolvexRootLevelView();
+    root->SetFocusedKolvexRecordIndex(0);
+    TUiHarness::Process();
+    editor->RefreshPreviewPage();
+    EXPECT_EQ(pane->CompTreeList->topLevelItemCount(), 1) << "the root record is compared";
+    TKolvexCxTableView* detail = ViewOf(*editor, u"SB1"_s);
+    ASSERT_NE(detail, nullptr);
+    editor->EditGrid()->SetFocusedKolvexTableView(detail);
+    detail->SetFocusedKolvexRecordIndex(0);
+    TUiHarness::Process();
+    editor->RefreshPreviewPage();
+    EXPECT_EQ(pane->CompTreeList->topLevelItemCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 }   // namespace
