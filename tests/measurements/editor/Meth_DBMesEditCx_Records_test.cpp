@@ -977,6 +977,33 @@ TEST_P(MesRecordEditingTest, AFocusedDetailViewIsNotCompared)
     EXPECT_EQ(pane->CompTreeList->topLevelItemCount(), 0);
 }
 
+// A formula that asks for the record in another data type copies it there at the post; one
+// naming the record's own data type is ignored.
+TEST_P(MesRecordEditingTest, FormulaActionsCopyThePostedRecordIntoOtherDataTypes)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s});
+    AddFormula(*SystemType(u"GWS"_s), u"1"_s, u"LAB:"_s);
+    AddFormula(*SystemType(u"GWS"_s), u"1"_s, u"GWS:"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    Click(*editor, u"TB_Edit"_s);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    TypeIntoCell(view, kLevel, u"3"_s);
+    QTest::keyClick(view->ActiveEditor(), Qt::Key_Tab);
+    TUiHarness::Process();
+    EXPECT_TRUE(editor->FormulaActions().contains(u"1|LAB"_s)) << editor->FormulaActions().join(u',').toStdString();
+    Click(*editor, u"TB_Save"_s);
+    EXPECT_TRUE(editor->FormulaActions().isEmpty()) << "emptied by the post";
+    TKOwned<TKClass_Table> lab = Stored(u"LAB"_s, Point(1));
+    ASSERT_EQ(lab->GetRecordCount(), 1) << "the copy in LAB";
+    EXPECT_EQ(lab->GetRecord(0)->GetValue(3), Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(3)) << "taken over by name";
+    EXPECT_NE(lab->GetRecord(0)->GetValue(2), Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(2)) << "a sample of its own";
+    EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecordCount(), 1) << "no copy into its own data type";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 }   // namespace
