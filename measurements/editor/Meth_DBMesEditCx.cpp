@@ -1051,6 +1051,8 @@ void TMES_Editor::LanguageChanged()
     TKolvexMethodForm::LanguageChanged();
     LabMessage->clear();
     FPreviewPages->SetTexts();
+    if (FPreviewPages->currentIndex() == TMES_PreviewPages::ppIonBalance && FPreviewPages->isVisible())
+        RefreshPreviewPage();
     for (int i = 0; FEditorPages && i < FEditorPages->count(); ++i) {
         TMES_EditorPage* page = FEditorPages->Page(i);
         page->SetTexts();

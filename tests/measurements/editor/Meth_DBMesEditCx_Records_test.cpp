@@ -25,6 +25,7 @@
 #include "measurements/editor/TMES_PreviewPages.h"
 #include "ui/grid/KolvexCxTreeList.h"
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPlainTextEdit>
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MeasurementInvType.h"
@@ -1002,6 +1003,29 @@ TEST_P(MesRecordEditingTest, FormulaActionsCopyThePostedRecordIntoOtherDataTypes
     EXPECT_EQ(lab->GetRecord(0)->GetValue(3), Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(3)) << "taken over by name";
     EXPECT_NE(lab->GetRecord(0)->GetValue(2), Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(2)) << "a sample of its own";
     EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecordCount(), 1) << "no copy into its own data type";
+}
+
+// A language change fills the ion balance again when it is the pane's page.
+TEST_P(MesRecordEditingTest, ALanguageChangeRefillsTheIonBalance)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"5"_s});
+    SystemType(u"GWS"_s)->SetOptionBit(TKClass_MeasurementDataType::OptIonBalance, true);
+    TKClass_MesEdit_DatTypOptions::WriteString(u"GWS"_s, u"GraphicPage"_s, u"IonBalance"_s);
+    TKClass_MesEdit_DatTypOptions::WriteBool(u"GWS"_s, u"ShowGraphics"_s, true);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    editor->resize(900, 700);
+    editor->show();
+    TUiHarness::Process();
+    TMES_PreviewPages* pane = editor->PreviewPages();
+    ASSERT_EQ(pane->currentIndex(), int(TMES_PreviewPages::ppIonBalance));
+    editor->EditGrid()->KolvexRootLevelView()->SetFocusedKolvexRecordIndex(0);
+    TUiHarness::Process();
+    pane->IonenBilanz->clear();
+    editor->LanguageChanged();
+    EXPECT_FALSE(pane->IonenBilanz->toPlainText().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
