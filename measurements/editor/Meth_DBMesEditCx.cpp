@@ -29,6 +29,7 @@
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "projects/TK_KolvexObject.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "ui/forms/KolvexApplication.h"
@@ -1052,6 +1053,8 @@ void TMES_Editor::LanguageChanged()
     TKolvexMethodForm::LanguageChanged();
     LabMessage->clear();
     FPreviewPages->SetTexts();
+    if (FPreviewPages->currentIndex() == TMES_PreviewPages::ppIonBalance && FPreviewPages->isVisible())
+        RefreshPreviewPage();
     for (int i = 0; FEditorPages && i < FEditorPages->count(); ++i) {
         TMES_EditorPage* page = FEditorPages->Page(i);
         page->SetTexts();

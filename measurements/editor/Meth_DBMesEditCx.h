@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/TK_Kolvex.h"
+#include "db/commands/KDO_CommandObjects.h"
 #include "db/project/PJ_MesTypes.h"
 #include "measurements/TDataLoader.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -30,6 +31,9 @@ class QToolButton;
 class TKClass_DatabaseProject;
 class TKClass_GrainMain;
 class TKolvexClassEditPanel;
+class TKClass_FieldDef;
+class TKClass_KolvexObject;
+struct TTK_ValidInfo;
 class TKClass_DataEditNodeInfo;
 class TKClass_MESEditInvType;
 class TKClass_MacroParser;
@@ -249,8 +253,56 @@ public:
     void SaveClassRecord();
     // Deletes the first loaded record and shows the page again.
     void DeleteClassRecord();
+    // ---- Record editing (Meth_DBMesEditCx_Records.cpp).
+    // Connects the grid's record events and the edit-mode buttons to the window.
+    void ConnectRecordEditing(TKolvexCxGrid& Grid);
+    void StartEditMode();
+    void SetEditMode(bool On);
+    void Action_EditEnd(bool ButtonUpEvent) override;
+    void SaveEdits();
+    void UndoEdits();
+    void RecalculateRecord(TKolvexCxTableView* View, TKClass_Record* Record);
+    void RecalculateMaster(TKolvexCxTableView* View, TKClass_MeasurementDataType* DataType, bool EmptyList,
+                           const QString& MasterKey);
+    void RecordChangedByCommand(TKClass_Record* Record);
+    void RunFormulaActions(TKClass_Record& Record, TKClass_MeasurementDataType& DataType);
+    bool LoadRecordObject(const QString& INVID);
+    void SaveRecordObject();
+    void UpdateRecordUnitState(const QString& INVID);
+    // The copy of the focused record taken when the focus moved to it; none after a post.
+    const TKClass_Record* OriginalRecord() const { return FOriginalRecord.get(); }
+    const QStringList& FormulaActions() const { return FFormulaActions; }
+    // Exactly one line of the list comparison selected: the grid focuses that parameter's column.
+    void ListValueSelectionChanged();
+    // The program-wide data type of a database data type (same descriptor), none without.
+    static TKClass_MeasurementDataType* SystemDataType(const TKClass_MeasurementDataType* DataType);
+
+    // The grid's record events.
+    void GGrid_OnBeforeInsertRecord(TKolvexCxTableView* View, TKClass_Record* Record, bool& Allow);
+    void GGrid_OnAfterInsertRecord(TKolvexCxTableView* View, TKClass_Record* Record);
+    void GGrid_OnRecordPost(TKolvexCxTableView* View, TKClass_Record* Record, TKolvexCxGrid_PostType PostType);
+    void GGrid_OnRecordCancel(TKolvexCxTableView* View, TKClass_Record* Record);
+    void GGrid_OnDetailRecordInsertCancel(TKolvexCxTableView* View, const QString& MasterKey);
+    bool GGrid_OnDeleteRecords(TKolvexCxTableView* View);
+    void GGrid_OnBeforeDeleteRecord(TKolvexCxTableView* View, TKClass_Record* Record, bool& Allow);
+    void GGrid_OnAfterDeleteRecord(TKolvexCxTableView* View);
+    void GGrid_OnFocusedRecordChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    void GGrid_OnCanEditCell(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex, bool& Allow);
+    void GGrid_OnFieldContentChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    void GGrid_OnRecordValidate(TKolvexCxTableView* View, TKClass_Record* Record, TTK_ValidInfo& ValidInfo);
+    void GGrid_OnCellDrawOptions(TKolvexCxTableView* View, TKClass_Record* Record, const TKClass_FieldDef* FieldDef,
+                                 qint32 FieldIndex, bool OddRow, quint32& Background, quint32& TextColor,
+                                 quint8& FontStyle);
+    bool GGrid_OnCellFrameColor(TKolvexCxTableView* View, TKClass_Record* Record, const TKClass_FieldDef* FieldDef,
+                                qint32 FieldIndex, quint32& Color);
+    bool GGrid_OnCellXColor(TKolvexCxTableView* View, TKClass_Record* Record, const TKClass_FieldDef* FieldDef,
+                            qint32 FieldIndex, quint32& Color);
 
 protected:
+    // Writes or deletes one record of a data type in the database (every write of the record
+    // editing passes here).
+    virtual void WriteMesRecord(TKClass_MeasurementDataType& DataType, TKClass_Record& Record, TExeCmdAction Action,
+                                TMESSaveOptions Options);
     // The database of the start text (the password is cleared on every path).
     virtual TPJO_Database* OpenStartDatabase();
     // The project of the database with this id, for reading the objects of measuring points.
@@ -340,6 +392,20 @@ private:
     TKOwned<TK_Kolvex> FGrainMainBackup;
     QPointer<TKolvexClassEditPanel> FEditClass;
     QMetaObject::Connection FClassDeleteConnection;
+
+    // ---- Record editing.
+    void PrepareMacroParser(TKClass_MacroParser& Parser, const TKClass_MeasurementDataType& DataType);
+    void MarkSampleInProgress(TKClass_Record& Record, const TKClass_MeasurementDataType& DataType);
+    bool CalculateFormulas(TKClass_MeasurementDataType& DataType, TKClass_Record& Record, bool FillPage);
+    TKolvexCxTableView* ViewOfDataType(const TKClass_MeasurementDataType* DataType) const;
+    TKOwned<TKClass_Record> FOriginalRecord;
+    QString FLastInfoINVID;
+    TKOwned<TKClass_KolvexObject> FKolvexObject;
+    TKClass_DatabaseProject* FKolvexObjectProject = nullptr;   // not owned
+    QString FKolvexObjectID;                                    // project and location of the object
+    bool FEditButtonsConnected = false;
+    QStringList FFormulaActions;
+    bool FInFormulaCalculation = false;
 };
 
 // The method registration of the editor under 118 and 181.

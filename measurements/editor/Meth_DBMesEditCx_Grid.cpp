@@ -587,6 +587,7 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TKClass_MeasurementDataTy
         FocusedCellChanged(view, record, field);
     };
     grid->FGGrid_OnFocusedItemChanged = grid->FGGrid_OnFocusedRecordChanged;
+    ConnectRecordEditing(*grid);
 }
 
 void TMES_Editor::FocusedCellChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex)
