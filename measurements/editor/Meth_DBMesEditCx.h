@@ -256,6 +256,8 @@ public:
     // ---- Record editing (Meth_DBMesEditCx_Records.cpp).
     // Connects the grid's record events and the edit-mode buttons to the window.
     void ConnectRecordEditing(TKolvexCxGrid& Grid);
+    // Once: the edit, save, undo, insert, duplicate and delete buttons (also for a class page).
+    void ConnectEditButtons();
     void StartEditMode();
     void SetEditMode(bool On);
     void Action_EditEnd(bool ButtonUpEvent) override;

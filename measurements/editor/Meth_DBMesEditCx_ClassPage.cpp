@@ -106,6 +106,7 @@ void TMES_Editor::BuildClassPage(TMES_EditorPage& Page, TKClass_MesdataDataType&
         panel->InitClassConnection(FGrainMain.get());
         panel->SetPropertyPanelWidth(kClassPropertyPanelWidth);
         panel->SetEditMode(editing);
+        ConnectEditButtons();
         Page.ShowWithGrid(true);
         if (QToolButton* deleteButton = ToolButton(u"TB_DeleteLine"_s))
             FClassDeleteConnection = connect(deleteButton, &QToolButton::clicked, this, [this] { DeleteClassRecord(); });

@@ -41,6 +41,7 @@
 #include "tables/TK_TableData.h"
 #include "ui/forms/KolvexMethodWindows.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
+#include "ui/frames/TKolvexClassEditPanel.h"
 #include "ui/grid/KolvexCxTreeList.h"
 #include "ui/grid/TKolvexCxDataSource.h"
 #include "ui/grid/TKolvexCxGrid.h"
@@ -178,6 +179,11 @@ void TMES_Editor::ConnectRecordEditing(TKolvexCxGrid& Grid)
     // A grid built while the button is pressed (page, program or group change) is edited too.
     if (EditPressed() && !IsReadOnlyPage())
         Grid.BeginDataEdit();
+    ConnectEditButtons();
+}
+
+void TMES_Editor::ConnectEditButtons()
+{
     if (!FEditButtonsConnected) {
         FEditButtonsConnected = true;
         connect(ToolButton(u"TB_Edit"_s), &QToolButton::clicked, this, [this](bool checked) {
@@ -298,6 +304,8 @@ void TMES_Editor::SetEditMode(bool On)
                 frame->SetupEditMode(false);
         }
     }
+    if (FEditClass)
+        FEditClass->SetEditMode(On);
     SetEditPressed(On);
     SetControlStatus();
     SetControlText();

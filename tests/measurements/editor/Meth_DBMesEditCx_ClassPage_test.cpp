@@ -452,8 +452,11 @@ TEST_P(ClassPageTest, DeleteRemovesTheStoredAnalysisAndShowsAnEmptyOne)
     deleteButton->setEnabled(true);
     deleteButton->click();
     EXPECT_EQ(StoredGrain()->GetRecordCount(), 1);
+    ASSERT_NE(editor->ClassEditPanel(), nullptr);
+    EXPECT_TRUE(editor->ClassEditPanel()->FrameHandler()->ShowDisabled()) << "outside edit mode the panel only shows";
 
     EditOn(*editor);
+    EXPECT_FALSE(editor->ClassEditPanel()->FrameHandler()->ShowDisabled()) << "the panel follows the edit button";
     editor->SetControlStatus();
     ASSERT_TRUE(deleteButton->isEnabled());
     deleteButton->click();
