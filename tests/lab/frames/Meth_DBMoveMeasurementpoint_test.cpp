@@ -181,16 +181,16 @@ TEST_F(MoveMPTest, RefusalsChangeNothing)
     };
     const QList<Case> cases = {
         {"onto an object", u"P00001"_s + QString::number(Objects.value(1)).rightJustified(4, u'0') + u"BRU000"_s,
-         MessageText(7638)},
-        {"onto a sample", Inv(1, "PRB", 1), MessageText(7639)},
+         MessageText(7638), QString()},
+        {"onto a sample", Inv(1, "PRB", 1), MessageText(7639), QString()},
         {"inconsistent filter tables", Inv(2, "GWM", 1),
-         u"The measurement point (filter) cannot be moved! The filter tables (BR_FIL / BR_FIL2) are inconsistent."_s},
+         u"The measurement point (filter) cannot be moved! The filter tables (BR_FIL / BR_FIL2) are inconsistent."_s, QString()},
         {"inconsistent casing tables", Inv(3, "GWM", 1),
-         u"The measurement point cannot be moved! The well casing tables ( / BR_CAS) are inconsistent."_s},
+         u"The measurement point cannot be moved! The well casing tables ( / BR_CAS) are inconsistent."_s, QString()},
         {"inconsistent sample tables", Inv(2, "PRB", 1),
          u"The measurement point (sample) cannot be moved! The sample table (BR_SMP / ) are inconsistent."_s,
          Inv(0, "PRB", 1)},
-        {"cancel", Inv(1, "GWM", 1), QString()},
+        {"cancel", Inv(1, "GWM", 1), QString(), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
