@@ -32,6 +32,7 @@
 #include "measurements/TK_MeasurementParameterGroup.h"
 #include "measurements/TK_Plausibility.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
+#include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
@@ -45,6 +46,8 @@
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
+#include "ui/forms/KolvexMessageChannel.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
 #include "ui/grid/TKolvexCxGrid.h"
@@ -1026,6 +1029,55 @@ TEST_P(MesRecordEditingTest, ALanguageChangeRefillsTheIonBalance)
     pane->IonenBilanz->clear();
     editor->LanguageChanged();
     EXPECT_FALSE(pane->IonenBilanz->toPlainText().isEmpty());
+}
+
+// The extension frame's messages about the grid's record: in edit mode a changed extension (300)
+// marks the record for saving, values changed by a command (301) also recalculate it; outside
+// edit mode and with other codes nothing happens.
+TEST_P(MesRecordEditingTest, TheExtensionFramesMessagesMarkOrRecalculateTheRecord)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s, u"3"_s});
+    AddFormula(*SystemType(u"GWS"_s), u"$GWS:LEVEL$ * 2"_s, u"TEMP"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    view->SetFocusedFieldIndex(kLevel);
+    TUiHarness::Process();
+    TKClass_Record* record = view->FocusedKolvexRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(editor->ActivePage()->ExtMesValFrame->CurrentRecord(), record);
+    const struct {
+        const char* Name;
+        bool Edit;
+        qint32 Code;
+        TRecordState State;
+        double Temp;
+    } cases[] = {
+        {"values changed outside edit mode", false, TKFRM_MesValueExtension::kRecordChanged, trst_read, 3.0},
+        {"another change code", true, 302, trst_read, 3.0},
+        {"extension changed", true, TKFRM_MesValueExtension::kValueChanged, trst_update, 3.0},
+        {"values changed by a command", true, TKFRM_MesValueExtension::kRecordChanged, trst_update, 8.0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        if (row.Edit != editor->EditPressed())
+            Click(*editor, u"TB_Edit"_s);
+        ASSERT_EQ(editor->EditPressed(), row.Edit);
+        // A command of the frame changed the level.
+        record->SetValue(kLevel, u"4"_s);
+        record->SetValue(kTemp, u"3"_s);
+        record->SetRecordState(trst_read);
+        TKolvexFrameHandler* handler = editor->FrameHandler();
+        ASSERT_NE(handler, nullptr);
+        PostKolvexMessage(handler->MsgHandler(), handler->MsgIdent(), 100, row.Code);
+        TUiHarness::Process();
+        EXPECT_EQ(record->RecordState(), row.State);
+        EXPECT_EQ(record->GetValue(kTemp).toDouble(), row.Temp);
+    }
+    view->CancelEdit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
