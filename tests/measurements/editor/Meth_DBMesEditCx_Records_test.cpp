@@ -50,6 +50,7 @@
 #include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
+#include "ui/frames/TKFRM_DLG_EditMakro.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
@@ -57,10 +58,14 @@
 #include <QtGui/QColor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -1077,6 +1082,106 @@ TEST_P(MesRecordEditingTest, TheExtensionFramesMessagesMarkOrRecalculateTheRecor
         EXPECT_EQ(record->RecordState(), row.State);
         EXPECT_EQ(record->GetValue(kTemp).toDouble(), row.Temp);
     }
+    view->CancelEdit();
+}
+
+// The header menu's field search: the picker lists the data type's fields; the chosen field's
+// column is focused, on the tab of its parameter group when the page shows the groups. A field
+// of no group, a cancelled picker or a record that cannot be left change nothing.
+TEST_P(MesRecordEditingTest, SearchFieldFocusesTheChosenColumnOnItsGroupsTab)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s, u"3"_s});
+    // TEMP in a second group "Quality".
+    TKClass_MeasurementDataType& type = DataType(u"GWS"_s);
+    TKClass_FieldDefs* levels = type.GetMeasurementParameterGroups()->Group(0)->GetParamDefs();
+    TKClass_FieldDefs* quality =
+        type.GetMeasurementParameterGroups()->AddGroup(u"G02"_s, u"Quality"_s, 0)->GetParamDefs();
+    quality->AddClassCopyToCollection(levels->FindFieldDef(u"TEMP"_s));
+    levels->RemoveField(u"TEMP"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    QTabBar* tabs = editor->ActivePage()->StfGroups;
+    ASSERT_EQ(tabs->count(), 2);
+    tabs->setCurrentIndex(0);
+    TUiHarness::Process();
+    ASSERT_EQ(tabs->tabData(tabs->currentIndex()).toString(), u"G01"_s);
+
+    // Opens the picker from the header menu of the root view; Pick answers it.
+    const auto search = [&](const std::function<void(TKFRM_DLG_EditMakro*)>& pick) {
+        TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+        QMenu* menu = editor->EditGrid()->HeaderMenuPopup(view, view->FocusedFieldIndex());
+        QAction* entry = menu ? menu->findChild<QAction*>(u"KolvexMenuSearchCol"_s) : nullptr;
+        ASSERT_NE(entry, nullptr);
+        TModalDialogDriver driver;
+        QStringList offered;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+            auto* picker = qobject_cast<TKFRM_DLG_EditMakro*>(dialog);
+            ASSERT_NE(picker, nullptr) << record.ClassName.toStdString();
+            EXPECT_EQ(record.Title, u"Search field"_s);
+            for (TKolvexCxTreeListNode* node : picker->ParameterList->AllNodes())
+                offered.append(node->text(1));
+            pick(picker);
+        });
+        entry->trigger();
+        TUiHarness::Process();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(offered.contains(u"TEMP"_s) && offered.contains(u"LEVEL"_s) && offered.contains(u"SMPDATE"_s))
+            << offered.join(u',').toStdString();
+    };
+    const auto choose = [](const QString& name) {
+        return [name](TKFRM_DLG_EditMakro* picker) {
+            TKolvexCxTreeListNode* node = picker->ParameterList->FindNode(name, 1, stst_CaseSensitive);
+            ASSERT_NE(node, nullptr) << name.toStdString();
+            picker->ParameterList->setCurrentItem(node);
+            QTest::mouseClick(picker->ButtonOK, Qt::LeftButton);
+        };
+    };
+    const auto focusedName = [&] {
+        TKClass_FieldDef* field = editor->EditGrid()->FocusedKolvexTableView()->FocusedField();
+        return field ? field->Field_Name() : QString();
+    };
+    editor->EditGrid()->KolvexRootLevelView()->SetFocusedFieldIndex(
+        editor->EditGrid()->KolvexRootLevelView()->FindColumnByFieldName(u"DEPTH"_s));
+    ASSERT_EQ(focusedName(), u"DEPTH"_s);
+
+    search(choose(u"TEMP"_s));
+    EXPECT_EQ(tabs->tabData(tabs->currentIndex()).toString(), u"G02"_s) << "the tab of TEMP's group";
+    EXPECT_EQ(focusedName(), u"TEMP"_s);
+
+    search(choose(u"SMPDATE"_s));
+    EXPECT_EQ(tabs->tabData(tabs->currentIndex()).toString(), u"G02"_s);
+    EXPECT_EQ(focusedName(), u"TEMP"_s) << "a field of no group ends the search";
+
+    search([](TKFRM_DLG_EditMakro* picker) { QTest::mouseClick(picker->ButtonCancel, Qt::LeftButton); });
+    EXPECT_EQ(focusedName(), u"TEMP"_s);
+
+    // Without group tabs the column is focused in the grid of all groups.
+    editor->ActivePage()->ShowStfGroups->click();
+    TUiHarness::Process();
+    ASSERT_FALSE(editor->ActivePage()->ShowStfGroups->isChecked());
+    search(choose(u"SMPDATE"_s));
+    EXPECT_EQ(focusedName(), u"SMPDATE"_s);
+    search(choose(u"LEVEL"_s));
+    EXPECT_EQ(focusedName(), u"LEVEL"_s);
+
+    // A record that cannot be left: its message, no picker.
+    Click(*editor, u"TB_Edit"_s);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    view->FocusedKolvexRecord()->SetValue(kLevel, u"not a number"_s);
+    ASSERT_FALSE(editor->CanLeaveRecord(false, true));
+    QMenu* menu = editor->EditGrid()->HeaderMenuPopup(view, view->FocusedFieldIndex());
+    QAction* entry = menu ? menu->findChild<QAction*>(u"KolvexMenuSearchCol"_s) : nullptr;
+    ASSERT_NE(entry, nullptr);
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) { static_cast<QDialog*>(dialog)->reject(); });
+    entry->trigger();
+    TUiHarness::Process();
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_NE(driver.Records().at(0).ClassName, u"TKFRM_DLG_EditMakro"_s) << "the picker stays closed";
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
     view->CancelEdit();
 }
 
