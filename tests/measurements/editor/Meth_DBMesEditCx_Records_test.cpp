@@ -16,6 +16,7 @@
 #include "core/util/KolvexColor.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_ProjectParams.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "lab/TK_DataEditNodeInfo.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
@@ -36,6 +37,11 @@
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
+#include "projects/TK_DatabaseProject.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "tests/projects/KolvexObject_fixture.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_FieldValidate.h"
@@ -149,6 +155,20 @@ protected:
     }
 };
 
+// The editor that reads the objects of measuring points from the test's project.
+class TObjectEditor : public TMES_Editor {
+    Q_OBJECT
+public:
+    using TMES_Editor::TMES_Editor;
+    static inline TKClass_DatabaseProject* Project = nullptr;
+
+protected:
+    TKClass_DatabaseProject* MesPointProject(const QString& PrjID) override
+    {
+        return Project && Project->ProjectParams()->PrjID() == PrjID ? Project : nullptr;
+    }
+};
+
 // The object data editor as the measurement editor sees it: in edit mode or not, and whether it
 // ends its edit mode when asked.
 class TFakeObjectEditor : public TKolvexMethodForm {
@@ -223,6 +243,7 @@ protected:
         FSteps->Start(kstp_UserInterface);
         Handler().RegisterMethodClasses();
         Handler().RegisterMethod(kFailingEditor, {MethodClassOf<TFailingEditor>(), CWS_NoModal, MPS_All});
+        Handler().RegisterMethod(kObjectEditor, {MethodClassOf<TObjectEditor>(), CWS_NoModal, MPS_All});
         TFailingEditor::FailAt = 0;
         TFailingEditor::Writes = 0;
         PrepareLoaded();
@@ -260,6 +281,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", FOldXdg);
     }
     static constexpr TMethodIdent kFailingEditor = TMethodIdent(CWT_MESEditor + 5101);
+    static constexpr TMethodIdent kObjectEditor = TMethodIdent(CWT_MESEditor + 5102);
 
     TKolvexMethodHandler& Handler() { return FUi.Main()->MethodHandler(); }
     TKRecordingInteraction& Interaction() { return FUi.Interaction(); }
@@ -1183,6 +1205,66 @@ TEST_P(MesRecordEditingTest, SearchFieldFocusesTheChosenColumnOnItsGroupsTab)
     EXPECT_NE(driver.Records().at(0).ClassName, u"TKFRM_DLG_EditMakro"_s) << "the picker stays closed";
     EXPECT_TRUE(driver.Unexpected().isEmpty());
     view->CancelEdit();
+}
+
+// An update post on a data type with the laboratory work status marks the measuring point's
+// sample in progress in the object's sample table.
+TEST_P(MesRecordEditingTest, AnUpdatePostMarksTheSampleOfTheMeasuringPointInProgress)
+{
+    SQLITE_ONLY();
+    // The object type TESTBOR whose samples carry a work status, object 1 of PRJ001 with the
+    // sample of the measuring point.
+    TKOwned<TKClass_ObjectTypeDefinitions> types = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    BuildTestObjectType(*types);
+    TKClass_TableStructure* samples = types->GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s);
+    ASSERT_NE(samples, nullptr);
+    samples->FieldDefs()->AddField(u"SMP_COND"_s, u"N"_s, 4, 0, quint16(samples->FieldDefs()->Count() + 1), 0,
+                                   u"smp_cond"_s);
+    const QString invidColumn = samples->FieldDefs()->GetFieldDef(2)->Field_Name();
+    ASSERT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, types.get(), false), 1);
+    Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
+    AddObject(u"PRJ001"_s, 1, u"TESTBOR"_s, u"PRJ0010001???000"_s);
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME) VALUES ('PRJ001', 1, 1, 'North')"_s.arg(T(u"LOC_GD_MAIN"_s)));
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, %2, SMP_COND) VALUES ('PRJ001', 1, 1, '%3', 1)"_s
+            .arg(T(u"LOC_SAMPLES"_s), invidColumn, Point(1)));
+    TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+    project->ProjectParams()->SetPrjID(u"PRJ001"_s);
+    project->SetDatabase(&Db());
+    TObjectEditor::Project = project.get();
+    const auto condition = [&] {
+        return Scalar(u"SELECT SMP_COND FROM %1 WHERE %2 = '%3'"_s.arg(T(u"LOC_SAMPLES"_s), invidColumn, Point(1)));
+    };
+
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s});
+    const struct {
+        const char* Name;
+        bool LabCondition;
+        QString Before;
+        QString After;
+    } cases[] = {
+        {"without the laboratory work status", false, u"1"_s, u"1"_s},
+        {"created becomes in progress", true, u"1"_s, u"2"_s},
+        {"validated goes back to in progress", true, u"3"_s, u"2"_s},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        Run(u"UPDATE %1 SET SMP_COND = %2"_s.arg(T(u"LOC_SAMPLES"_s), row.Before));
+        DataType(u"GWS"_s).SetOptionBit(TKClass_MeasurementDataType::OptLabCondition, row.LabCondition);
+        TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}), kObjectEditor);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        Click(*editor, u"TB_Edit"_s);
+        TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+        view->SetFocusedKolvexRecordIndex(0);
+        TypeIntoCell(view, kLevel, u"7"_s);
+        Click(*editor, u"TB_Save"_s);
+        EXPECT_EQ(view->EditState(), kces_Browse);
+        EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(kLevel).toDouble(), 7.0);
+        EXPECT_EQ(condition().toInt(), row.After.toInt());
+        editor->Free();
+        TUiHarness::Process();
+    }
+    TObjectEditor::Project = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
