@@ -690,6 +690,30 @@ QString TKClass_MeasurementDataType::ParameterReference(const QString& FieldName
     return Prefix + Code() + (Prefix.isEmpty() ? QStringLiteral(":") : QStringLiteral(": ")) + FieldName;
 }
 
+bool TKClass_MeasurementDataType::BuildParameterTree(TK_Kolvex*, qint32, TKClass_KolvexTree* Tree, QString& InfoHint)
+{
+    InfoHint.clear();
+    if (!Tree)
+        return true;
+    constexpr qint32 kFieldImage = 110;
+    const auto add = [Tree](const TKClass_FieldDef& field) {
+        const QString caption = field.Field_Long().isEmpty() ? field.Field_Name() : field.Field_Long();
+        Tree->AddNameDescriptorNode(nullptr, caption, field.Field_Name(), kFieldImage,
+                                    const_cast<TKClass_FieldDef*>(&field));
+    };
+    for (const char16_t* name : {u"SMPNAME", u"SMPDATE", u"SMPTIME"}) {
+        const QString field = QString::fromUtf16(name);
+        if ((field == u"SMPNAME" && Option_WithoutName()) || (field == u"SMPDATE" && Option_WithoutDateTime()) ||
+            (field == u"SMPTIME" && Option_WithoutTime()))
+            continue;
+        if (const TKClass_FieldDef* def = TK_MeasurementDataType_impl::SystemFieldDef(field))
+            add(*def);
+    }
+    for (const TKClass_FieldDef* param : Parameters())
+        add(*param);
+    return true;
+}
+
 void TKClass_MeasurementDataType::BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode,
                                                   quint32 Option, const QString& Prefix) const
 {

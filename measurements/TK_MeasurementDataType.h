@@ -267,6 +267,11 @@ public:
                          const QString& Prefix) const;
     // The descriptor of a field node of BuildParameters.
     QString ParameterReference(const QString& FieldName, const QString& Prefix) const;
+    // The field picker's tree: a top-level node per field a user edits (the sample fields the
+    // data type has, then the parameters in group order), "long name [name]" with the field's
+    // definition as data; a sample field without a system definition is left out.
+    bool BuildParameterTree(TK_Kolvex* PropKolvex, qint32 PropID, TKClass_KolvexTree* Tree,
+                            QString& InfoHint) override;
 
     // --- Measurement programs and comparison lists.
     // By name ignoring case; none when absent.

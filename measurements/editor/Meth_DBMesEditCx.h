@@ -299,6 +299,9 @@ public:
                                 qint32 FieldIndex, quint32& Color);
     bool GGrid_OnCellXColor(TKolvexCxTableView* View, TKClass_Record* Record, const TKClass_FieldDef* FieldDef,
                             qint32 FieldIndex, quint32& Color);
+    // The field picker over the view's data type; the chosen field's column is focused (on
+    // its group's tab when the page shows parameter groups).
+    void GGrid_OnSearchColumnEvent(TKolvexCxTableView* View);
 
 protected:
     // Writes or deletes one record of a data type in the database (every write of the record
@@ -400,6 +403,7 @@ private:
     void MarkSampleInProgress(TKClass_Record& Record, const TKClass_MeasurementDataType& DataType);
     bool CalculateFormulas(TKClass_MeasurementDataType& DataType, TKClass_Record& Record, bool FillPage);
     TKolvexCxTableView* ViewOfDataType(const TKClass_MeasurementDataType* DataType) const;
+    void FocusSearchedField(const QString& FieldName, bool SelectGroup);
     TKOwned<TKClass_Record> FOriginalRecord;
     QString FLastInfoINVID;
     TKOwned<TKClass_KolvexObject> FKolvexObject;

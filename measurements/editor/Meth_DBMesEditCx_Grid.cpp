@@ -614,16 +614,20 @@ void TMES_Editor::UpdateExtValueFrame(TKolvexCxTableView* View, TKClass_Record* 
 
 void TMES_Editor::HandleKolvexMessage(quint16 Ident, qintptr First, qintptr Second)
 {
-    // A frame on the page changed the extension of the grid's record: saved with the record.
+    // A frame on the page changed the grid's record: its extension (saved with the record) or,
+    // through a command, its values (the record and its master are recalculated).
     if (Ident != KolvexGClassPropertyChangeMessage() || First != 100 ||
-        Second != TKFRM_MesValueExtension::kValueChanged)
+        (Second != TKFRM_MesValueExtension::kValueChanged && Second != TKFRM_MesValueExtension::kRecordChanged))
         return;
     TMES_EditorPage* page = ActivePage();
     TKClass_Record* record = page ? page->ExtMesValFrame->CurrentRecord() : nullptr;
     if (!record || !FEditGrid || !EditPressed())
         return;
     record->SetRecordState(trst_update);
-    FEditGrid->State_SetEditModified();
+    if (Second == TKFRM_MesValueExtension::kRecordChanged)
+        RecordChangedByCommand(record);
+    else
+        FEditGrid->State_SetEditModified();
 }
 
 TKClass_MeasurementDataType* TMES_Editor::ViewDataType(const TKolvexCxTableView* View) const

@@ -24,6 +24,7 @@
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MeasurementInvType.h"
+#include "measurements/TK_MeasurementParameterGroup.h"
 #include "measurements/TK_Plausibility.h"
 #include "measurements/data/TK_MacroParser.h"
 #include "measurements/data/TK_MesdataData.h"
@@ -41,13 +42,17 @@
 #include "tables/TK_TableData.h"
 #include "ui/forms/KolvexMethodWindows.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
+#include "ui/frames/TKFRM_DLG_EditMakro.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 #include "ui/grid/KolvexCxTreeList.h"
 #include "ui/grid/TKolvexCxDataSource.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
+#include <QtCore/QMetaObject>
 #include <QtGui/QColor>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -72,6 +77,7 @@ constexpr quint16 kRecMsgEdit = 2427;               // "Edit"
 constexpr quint16 kRecMsgCannotModify = 2140;       // "This object cannot be modified."
 constexpr quint16 kRecMsgAddObjects = 2393;         // "Add objects"
 constexpr quint16 kRecMsgAddingData = 11220;        // "Adding measurement data ..."
+constexpr quint16 kRecMsgSearchField = 6463;        // "Search field"
 
 constexpr qint32 kFieldINVID = 0;
 constexpr qint32 kFieldINVTYPE = 1;
@@ -176,6 +182,7 @@ void TMES_Editor::ConnectRecordEditing(TKolvexCxGrid& Grid)
                                       qint32 field, quint32& color) {
         return GGrid_OnCellXColor(view, record, def, field, color);
     };
+    Grid.FGGrid_OnSearchColumnEvent = [this](TKolvexCxTableView* view) { GGrid_OnSearchColumnEvent(view); };
     // A grid built while the button is pressed (page, program or group change) is edited too.
     if (EditPressed() && !IsReadOnlyPage())
         Grid.BeginDataEdit();
@@ -220,6 +227,47 @@ void TMES_Editor::ListValueSelectionChanged()
     bool ok = false;
     const qint32 field = items.first()->data(0, Qt::UserRole).toInt(&ok);
     if (ok && view->ViewColumnOfField(field) >= 0)
+        view->SetFocusedFieldIndex(field);
+}
+
+void TMES_Editor::GGrid_OnSearchColumnEvent(TKolvexCxTableView* View)
+{
+    TKClass_MeasurementDataType* type = ViewDataType(View);
+    if (!type || !CanLeaveRecord(true, true))
+        return;
+    TKClass_FieldDef* field = EditMakroDialogDataType(type, 0, MessageText(kRecMsgSearchField), GetCenterPos());
+    if (!field)
+        return;
+    TMES_EditorPage* page = ActivePage();
+    const bool selectGroup = type->INFO_IsRootDataType() && page && page->ShowStfGroups->isChecked();
+    // A group change rebuilds the grid that raised the event: continue after it returned.
+    QMetaObject::invokeMethod(
+        this, [this, name = field->Field_Name(), selectGroup] { FocusSearchedField(name, selectGroup); },
+        Qt::QueuedConnection);
+}
+
+void TMES_Editor::FocusSearchedField(const QString& FieldName, bool SelectGroup)
+{
+    if (SelectGroup) {
+        TMES_EditorPage* page = ActivePage();
+        TKClass_MeasurementParameterGroups* groups = page ? page->DataType->GetMeasurementParameterGroups() : nullptr;
+        QString code;
+        for (qsizetype g = 0; groups && groups->Group(g) && code.isEmpty(); ++g) {
+            if (groups->Group(g)->GetParamDefs()->FindFieldDef(FieldName))
+                code = groups->Group(g)->Code();
+        }
+        int tab = -1;
+        for (int i = 0; !code.isEmpty() && i < page->StfGroups->count() && tab < 0; ++i) {
+            if (RecSameText(page->StfGroups->tabData(i).toString(), code))
+                tab = i;
+        }
+        if (tab < 0)
+            return;
+        page->StfGroups->setCurrentIndex(tab);
+    }
+    TKolvexCxTableView* view = FEditGrid ? FEditGrid->FocusedKolvexTableView() : nullptr;
+    const qint32 field = view ? view->FindColumnByFieldName(FieldName) : -1;
+    if (field >= 0)
         view->SetFocusedFieldIndex(field);
 }
 

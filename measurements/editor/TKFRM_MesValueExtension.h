@@ -23,6 +23,8 @@ class TKFRM_MesValueExtension : public QWidget {
 public:
     // The change code the frame reports when it changed the record's extension.
     static constexpr qint32 kValueChanged = 300;
+    // The change code of a command that changed the record's values: the record is recalculated.
+    static constexpr qint32 kRecordChanged = 301;
 
     explicit TKFRM_MesValueExtension(QWidget* Parent = nullptr);
 

@@ -360,6 +360,52 @@ TEST_F(MeasurementModelOperationsTest, DataTypeTreeWithGroupsAndSubDataTypes)
     EXPECT_EQ(lines.at(5), u"  pH value   [L01:PH]"_s);
 }
 
+// The field picker over a data type lists the fields a user edits, each with its definition.
+TEST_F(MeasurementModelOperationsTest, TheFieldPickerTreeHoldsTheSampleFieldsAndParameters)
+{
+    using D = TKClass_MeasurementDataType;
+    const struct {
+        const char* Name;
+        quint32 Options;
+        QStringList Fields;
+    } cases[] = {
+        {"all sample fields", 0, {u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"TEMP"_s, u"PH"_s, u"NOTE"_s}},
+        {"without time", 1u << D::OptWithoutTime, {u"SMPNAME"_s, u"SMPDATE"_s, u"TEMP"_s, u"PH"_s, u"NOTE"_s}},
+        {"without name, date and time", (1u << D::OptWithoutName) | (1u << D::OptWithoutDateTime),
+         {u"TEMP"_s, u"PH"_s, u"NOTE"_s}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        L01().SetOptions(row.Options);
+        TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        QString info = u"stale"_s;
+        ASSERT_TRUE(L01().BuildParameterTree(&L01(), 0, tree.get(), info));
+        EXPECT_TRUE(info.isEmpty());
+        ASSERT_EQ(tree->Items()->Count(), row.Fields.size());
+        for (qsizetype i = 0; i < row.Fields.size(); ++i) {
+            const TKClass_KolvexTreeNode* node = tree->Items()->Node(i);
+            EXPECT_FALSE(node->HasChildren());
+            EXPECT_TRUE(node->Text().endsWith(u"   ["_s + row.Fields.at(i) + u']')) << node->Text().toStdString();
+            const TKClass_FieldDef* def = L01().FIELDDEFS_DATTYPE_FindFieldDef(row.Fields.at(i));
+            ASSERT_NE(def, nullptr);
+            EXPECT_EQ(node->Data(), def) << "the field's own definition";
+        }
+    }
+    L01().SetOptions(0);
+    TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    QString info;
+    L01().BuildParameterTree(&L01(), 0, tree.get(), info);
+    EXPECT_EQ(tree->Items()->Node(3)->Text(), u"Temperature   [TEMP]"_s);
+
+    // A sub data type offers its own fields only.
+    TKClass_MeasurementDataType* sieve = Description->DATATYPE_COMPLEX_FindDataType(u"K79"_s);
+    ASSERT_NE(sieve, nullptr);
+    sieve->SetOptions((1u << D::OptWithoutName) | (1u << D::OptWithoutDateTime));
+    TKOwned<TKClass_KolvexTree> sub = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    sieve->BuildParameterTree(sieve, 0, sub.get(), info);
+    EXPECT_EQ(Dump(*sub), QStringList{u"Mesh   [MESH]"_s});
+}
+
 TEST_F(MeasurementModelOperationsTest, TreeOfAMeasuringPointTypeHoldsItsRootDataTypes)
 {
     TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();

@@ -16,6 +16,7 @@
 #include "core/util/KolvexColor.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_ProjectParams.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "lab/TK_DataEditNodeInfo.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
@@ -32,9 +33,15 @@
 #include "measurements/TK_MeasurementParameterGroup.h"
 #include "measurements/TK_Plausibility.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
+#include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
+#include "projects/TK_DatabaseProject.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "tests/projects/KolvexObject_fixture.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_FieldValidate.h"
@@ -45,8 +52,11 @@
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
+#include "ui/forms/KolvexMessageChannel.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
+#include "ui/frames/TKFRM_DLG_EditMakro.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
@@ -54,10 +64,14 @@
 #include <QtGui/QColor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -141,6 +155,20 @@ protected:
     }
 };
 
+// The editor that reads the objects of measuring points from the test's project.
+class TObjectEditor : public TMES_Editor {
+    Q_OBJECT
+public:
+    using TMES_Editor::TMES_Editor;
+    static inline TKClass_DatabaseProject* Project = nullptr;
+
+protected:
+    TKClass_DatabaseProject* MesPointProject(const QString& PrjID) override
+    {
+        return Project && Project->ProjectParams()->PrjID() == PrjID ? Project : nullptr;
+    }
+};
+
 // The object data editor as the measurement editor sees it: in edit mode or not, and whether it
 // ends its edit mode when asked.
 class TFakeObjectEditor : public TKolvexMethodForm {
@@ -215,6 +243,7 @@ protected:
         FSteps->Start(kstp_UserInterface);
         Handler().RegisterMethodClasses();
         Handler().RegisterMethod(kFailingEditor, {MethodClassOf<TFailingEditor>(), CWS_NoModal, MPS_All});
+        Handler().RegisterMethod(kObjectEditor, {MethodClassOf<TObjectEditor>(), CWS_NoModal, MPS_All});
         TFailingEditor::FailAt = 0;
         TFailingEditor::Writes = 0;
         PrepareLoaded();
@@ -252,6 +281,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", FOldXdg);
     }
     static constexpr TMethodIdent kFailingEditor = TMethodIdent(CWT_MESEditor + 5101);
+    static constexpr TMethodIdent kObjectEditor = TMethodIdent(CWT_MESEditor + 5102);
 
     TKolvexMethodHandler& Handler() { return FUi.Main()->MethodHandler(); }
     TKRecordingInteraction& Interaction() { return FUi.Interaction(); }
@@ -1026,6 +1056,215 @@ TEST_P(MesRecordEditingTest, ALanguageChangeRefillsTheIonBalance)
     pane->IonenBilanz->clear();
     editor->LanguageChanged();
     EXPECT_FALSE(pane->IonenBilanz->toPlainText().isEmpty());
+}
+
+// The extension frame's messages about the grid's record: in edit mode a changed extension (300)
+// marks the record for saving, values changed by a command (301) also recalculate it; outside
+// edit mode and with other codes nothing happens.
+TEST_P(MesRecordEditingTest, TheExtensionFramesMessagesMarkOrRecalculateTheRecord)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s, u"3"_s});
+    AddFormula(*SystemType(u"GWS"_s), u"$GWS:LEVEL$ * 2"_s, u"TEMP"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    view->SetFocusedFieldIndex(kLevel);
+    TUiHarness::Process();
+    TKClass_Record* record = view->FocusedKolvexRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(editor->ActivePage()->ExtMesValFrame->CurrentRecord(), record);
+    const struct {
+        const char* Name;
+        bool Edit;
+        qint32 Code;
+        TRecordState State;
+        double Temp;
+    } cases[] = {
+        {"values changed outside edit mode", false, TKFRM_MesValueExtension::kRecordChanged, trst_read, 3.0},
+        {"another change code", true, 302, trst_read, 3.0},
+        {"extension changed", true, TKFRM_MesValueExtension::kValueChanged, trst_update, 3.0},
+        {"values changed by a command", true, TKFRM_MesValueExtension::kRecordChanged, trst_update, 8.0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        if (row.Edit != editor->EditPressed())
+            Click(*editor, u"TB_Edit"_s);
+        ASSERT_EQ(editor->EditPressed(), row.Edit);
+        // A command of the frame changed the level.
+        record->SetValue(kLevel, u"4"_s);
+        record->SetValue(kTemp, u"3"_s);
+        record->SetRecordState(trst_read);
+        TKolvexFrameHandler* handler = editor->FrameHandler();
+        ASSERT_NE(handler, nullptr);
+        PostKolvexMessage(handler->MsgHandler(), handler->MsgIdent(), 100, row.Code);
+        TUiHarness::Process();
+        EXPECT_EQ(record->RecordState(), row.State);
+        EXPECT_EQ(record->GetValue(kTemp).toDouble(), row.Temp);
+    }
+    view->CancelEdit();
+}
+
+// The header menu's field search: the picker lists the data type's fields; the chosen field's
+// column is focused, on the tab of its parameter group when the page shows the groups. A field
+// of no group, a cancelled picker or a record that cannot be left change nothing.
+TEST_P(MesRecordEditingTest, SearchFieldFocusesTheChosenColumnOnItsGroupsTab)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s, u"3"_s});
+    // TEMP in a second group "Quality".
+    TKClass_MeasurementDataType& type = DataType(u"GWS"_s);
+    TKClass_FieldDefs* levels = type.GetMeasurementParameterGroups()->Group(0)->GetParamDefs();
+    TKClass_FieldDefs* quality =
+        type.GetMeasurementParameterGroups()->AddGroup(u"G02"_s, u"Quality"_s, 0)->GetParamDefs();
+    quality->AddClassCopyToCollection(levels->FindFieldDef(u"TEMP"_s));
+    levels->RemoveField(u"TEMP"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    QTabBar* tabs = editor->ActivePage()->StfGroups;
+    ASSERT_EQ(tabs->count(), 2);
+    tabs->setCurrentIndex(0);
+    TUiHarness::Process();
+    ASSERT_EQ(tabs->tabData(tabs->currentIndex()).toString(), u"G01"_s);
+
+    // Opens the picker from the header menu of the root view; Pick answers it.
+    const auto search = [&](const std::function<void(TKFRM_DLG_EditMakro*)>& pick) {
+        TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+        QMenu* menu = editor->EditGrid()->HeaderMenuPopup(view, view->FocusedFieldIndex());
+        QAction* entry = menu ? menu->findChild<QAction*>(u"KolvexMenuSearchCol"_s) : nullptr;
+        ASSERT_NE(entry, nullptr);
+        TModalDialogDriver driver;
+        QStringList offered;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+            auto* picker = qobject_cast<TKFRM_DLG_EditMakro*>(dialog);
+            ASSERT_NE(picker, nullptr) << record.ClassName.toStdString();
+            EXPECT_EQ(record.Title, u"Search field"_s);
+            for (TKolvexCxTreeListNode* node : picker->ParameterList->AllNodes())
+                offered.append(node->text(1));
+            pick(picker);
+        });
+        entry->trigger();
+        TUiHarness::Process();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(offered.contains(u"TEMP"_s) && offered.contains(u"LEVEL"_s) && offered.contains(u"SMPDATE"_s))
+            << offered.join(u',').toStdString();
+    };
+    const auto choose = [](const QString& name) {
+        return [name](TKFRM_DLG_EditMakro* picker) {
+            TKolvexCxTreeListNode* node = picker->ParameterList->FindNode(name, 1, stst_CaseSensitive);
+            ASSERT_NE(node, nullptr) << name.toStdString();
+            picker->ParameterList->setCurrentItem(node);
+            QTest::mouseClick(picker->ButtonOK, Qt::LeftButton);
+        };
+    };
+    const auto focusedName = [&] {
+        TKClass_FieldDef* field = editor->EditGrid()->FocusedKolvexTableView()->FocusedField();
+        return field ? field->Field_Name() : QString();
+    };
+    editor->EditGrid()->KolvexRootLevelView()->SetFocusedFieldIndex(
+        editor->EditGrid()->KolvexRootLevelView()->FindColumnByFieldName(u"DEPTH"_s));
+    ASSERT_EQ(focusedName(), u"DEPTH"_s);
+
+    search(choose(u"TEMP"_s));
+    EXPECT_EQ(tabs->tabData(tabs->currentIndex()).toString(), u"G02"_s) << "the tab of TEMP's group";
+    EXPECT_EQ(focusedName(), u"TEMP"_s);
+
+    search(choose(u"SMPDATE"_s));
+    EXPECT_EQ(tabs->tabData(tabs->currentIndex()).toString(), u"G02"_s);
+    EXPECT_EQ(focusedName(), u"TEMP"_s) << "a field of no group ends the search";
+
+    search([](TKFRM_DLG_EditMakro* picker) { QTest::mouseClick(picker->ButtonCancel, Qt::LeftButton); });
+    EXPECT_EQ(focusedName(), u"TEMP"_s);
+
+    // Without group tabs the column is focused in the grid of all groups.
+    editor->ActivePage()->ShowStfGroups->click();
+    TUiHarness::Process();
+    ASSERT_FALSE(editor->ActivePage()->ShowStfGroups->isChecked());
+    search(choose(u"SMPDATE"_s));
+    EXPECT_EQ(focusedName(), u"SMPDATE"_s);
+    search(choose(u"LEVEL"_s));
+    EXPECT_EQ(focusedName(), u"LEVEL"_s);
+
+    // A record that cannot be left: its message, no picker.
+    Click(*editor, u"TB_Edit"_s);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    view->FocusedKolvexRecord()->SetValue(kLevel, u"not a number"_s);
+    ASSERT_FALSE(editor->CanLeaveRecord(false, true));
+    QMenu* menu = editor->EditGrid()->HeaderMenuPopup(view, view->FocusedFieldIndex());
+    QAction* entry = menu ? menu->findChild<QAction*>(u"KolvexMenuSearchCol"_s) : nullptr;
+    ASSERT_NE(entry, nullptr);
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) { static_cast<QDialog*>(dialog)->reject(); });
+    entry->trigger();
+    TUiHarness::Process();
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_NE(driver.Records().at(0).ClassName, u"TKFRM_DLG_EditMakro"_s) << "the picker stays closed";
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    view->CancelEdit();
+}
+
+// An update post on a data type with the laboratory work status marks the measuring point's
+// sample in progress in the object's sample table.
+TEST_P(MesRecordEditingTest, AnUpdatePostMarksTheSampleOfTheMeasuringPointInProgress)
+{
+    SQLITE_ONLY();
+    // The object type TESTBOR whose samples carry a work status, object 1 of PRJ001 with the
+    // sample of the measuring point.
+    TKOwned<TKClass_ObjectTypeDefinitions> types = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    BuildTestObjectType(*types);
+    TKClass_TableStructure* samples = types->GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s);
+    ASSERT_NE(samples, nullptr);
+    samples->FieldDefs()->AddField(u"SMP_COND"_s, u"N"_s, 4, 0, quint16(samples->FieldDefs()->Count() + 1), 0,
+                                   u"smp_cond"_s);
+    const QString invidColumn = samples->FieldDefs()->GetFieldDef(2)->Field_Name();
+    ASSERT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, types.get(), false), 1);
+    Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
+    AddObject(u"PRJ001"_s, 1, u"TESTBOR"_s, u"PRJ0010001???000"_s);
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME) VALUES ('PRJ001', 1, 1, 'North')"_s.arg(T(u"LOC_GD_MAIN"_s)));
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, %2, SMP_COND) VALUES ('PRJ001', 1, 1, '%3', 1)"_s
+            .arg(T(u"LOC_SAMPLES"_s), invidColumn, Point(1)));
+    TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+    project->ProjectParams()->SetPrjID(u"PRJ001"_s);
+    project->SetDatabase(&Db());
+    TObjectEditor::Project = project.get();
+    const auto condition = [&] {
+        return Scalar(u"SELECT SMP_COND FROM %1 WHERE %2 = '%3'"_s.arg(T(u"LOC_SAMPLES"_s), invidColumn, Point(1)));
+    };
+
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s});
+    const struct {
+        const char* Name;
+        bool LabCondition;
+        QString Before;
+        QString After;
+    } cases[] = {
+        {"without the laboratory work status", false, u"1"_s, u"1"_s},
+        {"created becomes in progress", true, u"1"_s, u"2"_s},
+        {"validated goes back to in progress", true, u"3"_s, u"2"_s},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        Run(u"UPDATE %1 SET SMP_COND = %2"_s.arg(T(u"LOC_SAMPLES"_s), row.Before));
+        DataType(u"GWS"_s).SetOptionBit(TKClass_MeasurementDataType::OptLabCondition, row.LabCondition);
+        TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}), kObjectEditor);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        Click(*editor, u"TB_Edit"_s);
+        TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+        view->SetFocusedKolvexRecordIndex(0);
+        TypeIntoCell(view, kLevel, u"7"_s);
+        Click(*editor, u"TB_Save"_s);
+        EXPECT_EQ(view->EditState(), kces_Browse);
+        EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(kLevel).toDouble(), 7.0);
+        EXPECT_EQ(condition().toInt(), row.After.toInt());
+        editor->Free();
+        TUiHarness::Process();
+    }
+    TObjectEditor::Project = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordEditingTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
