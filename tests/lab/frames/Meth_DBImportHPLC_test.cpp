@@ -27,6 +27,7 @@
 #include "tests/support/ModalDialogDriver.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlError>
@@ -404,8 +405,8 @@ TEST_F(ImportHPLCTest, TickingATabUnticksTheSamePanelInTheOtherAndReloadingClear
             auto* files = qobject_cast<QFileDialog*>(dialog);
             ASSERT_NE(files, nullptr);
             filters = files->nameFilters();
-            files->selectFile(original);
-            static_cast<QDialog*>(files)->accept();
+            // Typed as a user would: selectFile() races the file model's loading.
+            ChooseInFileDialog(dialog, QFileInfo(original).absolutePath(), QFileInfo(original).fileName());
         });
         QTest::mouseClick(form.OpenButton(1), Qt::LeftButton);
         ProcessEvents();

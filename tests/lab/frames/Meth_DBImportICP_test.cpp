@@ -26,6 +26,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlError>
@@ -277,8 +278,8 @@ TEST_F(ImportICPTest, SamplesPairByLabIdOrByHandAndUndoReturnsThem)
             auto* files = qobject_cast<QFileDialog*>(dialog);
             ASSERT_NE(files, nullptr);
             filters = files->nameFilters();
-            files->selectFile(file);
-            static_cast<QDialog*>(files)->accept();
+            // Typed as a user would: selectFile() races the file model's loading.
+            ChooseInFileDialog(dialog, QFileInfo(file).absolutePath(), QFileInfo(file).fileName());
         });
         QTest::mouseClick(form.SpeedSelDir, Qt::LeftButton);
         ProcessEvents();
