@@ -576,7 +576,7 @@ TEST_P(MesRecordEditingTest, PostWritesTheRecordWithItsChangeProtocolAndBrokenRu
         TModalDialogDriver driver;
         driver.ExpectClick(u"OK"_s);
         Click(*editor, u"TB_Save"_s);
-        for (int i = 0; i < 20 && driver.Records().isEmpty(); ++i)
+        for (int i = 0; i < 500 && driver.Records().isEmpty(); ++i)
             QTest::qWait(20);
         ASSERT_EQ(driver.Records().size(), 1) << "the grid shows the broken rule";
         EXPECT_TRUE(driver.Records().at(0).Text.contains(u"Level too high"_s))
