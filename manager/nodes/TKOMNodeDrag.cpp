@@ -1,9 +1,12 @@
 #include "manager/nodes/TKOMNodeDrag.h"
 
+#include "ui/controls/KolvexVisComponents.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QList>
 #include <QtCore/QMimeData>
+#include <QtWidgets/QTreeWidget>
 
 namespace TKOMNodeDrag_impl {
 namespace {
@@ -62,4 +65,14 @@ TKOM_Elementar* KOMFindNodeBySerial(TKOM_Elementar& Root, quint64 Serial)
 TKOM_Elementar* KOMNodeOfMimeData(const QMimeData* Data, TKOM_Elementar& Root)
 {
     return KOMFindNodeBySerial(Root, KOMNodeSerialOfMimeData(Data));
+}
+
+TKOM_Elementar* KOMSelectedNodeOfMimeData(const QMimeData* Data, TKOM_Elementar& Root)
+{
+    TKOM_Elementar* node = KOMNodeOfMimeData(Data, Root);
+    if (!node)
+        return nullptr;
+    auto* item = TKolvexTreeNode::FromHandle(node->TreeNodeUI());
+    const QTreeWidget* view = item ? item->treeWidget() : nullptr;
+    return view && view->currentItem() == item ? node : nullptr;
 }

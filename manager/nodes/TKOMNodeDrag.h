@@ -23,3 +23,5 @@ TKOM_Elementar* KOMFindNodeBySerial(TKOM_Elementar& Root, quint64 Serial);
 // The dragged node, looked up in the tree of Root; none when the data are no node of this
 // process or the node is gone.
 TKOM_Elementar* KOMNodeOfMimeData(const QMimeData* Data, TKOM_Elementar& Root);
+// The dragged node while its tree item is the current item of its tree; none otherwise.
+TKOM_Elementar* KOMSelectedNodeOfMimeData(const QMimeData* Data, TKOM_Elementar& Root);

@@ -59,15 +59,6 @@ int SelectedCount(const TKolvexListView* list)
     return count;
 }
 
-// The node whose tree item is the current item of its tree.
-bool SelectedInItsTree(const TKOM_Elementar& Node, const QObject*& Tree)
-{
-    auto* item = TKolvexTreeNode::FromHandle(Node.TreeNodeUI());
-    QTreeWidget* view = item ? item->treeWidget() : nullptr;
-    Tree = view;
-    return view && view->currentItem() == item;
-}
-
 } // namespace
 } // namespace TKFRM_MObjectFrameParams_impl
 
@@ -294,9 +285,7 @@ TKOM_Elementar* TKFRM_MObjectFrameParams::DraggedNode(const QMimeData* Data) con
     TKOM_Elementar* root = DragNodeRoot;
     if (!root && ParentFrameHandler())
         root = ParentFrameHandler()->KOMDB_Databases;
-    TKOM_Elementar* node = root ? KOMNodeOfMimeData(Data, *root) : nullptr;
-    const QObject* tree = nullptr;
-    return node && SelectedInItsTree(*node, tree) ? node : nullptr;
+    return root ? KOMSelectedNodeOfMimeData(Data, *root) : nullptr;
 }
 
 bool TKFRM_MObjectFrameParams::CanDrop(const QMimeData* Data, const QObject* Source) const

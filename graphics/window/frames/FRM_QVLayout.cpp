@@ -69,14 +69,6 @@ int SelectedCount(const TKolvexListView* list)
     return count;
 }
 
-// The node whose tree item is the current item of its tree.
-bool SelectedInItsTree(const TKOM_Elementar& Node)
-{
-    auto* item = TKolvexTreeNode::FromHandle(Node.TreeNodeUI());
-    const QTreeWidget* view = item ? item->treeWidget() : nullptr;
-    return view && view->currentItem() == item;
-}
-
 TKClass_KQResultObjects* HitsOf(const TKClass_QVLayout* Layout)
 {
     TKClass_KQResult* result = Layout ? Layout->KOMObjects() : nullptr;
@@ -406,8 +398,7 @@ TKOM_Elementar* TKFRM_QVLayout::DraggedNode(const QMimeData* Data) const
     TKOM_Elementar* root = DragNodeRoot;
     if (!root && ParentFrameHandler())
         root = ParentFrameHandler()->KOMDB_Databases;
-    TKOM_Elementar* node = root ? KOMNodeOfMimeData(Data, *root) : nullptr;
-    return node && SelectedInItsTree(*node) ? node : nullptr;
+    return root ? KOMSelectedNodeOfMimeData(Data, *root) : nullptr;
 }
 
 bool TKFRM_QVLayout::CanDrop(const QMimeData* Data, Qt::KeyboardModifiers Keys) const
