@@ -15,6 +15,7 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/charts/frames/GraphicsChartsFrames.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/logs/GraphicsLogsStart.h"
@@ -80,6 +81,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsDocumentFramesStartupSteps(steps);
     RegisterQueriesFramesStartupSteps(steps);
     RegisterGraphicsLogsFramesStartupSteps(steps);
+    RegisterGraphicsChartsFramesStartupSteps(steps);
     RegisterGraphicsWindowStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);

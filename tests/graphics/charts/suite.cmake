@@ -2,7 +2,7 @@
 # time axis, loaded and saved inside graphic documents (with the document tests' records written
 # byte by byte and their recording sink, and the recording tree-view handler of the object model's
 # tests).
-kolvex_add_test(graphics_charts DIR tests/graphics/charts
+kolvex_add_test(graphics_charts DIR tests/graphics/charts EXCLUDE frames
                 LINK Kolvex::graphics_charts Kolvex::graphics_document kolvex_testsupport_messages)
 target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/TK_Graphic_fixture.cpp
