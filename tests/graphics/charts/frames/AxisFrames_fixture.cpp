@@ -105,3 +105,13 @@ void AxisFramesFixture::ExpectOnly(qintptr Code)
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes, QList<qintptr>(codes.size(), Code));
 }
+
+void AxisFramesFixture::ExpectControls(std::initializer_list<TControlRow> Rows)
+{
+    for (const TControlRow& row : Rows) {
+        SCOPED_TRACE(row.Name);
+        row.Act();
+        EXPECT_TRUE(row.Stored());
+        ExpectOnly(row.Code);
+    }
+}

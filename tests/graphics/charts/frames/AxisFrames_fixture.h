@@ -6,6 +6,11 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+#include <initializer_list>
+
+#include <gtest/gtest.h>
+
 class QWidget;
 class TKClass_DataSeqSerie;
 class TKClass_DrawDataSequence;
@@ -80,4 +85,14 @@ protected:
 
     // Every code posted since the last call is the code, and there was one.
     void ExpectOnly(qintptr Code);
+
+    // One control of a frame driven as a user does: what is done, whether the property holds
+    // what was done afterwards, and the code every report of it carries.
+    struct TControlRow {
+        const char* Name;
+        std::function<void()> Act;
+        std::function<bool()> Stored;
+        qintptr Code;
+    };
+    void ExpectControls(std::initializer_list<TControlRow> Rows);
 };

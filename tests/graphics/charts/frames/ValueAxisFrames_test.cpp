@@ -90,13 +90,7 @@ TEST_F(ValueAxisFramesTest, EachParameterControlWritesItsPropertyAndCode)
     auto* frame = Open<TKFRM_ValueAxisParams>(params);
     ASSERT_TRUE(frame->PNKomma->isVisibleTo(frame));
     EXPECT_TRUE(TakeCodes().isEmpty());
-    struct TRow {
-        const char* Name;
-        std::function<void()> Act;
-        std::function<bool()> Stored;
-        qintptr Code;
-    };
-    const TRow rows[] = {
+    ExpectControls({
         {"step", [&] { TypeInto(frame->REEdit, u"2.5"_s); }, [&] { return params->Step() == 2.5; }, 213},
         {"number of main divisions chosen", [&] { Click(frame->RBAnzahl); },
          [&] { return params->UseAnzahlHaupt() && !frame->REEdit->isEnabled() && frame->EdAnzahlMain->isEnabled(); },
@@ -129,13 +123,7 @@ TEST_F(ValueAxisFramesTest, EachParameterControlWritesItsPropertyAndCode)
         {"decimals", [&] { TypeInto(frame->EdKomma, u"3"_s); }, [&] { return params->Decimals() == 3; }, 202},
         {"cut decimals", [&] { Click(frame->CBCutDec); }, [&] { return params->CutDec(); }, 202},
         {"exponential notation", [&] { Click(frame->CBExp); }, [&] { return params->UseExponent(); }, 202},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Name);
-        row.Act();
-        EXPECT_TRUE(row.Stored());
-        ExpectOnly(row.Code);
-    }
+    });
 }
 
 TEST_F(ValueAxisFramesTest, TheStepBoundsFollowTheUserRangeAndTheScale)
@@ -284,23 +272,13 @@ TEST_F(ValueAxisFramesTest, LabelControlsWriteTheirPropertyAndCode)
     EXPECT_EQ(frame->SubFrameFont->FrameClassType(), FrameClassOf<TKFRM_FontBasic>());
     EXPECT_EQ(frame->SubFrameFont->GetPropertyClassObject(), text->Schriftart());
     ASSERT_TRUE(text->DrawText());
-    struct TRow {
-        const char* Name;
-        std::function<void()> Act;
-        std::function<bool()> Stored;
-    };
-    const TRow rows[] = {
-        {"drawn", [&] { Click(frame->CBDrawText); }, [&] { return !text->DrawText(); }},
-        {"decimals bounded to 10", [&] { TypeInto(frame->EdKomma, u"12"_s); }, [&] { return text->AnzKomma() == 10; }},
-        {"cut decimals", [&] { Click(frame->CBCutDec); }, [&] { return text->CutDec(); }},
-        {"exponential notation", [&] { Click(frame->CBExp); }, [&] { return text->UseExponent(); }},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Name);
-        row.Act();
-        EXPECT_TRUE(row.Stored());
-        ExpectOnly(202);
-    }
+    ExpectControls({
+        {"drawn", [&] { Click(frame->CBDrawText); }, [&] { return !text->DrawText(); }, 202},
+        {"decimals bounded to 10", [&] { TypeInto(frame->EdKomma, u"12"_s); }, [&] { return text->AnzKomma() == 10; },
+         202},
+        {"cut decimals", [&] { Click(frame->CBCutDec); }, [&] { return text->CutDec(); }, 202},
+        {"exponential notation", [&] { Click(frame->CBExp); }, [&] { return text->UseExponent(); }, 202},
+    });
 }
 
 TEST_F(ValueAxisFramesTest, AnAxisPerSeriesOwnsTheNumberFormatOfTheLabels)

@@ -102,26 +102,14 @@ TEST_F(ValueAxisRangeFramesTest, TheSeriesAxisShowsItsOffsetInMillimetres)
     EXPECT_TRUE(frame->PNKomma->isVisibleTo(frame));
     EXPECT_NE(frame->EdHelp, nullptr);
     EXPECT_TRUE(TakeCodes().isEmpty());
-    struct TRow {
-        const char* Name;
-        std::function<void()> Act;
-        std::function<bool()> Stored;
-        qintptr Code;
-    };
-    const TRow rows[] = {
+    ExpectControls({
         {"offset", [&] { TypeInto(frame->EDOffY, u"-12.5"_s); }, [&] { return params->YDrawOffset() == -125; }, 202},
         {"offset bounded to 500 mm", [&] { TypeInto(frame->EDOffY, u"-800"_s); },
          [&] { return params->YDrawOffset() == -5000; }, 202},
         {"axis drawn", [&] { Click(frame->CBDraw); }, [&] { return !params->DrawAxis(); }, 202},
         {"step", [&] { TypeInto(frame->REEdit, u"4"_s); }, [&] { return params->Step() == 4; }, 213},
         {"decimals", [&] { TypeInto(frame->EdKomma, u"5"_s); }, [&] { return params->Decimals() == 5; }, 202},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Name);
-        row.Act();
-        EXPECT_TRUE(row.Stored());
-        ExpectOnly(row.Code);
-    }
+    });
 
     // Off a series the number format is hidden and the frame ends above it.
     auto* shared = Open<TKFRM_DataSeqValueAxisEachSerie>(element->SOParams()->ParameterAchse()->Skala());
@@ -151,29 +139,18 @@ TEST_F(ExtValueAxisRangeTest, TheExtendedRangeOfATimeLineAxisShowsItsFrame)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->CBUseMinRange->text(), u"Interval not less than:"_s);
     EXPECT_EQ(frame->RBLowerMax->text(), u"Exceedance of minimum value"_s);
-    struct TRow {
-        const char* Name;
-        std::function<void()> Act;
-        std::function<bool()> Stored;
-    };
-    const TRow rows[] = {
-        {"smallest interval used", [&] { Click(frame->CBUseMinRange); }, [&] { return range->UseMinRange(); }},
-        {"smallest interval", [&] { TypeInto(frame->REMinRange, u"2.5"_s); }, [&] { return range->MinRange() == 2.5; }},
-        {"interval from the data", [&] { Click(frame->CBRangeData); }, [&] { return range->RangeData(); }},
-        {"series number", [&] { TypeInto(frame->EDSerie, u"3"_s); }, [&] { return range->RangeDataSerie() == 3; }},
+    ExpectControls({
+        {"smallest interval used", [&] { Click(frame->CBUseMinRange); }, [&] { return range->UseMinRange(); }, 203},
+        {"smallest interval", [&] { TypeInto(frame->REMinRange, u"2.5"_s); }, [&] { return range->MinRange() == 2.5; }, 203},
+        {"interval from the data", [&] { Click(frame->CBRangeData); }, [&] { return range->RangeData(); }, 203},
+        {"series number", [&] { TypeInto(frame->EDSerie, u"3"_s); }, [&] { return range->RangeDataSerie() == 3; }, 203},
         {"upper limit as maximum", [&] { Click(frame->RBUpperMax); },
-         [&] { return range->UpperRangeDataType() == trdt_MacroMax; }},
+         [&] { return range->UpperRangeDataType() == trdt_MacroMax; }, 203},
         {"lower limit as maximum", [&] { Click(frame->RBLowerMax); },
-         [&] { return range->LowerRangeDataType() == trdt_MacroMax; }},
+         [&] { return range->LowerRangeDataType() == trdt_MacroMax; }, 203},
         {"lower limit absolute", [&] { Click(frame->RBLowerAbs); },
-         [&] { return range->LowerRangeDataType() == trdt_MacroAbsolut; }},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Name);
-        row.Act();
-        EXPECT_TRUE(row.Stored());
-        ExpectOnly(203);
-    }
+         [&] { return range->LowerRangeDataType() == trdt_MacroAbsolut; }, 203},
+    });
 }
 
 TEST_F(ExtValueAxisRangeTest, ControlsAreEnabledByTheirSwitchesAndLimitTypes)
