@@ -16,8 +16,8 @@ class TKolvexSpinEdit;
 // the range dialog, else the data's automatic range, which filling writes into UserVon and
 // UserBis), logarithmic and mirrored scales, and the number format in the panel "PNKomma",
 // which only parameters of a data-sequence series show (the frame ends above it otherwise). A
-// frame builds the parts it has, top to bottom, and ends with FinishDesign; the controls of the
-// parts it lacks stay null. The step edit's bounds follow the range and the scale after every
+// frame builds the control groups it has, top to bottom, and ends with FinishDesign; the controls
+// of the groups it lacks stay null. The step edit's bounds follow the range and the scale after every
 // change of either.
 class TKValueAxisFrame : public TKElementPropertyFrame {
     Q_OBJECT
@@ -54,8 +54,8 @@ public:
 protected:
     TKClass_ValueAxisParams* Params() const;
 
-    // The parts, each from the top given; each gives the bottom of what it placed. The range
-    // part has the label LBRange above the box when WithLabel.
+    // The control groups, each from the top given; each gives the bottom of what it placed. The
+    // range group has the label LBRange above the box when WithLabel.
     qint32 MakeDivisionControls(qint32 Top);
     qint32 MakeRangeControls(qint32 Top, bool WithLabel);
     qint32 MakeNumberFormatPanel(qint32 Top);
