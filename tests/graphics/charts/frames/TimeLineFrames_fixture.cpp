@@ -1,0 +1,75 @@
+#include "tests/graphics/charts/frames/TimeLineFrames_fixture.h"
+
+#include "core/util/DateTimeText.h"
+#include "graphics/charts/frames/TGRF_KDTimeAxisTime.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+void TimeLineFramesFixture::SetUp()
+{
+    ChartFramesFixture::SetUp();
+    Series = TK_Kolvex::CreateRoot<TKClass_KDTimeLineSeries>();
+}
+
+void TimeLineFramesFixture::TearDown()
+{
+    delete Frame;
+    Frame = nullptr;
+    Handler->SetPropertyObject(nullptr);
+    ProcessEvents();
+    Series.reset();
+    ChartFramesFixture::TearDown();
+}
+
+TKClass_KDTimeLineSerie* TimeLineFramesFixture::AddSerie(TKDTimeLineSerieType Type, const QString& Caption)
+{
+    auto* serie = ObjectAs<TKClass_KDTimeLineSerie>(Series->AddClassToCollection(ClassOf<TKClass_KDTimeLineSerie>()));
+    serie->SetSerieType(Type);
+    serie->SetUserCaption(Caption);
+    return serie;
+}
+
+QStringList TimeLineFramesFixture::ChildNodes(const TK_Kolvex* object)
+{
+    QStringList names;
+    const TKolvexTreeNode* node = object ? TKolvexTreeNode::FromHandle(object->TreeNodeUI()) : nullptr;
+    for (int i = 0; node && i < node->Count(); ++i)
+        names << node->Item(i)->Text();
+    return names;
+}
+
+void ExpectTimeDialog(TModalDialogDriver& Driver, const char* Date, const char* Time, bool Ok, QStringList* Shown)
+{
+    Driver.Expect([=](QWidget* dialog, const TModalDialogRecord&) {
+        auto* popup = qobject_cast<TGRF_KDTimeAxisTime*>(dialog);
+        ASSERT_NE(popup, nullptr);
+        if (Shown)
+            *Shown = QStringList{popup->EDDate->EditText(), popup->EDTime->EditText()};
+        const auto type = [](TKolvexPictureEdit* edit, const char* text) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            edit->home(false);
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        };
+        if (Date)
+            type(popup->EDDate, Date);
+        if (Time)
+            type(popup->EDTime, Time);
+        QTest::keyClick(popup->EDTime, Ok ? Qt::Key_Return : Qt::Key_Escape);
+    });
+}
+
+double DateTimeOf(int Year, int Month, int Day, int Hour, int Minute)
+{
+    double date = 0;
+    double time = 0;
+    TryEncodeDate(Year, Month, Day, date);
+    TryEncodeTime(Hour, Minute, 0, 0, time);
+    return CombineDateAndTime(date, time);
+}
