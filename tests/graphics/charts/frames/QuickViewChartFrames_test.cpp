@@ -13,6 +13,7 @@
 #include "graphics/charts/frames/frm_qvc_timelinestartrelative.h"
 
 #include "config/ClassIDRegistry.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexTree.h"
 #include "graphics/charts/TK_DataSeq.h"
