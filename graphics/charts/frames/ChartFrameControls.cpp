@@ -55,10 +55,19 @@ QString ChartDateTimeText(double DateTime)
     return KDO_DateTimeToText(DateTime);
 }
 
-bool EditChartDateTime(QWidget* edit, bool Below, double& DateTime)
+void EditChartDateTime(TK3PropertyFrame* Frame, TKolvexBtnEdit* Edit, bool Below, double DateTime,
+                       const std::function<void(double DateTime)>& Confirmed)
 {
-    const QPoint at = edit->mapToGlobal(QPoint(0, Below ? edit->height() : 0));
-    return ShowKDTimeAxisTimeDialog(DateTime, at);
+    if (Frame->InSetup())
+        return;
+    if (ShowKDTimeAxisTimeDialog(DateTime, Edit->mapToGlobal(QPoint(0, Below ? Edit->height() : 0)))) {
+        {
+            const TKFrameSetup setup(Frame);
+            Edit->SetText(ChartDateTimeText(DateTime));
+        }
+        Confirmed(DateTime);
+    }
+    Frame->SetFocusToTreeView();
 }
 
 void RebuildTreeNodeLater(TK3PropertyFrame* frame, TK_Kolvex* Owner, TK_Kolvex* Select)

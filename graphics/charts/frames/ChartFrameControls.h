@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 class QRect;
 class QWidget;
 class TK3PropertyFrame;
@@ -24,9 +26,12 @@ TKolvexBtnEdit* MakeChartDialogEdit(QWidget* parent, const char* name, int left,
 
 // How the date edits show a date-time: the date, a blank and "hh:mm".
 QString ChartDateTimeText(double DateTime);
-// The point-in-time dialog at the screen point of the edit (its top-left corner, or its
-// bottom-left corner with Below); true and the new value after OK.
-bool EditChartDateTime(QWidget* edit, bool Below, double& DateTime);
+// The point-in-time dialog for a date-time of the frame's object, unless the frame is filling:
+// opened with the value at the edit (its top-left corner, or its bottom-left corner with Below);
+// after OK the edit shows the new value and Confirmed writes it. The focus then returns to the
+// tree, so that the edit is not entered again.
+void EditChartDateTime(TK3PropertyFrame* Frame, TKolvexBtnEdit* Edit, bool Below, double DateTime,
+                       const std::function<void(double DateTime)>& Confirmed);
 
 // Rebuilds the child nodes of Owner and selects Select again once the running event has been
 // handled: the rebuild frees the frames of Owner's subtree, the calling frame among them. Nothing

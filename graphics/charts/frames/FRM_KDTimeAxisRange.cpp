@@ -262,21 +262,15 @@ void TKFRM_KDTimeAxisRange::EditTime(bool Start)
 {
     using namespace FRM_KDTimeAxisRange_impl;
     auto* range = PropertyObjectAs<TKClass_KDTimeAxisRange>();
-    if (FInSetup || !range)
+    if (!range)
         return;
-    TKolvexBtnEdit* edit = Start ? EDStartAbsolute : EDEndAbsolute;
-    double value = Start ? range->StartAbsolute() : range->EndAbsolute();
-    if (EditChartDateTime(edit, false, value)) {
-        if (Start)
-            range->SetStartAbsolute(value);
-        else
-            range->SetEndAbsolute(value);
-        {
-            const TKFrameSetup setup(this);
-            edit->SetText(ChartDateTimeText(value));
-        }
-        RefreshResult();
-        PropertyChange(kCodeRecalculate);
-    }
-    SetFocusToTreeView();
+    EditChartDateTime(this, Start ? EDStartAbsolute : EDEndAbsolute, false,
+                      Start ? range->StartAbsolute() : range->EndAbsolute(), [this, range, Start](double value) {
+                          if (Start)
+                              range->SetStartAbsolute(value);
+                          else
+                              range->SetEndAbsolute(value);
+                          RefreshResult();
+                          PropertyChange(kCodeRecalculate);
+                      });
 }

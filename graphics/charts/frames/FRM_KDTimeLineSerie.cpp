@@ -137,20 +137,14 @@ void TKFRM_KDTimeLineSerie::EditTime(bool Start)
 {
     using namespace FRM_KDTimeLineSerie_impl;
     TKClass_KDTimeLineSerieTimeRange* range = RangeOf(PropertyObjectAs<TKClass_KDTimeLineSerie>());
-    if (FInSetup || !range)
+    if (!range)
         return;
-    TKolvexBtnEdit* edit = Start ? EDStart : EDEnd;
-    double value = Start ? range->StartAbsolute() : range->EndAbsolute();
-    if (EditChartDateTime(edit, true, value)) {
-        if (Start)
-            range->SetStartAbsolute(value);
-        else
-            range->SetEndAbsolute(value);
-        {
-            const TKFrameSetup setup(this);
-            edit->SetText(ChartDateTimeText(value));
-        }
-        PropertyChange(kCodeRecalculate);
-    }
-    SetFocusToTreeView();
+    EditChartDateTime(this, Start ? EDStart : EDEnd, true, Start ? range->StartAbsolute() : range->EndAbsolute(),
+                      [this, range, Start](double value) {
+                          if (Start)
+                              range->SetStartAbsolute(value);
+                          else
+                              range->SetEndAbsolute(value);
+                          PropertyChange(kCodeRecalculate);
+                      });
 }

@@ -62,20 +62,14 @@ void TKFRM_QVC_TimeLineAxisRange::EditTime(bool Start)
 {
     using namespace FRM_QVC_TimeLineAxisRange_impl;
     auto* range = PropertyObjectAs<TKClass_QVC_TimeLineAxisRange>();
-    if (FInSetup || !range)
+    if (!range)
         return;
-    TKolvexBtnEdit* edit = Start ? EdVon : EdBis;
-    double value = Start ? range->StartAbsolute() : range->EndAbsolute();
-    if (EditChartDateTime(edit, false, value)) {
-        if (Start)
-            range->SetStartAbsolute(value);
-        else
-            range->SetEndAbsolute(value);
-        {
-            const TKFrameSetup setup(this);
-            edit->SetText(ChartDateTimeText(value));
-        }
-        PropertyChange(kCodeRecalculate);
-    }
-    SetFocusToTreeView();
+    EditChartDateTime(this, Start ? EdVon : EdBis, false, Start ? range->StartAbsolute() : range->EndAbsolute(),
+                      [this, range, Start](double value) {
+                          if (Start)
+                              range->SetStartAbsolute(value);
+                          else
+                              range->SetEndAbsolute(value);
+                          PropertyChange(kCodeRecalculate);
+                      });
 }

@@ -366,22 +366,17 @@ void TKFRM_QVC_TimeLine_Wizzard::EditTime(bool Start)
 {
     using namespace FRM_QVC_TimeLine_Wizzard_impl;
     auto* wizzard = PropertyObjectAs<TKClass_QVC_TimeLine_Wizzard>();
-    if (FInSetup || !wizzard)
+    if (!wizzard)
         return;
-    TKolvexBtnEdit* edit = Start ? EdVon : EdBis;
-    double value = Start ? wizzard->TimeScale_UserStart() : wizzard->TimeScale_UserEnd();
-    if (EditChartDateTime(edit, false, value)) {
-        if (Start)
-            wizzard->SetTimeScale_UserStart(value);
-        else
-            wizzard->SetTimeScale_UserEnd(value);
-        {
-            const TKFrameSetup setup(this);
-            edit->SetText(ChartDateTimeText(value));
-        }
-        Post(kCodeRecalculate);
-    }
-    SetFocusToTreeView();
+    EditChartDateTime(this, Start ? EdVon : EdBis, false,
+                      Start ? wizzard->TimeScale_UserStart() : wizzard->TimeScale_UserEnd(),
+                      [this, wizzard, Start](double value) {
+                          if (Start)
+                              wizzard->SetTimeScale_UserStart(value);
+                          else
+                              wizzard->SetTimeScale_UserEnd(value);
+                          Post(kCodeRecalculate);
+                      });
 }
 
 void TKFRM_QVC_TimeLine_Wizzard::TakeAutomaticValues()

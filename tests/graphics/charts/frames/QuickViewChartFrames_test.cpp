@@ -337,20 +337,15 @@ TEST_F(QuickViewChartFramesTest, AxisScaleEnablesTheEditOfTheChosenKind)
     EXPECT_FALSE(frame->REEdit->isEnabled());
     EXPECT_TRUE(frame->EdAnzahlMain->isEnabled());
 
-    struct TRow {
-        TKolvexSpinEdit* Edit;
-        const char* Typed;
-        std::function<bool()> Written;
-    };
-    const TRow rows[] = {{frame->EdAnzahlMain, "12", [&] { return setting->MainTick() == 12; }},
-                         {frame->EdAnzahlMain, "99", [&] { return setting->MainTick() == 50; }},
-                         {frame->EdHelp, "3", [&] { return setting->HelpTick() == 3; }}};
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Typed);
-        TypeInto(row.Edit, QString::fromLatin1(row.Typed));
-        EXPECT_TRUE(row.Written());
-        EXPECT_EQ(TakeCodes().last(), 203);
-    }
+    ExpectFrameEdits(
+        {
+            {"main divisions", [&] { TypeInto(frame->EdAnzahlMain, u"12"_s); }, [&] { return setting->MainTick() == 12; },
+             203},
+            {"main divisions beyond 50", [&] { TypeInto(frame->EdAnzahlMain, u"99"_s); },
+             [&] { return setting->MainTick() == 50; }, 203},
+            {"help ticks", [&] { TypeInto(frame->EdHelp, u"3"_s); }, [&] { return setting->HelpTick() == 3; }, 203},
+        },
+        [this] { return TakeCodes(); });
     Click(frame->RBMain);
     EXPECT_FALSE(setting->UseMainTick());
     TypeInto(frame->REEdit, u"0.125"_s);
@@ -596,13 +591,8 @@ TEST_F(QuickViewWizzardTest, GeneralPageWritesItsSettings)
     EXPECT_EQ(frame->DRBreakTime->currentText(), u"Months"_s);
     EXPECT_FALSE(frame->ED_FreeLineName->isEnabled()) << "no fixed lines";
 
-    struct TRow {
-        const char* Name;
-        std::function<void()> Act;
-        std::function<bool()> Written;
-        qintptr Code;
-    };
-    const TRow rows[] = {
+    ExpectFrameEdits(
+        {
         {"time axis", [&] { Click(frame->CB_UserTimeRange); }, [&] { return !wizzard->TimeScale_Auto(); }, 203},
         {"symbols", [&] { Click(frame->CB_ShowSymbol); }, [&] { return !wizzard->ShowSymbols(); }, 201},
         {"user y range", [&] { Click(frame->CB_AutoYScale); }, [&] { return wizzard->YScale_UserRange(); }, 203},
@@ -617,15 +607,8 @@ TEST_F(QuickViewWizzardTest, GeneralPageWritesItsSettings)
          203},
         {"ground level", [&] { Click(frame->CB_Hoehe); }, [&] { return wizzard->ShowGelaendehoehe(); }, 201},
         {"maximum", [&] { Click(frame->CB_Maximum); }, [&] { return wizzard->ShowMaximum(); }, 201},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Name);
-        row.Act();
-        EXPECT_TRUE(row.Written());
-        const Codes codes = TakeCodes();
-        ASSERT_FALSE(codes.isEmpty());
-        EXPECT_EQ(codes.last(), row.Code);
-    }
+        },
+        [this] { return TakeCodes(); });
     EXPECT_TRUE(frame->EdVon->isEnabled());
     EXPECT_TRUE(frame->EDBreakValue->isEnabled());
 

@@ -266,26 +266,25 @@ TEST_F(TimeAxisFramesTest, RangeWritesCountsUnitsAndRounding)
     range->SetStartType(tiaxt_relativ);
     auto* frame = ShowInChart<TKFRM_KDTimeAxisRange>(range);
     ASSERT_NE(frame, nullptr);
-    const auto expect = [&](const char* name, const std::function<void()>& act, const std::function<bool()>& written) {
-        SCOPED_TRACE(name);
-        act();
-        EXPECT_TRUE(written());
-        EXPECT_EQ(TakeCodes().value(0), 203);
-    };
-    expect("start count", [&] { TypeInto(frame->EDStartRelative, u"6"_s); }, [&] { return range->StartRelative() == 6; });
-    expect("start count beyond 255", [&] { TypeInto(frame->EDStartRelative, u"300"_s); },
-           [&] { return range->StartRelative() == 255; });
-    expect("start unit", [&] { Choose(frame->DRStartRelative, u"Days"_s); },
-           [&] { return range->StartRelativeType() == tiaxrt_days; });
-    expect("start rounding", [&] { Click(frame->CBStartRound); }, [&] { return range->StartRelativeRound(); });
+    ExpectEdits({
+        {"start count", [&] { TypeInto(frame->EDStartRelative, u"6"_s); }, [&] { return range->StartRelative() == 6; },
+         203},
+        {"start count beyond 255", [&] { TypeInto(frame->EDStartRelative, u"300"_s); },
+         [&] { return range->StartRelative() == 255; }, 203},
+        {"start unit", [&] { Choose(frame->DRStartRelative, u"Days"_s); },
+         [&] { return range->StartRelativeType() == tiaxrt_days; }, 203},
+        {"start rounding", [&] { Click(frame->CBStartRound); }, [&] { return range->StartRelativeRound(); }, 203},
+    });
     EXPECT_EQ(frame->LBResultStart->text(), u"19/10/2022 00:00"_s) << "255 days before the end, from midnight";
     Click(frame->RBStartAuto);
     Click(frame->RBEndRelative);
     TakeCodes();
-    expect("end count", [&] { TypeInto(frame->EDEndRelative, u"9"_s); }, [&] { return range->EndRelative() == 9; });
-    expect("end unit", [&] { Choose(frame->DREndRelative, u"Hours"_s); },
-           [&] { return range->EndRelativeType() == tiaxrt_hours; });
-    expect("end rounding", [&] { Click(frame->CBEndRound); }, [&] { return range->EndRelativeRound(); });
+    ExpectEdits({
+        {"end count", [&] { TypeInto(frame->EDEndRelative, u"9"_s); }, [&] { return range->EndRelative() == 9; }, 203},
+        {"end unit", [&] { Choose(frame->DREndRelative, u"Hours"_s); },
+         [&] { return range->EndRelativeType() == tiaxrt_hours; }, 203},
+        {"end rounding", [&] { Click(frame->CBEndRound); }, [&] { return range->EndRelativeRound(); }, 203},
+    });
     EXPECT_EQ(frame->LBResultEnd->text(), u"01/01/2020 10:00"_s);
 }
 
@@ -408,28 +407,17 @@ TEST_F(TimeAxisFramesTest, LabelsWriteEachControl)
     auto* frame = ShowInChart<TKFRM_KDTimeAxisText>(text);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->EDFormat->text(), u"DD.MM.YYYY"_s);
-    struct TRow {
-        const char* Name;
-        std::function<void()> Act;
-        std::function<bool()> Written;
-    };
-    const TRow rows[] = {
-        {"format", [&] { TypeInto(frame->EDFormat, u"MM/YYYY  "_s); }, [&] { return text->DateTimeFormat() == u"MM/YYYY"_s; }},
-        {"start and end", [&] { Click(frame->CBStartEnd); }, [&] { return !text->DoDrawStartEnd(); }},
-        {"relative", [&] { Click(frame->RBRelative); }, [&] { return text->TextMode() == tatm_relative; }},
-        {"unit", [&] { Choose(frame->DRRelativeMode, u"Years"_s); }, [&] { return text->RelativeMode() == tiaxrt_years; }},
-        {"decimals", [&] { TypeInto(frame->EDDecimals, u"3"_s); }, [&] { return text->Decimals() == 3; }},
-        {"decimals beyond 5", [&] { TypeInto(frame->EDDecimals, u"9"_s); }, [&] { return text->Decimals() == 5; }},
-        {"not drawn", [&] { Click(frame->CBDoDraw); }, [&] { return !text->DoDraw(); }},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Name);
-        row.Act();
-        EXPECT_TRUE(row.Written());
-        const Codes codes = TakeCodes();
-        ASSERT_FALSE(codes.isEmpty());
-        EXPECT_EQ(codes.last(), 202);
-    }
+    ExpectEdits({
+        {"format", [&] { TypeInto(frame->EDFormat, u"MM/YYYY  "_s); }, [&] { return text->DateTimeFormat() == u"MM/YYYY"_s; },
+         202},
+        {"start and end", [&] { Click(frame->CBStartEnd); }, [&] { return !text->DoDrawStartEnd(); }, 202},
+        {"relative", [&] { Click(frame->RBRelative); }, [&] { return text->TextMode() == tatm_relative; }, 202},
+        {"unit", [&] { Choose(frame->DRRelativeMode, u"Years"_s); }, [&] { return text->RelativeMode() == tiaxrt_years; },
+         202},
+        {"decimals", [&] { TypeInto(frame->EDDecimals, u"3"_s); }, [&] { return text->Decimals() == 3; }, 202},
+        {"decimals beyond 5", [&] { TypeInto(frame->EDDecimals, u"9"_s); }, [&] { return text->Decimals() == 5; }, 202},
+        {"not drawn", [&] { Click(frame->CBDoDraw); }, [&] { return !text->DoDraw(); }, 202},
+    });
 }
 
 } // namespace

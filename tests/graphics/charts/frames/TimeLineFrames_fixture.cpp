@@ -43,6 +43,18 @@ QStringList TimeLineFramesFixture::ChildNodes(const TK_Kolvex* object)
     return names;
 }
 
+void ExpectFrameEdits(std::initializer_list<TFrameEditRow> Rows, const std::function<QList<qintptr>()>& TakeCodes)
+{
+    for (const TFrameEditRow& row : Rows) {
+        SCOPED_TRACE(row.Name);
+        row.Act();
+        EXPECT_TRUE(row.Written());
+        const QList<qintptr> codes = TakeCodes();
+        ASSERT_FALSE(codes.isEmpty());
+        EXPECT_EQ(codes.last(), row.Code);
+    }
+}
+
 void ExpectTimeDialog(TModalDialogDriver& Driver, const char* Date, const char* Time, bool Ok, QStringList* Shown)
 {
     Driver.Expect([=](QWidget* dialog, const TModalDialogRecord&) {

@@ -8,7 +8,21 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+#include <initializer_list>
+
 class TModalDialogDriver;
+
+// One control as the user works it, what it must have written, and the last code it posts.
+struct TFrameEditRow {
+    const char* Name;
+    std::function<void()> Act;
+    std::function<bool()> Written;
+    qintptr Code;
+};
+// Works the rows in order: after each the property is written and the last code taken is the
+// row's.
+void ExpectFrameEdits(std::initializer_list<TFrameEditRow> Rows, const std::function<QList<qintptr>()>& TakeCodes);
 
 // The series of a time-line chart as the property tree shows them, for the frames of the
 // time-line and time-axis classes: series are added to the collection, the tree is rooted at it
@@ -33,6 +47,10 @@ protected:
     }
     // The captions of the object's child nodes in the tree.
     static QStringList ChildNodes(const TK_Kolvex* object);
+    void ExpectEdits(std::initializer_list<TFrameEditRow> Rows)
+    {
+        ExpectFrameEdits(Rows, [this] { return TakeCodes(); });
+    }
 
     TKOwned<TKClass_KDTimeLineSeries> Series;
 };

@@ -45,28 +45,7 @@ using namespace Qt::StringLiterals;
 namespace TimeLineFrames_test {
 namespace {
 
-// One control as the user works it, what it must have written, and the code it posts.
-struct TEditRow {
-    const char* Name;
-    std::function<void()> Act;
-    std::function<bool()> Written;
-    qintptr Code;
-};
-
-class TimeLineFramesTest : public TimeLineFramesFixture {
-protected:
-    void ExpectRows(std::initializer_list<TEditRow> Rows)
-    {
-        for (const TEditRow& row : Rows) {
-            SCOPED_TRACE(row.Name);
-            row.Act();
-            EXPECT_TRUE(row.Written());
-            const Codes codes = TakeCodes();
-            ASSERT_FALSE(codes.isEmpty());
-            EXPECT_EQ(codes.last(), row.Code);
-        }
-    }
-};
+using TimeLineFramesTest = TimeLineFramesFixture;
 
 TEST_F(TimeLineFramesTest, FramesAreRegisteredForTheirClasses)
 {
@@ -98,7 +77,7 @@ TEST_F(TimeLineFramesTest, FrequencyFrameWritesEachControl)
     auto* frame = Show<TKFRM_KDMesFrequency>(frequency);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->CBCheckFrequency->text(), u"Take frequency into account"_s);
-    ExpectRows({
+    ExpectEdits({
         {"switch", [&] { Click(frame->CBCheckFrequency); }, [&] { return frequency->CheckMesFrequency(); }, 203},
         {">=", [&] { Click(frame->RBStartGreaterEqual); }, [&] { return frequency->StartGreaterEqual(); }, 203},
         {">", [&] { Click(frame->RBStartGreater); }, [&] { return !frequency->StartGreaterEqual(); }, 203},
@@ -262,7 +241,7 @@ TEST_F(TimeLineFramesTest, DataSourceWritesIndexQueryAndMissingValues)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->EDQuery->text(), u"[->UTQREP]"_s);
     EXPECT_EQ(frame->EDFormula->toolTip(), MessageText(3366));
-    ExpectRows({
+    ExpectEdits({
         {"query entry", [&] { TypeInto(frame->EDQuery, u"Wells [Q7]"_s); }, [&] { return source->QueryName() == u"Q7"_s; },
          203},
         {"typed query", [&] { TypeInto(frame->EDQuery, u"Wells"_s); }, [&] { return source->QueryName() == u"Wells"_s; },
@@ -314,7 +293,7 @@ TEST_F(TimeLineFramesTest, CalculationStatisticControlsNeedAStatistic)
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_FALSE(ChildNodes(serie->Graphic()).contains(pointLabel)) << "the graphic node follows";
 
-    ExpectRows({
+    ExpectEdits({
         {"right axis", [&] { Click(frame->RBRight); }, [&] { return calculation->AxisType() == tlca_aRight; }, 203},
         {"left axis", [&] { Click(frame->RBLeft); }, [&] { return calculation->AxisType() == tlca_aLeft; }, 203},
         {"maximum", [&] { Choose(frame->DRStatistic, u"Maximum"_s); },
@@ -387,7 +366,7 @@ TEST_F(TimeLineFramesTest, GraphicWritesEachControlWithItsCode)
     graphic->SetShowInLegend(false);
     auto* frame = Show<TKFRM_KDTimeLineGraphic>(graphic);
     ASSERT_NE(frame, nullptr);
-    ExpectRows({
+    ExpectEdits({
         {"stair", [&] { Click(frame->CBDrawStair); }, [&] { return graphic->DrawStair(); }, 201},
         {"break", [&] { Click(frame->CBBreakCurve); }, [&] { return !graphic->BreakCurve(); }, 203},
         {"break again", [&] { Click(frame->CBBreakCurve); }, [&] { return graphic->BreakCurve(); }, 203},
@@ -466,7 +445,7 @@ TEST_F(TimeLineFramesTest, StackWidthNeedsColumnsOfADrawnStack)
     }
     Click(frame->RBColumnsReal);
     TakeCodes();
-    ExpectRows({
+    ExpectEdits({
         {"width", [&] { TypeInto(frame->EDStackWide, u"4.5"_s); }, [&] { return stack->StackWide() == 45; }, 201},
         {"full", [&] { Click(frame->CBStackComplete); }, [&] { return stack->StackComplete(); }, 201},
     });
@@ -487,7 +466,7 @@ TEST_F(TimeLineFramesTest, FixedLineWritesValueAxisAndLegendAndEmbedsItsLine)
     auto* lineFrame = dynamic_cast<TKFRM_BasicLineHorz*>(frame->SubFrameLine);
     ASSERT_NE(lineFrame, nullptr);
     EXPECT_EQ(lineFrame->GetPropertyClassObject(), line->Line());
-    ExpectRows({
+    ExpectEdits({
         {"value", [&] { TypeInto(frame->EDValue, u"32.125"_s); }, [&] { return line->FixedValue() == 32.125; }, 203},
         {"right axis", [&] { Click(frame->RBRight); }, [&] { return line->AxisType() == tlca_aRight; }, 203},
         {"draw", [&] { Click(frame->CBShowLine); }, [&] { return line->ShowLine(); }, 201},
@@ -553,7 +532,7 @@ TEST_F(TimeLineFramesTest, AggregationSeriesAreEnteredInTheTextDialog)
     EXPECT_EQ(aggregation->SourceSeries()->GetSeparatedIDs(u','), u"3,1"_s);
     EXPECT_EQ(TakeCodes(), Codes{});
 
-    ExpectRows({
+    ExpectEdits({
         {"all values", [&] { Click(frame->RBAllValues); },
          [&] { return aggregation->AggregationType() == tlago_AllValues; }, 203},
         {"same time", [&] { Click(frame->RBEqualTime); },
@@ -654,7 +633,7 @@ TEST_F(TimeLineFramesTest, CalculatedLineWritesRangeLegendAndLine)
     auto* frame = Show<TKFRM_KDTimeLineSpecial>(special);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->SubFrameLine->GetPropertyClassObject(), special->Line());
-    ExpectRows({
+    ExpectEdits({
         {"all values", [&] { Click(frame->RBFullRange); }, [&] { return special->CalcTimeRange() == tlslo_full; }, 203},
         {"legend text", [&] { TypeInto(frame->EDLegend, u"Mean $%TRENDFORMULA$"_s); },
          [&] { return special->LegendText() == u"Mean $%TRENDFORMULA$"_s; }, 203},
@@ -720,14 +699,14 @@ TEST_F(TimeLineFramesTest, AxisFramesWriteTitlesAndSwitches)
     left->SetDrawTicks(false);
     auto* axisFrame = Show<TKFRM_KDTimeLineAxis>(axis, chart.get());
     ASSERT_NE(axisFrame, nullptr);
-    ExpectRows({
+    ExpectEdits({
         {"time axis title", [&] { TypeInto(axisFrame->EDTitle, u"Date"_s); }, [&] { return axis->Title() == u"Date"_s; },
          202},
         {"upper boundary", [&] { Click(axisFrame->CBDrawUpperAxis); }, [&] { return axis->DrawUpperAxis(); }, 201},
     });
     auto* leftFrame = Show<TKFRM_KDTimeLineYAxis>(left, chart.get());
     ASSERT_NE(leftFrame, nullptr);
-    ExpectRows({
+    ExpectEdits({
         {"no axis", [&] { Click(leftFrame->CBDrawAxis); }, [&] { return !left->DrawAxis(); }, 201},
         {"scale", [&] { Click(leftFrame->CBDrawTicks); }, [&] { return left->DrawTicks(); }, 202},
         {"y title", [&] { TypeInto(leftFrame->EDTitle, u"m"_s); }, [&] { return left->Title() == u"m"_s; }, 202},
