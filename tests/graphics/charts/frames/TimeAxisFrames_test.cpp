@@ -120,17 +120,10 @@ TEST_F(TimeAxisFramesTest, PointInTimeDialogIgnoresOkWhileAFieldIsIncomplete)
         driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
             auto* popup = qobject_cast<TGRF_KDTimeAxisTime*>(dialog);
             ASSERT_NE(popup, nullptr);
-            const auto type = [](TKolvexPictureEdit* edit, const char* text) {
-                edit->setFocus();
-                edit->selectAll();
-                QTest::keyClick(edit, Qt::Key_Delete);
-                edit->home(false);
-                QTest::keyClicks(edit, QString::fromLatin1(text));
-            };
             if (row.Date)
-                type(popup->EDDate, row.Date);
+                TypeMasked(popup->EDDate, row.Date);
             if (row.Time)
-                type(popup->EDTime, row.Time);
+                TypeMasked(popup->EDTime, row.Time);
             QTest::keyClick(popup->EDTime, Qt::Key_Return);
             Click(popup->BtOK);
             stayedOpen = popup->isVisible() && popup->InModalLoop();

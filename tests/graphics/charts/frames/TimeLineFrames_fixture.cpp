@@ -55,6 +55,15 @@ void ExpectFrameEdits(std::initializer_list<TFrameEditRow> Rows, const std::func
     }
 }
 
+void TypeMasked(TKolvexPictureEdit* Edit, const char* Digits)
+{
+    Edit->setFocus();
+    Edit->selectAll();
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    Edit->home(false);
+    QTest::keyClicks(Edit, QString::fromLatin1(Digits));
+}
+
 void ExpectTimeDialog(TModalDialogDriver& Driver, const char* Date, const char* Time, bool Ok, QStringList* Shown)
 {
     Driver.Expect([=](QWidget* dialog, const TModalDialogRecord&) {
@@ -62,17 +71,10 @@ void ExpectTimeDialog(TModalDialogDriver& Driver, const char* Date, const char* 
         ASSERT_NE(popup, nullptr);
         if (Shown)
             *Shown = QStringList{popup->EDDate->EditText(), popup->EDTime->EditText()};
-        const auto type = [](TKolvexPictureEdit* edit, const char* text) {
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Delete);
-            edit->home(false);
-            QTest::keyClicks(edit, QString::fromLatin1(text));
-        };
         if (Date)
-            type(popup->EDDate, Date);
+            TypeMasked(popup->EDDate, Date);
         if (Time)
-            type(popup->EDTime, Time);
+            TypeMasked(popup->EDTime, Time);
         QTest::keyClick(popup->EDTime, Ok ? Qt::Key_Return : Qt::Key_Escape);
     });
 }

@@ -55,6 +55,10 @@ protected:
     TKOwned<TKClass_KDTimeLineSeries> Series;
 };
 
+class TKolvexPictureEdit;
+
+// Types the digits into the masked edit as a user does, after emptying it.
+void TypeMasked(TKolvexPictureEdit* Edit, const char* Digits);
 // Queues the answer of the point-in-time dialog: the date and the time typed into its fields
 // (each left as shown when null), then OK or Cancel. What the fields showed on opening goes
 // into the shown texts when given.
