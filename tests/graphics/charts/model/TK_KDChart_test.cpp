@@ -172,8 +172,9 @@ TEST_F(KDChartTest, TreeShowsTheKindOfTheTypeWithTheTemplate)
         EXPECT_EQ(kinds.join(u','), QString::fromUtf8(row.Kind));
         TKClass_KDChartTemplate* chartTemplate = params->ChartTemplate();
         EXPECT_EQ(chartTemplate->TreeNodeUI() != nullptr, row.Template);
-        if (row.Template)
+        if (row.Template) {
             EXPECT_EQ(NodeParent(handler, chartTemplate), kind);
+        }
         chart->TreeViewUI_ClearConnection();
         chartTemplate->TreeViewUI_ClearConnection();
     }
