@@ -127,19 +127,4 @@ TKClass_RegressionMesValueEvent* RegressionFramesFixture::AddEvent(TKClass_Regre
     return event;
 }
 
-QStringList RegressionFramesFixture::ChildNodeTexts(TK_Kolvex* object) const
-{
-    QStringList texts;
-    const TKolvexTreeNode* node = Tree->SearchNodeByData(object, false);
-    if (!node)
-        return texts;
-    for (int i = 0; i < node->Count(); ++i)
-        texts.append(node->Item(i)->Text());
-    return texts;
-}
 
-QString RegressionFramesFixture::NodeText(TK_Kolvex* object) const
-{
-    const TKolvexTreeNode* node = Tree->SearchNodeByData(object, false);
-    return node ? node->Text() : QString();
-}

@@ -6,6 +6,7 @@
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSerie.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
+#include "tests/graphics/charts/frames/ChartFrameTools_fixture.h"
 #include "tests/graphics/charts/frames/ChartFrames_fixture.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
@@ -52,9 +53,10 @@ protected:
     {
         return dynamic_cast<TFrame*>(SelectNode(object, Series));
     }
-    // The texts of the children of the object's tree node.
-    QStringList ChildNodeTexts(TK_Kolvex* object) const;
-    QString NodeText(TK_Kolvex* object) const;
+    QStringList ChildNodeTexts(TK_Kolvex* object) const { return ::ChildNodeTexts(Tree, object); }
+    QString NodeText(TK_Kolvex* object) const { return ::NodeText(Tree, object); }
+    // The codes posted since the last call: at least one, all of them the code.
+    void ExpectOnly(qintptr code) { ExpectOnlyCode(TakeCodes(), code); }
 
     std::unique_ptr<TPJO_Database> Database;
     TKOwned<TKStandIn_RegressionFramesElement> Element;

@@ -67,6 +67,35 @@ TEST_F(RegressionFramesTest, TheStartStepRegistersTheFramesForTheRegressionClass
         {});
 }
 
+// The help screens' sample values stay in the controls.
+TEST_F(RegressionFramesTest, HelpModeWritesNothing)
+{
+    TKClass_RegressionVisualResult* band = AddBand(Regression->RegressionVisualResults());
+    TKClass_RegressionTextResult* text = AddText(Regression->RegressionTextResults(), rrtt_CriticalT);
+    Regression->SetUseDetailProtocol(true);
+    struct Row {
+        TK3PropertyFrameClass Frame;
+        TK_Kolvex* Object;
+    };
+    const Row rows[] = {
+        {FrameClassOf<TKFRM_RegressionSource>(), AddSource(u"Rain"_s)},
+        {FrameClassOf<TKFRM_RegressionSource>(), Regression->RegressionMasterSource()},
+        {FrameClassOf<TKFRM_RegressionVisualResult>(), band},
+        {FrameClassOf<TKFRM_RegressionTextResult>(), text},
+        {FrameClassOf<TKFRM_RegressionTTestSettings>(), text->TTestSettings()},
+        {FrameClassOf<TKFRM_RegressionChiTestSettings>(), text->ChiTestSettings()},
+        {FrameClassOf<TKFRM_RegressionMesValueEvent>(), AddEvent(band)},
+        {FrameClassOf<TKFRM_RegressionLogOptions>(), Regression->RegressionLogOptions()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Frame->Name);
+        const QByteArray before = Stream(*Regression);
+        OpenFrame(row.Frame, row.Object)->SetHelpCtrlClassMode(1);
+        EXPECT_EQ(Stream(*Regression), before);
+        EXPECT_TRUE(TakeCodes().isEmpty());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sources
 
@@ -196,9 +225,7 @@ TEST_F(RegressionFramesTest, TimeShiftAndDegreesAreWrittenWithinTheirRanges)
         TypeInto(frame->EDMaxDegree, QString::fromLatin1(row.Typed));
         EXPECT_EQ(source->MaxPolynomGrad(), row.Stored) << row.Typed;
     }
-    const Codes codes = TakeCodes();
-    ASSERT_FALSE(codes.isEmpty());
-    EXPECT_EQ(codes, Codes(codes.size(), 203));
+    ExpectOnly(203);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -221,9 +248,7 @@ TEST_F(RegressionFramesTest, ConfidenceBandFromThePropertyTree)
     TypeInto(frame->EDName, u"Band 90"_s);
     EXPECT_EQ(band->DisplayName(), u"Band 90"_s);
     EXPECT_EQ(NodeText(band), u"Band 90"_s);
-    Codes codes = TakeCodes();
-    ASSERT_FALSE(codes.isEmpty());
-    EXPECT_EQ(codes, Codes(codes.size(), 202));
+    ExpectOnly(202);
 
     TypeInto(frame->EDConfidence, u"0.9"_s);
     EXPECT_DOUBLE_EQ(band->ConfidenceLevel(), 0.9);
@@ -232,9 +257,7 @@ TEST_F(RegressionFramesTest, ConfidenceBandFromThePropertyTree)
     // Leaving the spin corrects its text to the range; the value stays.
     QTest::keyClick(frame->EDConfidence, Qt::Key_Tab);
     EXPECT_DOUBLE_EQ(band->ConfidenceLevel(), 0.995);
-    codes = TakeCodes();
-    ASSERT_FALSE(codes.isEmpty());
-    EXPECT_EQ(codes, Codes(codes.size(), 203));
+    ExpectOnly(203);
 
     struct Level {
         QAbstractButton* Button;
@@ -325,9 +348,7 @@ TEST_F(RegressionFramesTest, TextPositionAndClippingRedraw)
     const bool clip = text->ClipText();
     Click(frame->CBClipText);
     EXPECT_EQ(text->ClipText(), !clip);
-    const Codes codes = TakeCodes();
-    ASSERT_FALSE(codes.isEmpty());
-    EXPECT_EQ(codes, Codes(codes.size(), 201));
+    ExpectOnly(201);
     EXPECT_EQ(frame->CBClipText->text(), u"Remove text outside the chart area"_s);
 }
 
@@ -414,9 +435,7 @@ TEST_F(RegressionFramesTest, ChiSquareBinsStayWithinThreeToAHundred)
         TypeInto(frame->EDBinCount, QString::fromLatin1(row.Typed));
         EXPECT_EQ(settings->BinCount(), row.Stored) << row.Typed;
     }
-    const Codes codes = TakeCodes();
-    ASSERT_FALSE(codes.isEmpty());
-    EXPECT_EQ(codes, Codes(codes.size(), 203));
+    ExpectOnly(203);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -501,13 +520,7 @@ TEST_F(RegressionFramesTest, TargetFieldPickedOverTheRegression)
     driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
         auto* macro = qobject_cast<TKFRM_DLG_EditMakro*>(dialog);
         ASSERT_NE(macro, nullptr);
-        TKolvexCxTreeListNode* alarm = macro->ParameterList->FindNode(u"Alarm"_s, 0, stst_CaseSensitive);
-        ASSERT_NE(alarm, nullptr);
-        macro->ParameterList->expandAll();
-        macro->ParameterList->scrollToItem(alarm);
-        QTest::mouseClick(macro->ParameterList->viewport(), Qt::LeftButton, {},
-                          macro->ParameterList->visualItemRect(alarm).center());
-        QTest::mouseClick(macro->ButtonOK, Qt::LeftButton);
+        PickMacroLeaf(macro, "Alarm");
     });
     QTest::mouseClick(frame->EDDestField->Button(), Qt::LeftButton);
     ASSERT_EQ(driver.Records().size(), 2);
