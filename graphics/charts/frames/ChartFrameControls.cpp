@@ -1,12 +1,31 @@
 #include "graphics/charts/frames/ChartFrameControls.h"
 
+#include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
+#include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/frames/TKElementPropertyFrame.h"
 #include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexValueDialogs.h"
 
+#include <QtCore/QString>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolButton>
+
+#include <memory>
 
 #include <optional>
 #include <utility>
+
+namespace ChartFrameControls_impl {
+namespace {
+
+constexpr quint16 kMsgOptionalFormula = 4616;
+constexpr quint16 kMsgSample = 4223;
+constexpr quint16 kMsgBreakAt = 3233;
+
+} // namespace
+} // namespace ChartFrameControls_impl
 
 TKolvexSpinEdit* MakeChartFrameSpin(QWidget* parent, const char* name, int left, int top, int width, double minValue,
                                     double maxValue, double increment, int decimals)
@@ -43,10 +62,60 @@ TKolvexCBDropDownList* MakeChartFrameList(QWidget* parent, const char* name, int
     return list;
 }
 
+void OnEnterOrButton(TKolvexBtnEdit* field, std::function<void()> Open)
+{
+    // Set while a mouse press has entered the field and its release is still to come.
+    auto pressed = std::make_shared<bool>(false);
+    field->OnEnter = [pressed, Open](QObject*) {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            *pressed = true;
+        else
+            Open();
+    };
+    field->OnClick = [pressed, Open](QObject*) {
+        if (std::exchange(*pressed, false))
+            Open();
+    };
+    field->OnBtnClick = [pressed, Open](QObject*) {
+        *pressed = false;
+        Open();
+    };
+    field->OnExit = [pressed](QObject*) { *pressed = false; };
+}
+
 void OnSpinValue(QObject* context, TKolvexSpin* spin, std::function<void(double)> Changed)
 {
     QObject::connect(spin, &QLineEdit::textChanged, context, [spin, changed = std::move(Changed)] {
         if (const std::optional<double> value = TKElementPropertyFrame::TypedValue(spin))
             changed(*value);
     });
+}
+
+TKClass_GraphicElementar* EnclosingGraphicElement(const TK_Kolvex* object)
+{
+    return object ? ObjectAs<TKClass_GraphicElementar>(object->GetParentGraphicElementar()) : nullptr;
+}
+
+QString OptionalFormulaSample()
+{
+    using namespace ChartFrameControls_impl;
+    return GetResMessageColon(kMsgSample) + QStringLiteral(" $PARAM$ * 1.5");
+}
+
+bool AskOptionalFormula(QWidget* at, QString& Formula)
+{
+    using namespace ChartFrameControls_impl;
+    QString text = Formula;
+    const QString prompt = MessageText(kMsgOptionalFormula) + QStringLiteral("; ") + OptionalFormulaSample();
+    if (!InputStringDialog(text, prompt, false, at->mapToGlobal(QPoint(0, at->height())), -1))
+        return false;
+    Formula = text.trimmed();
+    return true;
+}
+
+bool AskCutCurveDistance(QWidget* at, double& Distance)
+{
+    using namespace ChartFrameControls_impl;
+    return InputRealDialog(Distance, GetResMessageColon(kMsgBreakAt), QStringLiteral("[m] :"), kCutCurveDistanceMin,
+                           kCutCurveDistanceMax, 2, 0.1, at->mapToGlobal(QPoint(0, 0)));
 }
