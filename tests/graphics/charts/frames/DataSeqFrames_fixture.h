@@ -5,14 +5,13 @@
 #include "graphics/charts/TK_DataSeqParam.h"
 #include "graphics/charts/TK_DataSeqSeries.h"
 #include "graphics/charts/TK_DrawDataSequence.h"
+#include "graphics/document/TK_GraphicAttributes.h"   // the owned frame object
 #include "tests/graphics/charts/frames/ChartFrameTools_fixture.h"
 #include "tests/graphics/charts/frames/ChartFrames_fixture.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
 #include <QtCore/QList>
 
-class TKClass_LoadedKolvexObject;
-class TKolvexCustomEdit;
 
 // The group holding the data-sequence element: it names its objects "Object <number>" and, as a
 // multi-object frame, offers its frame objects by index.

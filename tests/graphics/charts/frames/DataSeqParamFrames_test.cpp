@@ -17,6 +17,7 @@
 #include "graphics/charts/TK_DiagParam.h"
 #include "graphics/charts/TK_DiagParams.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "tests/graphics/charts/frames/DataSeqFrames_fixture.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/project/PJ_TC.h"   // the owned database
 #include "graphics/charts/regression/TK_KDTimeLineRegression.h"
 #include "graphics/charts/regression/TK_RegressionSource.h"
 #include "graphics/charts/regression/TK_RegressionTextResults.h"
@@ -12,7 +13,6 @@
 
 #include <memory>
 
-class TPJO_Database;
 
 // A chart element that is its own group, bound to a database the test owns, offering the water
 // data type's fields to the macro-field picker: "Water" with "Level" (WST:WSTABS), "Alarm"
