@@ -1,8 +1,13 @@
 #include "graphics/charts/frames/ChartFrameControls.h"
 
+#include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
 #include "db/commands/KDO_DateTimeTexts.h"
 #include "graphics/charts/frames/TGRF_KDTimeAxisTime.h"
+#include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/frames/TKElementPropertyFrame.h"
 #include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexValueDialogs.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/TK3PropertyFrame.h"
 #include "ui/frames/TKolvexFrameHandler.h"
@@ -10,25 +15,66 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
+#include <QtCore/QString>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolButton>
 
-TKolvexSpinEdit* MakeChartIntSpin(QWidget* parent, const char* name, int left, int top, int width, double minValue,
-                                  double maxValue)
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace ChartFrameControls_impl {
+namespace {
+
+constexpr quint16 kMsgOptionalFormula = 4616;
+constexpr quint16 kMsgSample = 4223;
+constexpr quint16 kMsgBreakAt = 3233;
+
+} // namespace
+} // namespace ChartFrameControls_impl
+
+TKolvexSpinEdit* MakeChartFrameSpin(QWidget* parent, const char* name, int left, int top, int width, double minValue,
+                                    double maxValue, double increment, int decimals)
 {
     auto* spin = new TKolvexSpinEdit(parent);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setGeometry(left, top, width, 21);
+    if (decimals > 0) {
+        spin->SetSpinValueType(vtFloat);
+        spin->SetValueType(vtFloat);
+        spin->SetFloatDecimals(quint8(decimals));
+        spin->SetDecimal(quint8(decimals));
+    }
+    spin->SetIncrement(increment);
     spin->SetMinValue(minValue);
     spin->SetMaxValue(maxValue);
     return spin;
 }
 
-TKolvexCBDropDownList* MakeChartList(QWidget* parent, const char* name, int left, int top, int width)
+TKolvexBtnEdit* MakeChartFrameBtnEdit(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* edit = new TKolvexBtnEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetBtnType(bt_3Dots);
+    edit->setGeometry(left, top, width, 21);
+    return edit;
+}
+
+TKolvexCBDropDownList* MakeChartFrameList(QWidget* parent, const char* name, int left, int top, int width)
 {
     auto* list = new TKolvexCBDropDownList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(left, top, width, 21);
     return list;
+}
+
+TKolvexBtnEdit* MakeChartDialogEdit(QWidget* parent, const char* name, int left, int top, int width)
+{
+    TKolvexBtnEdit* edit = MakeChartFrameBtnEdit(parent, name, left, top, width);
+    edit->setReadOnly(true);
+    return edit;
 }
 
 TKolvexGroupBox* MakeChartGroup(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
@@ -40,14 +86,62 @@ TKolvexGroupBox* MakeChartGroup(QWidget* parent, const char* name, const QString
     return group;
 }
 
-TKolvexBtnEdit* MakeChartDialogEdit(QWidget* parent, const char* name, int left, int top, int width)
+void OnEnterOrButton(TKolvexBtnEdit* field, std::function<void()> Open)
 {
-    auto* edit = new TKolvexBtnEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetBtnType(bt_3Dots);
-    edit->setGeometry(left, top, width, 21);
-    edit->setReadOnly(true);
-    return edit;
+    // Set while a mouse press has entered the field and its release is still to come.
+    auto pressed = std::make_shared<bool>(false);
+    field->OnEnter = [pressed, Open](QObject*) {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            *pressed = true;
+        else
+            Open();
+    };
+    field->OnClick = [pressed, Open](QObject*) {
+        if (std::exchange(*pressed, false))
+            Open();
+    };
+    field->OnBtnClick = [pressed, Open](QObject*) {
+        *pressed = false;
+        Open();
+    };
+    field->OnExit = [pressed](QObject*) { *pressed = false; };
+}
+
+void OnSpinValue(QObject* context, TKolvexSpin* spin, std::function<void(double)> Changed)
+{
+    QObject::connect(spin, &QLineEdit::textChanged, context, [spin, changed = std::move(Changed)] {
+        if (const std::optional<double> value = TKElementPropertyFrame::TypedValue(spin))
+            changed(*value);
+    });
+}
+
+TKClass_GraphicElementar* EnclosingGraphicElement(const TK_Kolvex* object)
+{
+    return object ? ObjectAs<TKClass_GraphicElementar>(object->GetParentGraphicElementar()) : nullptr;
+}
+
+QString OptionalFormulaSample()
+{
+    using namespace ChartFrameControls_impl;
+    return GetResMessageColon(kMsgSample) + QStringLiteral(" $PARAM$ * 1.5");
+}
+
+bool AskOptionalFormula(QWidget* at, QString& Formula)
+{
+    using namespace ChartFrameControls_impl;
+    QString text = Formula;
+    const QString prompt = MessageText(kMsgOptionalFormula) + QStringLiteral("; ") + OptionalFormulaSample();
+    if (!InputStringDialog(text, prompt, false, at->mapToGlobal(QPoint(0, at->height())), -1))
+        return false;
+    Formula = text.trimmed();
+    return true;
+}
+
+bool AskCutCurveDistance(QWidget* at, double& Distance)
+{
+    using namespace ChartFrameControls_impl;
+    return InputRealDialog(Distance, GetResMessageColon(kMsgBreakAt), QStringLiteral("[m] :"), kCutCurveDistanceMin,
+                           kCutCurveDistanceMax, 2, 0.1, at->mapToGlobal(QPoint(0, 0)));
 }
 
 QString ChartDateTimeText(double DateTime)

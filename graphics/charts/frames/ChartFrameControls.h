@@ -1,28 +1,61 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QtGlobal>
 
 #include <functional>
 
+class QObject;
 class QRect;
 class QWidget;
 class TK3PropertyFrame;
 class TK_Kolvex;
+class TKClass_GraphicElementar;
 class TKolvexBtnEdit;
 class TKolvexCBDropDownList;
 class TKolvexGroupBox;
+class TKolvexSpin;
 class TKolvexSpinEdit;
 
-// The controls the time-line, time-axis and quick-view setting frames share, beside the
-// builders of the frame pattern (ui/frames/KolvexFrameControls.h).
+// Builders of the controls the chart frames share beyond ui/frames/KolvexFrameControls.h.
 
-// A spin edit of whole numbers with its range, of the frames' standard height.
-TKolvexSpinEdit* MakeChartIntSpin(QWidget* parent, const char* name, int left, int top, int width, double minValue,
-                                  double maxValue);
-TKolvexCBDropDownList* MakeChartList(QWidget* parent, const char* name, int left, int top, int width);
-TKolvexGroupBox* MakeChartGroup(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
-// A button edit with three dots whose text only the dialog behind it changes.
+// A spin edit of the frames' standard height (21) with its range, step and decimals (0: whole
+// numbers). Equal limits leave the range unchecked.
+TKolvexSpinEdit* MakeChartFrameSpin(QWidget* parent, const char* name, int left, int top, int width, double minValue,
+                                    double maxValue, double increment = 1, int decimals = 0);
+// An edit with a three-dots button, of the frames' standard height.
+TKolvexBtnEdit* MakeChartFrameBtnEdit(QWidget* parent, const char* name, int left, int top, int width);
+// The same edit read-only: only the dialog behind it changes its text.
 TKolvexBtnEdit* MakeChartDialogEdit(QWidget* parent, const char* name, int left, int top, int width);
+// A drop-down list of fixed entries.
+TKolvexCBDropDownList* MakeChartFrameList(QWidget* parent, const char* name, int left, int top, int width);
+TKolvexGroupBox* MakeChartGroup(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+// A field whose dialog opens when the field is entered or its button pressed: once for a click
+// on the button of a field that had no focus (the press enters the field as well), and for a
+// click into such a field on the release; entered from the keyboard, at once.
+void OnEnterOrButton(TKolvexBtnEdit* field, std::function<void()> Open);
+// Calls Changed with the value typed into or spun in the spin edit, bounded to its range; an
+// empty text or one that is no number calls nothing. The frame's in-setup flag is the caller's
+// business (its edit pattern ignores writes while filling).
+void OnSpinValue(QObject* context, TKolvexSpin* spin, std::function<void(double)> Changed);
+
+// The graphic element the object lies in; none outside one.
+TKClass_GraphicElementar* EnclosingGraphicElement(const TK_Kolvex* object);
+
+// The optional formula of a parameter: "Sample: $PARAM$ * 1.5" (messages 4223), and the text
+// input dialog at the control with the prompt "Optional formular; Sample: $PARAM$ * 1.5".
+// True when the user confirmed a changed text, which Formula then holds trimmed.
+QString OptionalFormulaSample();
+bool AskOptionalFormula(QWidget* at, QString& Formula);
+
+// The distance at which a curve breaks for unmeasured areas, in metres: the real-number dialog
+// at the control ("Break presentation at:", "[m] :", 0.1 to 10000, 2 decimals). True when the
+// user confirmed; Distance then holds the value.
+bool AskCutCurveDistance(QWidget* at, double& Distance);
+// The range of the distance and the decimals the frames show it with.
+inline constexpr double kCutCurveDistanceMin = 0.1;
+inline constexpr double kCutCurveDistanceMax = 10000;
+inline constexpr int kCutCurveDistanceDecimals = 1;
 
 // How the date edits show a date-time: the date, a blank and "hh:mm".
 QString ChartDateTimeText(double DateTime);

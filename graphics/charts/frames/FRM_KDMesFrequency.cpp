@@ -38,13 +38,13 @@ TKFRM_KDMesFrequency::TKFRM_KDMesFrequency(QWidget* owner)
     LBHint->setGeometry(8, 30, 300, 30);
     RBStartGreater = MakeFrameRadioButton(panel, "RBStartGreater", QStringLiteral(">"), 8, 68, 40);
     RBStartGreaterEqual = MakeFrameRadioButton(panel, "RBStartGreaterEqual", QStringLiteral(">="), 50, 68, 44);
-    EDStartValue = MakeChartIntSpin(panel, "EDStartValue", 100, 67, 80, 0, 65000);
-    DRStartTime = MakeChartList(panel, "DRStartTime", 186, 67, 120);
+    EDStartValue = MakeChartFrameSpin(panel, "EDStartValue", 100, 67, 80, 0, 65000);
+    DRStartTime = MakeChartFrameList(panel, "DRStartTime", 186, 67, 120);
     LBAnd = MakeFrameLabel(panel, "LBAnd", MessageText(kMsgAnd), 8, 96);
     RBStopLess = MakeFrameRadioButton(panel, "RBStopLess", QStringLiteral("<"), 8, 118, 40);
     RBStopLessEqual = MakeFrameRadioButton(panel, "RBStopLessEqual", QStringLiteral("<="), 50, 118, 44);
-    EDStopValue = MakeChartIntSpin(panel, "EDStopValue", 100, 117, 80, 1, 65000);
-    DRStopTime = MakeChartList(panel, "DRStopTime", 186, 117, 120);
+    EDStopValue = MakeChartFrameSpin(panel, "EDStopValue", 100, 117, 80, 1, 65000);
+    DRStopTime = MakeChartFrameList(panel, "DRStopTime", 186, 117, 120);
     MakeFrameButtonGroup(this, {RBStartGreater, RBStartGreaterEqual});
     MakeFrameButtonGroup(this, {RBStopLess, RBStopLessEqual});
     FillTimeUnitList(DRStartTime);

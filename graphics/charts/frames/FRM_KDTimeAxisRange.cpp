@@ -68,8 +68,8 @@ TKFRM_KDTimeAxisRange::TKFRM_KDTimeAxisRange(QWidget* owner)
     EDStartAbsolute = MakeChartDialogEdit(GBStart, "EDStartAbsolute", 134, 42, 156);
     RBStartRelative =
         MakeFrameRadioButton(GBStart, "RBStartRelative", MessageText(kMsgStartRelative), 10, 68, 280);
-    EDStartRelative = MakeChartIntSpin(GBStart, "EDStartRelative", 28, 88, 60, 1, 255);
-    DRStartRelative = MakeChartList(GBStart, "DRStartRelative", 94, 88, 110);
+    EDStartRelative = MakeChartFrameSpin(GBStart, "EDStartRelative", 28, 88, 60, 1, 255);
+    DRStartRelative = MakeChartFrameList(GBStart, "DRStartRelative", 94, 88, 110);
     CBStartRound = MakeFrameCheckBox(GBStart, "CBStartRound", MessageText(kMsgRound), 28, 110, 262);
     GBEnd = MakeChartGroup(panel, "GBEnd", GetResMessageColon(kMsgEnd), QRect(8, 140, 302, 156));
     RBEndAuto = MakeFrameRadioButton(GBEnd, "RBEndAuto", MessageText(kMsgAutomatic), 10, 20, 120);
@@ -79,8 +79,8 @@ TKFRM_KDTimeAxisRange::TKFRM_KDTimeAxisRange(QWidget* owner)
     RBEndAbsolute = MakeFrameRadioButton(GBEnd, "RBEndAbsolute", MessageText(kMsgPointInTime), 10, 68, 120);
     EDEndAbsolute = MakeChartDialogEdit(GBEnd, "EDEndAbsolute", 134, 66, 156);
     RBEndRelative = MakeFrameRadioButton(GBEnd, "RBEndRelative", MessageText(kMsgEndRelative), 10, 92, 280);
-    EDEndRelative = MakeChartIntSpin(GBEnd, "EDEndRelative", 28, 112, 60, 1, 255);
-    DREndRelative = MakeChartList(GBEnd, "DREndRelative", 94, 112, 110);
+    EDEndRelative = MakeChartFrameSpin(GBEnd, "EDEndRelative", 28, 112, 60, 1, 255);
+    DREndRelative = MakeChartFrameList(GBEnd, "DREndRelative", 94, 112, 110);
     CBEndRound = MakeFrameCheckBox(GBEnd, "CBEndRound", MessageText(kMsgRound), 28, 134, 262);
     LBResultStart = MakeFrameLabel(panel, "LBResultStart", QString(), 16, 302);
     LBResultEnd = MakeFrameLabel(panel, "LBResultEnd", QString(), 166, 302);

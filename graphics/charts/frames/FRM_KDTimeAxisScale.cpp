@@ -44,9 +44,9 @@ TKFRM_KDTimeAxisScale::TKFRM_KDTimeAxisScale(QWidget* owner)
     using TScale = TKClass_KDTimeAxisScale;
     QWidget* panel = FramePanel();
     LBMain = MakeFrameLabel(panel, "LBMain", GetResMessageColon(kMsgMain), 8, 11);
-    EDMain = MakeChartIntSpin(panel, "EDMain", 230, 8, 80, 2, 50);
+    EDMain = MakeChartFrameSpin(panel, "EDMain", 230, 8, 80, 2, 50);
     LBHelp = MakeFrameLabel(panel, "LBHelp", MessageText(kMsgHelp), 8, 38);
-    EDHelp = MakeChartIntSpin(panel, "EDHelp", 230, 35, 80, 0, 50);
+    EDHelp = MakeChartFrameSpin(panel, "EDHelp", 230, 35, 80, 0, 50);
     CBLogScale = MakeFrameCheckBox(panel, "CBLogScale", MessageText(kMsgLogScale), 8, 62, 150);
     CBMirror = MakeFrameCheckBox(panel, "CBMirror", MessageText(kMsgMirror), 160, 62, 150);
     SetPropertyTag(EDMain, TScale::PropAnzahlHaupt);

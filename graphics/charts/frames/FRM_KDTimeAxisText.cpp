@@ -40,10 +40,10 @@ TKFRM_KDTimeAxisText::TKFRM_KDTimeAxisText(QWidget* owner)
     CBStartEnd = MakeFrameCheckBox(panel, "CBStartEnd", MessageText(kMsgStartEnd), 26, 82, 284);
     RBRelative = MakeFrameRadioButton(panel, "RBRelative", MessageText(kMsgRelative), 8, 108, 302);
     LBCount = MakeFrameLabel(panel, "LBCount", GetResMessageColon(kMsgCount), 26, 133);
-    DRRelativeMode = MakeChartList(panel, "DRRelativeMode", 130, 130, 120);
+    DRRelativeMode = MakeChartFrameList(panel, "DRRelativeMode", 130, 130, 120);
     FillTimeUnitList(DRRelativeMode);
     LBDecimals = MakeFrameLabel(panel, "LBDecimals", GetResMessageColon(kMsgDecimals), 26, 160);
-    EDDecimals = MakeChartIntSpin(panel, "EDDecimals", 130, 157, 60, 0, 5);
+    EDDecimals = MakeChartFrameSpin(panel, "EDDecimals", 130, 157, 60, 0, 5);
     MakeFrameButtonGroup(this, {RBAbsolute, RBRelative});
     SetPropertyTag(RBAbsolute, TText::PropTextMode);
     SetPropertyTag(RBRelative, TText::PropTextMode);

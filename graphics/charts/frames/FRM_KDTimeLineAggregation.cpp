@@ -66,7 +66,7 @@ TKFRM_KDTimeLineAggregation::TKFRM_KDTimeLineAggregation(QWidget* owner)
     LBSeries->setGeometry(8, 6, 302, 44);
     EDSeries = MakeChartDialogEdit(panel, "EDSeries", 8, 52, 302);
     LBStatistic = MakeFrameLabel(panel, "LBStatistic", GetResMessageColon(kMsgCalculationType), 8, 85);
-    DRStatistic = MakeChartList(panel, "DRStatistic", 170, 82, 140);
+    DRStatistic = MakeChartFrameList(panel, "DRStatistic", 170, 82, 140);
     for (const TStatisticEntry& entry : kStatistics)
         DRStatistic->addItem(MessageText(entry.Message));
     LBValues = MakeFrameLabel(panel, "LBValues", GetResMessageColon(kMsgValues), 8, 112);

@@ -62,11 +62,11 @@ TKFRM_KDTimeLineCalculation::TKFRM_KDTimeLineCalculation(QWidget* owner)
     RBData = MakeFrameRadioButton(calcPanel, "RBData", MessageText(kMsgData), 8, 2, 300);
     RBStatistic = MakeFrameRadioButton(calcPanel, "RBStatistic", MessageText(kMsgStatistic), 8, 24, 300);
     LBStatistic = MakeFrameLabel(panel, "LBStatistic", GetResMessageColon(kMsgCalculationType), 24, 105);
-    DRStatistic = MakeChartList(panel, "DRStatistic", 170, 102, 140);
+    DRStatistic = MakeChartFrameList(panel, "DRStatistic", 170, 102, 140);
     for (const TStatisticEntry& entry : kStatistics)
         DRStatistic->addItem(MessageText(entry.Message));
     LBTimeRange = MakeFrameLabel(panel, "LBTimeRange", GetResMessageColon(kMsgTimeRange), 24, 132);
-    DRTimeRange = MakeChartList(panel, "DRTimeRange", 170, 129, 140);
+    DRTimeRange = MakeChartFrameList(panel, "DRTimeRange", 170, 129, 140);
     FillTimeUnitList(DRTimeRange);
     LBTimePos = MakeFrameLabel(panel, "LBTimePos", GetResMessageColon(kMsgTimePos), 24, 158);
     auto* posPanel = new QWidget(panel);

@@ -67,7 +67,7 @@ TKFRM_KDTimeLineDataSource::TKFRM_KDTimeLineDataSource(QWidget* owner)
     MakeFrameButtonGroup(this, {RBObject, RBFilters, RBSamples, RBQuery});
     GBLinked = MakeChartGroup(panel, "GBLinked", MessageText(kMsgLinked), QRect(8, 72, 302, 52));
     LBINVIndex = MakeFrameLabel(GBLinked, "LBINVIndex", GetResMessageColon(kMsgINVIndex), 10, 24);
-    EDINVIndex = MakeChartIntSpin(GBLinked, "EDINVIndex", 210, 20, 80, 1, 65000);
+    EDINVIndex = MakeChartFrameSpin(GBLinked, "EDINVIndex", 210, 20, 80, 1, 65000);
     MFrame.Make(panel, 8, 128, 302);
     LBFormula = MakeFrameLabel(panel, "LBFormula", GetResMessageColon(kMsgParameter), 8, 188);
     EDFormula = MakeChartDialogEdit(panel, "EDFormula", 8, 204, 302);

@@ -56,8 +56,8 @@ TKFRM_KDTimeLineGraphic::TKFRM_KDTimeLineGraphic(QWidget* owner)
     CBDrawStair = MakeFrameCheckBox(GBCurve, "CBDrawStair", MessageText(kMsgStair), 150, 20, 140);
     CBBreakCurve = MakeFrameCheckBox(GBCurve, "CBBreakCurve", QString(), 10, 46, 20);
     LBBreakCurve = MakeWrappedLabel(GBCurve, "LBBreakCurve", MessageText(kMsgBreakCurve), 30, 44, 262, 44);
-    EDBreakValue = MakeChartIntSpin(GBCurve, "EDBreakValue", 30, 92, 80, 1, 65000);
-    DRBreakTime = MakeChartList(GBCurve, "DRBreakTime", 116, 92, 120);
+    EDBreakValue = MakeChartFrameSpin(GBCurve, "EDBreakValue", 30, 92, 80, 1, 65000);
+    DRBreakTime = MakeChartFrameList(GBCurve, "DRBreakTime", 116, 92, 120);
     FillTimeUnitList(DRBreakTime);
     CBDrawToEnd = MakeFrameCheckBox(GBCurve, "CBDrawToEnd", MessageText(kMsgToEnd), 10, 120, 280);
     GBBar = MakeChartGroup(panel, "GBBar", MessageText(kMsgBar), QRect(8, 154, 302, 104));

@@ -77,7 +77,7 @@ TKFRM_KDTimeLineSpecial::TKFRM_KDTimeLineSpecial(QWidget* owner)
     using TSpecial = TKClass_KDTimeLineSpecial;
     QWidget* panel = FramePanel();
     LBKind = MakeFrameLabel(panel, "LBKind", GetResMessageColon(kMsgCalculationType), 8, 11);
-    DRKind = MakeChartList(panel, "DRKind", 140, 8, 170);
+    DRKind = MakeChartFrameList(panel, "DRKind", 140, 8, 170);
     LBRange = MakeFrameLabel(panel, "LBRange", GetResMessageColon(kMsgValues), 8, 38);
     RBShownRange = MakeFrameRadioButton(panel, "RBShownRange", MessageText(kMsgShownPeriod), 16, 56, 294);
     RBFullRange = MakeFrameRadioButton(panel, "RBFullRange", MessageText(kMsgAllValues), 16, 76, 294);

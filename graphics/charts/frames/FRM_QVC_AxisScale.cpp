@@ -34,9 +34,9 @@ TKFRM_QVC_AxisScale::TKFRM_QVC_AxisScale(QWidget* owner)
     REEdit->SetMaxValue(1000000);
     LBOr = MakeFrameLabel(panel, "LBOr", MessageText(kMsgOr), 26, 33);
     RBAnzahl = MakeFrameRadioButton(panel, "RBAnzahl", GetResMessageColon(kMsgNumber), 8, 53, 200);
-    EdAnzahlMain = MakeChartIntSpin(panel, "EdAnzahlMain", 210, 52, 100, 1, 50);
+    EdAnzahlMain = MakeChartFrameSpin(panel, "EdAnzahlMain", 210, 52, 100, 1, 50);
     LBHelp = MakeFrameLabel(panel, "LBHelp", MessageText(kMsgHelp), 8, 83);
-    EdHelp = MakeChartIntSpin(panel, "EdHelp", 210, 80, 100, 0, 50);
+    EdHelp = MakeChartFrameSpin(panel, "EdHelp", 210, 80, 100, 0, 50);
     MakeFrameButtonGroup(this, {RBMain, RBAnzahl});
     SetPropertyTag(RBMain, TScale::PropUseMainTick);
     SetPropertyTag(RBAnzahl, TScale::PropUseMainTick);

@@ -47,7 +47,7 @@ TKFRM_QVC_DataSeqRangeSelElement::TKFRM_QVC_DataSeqRangeSelElement(QWidget* owne
     using TSetting = TKClass_QVC_DataSeqRangeSelElement;
     QWidget* panel = FramePanel();
     LBLinkTo = MakeFrameLabel(panel, "LBLinkTo", GetResMessageColon(kMsgRangeFor), 8, 11);
-    CBLinkTo = MakeChartList(panel, "CBLinkTo", 110, 8, 200);
+    CBLinkTo = MakeChartFrameList(panel, "CBLinkTo", 110, 8, 200);
     LBUserXV = MakeFrameLabel(panel, "LBUserXV", GetResMessageColon(kMsgFrom), 8, 38);
     REUserXV = MakeRangeEdit(panel, "REUserXV", 60, 35);
     LBUserXB = MakeFrameLabel(panel, "LBUserXB", GetResMessageColon(kMsgTo), 160, 38);

@@ -29,9 +29,9 @@ TKFRM_QVC_TimeLineTimeAxisScale::TKFRM_QVC_TimeLineTimeAxisScale(QWidget* owner)
     QWidget* panel = FramePanel();
     LBCaption = MakeFrameLabel(panel, "LBCaption", MessageText(kMsgCaption), 8, 6);
     LBMain = MakeFrameLabel(panel, "LBMain", MessageText(kMsgMain) + QStringLiteral(" (~):"), 8, 29);
-    EdMain = MakeChartIntSpin(panel, "EdMain", 230, 26, 80, 2, 50);
+    EdMain = MakeChartFrameSpin(panel, "EdMain", 230, 26, 80, 2, 50);
     LBHelp = MakeFrameLabel(panel, "LBHelp", MessageText(kMsgHelp), 8, 56);
-    EdHelp = MakeChartIntSpin(panel, "EdHelp", 230, 53, 80, 0, 50);
+    EdHelp = MakeChartFrameSpin(panel, "EdHelp", 230, 53, 80, 0, 50);
     SetPropertyTag(EdMain, TScale::PropMainTick);
     SetPropertyTag(EdHelp, TScale::PropHelpTick);
     SetDesignSize(320, 80);

@@ -99,8 +99,8 @@ TKFRM_QVC_TimeLine_Wizzard::TKFRM_QVC_TimeLine_Wizzard(QWidget* owner)
     ED_Teile = MakeValueSpin(Tab1, "ED_Teile", 200, 154, 0.1, 0.5);
     CBBreakC = MakeFrameCheckBox(Tab1, "CBBreakC", QString(), 6, 184, 18);
     LBBreak = MakeFrameLabel(Tab1, "LBBreak", GetResMessageColon(kMsgBreak), 26, 186);
-    EDBreakValue = MakeChartIntSpin(Tab1, "EDBreakValue", 26, 204, 80, 1, 65000);
-    DRBreakTime = MakeChartList(Tab1, "DRBreakTime", 112, 204, 120);
+    EDBreakValue = MakeChartFrameSpin(Tab1, "EDBreakValue", 26, 204, 80, 1, 65000);
+    DRBreakTime = MakeChartFrameList(Tab1, "DRBreakTime", 112, 204, 120);
     FillTimeUnitList(DRBreakTime);
     CB_Hoehe = MakeFrameCheckBox(Tab1, "CB_Hoehe", MessageText(kMsgGroundLevel), 6, 234, 140);
     CB_Maximum = MakeFrameCheckBox(Tab1, "CB_Maximum", MessageText(kMsgMaximum), 150, 234, 140);

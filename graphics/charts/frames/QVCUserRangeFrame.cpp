@@ -28,7 +28,7 @@ TKQVCUserRangeFrame::TKQVCUserRangeFrame(QWidget* owner, const TIdents& Idents, 
     QWidget* panel = FramePanel();
     LBCaption = MakeFrameLabel(panel, "LBCaption", QString(), 8, Top + 3);
     LBKomma = MakeFrameLabel(panel, "LBKomma", GetResMessageColon(kMsgDecimals), 8, Top + 29);
-    EdKomma = MakeChartIntSpin(panel, "EdKomma", 160, Top + 26, 60, 0, 5);
+    EdKomma = MakeChartFrameSpin(panel, "EdKomma", 160, Top + 26, 60, 0, 5);
     CBUser = MakeFrameCheckBox(panel, "CBUser", MessageText(kMsgUserRange), 8, Top + 52, 250);
     BTUser = new TKolvexButton(panel);
     BTUser->setObjectName(QStringLiteral("BTUser"));

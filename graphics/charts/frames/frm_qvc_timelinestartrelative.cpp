@@ -28,9 +28,9 @@ TKFRM_QVC_TimeLineStartRelative::TKFRM_QVC_TimeLineStartRelative(QWidget* owner)
     using TStart = TKClass_QVC_TimeLineStartRelative;
     QWidget* panel = FramePanel();
     LBStartRel = MakeFrameLabel(panel, "LBStartRel", GetResMessageColon(kMsgLast), 8, 8);
-    EDStartRel = MakeChartIntSpin(panel, "EDStartRel", 8, 26, 60, 1, kMaxCount);
+    EDStartRel = MakeChartFrameSpin(panel, "EDStartRel", 8, 26, 60, 1, kMaxCount);
     EDStartRel->SetMaxLength(2);
-    DRStartRel = MakeChartList(panel, "DRStartRel", 74, 26, 120);
+    DRStartRel = MakeChartFrameList(panel, "DRStartRel", 74, 26, 120);
     FillTimeUnitList(DRStartRel);
     SetPropertyTag(EDStartRel, TStart::PropStartRelative);
     SetPropertyTag(DRStartRel, TStart::PropStartRelativeType);
