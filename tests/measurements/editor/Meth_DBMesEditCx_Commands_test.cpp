@@ -1,0 +1,579 @@
+// The commands of the measurement editor's tool buttons on the record-editing fixture: each
+// driven through its button and its dialog as a user would, the records checked in the
+// database afterwards.
+
+#include "tests/measurements/editor/Meth_DBMesEditCx_fixture.h"
+
+#include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "core/collections/TExtIniFile.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "core/model/TK_Property.h"
+#include "db/project/PJ_PrjDefObj.h"
+#include "db/project/TK_KQResult.h"
+#include "measurements/editor/TDlgAddRecords.h"
+#include "measurements/editor/TDlgExtMesDataAllRecords.h"
+#include "measurements/editor/TDlgRecord.h"
+#include "measurements/editor/TDlg_MesEdit_CalcFormulas.h"
+#include "measurements/editor/TDlg_MesEdit_InputOptions.h"
+#include "measurements/editor/TDlg_MesEdit_MesPointLink.h"
+#include "measurements/editor/TFrmCompact.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "queries/object/TK_KQQuery.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/grid/KolvexCxFilter.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTime>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTimeEdit>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QTreeWidget>
+
+namespace Meth_DBMesEditCx_Commands_test {
+namespace {
+
+using namespace MesEditorTest;
+using namespace Qt::StringLiterals;
+
+constexpr qint32 kDepth = 8;
+constexpr qint32 kNote = 11;
+
+// A measuring point below an object query: the query's hits are the points the records may be
+// assigned to.
+class TQueryPointNode : public TRecNode {
+    TK_DECLARE_CLASS(TQueryPointNode, TRecNode)
+public:
+    TKOwned<TPJO_PrjDefObj> Definition;
+    TPJO_PrjDefObj* GetObjectPrjDef() const override { return Definition.get(); }
+
+protected:
+    TQueryPointNode() = default;
+    void FreeRuntimeFields() override
+    {
+        Definition.reset();
+        TRecNode::FreeRuntimeFields();
+    }
+};
+
+// A method started by the editor: what it was given, and for the import what it does.
+class TRecordingMethod : public TKolvexMethodForm {
+    Q_OBJECT
+public:
+    using TKolvexMethodForm::TKolvexMethodForm;
+    static inline QString Text;                  // of a text parameter
+    static inline QStringList Lines;             // of a string-list parameter
+    static inline TK_Kolvex* Node = nullptr;
+    static inline int Runs = 0;
+    static inline std::function<void(TKClass_StringList&)> Import;
+    void AssignStartParams(TKBaseObject* Params) override
+    {
+        FList = nullptr;
+        if (const auto* text = dynamic_cast<const TK_PropertyString*>(Params))
+            Text = text->Value;
+        if (auto* list = dynamic_cast<TKClass_StringList*>(Params)) {
+            FList = list;
+            Lines = list->Text().split(u"\r\n"_s, Qt::SkipEmptyParts);
+        }
+    }
+    bool LoadObjToMethod() override
+    {
+        Node = KOMClass();
+        return true;
+    }
+    void ExecuteModalOK(bool&) override
+    {
+        ++Runs;
+        if (FList && Import)
+            Import(*FList);
+    }
+    static void Reset()
+    {
+        Text.clear();
+        Lines.clear();
+        Node = nullptr;
+        Runs = 0;
+        Import = nullptr;
+    }
+
+private:
+    TKClass_StringList* FList = nullptr;
+};
+
+class MesEditorCommandsTest : public MesRecordEditingTest {
+protected:
+    void RegisterClasses() override
+    {
+        MesRecordEditingTest::RegisterClasses();
+        if (!GetKolvexClass(KQQueryClassID))
+            RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
+    }
+    void SetUp() override
+    {
+        MesRecordEditingTest::SetUp();
+        TRecordingMethod::Reset();
+    }
+    void TearDown() override
+    {
+        TRecordingMethod::Reset();
+        if (!IsSkipped())
+            SetLaborSolution(false);
+        MesRecordEditingTest::TearDown();
+    }
+    static void SetLaborSolution(bool On)
+    {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\r\nLaborSolution="_s + (On ? u"1"_s : u"0"_s) + u"\r\n"_s);
+        ProgramConfig()->ConfigSpecialFunctions()->ReadFromKolvexIni(ini);
+    }
+    // A measuring point of a query whose hits are the points with their names.
+    TQueryPointNode* AddQueryPoint(const QString& invid, const QList<std::pair<QString, QString>>& hits)
+    {
+        AddNode(komnk_MesPoint, {});
+        TKOwned<TQueryPointNode> node = TK_Kolvex::CreateChild<TQueryPointNode>(DatabaseNode.get());
+        node->Kind = komnk_MesPoint;
+        node->Database = &Db();
+        node->InvIDs = {invid};
+        node->Definition.reset(new TPJO_PrjDefObj());
+        TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+        for (const auto& [id, name] : hits)
+            query->GetQueryResult()->GetObjects()->AddMesPointObject(id, name);
+        node->Definition->Obj_TKData = std::move(query);
+        Nodes.push_back(TKOwned<TKOM_Elementar>(node.release()));
+        return static_cast<TQueryPointNode*>(Nodes.back().get());
+    }
+    // The records of the point in the database: the values of the fields by record.
+    QList<QStringList> StoredValues(const QString& code, const QString& invid, const QList<qint32>& fields)
+    {
+        TKOwned<TKClass_Table> table = Stored(code, invid);
+        QList<QStringList> rows;
+        for (qsizetype r = 0; r < table->GetRecordCount(); ++r) {
+            QStringList row;
+            for (qint32 field : fields)
+                row.append(table->GetRecord(r)->GetValue(field));
+            rows.append(row);
+        }
+        return rows;
+    }
+    static QString Number(const QString& text) { return text.isEmpty() ? text : QString::number(text.toDouble()); }
+    QList<QStringList> StoredNumbers(const QString& code, const QString& invid, const QList<qint32>& fields)
+    {
+        QList<QStringList> rows = StoredValues(code, invid, fields);
+        for (QStringList& row : rows)
+            for (QString& value : row)
+                value = Number(value);
+        return rows;
+    }
+    // Registers a method form of the test for the identifier (a function: no window).
+    void RegisterRecording(TMethodIdent ident)
+    {
+        Handler().RegisterMethod(ident, {MethodClassOf<TRecordingMethod>(), CWS_Function, MPS_None});
+    }
+    // A plug-in reference called from the measurement editor; its global index.
+    qint32 AddPlugin()
+    {
+        TK3_MethodReferenzes& references = Handler().Methods().MethodReferenzes;
+        auto reference = std::make_unique<TK3_MethodReferenz>();
+        reference->MethodIdent = CWT_ExecutePIFunc;
+        reference->MethodShowType = CWS_Function;
+        reference->MethodPlugin = std::make_unique<TK3_PluginReferenz>();
+        reference->MethodPlugin->CallMesEdit = true;
+        const qint32 index = qint32(references.IndexOf(references.Add(std::move(reference))));
+        Handler().MethodVCLForms().Bind(CWT_ExecutePIFunc, MethodClassOf<TRecordingMethod>());
+        return index;
+    }
+    static void SelectRows(TKolvexCxTableView* view, const QList<int>& rows)
+    {
+        QItemSelectionModel* selection = view->TableView()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(view->ViewModel()->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // A dialog of the class, checked and closed by the action.
+    template <class TDialog>
+    static TModalDialogDriver::TAction With(std::function<void(TDialog&)> action)
+    {
+        return [action](QWidget* dialog, const TModalDialogRecord&) {
+            auto* form = qobject_cast<TDialog*>(dialog);
+            ASSERT_NE(form, nullptr) << dialog->metaObject()->className();
+            action(*form);
+        };
+    }
+    static void Wait(TModalDialogDriver& driver, int count)
+    {
+        for (int i = 0; i < 500 && driver.Records().size() < count; ++i)
+            QTest::qWait(20);
+    }
+    QStringList NoticeTexts()
+    {
+        QStringList texts;
+        for (const auto& notice : FUi.Interaction().Notices)
+            texts.append(notice.Caption + u": "_s + notice.Msg);
+        return texts;
+    }
+    // Starts the editor on the node, in edit mode.
+    TMES_Editor* StartEditing(TKOM_Elementar* node, TMethodIdent ident = CWT_MESEditor)
+    {
+        TMES_Editor* editor = Start(node, ident);
+        if (editor && editor->EditGrid())
+            Click(*editor, u"TB_Edit"_s);
+        return editor;
+    }
+};
+
+// Every button carries its tag on itself and on its action, shows its hint and runs the command
+// of its tag; a click of another kind of button runs nothing.
+TEST_P(MesEditorCommandsTest, TheButtonsCarryTagsHintsAndCommandsOfOneTable)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    const struct {
+        const char* Name;
+        int Bar;
+        qint32 Tag;
+        QString Hint;
+    } buttons[] = {
+        {"TB_Edit", 0, 102, u"Edit"_s},
+        {"TB_Save", 0, 103, u"Save"_s},
+        {"TB_Undo", 0, 104, u"Cancel edits"_s},
+        {"TB_Cut", 0, 107, u"Cut"_s},
+        {"TB_Copy", 0, 108, u"Copy"_s},
+        {"TB_Paste", 0, 110, u"Paste"_s},
+        {"TB_Refresh", 0, 1076, u"Load again"_s},
+        {"TB_Help", 0, 146, u"Help"_s},
+        {"TB_Export", 0, 185, u"Export"_s},
+        {"TB_DuplicateLine", 1, 112, u"Duplicate record"_s},
+        {"TB_InputMask", 1, 117, u"Formula"_s},
+        {"TB_PrevDS", 1, 120, u"Previous record"_s},
+        {"TB_NextDS", 1, 121, u"Next record"_s},
+        {"TB_InsertLine", 1, 122, u"Insert record"_s},
+        {"TB_DeleteLine", 1, 124, u"Delete record"_s},
+        {"TB_Calculate", 1, 137, u"Calculation"_s},
+        {"TB_Compact", 1, 138, u"Combine data sets"_s},
+        {"TB_SmpLink", 1, 140, u"Assignment to measurement point"_s},
+        {"TB_TopDS", 1, 141, u"First record"_s},
+        {"TB_BottomDS", 1, 142, u"Last record"_s},
+        {"TB_AddMultiLine", 1, 147, u"Add several data sets"_s},
+        {"TB_GenDesc", 1, 148, u"Create description"_s},
+        {"TB_KillDesc", 1, 149, u"Delete description"_s},
+        {"TB_ExtDataAllRecords", 1, 177, u"Additional information"_s},
+        {"TB_ExecutePlugin", 1, 178, QString()},
+        {"TB_QualiCalc", 1, 180, QString()},
+        {"TB_Import", 1, 186, u"Import"_s},
+        {"TB_Options", 1, 1077, u"Options"_s},
+    };
+    QList<qint32> tags;
+    for (const auto& row : buttons) {
+        SCOPED_TRACE(row.Name);
+        const QString name = QString::fromLatin1(row.Name);
+        QToolButton* button = editor->ToolButton(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(qobject_cast<TKolvexToolBarButton*>(button), nullptr);
+        EXPECT_EQ(GetTag(button), row.Tag);
+        EXPECT_EQ(button->toolTip(), row.Hint);
+        QAction* action = editor->ToolButtonAction(name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->data().toInt(), row.Tag);
+        QToolBar* bar = qobject_cast<QToolBar*>(button->parentWidget());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->objectName(), row.Bar == 0 ? u"TBarEditor"_s : u"TBarEditTools"_s);
+        EXPECT_TRUE(bar->actions().contains(action));
+        tags.append(row.Tag);
+    }
+    EXPECT_EQ(editor->ToolButton(u"TB_QualiCalc"_s)->text(), u"Q"_s);
+    EXPECT_EQ(TMES_Editor::ToolButtonDefs().size(), qsizetype(std::size(buttons))) << "one row per button";
+
+    // The tag selects the command: the quality check (shown here, it starts hidden) says it is
+    // not there.
+    editor->SetButtonVisible(u"TB_QualiCalc"_s, true);
+    Click(*editor, u"TB_QualiCalc"_s);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices.at(0).Msg, u"Function not available"_s);
+    EXPECT_EQ(Interaction().Notices.at(0).Caption, u"Quality check"_s);
+    // A plain button with the same tag runs nothing.
+    QToolButton plain;
+    SetTag(&plain, 180);
+    editor->ExecuteToolButtonClick(&plain);
+    EXPECT_EQ(Interaction().Notices.size(), 1);
+}
+
+// A new window hides the quality check and the plug-in and shows the work status only with the
+// laboratory special function; the import only once a library registers the import wizard.
+TEST_P(MesEditorCommandsTest, TheStartingVisibilityFollowsTheSpecialFunctionAndTheImportWizard)
+{
+    SQLITE_ONLY();
+    for (const bool labor : {false, true}) {
+        SCOPED_TRACE(labor);
+        SetLaborSolution(labor);
+        TKolvexMethodForm* form = TKolvexMethodForm::CreateMethodForm(MethodClassOf<TMES_Editor>(), nullptr, nullptr);
+        auto* editor = qobject_cast<TMES_Editor*>(form);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->ButtonVisible(u"TB_ExtDataAllRecords"_s), labor);
+        EXPECT_FALSE(editor->ButtonVisible(u"TB_QualiCalc"_s));
+        EXPECT_FALSE(editor->ButtonVisible(u"TB_ExecutePlugin"_s));
+        EXPECT_TRUE(editor->ButtonVisible(u"TB_Help"_s));
+        form->Free();
+    }
+    SetLaborSolution(false);
+
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->ButtonVisible(u"TB_SmpLink"_s));
+    EXPECT_FALSE(editor->ButtonVisible(u"TB_Import"_s)) << "no import wizard is registered";
+    editor->Free();
+    TUiHarness::Process();
+    RegisterRecording(CWT_ImportMeasurementData);
+    editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->ButtonVisible(u"TB_Import"_s));
+}
+
+// With a record that breaks a rule the commands show the grid's message and run nothing.
+TEST_P(MesEditorCommandsTest, EveryCommandWaitsForARecordThatCanBeLeft)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s});
+    DataType(u"GWS"_s).SetOptionBit(TKClass_MeasurementDataType::OptLabCondition, true);
+    AddRule(*SystemType(u"GWS"_s), u"$GWS:LEVEL$ < 50"_s, u"Level too high"_s);
+    AddPlugin();
+    TMES_Editor* editor = StartEditing(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    for (const char* name : {"TB_Calculate", "TB_Compact", "TB_SmpLink", "TB_AddMultiLine", "TB_ExtDataAllRecords",
+                             "TB_Export", "TB_ExecutePlugin", "TB_Refresh"}) {
+        SCOPED_TRACE(name);
+        TypeIntoCell(view, kLevel, u"70"_s);
+        ASSERT_TRUE(editor->ButtonVisible(QString::fromLatin1(name)));
+        ASSERT_TRUE(editor->ToolButton(QString::fromLatin1(name))->isEnabled());
+        TModalDialogDriver driver;
+        driver.ExpectClick(u"OK"_s);
+        Click(*editor, QString::fromLatin1(name));
+        Wait(driver, 1);
+        ASSERT_EQ(driver.Records().size(), 1) << "the rule's message, and no dialog of the command";
+        EXPECT_TRUE(driver.Records().at(0).Text.contains(u"Level too high"_s)) << driver.Records().at(0).Text.toStdString();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(TRecordingMethod::Runs, 0);
+        EXPECT_TRUE(Interaction().Notices.isEmpty()) << NoticeTexts().join(u'\n').toStdString();
+        EXPECT_EQ(view->EditState(), kces_Editing) << "the record is still being edited";
+        view->CancelEdit();
+        TUiHarness::Process();
+    }
+    EXPECT_EQ(StoredNumbers(u"GWS"_s, Point(1), {kLevel}), (QList<QStringList>{{u"2"_s}}));
+}
+
+// The formulas are calculated for the records shown or the selected ones, each written at
+// once; the first record that breaks a rule afterwards is set back and ends the calculation.
+TEST_P(MesEditorCommandsTest, CalculationWritesRecordByRecordAndStopsAtABrokenRule)
+{
+    SQLITE_ONLY();
+    AddFormula(*SystemType(u"GWS"_s), u"$GWS:LEVEL$ * 2"_s, u"TEMP"_s);
+    AddRule(*SystemType(u"GWS"_s), u"$GWS:TEMP$ < 10"_s, u"Temperature too high"_s);
+    enum TChoice { Shown, Selected, Cancel };
+    const struct {
+        const char* Name;
+        TChoice Choice;
+        QList<int> Rows;     // selected
+        bool HideAll;        // a filter hides every record
+        TModalResult Answer;
+        QStringList Temps;   // stored afterwards
+        QStringList Notices;
+    } cases[] = {
+        {"all shown: the second breaks the rule", Shown, {}, false, mrYes, {u"2"_s, u""_s, u""_s},
+         {u"Calculation: Temperature too high\n\nThe calculation will be terminated."_s,
+          u"Calculation: New values were calculated for 1 data records."_s}},
+        {"the first and the third selected", Selected, {0, 2}, false, mrYes, {u"2"_s, u""_s, u"4"_s},
+         {u"Calculation: New values were calculated for 2 data records."_s}},
+        {"a filter hides every record", Shown, {}, true, mrYes, {u""_s, u""_s, u""_s},
+         {u"Calculation: No data records are available for calculation."_s}},
+        {"nothing selected", Selected, {}, false, mrYes, {u""_s, u""_s, u""_s},
+         {u"Calculation: No data records are available for calculation."_s}},
+        {"the question answered No", Shown, {}, false, mrNo, {u""_s, u""_s, u""_s}, {}},
+        {"the dialog cancelled", Cancel, {}, false, mrYes, {u""_s, u""_s, u""_s}, {}},
+    };
+    int number = 10;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const QString point = Point(++number);
+        InsertSample(u"GWS"_s, point, {u"1"_s, u"1"_s}, QString(), u"01.02.2024"_s);
+        InsertSample(u"GWS"_s, point, {u"1"_s, u"6"_s}, QString(), u"02.02.2024"_s);
+        InsertSample(u"GWS"_s, point, {u"1"_s, u"2"_s}, QString(), u"03.02.2024"_s);
+        Interaction().Notices.clear();
+        Interaction().Questions.clear();
+        TMES_Editor* editor = StartEditing(AddNode(komnk_MesPoint, {point}));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+        ASSERT_EQ(view->ViewRowCount(), 3);
+        if (row.HideAll)
+            view->SetFilter(u"LEVEL"_s, kcfo_Greater, u"100"_s, 100.0);
+        SelectRows(view, row.Rows);
+        const bool asked = row.Choice != Cancel && row.Notices.value(0).indexOf(u"No data records"_s) < 0;
+        if (asked)
+            Interaction().QueueAnswer(row.Answer);
+        TModalDialogDriver driver;
+        driver.Expect(With<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), u"Calculation: Groundwater"_s);
+            ASSERT_EQ(dialog.TV_Formulas->topLevelItemCount(), 2);
+            EXPECT_EQ(dialog.TV_Formulas->topLevelItem(0)->childCount(), 0) << "the database's data type has none";
+            ASSERT_EQ(dialog.TV_Formulas->topLevelItem(1)->childCount(), 1);
+            EXPECT_EQ(dialog.TV_Formulas->topLevelItem(1)->child(0)->checkState(0), Qt::Checked);
+            if (row.Choice == Cancel) {
+                dialog.ButtonCancel->click();
+                return;
+            }
+            (row.Choice == Selected ? dialog.RdB_Selected : dialog.RdB_Shown)->setChecked(true);
+            dialog.ButtonOK->click();
+        }));
+        Click(*editor, u"TB_Calculate"_s);
+        EXPECT_EQ(driver.Records().size(), 1);
+        ASSERT_EQ(Interaction().Questions.size(), asked ? 1 : 0);
+        if (asked) {
+            const QString& question = Interaction().Questions.at(0).Msg;
+            EXPECT_TRUE(question.startsWith(u"The calculation was performed for "_s)) << question.toStdString();
+            EXPECT_TRUE(question.contains(u"There is no undo of this command !"_s));
+            EXPECT_TRUE(question.endsWith(u"\n\nDo you really want to continue?"_s));
+            EXPECT_EQ(Interaction().Questions.at(0).DefaultButton, mbNo);
+        }
+        EXPECT_EQ(NoticeTexts(), row.Notices);
+        if (row.Notices.size() == 2)
+            EXPECT_EQ(Interaction().Notices.at(0).DlgType, mtError);
+        QStringList temps;
+        for (const QStringList& stored : StoredNumbers(u"GWS"_s, point, {kTemp}))
+            temps.append(stored.at(0));
+        EXPECT_EQ(temps, row.Temps);
+        // The records shown are what the database holds.
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(Number(view->RecordOfViewRow(r) ? view->RecordOfViewRow(r)->GetValue(kTemp)
+                                                      : Stored(u"GWS"_s, point)->GetRecord(r)->GetValue(kTemp)),
+                      row.Temps.at(r))
+                << r;
+        editor->Free();
+        TUiHarness::Process();
+    }
+}
+
+// Combining merges the records of an entry into its first when no value differs, in one
+// transaction per entry, and tells how many records became how many.
+TEST_P(MesEditorCommandsTest, CombiningMergesEntriesWhoseValuesDoNotConflict)
+{
+    SQLITE_ONLY();
+    const struct {
+        const char* Name;
+        QList<QStringList> Values;    // DEPTH, LEVEL, TEMP of the records, all of one moment
+        QList<QList<int>> Entries;    // records by position
+        QList<QStringList> Stored;    // afterwards
+        QString Notice;
+    } cases[] = {
+        {"entries of one record each", {{u"1"_s}, {u"2"_s}}, {{0}, {1}}, {{u"1"_s, u""_s, u""_s}, {u"2"_s, u""_s, u""_s}},
+         QString()},
+        {"values that complete each other", {{u"1"_s, u""_s, u"3"_s}, {u"1"_s, u"5"_s}}, {{0, 1}},
+         {{u"1"_s, u"5"_s, u"3"_s}},
+         u"Combine data sets: 2 data records were collated to 1 data records."_s},
+        {"conflicting values", {{u"1"_s, u"2"_s}, {u"1"_s, u"3"_s}}, {{0, 1}},
+         {{u"1"_s, u"2"_s, u""_s}, {u"1"_s, u"3"_s, u""_s}},
+         u"Combine data sets: Not all data records could be collated because they contain different entries in "
+         "the same data fields."_s},
+        {"three records, the third conflicting", {{u"1"_s}, {u""_s, u"4"_s}, {u"2"_s}}, {{0, 1, 2}},
+         {{u"1"_s, u"4"_s, u""_s}, {u"2"_s, u""_s, u""_s}},
+         u"Combine data sets: 2 data records were collated to 1 data records.\n\nNot all data records could be "
+         "collated because they contain different entries in the same data fields."_s},
+    };
+    int number = 20;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const QString point = Point(++number);
+        QStringList ids;
+        for (const QStringList& values : row.Values)
+            ids.append(InsertSample(u"GWS"_s, point, values));
+        Interaction().Notices.clear();
+        TMES_Editor* editor = StartEditing(AddNode(komnk_MesPoint, {point}));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        QStringList entries;
+        for (const QList<int>& entry : row.Entries) {
+            QStringList members;
+            for (int position : entry)
+                members.append(ids.at(position));
+            entries.append(members.join(u'|'));
+        }
+        editor->CombineEntries(entries);
+        EXPECT_EQ(StoredNumbers(u"GWS"_s, point, {kDepth, kLevel, kTemp}), row.Stored);
+        EXPECT_EQ(NoticeTexts(), row.Notice.isEmpty() ? QStringList() : QStringList{row.Notice});
+        ASSERT_NE(editor->EditGrid(), nullptr) << "the page is loaded again";
+        EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewRowCount(), row.Stored.size());
+        editor->Free();
+        TUiHarness::Process();
+    }
+}
+
+// Through the button: the dialog offers the records of one sample name, date and time; a write
+// that fails inside an entry leaves the entry's records as they were, and the page is loaded
+// again all the same.
+TEST_P(MesEditorCommandsTest, TheCombineButtonOffersTheRecordsOfOneMomentAndWritesAnEntryOrNothing)
+{
+    SQLITE_ONLY();
+    const QString first = InsertSample(u"GWS"_s, Point(1), {u"1"_s, u""_s, u"3"_s});
+    const QString second = InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"5"_s});
+    InsertSample(u"GWS"_s, Point(1), {u"9"_s}, QString(), u"07.07.2024"_s);
+    TMES_Editor* editor = StartEditing(AddNode(komnk_MesPoint, {Point(1)}), kFailingEditor);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    // The target is written, then the merged record's delete fails.
+    TFailingEditor::Writes = 0;
+    TFailingEditor::FailAt = 2;
+    {
+        TModalDialogDriver driver;
+        driver.Expect(With<TFrmCompact>([&](TFrmCompact& dialog) {
+            ASSERT_EQ(dialog.LBx_Groups->count(), 1) << "the record of another day is not offered";
+            EXPECT_EQ(dialog.LBx_Groups->item(0)->checkState(), Qt::Checked);
+            EXPECT_TRUE(dialog.LBx_Groups->item(0)->text().endsWith(u"(2)"_s));
+            dialog.ButtonOK->click();
+        }));
+        // The error of the database layer passes on.
+        EXPECT_THROW(editor->CompactRecords(), EKolvexError);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_EQ(StoredNumbers(u"GWS"_s, Point(1), {kDepth, kLevel, kTemp}),
+              (QList<QStringList>{{u"1"_s, u""_s, u"3"_s}, {u"1"_s, u"5"_s, u""_s}, {u"9"_s, u""_s, u""_s}}))
+        << "nothing of the entry is written";
+    ASSERT_NE(editor->EditGrid(), nullptr) << "the page is loaded again after the error";
+    EXPECT_TRUE(Interaction().Notices.isEmpty());
+
+    // Without the failure the entry becomes one record.
+    TFailingEditor::FailAt = 0;
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(u"OK"_s);
+        Click(*editor, u"TB_Compact"_s);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_EQ(StoredNumbers(u"GWS"_s, Point(1), {kDepth, kLevel, kTemp}),
+              (QList<QStringList>{{u"1"_s, u"5"_s, u"3"_s}, {u"9"_s, u""_s, u""_s}}));
+    EXPECT_EQ(Stored(u"GWS"_s, Point(1))->GetRecord(0)->GetValue(2), first) << "the first record is kept";
+    EXPECT_NE(Stored(u"GWS"_s, Point(1))->GetRecord(1)->GetValue(2), second);
+    EXPECT_EQ(NoticeTexts(), QStringList{u"Combine data sets: 2 data records were collated to 1 data records."_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MesEditorCommandsTest, ::testing::Values(KDOTestBackend::SQLite),
+                         KDOTestBackendName);
+
+}   // namespace
+}   // namespace Meth_DBMesEditCx_Commands_test
+
+#include "Meth_DBMesEditCx_Commands_test.moc"
