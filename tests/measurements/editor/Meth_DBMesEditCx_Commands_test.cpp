@@ -570,6 +570,392 @@ TEST_P(MesEditorCommandsTest, TheCombineButtonOffersTheRecordsOfOneMomentAndWrit
     EXPECT_EQ(NoticeTexts(), QStringList{u"Combine data sets: 2 data records were collated to 1 data records."_s});
 }
 
+// The assignment works on the records selected in the main data type and needs another
+// measuring point in the node's query.
+TEST_P(MesEditorCommandsTest, AssignmentNeedsTheMainDataTypeAnotherPointAndSelectedRecords)
+{
+    SQLITE_ONLY();
+    AddComplexType(Point(1));
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s});
+    const struct {
+        const char* Name;
+        QList<std::pair<QString, QString>> Hits;
+        bool DetailView;
+        bool Select;
+        QString Notice;
+    } cases[] = {
+        {"a detail view", {{Point(1), u"Point 1"_s}, {Point(2), u"Point 2"_s}}, true, true,
+         u"Location point link: The assignment of data records can only be changed in the main data type."_s},
+        {"one hit", {{Point(1), u"Point 1"_s}}, false, true,
+         u"Location point link: The query in the Kolvex Object Manager only contains the current measurement point."_s},
+        {"nothing selected", {{Point(1), u"Point 1"_s}, {Point(2), u"Point 2"_s}}, false, false,
+         u"Location point link: Select one or more data records, whose assigment you wish to change."_s},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        Interaction().Notices.clear();
+        TMES_Editor* editor = StartEditing(AddQueryPoint(Point(1), row.Hits));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        ASSERT_EQ(editor->ActiveDataType()->Code(), u"CPX"_s);
+        TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+        SelectRows(view, row.Select ? QList<int>{0} : QList<int>{});
+        if (row.DetailView) {
+            TKolvexCxTableView* detail = ViewOf(*editor, u"SB1"_s);
+            ASSERT_NE(detail, nullptr);
+            editor->EditGrid()->SetFocusedKolvexTableView(detail);
+        }
+        TModalDialogDriver driver;
+        Click(*editor, u"TB_SmpLink"_s);
+        EXPECT_TRUE(driver.Records().isEmpty()) << "no point is offered";
+        EXPECT_EQ(NoticeTexts(), QStringList{row.Notice});
+        EXPECT_EQ(Stored(u"CPX"_s, Point(2))->GetRecordCount(), 0);
+        editor->Free();
+        TUiHarness::Process();
+    }
+}
+
+// Moving gives the records and their sub records the chosen point; copying writes copies there
+// with new sample ids and without the originals' global ids, the copied sub records linked to
+// the copied root.
+TEST_P(MesEditorCommandsTest, MovingAndCopyingRecordsToAnotherPointOfTheQuery)
+{
+    SQLITE_ONLY();
+    const QString a = InsertSample(u"GWS"_s, Point(31), {u"1"_s}, QString(), u"01.02.2024"_s);
+    const QString b = InsertSample(u"GWS"_s, Point(31), {u"2"_s}, QString(), u"02.02.2024"_s);
+    const QString c = InsertSample(u"GWS"_s, Point(31), {u"3"_s}, QString(), u"03.02.2024"_s);
+    const QList<std::pair<QString, QString>> hits = {
+        {Point(31), u"Point 31"_s}, {Point(32), u"Point 32"_s}, {Point(33), u"Point 33"_s}};
+    const auto assign = [&](TMES_Editor& editor, const QList<int>& rows, int target, bool copy) {
+        SelectRows(editor.EditGrid()->KolvexRootLevelView(), rows);
+        TModalDialogDriver driver;
+        driver.Expect(With<TDlg_MesEdit_MesPointLink>([&](TDlg_MesEdit_MesPointLink& dialog) {
+            ASSERT_EQ(dialog.LBx_MesPoints->count(), 2) << "the points of the query but the own one";
+            EXPECT_EQ(dialog.LBx_MesPoints->item(0)->text(), u"Point 32"_s);
+            EXPECT_EQ(dialog.LBx_MesPoints->item(1)->text(), u"Point 33"_s);
+            EXPECT_TRUE(dialog.RdB_Move->isChecked());
+            dialog.LBx_MesPoints->setCurrentRow(target);
+            (copy ? dialog.RdB_Copy : dialog.RdB_Move)->setChecked(true);
+            dialog.ButtonOK->click();
+        }));
+        Click(editor, u"TB_SmpLink"_s);
+        EXPECT_EQ(driver.Records().size(), 1);
+    };
+    const auto ids = [&](const QString& code, const QString& point) {
+        QStringList result;
+        for (const QStringList& row : StoredValues(code, point, {2}))
+            result.append(row.at(0));
+        return result;
+    };
+
+    // Moving the first and the third record.
+    TMES_Editor* editor = StartEditing(AddQueryPoint(Point(31), hits));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    assign(*editor, {0, 2}, 0, false);
+    EXPECT_EQ(ids(u"GWS"_s, Point(31)), QStringList{b});
+    EXPECT_EQ(ids(u"GWS"_s, Point(32)), (QStringList{a, c}));
+    EXPECT_EQ(NoticeTexts(),
+              QStringList{u"Assignment to measurement point: 2 data records were transposed to the measurement point "
+                          "'Point 32'."_s});
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewRowCount(), 1) << "the page is loaded again";
+
+    editor->Free();
+    TUiHarness::Process();
+
+    // Copying the one left: a new sample, without the global id of the original.
+    Interaction().Notices.clear();
+    editor = StartEditing(AddQueryPoint(Point(31), hits), kFailingEditor);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    editor->EditGrid()->KolvexRootLevelView()->KolvexTable()->GetRecord(0)->SetValue(7, u"{guid-of-b}"_s);
+    assign(*editor, {0}, 1, true);
+    ASSERT_EQ(TFailingEditor::Log.size(), 1);
+    EXPECT_EQ(TFailingEditor::Log.at(0), (QStringList{QString::number(tecmd_insert), Point(33), QString()}));
+    EXPECT_EQ(ids(u"GWS"_s, Point(31)), QStringList{b});
+    TKOwned<TKClass_Table> copies = Stored(u"GWS"_s, Point(33));
+    ASSERT_EQ(copies->GetRecordCount(), 1);
+    EXPECT_NE(copies->GetRecord(0)->GetValue(2), b);
+    EXPECT_EQ(Number(copies->GetRecord(0)->GetValue(kDepth)), u"2"_s);
+    EXPECT_EQ(NoticeTexts(),
+              QStringList{u"Assignment to measurement point: 1 data records were copied to the measurement point "
+                          "'Point 33'."_s});
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewRowCount(), 1);
+    editor->Free();
+    TUiHarness::Process();
+
+    // A root record with sub records: copied, then moved.
+    const QList<std::pair<QString, QString>> complexHits = {
+        {Point(41), u"Point 41"_s}, {Point(42), u"Point 42"_s}, {Point(43), u"Point 43"_s}};
+    const QStringList original = AddComplexType(Point(41));
+    for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "move");
+        Interaction().Notices.clear();
+        editor = StartEditing(AddQueryPoint(Point(41), complexHits));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->EditorPages()->SelectPage(0));
+        TUiHarness::Process();
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        ASSERT_EQ(editor->ActiveDataType()->Code(), u"CPX"_s);
+        SelectRows(editor->EditGrid()->KolvexRootLevelView(), {0});
+        TModalDialogDriver driver;
+        driver.Expect(With<TDlg_MesEdit_MesPointLink>([&](TDlg_MesEdit_MesPointLink& dialog) {
+            dialog.LBx_MesPoints->setCurrentRow(copy ? 0 : 1);
+            (copy ? dialog.RdB_Copy : dialog.RdB_Move)->setChecked(true);
+            dialog.ButtonOK->click();
+        }));
+        Click(*editor, u"TB_SmpLink"_s);
+        ASSERT_EQ(driver.Records().size(), 1);
+        const QString target = copy ? Point(42) : Point(43);
+        const QStringList roots = ids(u"CPX"_s, target);
+        const QStringList layers = ids(u"SB1"_s, target);
+        const QStringList parts = ids(u"SB3"_s, target);
+        ASSERT_EQ(roots.size(), 1);
+        ASSERT_EQ(layers.size(), 1);
+        ASSERT_EQ(parts.size(), 1);
+        EXPECT_EQ(StoredValues(u"SB1"_s, target, {6}).at(0).at(0), roots.at(0)) << "linked to the new root";
+        EXPECT_EQ(StoredValues(u"SB3"_s, target, {6}).at(0).at(0), layers.at(0));
+        if (copy) {
+            EXPECT_NE(roots.at(0), original.at(0));
+            EXPECT_NE(layers.at(0), original.at(1));
+            EXPECT_NE(parts.at(0), original.at(2));
+            EXPECT_EQ(ids(u"CPX"_s, Point(41)), QStringList{original.at(0)}) << "the originals stay";
+            EXPECT_EQ(ids(u"SB1"_s, Point(41)), QStringList{original.at(1)});
+        } else {
+            EXPECT_EQ((QStringList{roots.at(0), layers.at(0), parts.at(0)}), original) << "the records themselves";
+            EXPECT_TRUE(ids(u"CPX"_s, Point(41)).isEmpty());
+            EXPECT_TRUE(ids(u"SB3"_s, Point(41)).isEmpty());
+        }
+        EXPECT_EQ(NoticeTexts(), QStringList{copy ? u"Assignment to measurement point: 1 data records were copied to "
+                                                    "the measurement point 'Point 42'."_s
+                                                  : u"Assignment to measurement point: 1 data records were transposed "
+                                                    "to the measurement point 'Point 43'."_s});
+        editor->Free();
+        TUiHarness::Process();
+    }
+}
+
+// A series of new records of the point: as many as asked for, dated from the first by the
+// interval, named and numbered; the choices are kept for the next series.
+TEST_P(MesEditorCommandsTest, AddingSeveralRecordsInsertsADatedSeries)
+{
+    SQLITE_ONLY();
+    const struct {
+        const char* Name;
+        int Count;
+        int Step;
+        TDlgAddRecords::TStepUnit Unit;
+        QTime Time;
+        QString SampleName;
+        QList<QStringList> Stored;   // SMPNAME, SMPDATE, SMPTIME of the new records
+    } cases[] = {
+        {"hours across midnight", 3, 7, TDlgAddRecords::suHours, QTime(10, 0), u"S"_s,
+         {{u"S 1"_s, u"05.03.2024"_s, u"10:00"_s},
+          {u"S 2"_s, u"05.03.2024"_s, u"17:00"_s},
+          {u"S 3"_s, u"06.03.2024"_s, u"00:00"_s}}},
+        {"months to the month's last day", 2, 1, TDlgAddRecords::suMonths, QTime(8, 30), u"Well"_s,
+         {{u"Well 1"_s, u"31.01.2024"_s, u"08:30"_s}, {u"Well 2"_s, u"29.02.2024"_s, u"08:30"_s}}},
+        {"one record, its name unnumbered", 1, 1, TDlgAddRecords::suDays, QTime(9, 15), u"Single"_s,
+         {{u"Single"_s, u"31.01.2024"_s, u"09:15"_s}}},
+    };
+    int number = 50;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const QString point = Point(++number);
+        InsertSample(u"GWS"_s, point, {u"1"_s}, QString(), u"01.01.2024"_s);
+        Interaction().Notices.clear();
+        TMES_Editor* editor = StartEditing(AddNode(komnk_MesPoint, {point}));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        const QDate date = row.Unit == TDlgAddRecords::suHours ? QDate(2024, 3, 5) : QDate(2024, 1, 31);
+        TModalDialogDriver driver;
+        driver.Expect(With<TDlgAddRecords>([&](TDlgAddRecords& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), u"Add several data sets: Groundwater"_s);
+            dialog.SE_Count->setValue(row.Count);
+            dialog.DE_Date->setDate(date);
+            dialog.TE_Time->setTime(row.Time);
+            dialog.SE_Step->setValue(row.Step);
+            dialog.CB_StepUnit->setCurrentIndex(row.Unit);
+            dialog.ED_Name->setText(row.SampleName);
+            dialog.ButtonOK->click();
+        }));
+        Click(*editor, u"TB_AddMultiLine"_s);
+        ASSERT_EQ(driver.Records().size(), 1);
+        QList<QStringList> stored = StoredValues(u"GWS"_s, point, {3, 4, 5, 1, 0});
+        ASSERT_EQ(stored.size(), row.Count + 1);
+        stored.removeFirst();
+        for (QStringList& values : stored) {
+            EXPECT_EQ(values.takeLast(), point);
+            EXPECT_EQ(values.takeLast(), u"BRG"_s);
+        }
+        EXPECT_EQ(stored, row.Stored);
+        EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewRowCount(), row.Count + 1) << "the grid shows them";
+        EXPECT_EQ(NoticeTexts(), QStringList{u"Add several data sets: %1 data records were created."_s.arg(row.Count)});
+        EXPECT_EQ(ReadSystemRegistryInteger(u"ChildWindows\\MesEditAddRecords"_s, QString(), u"Count"_s, 0), row.Count);
+
+        // The next series starts from these choices; cancelled, it adds nothing.
+        TModalDialogDriver again;
+        again.Expect(With<TDlgAddRecords>([&](TDlgAddRecords& dialog) {
+            EXPECT_EQ(dialog.SE_Count->value(), row.Count);
+            EXPECT_EQ(dialog.SE_Step->value(), row.Step);
+            EXPECT_EQ(dialog.CB_StepUnit->currentIndex(), row.Unit);
+            EXPECT_EQ(dialog.ED_Name->text(), row.SampleName);
+            dialog.ButtonCancel->click();
+        }));
+        Click(*editor, u"TB_AddMultiLine"_s);
+        EXPECT_EQ(again.Records().size(), 1);
+        EXPECT_EQ(Stored(u"GWS"_s, point)->GetRecordCount(), row.Count + 1);
+        editor->Free();
+        TUiHarness::Process();
+    }
+}
+
+// The records of a sub data type hang below the master the view shows.
+TEST_P(MesEditorCommandsTest, AddingSeveralRecordsOfASubDataTypeLinksThemToTheMaster)
+{
+    SQLITE_ONLY();
+    const QStringList ids = AddComplexType(Point(1));
+    TMES_Editor* editor = StartEditing(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->EditorPages()->SelectPage(0));
+    TUiHarness::Process();
+    ASSERT_EQ(editor->ActiveDataType()->Code(), u"CPX"_s);
+    TKolvexCxTableView* layers = ViewOf(*editor, u"SB1"_s);
+    ASSERT_NE(layers, nullptr);
+    editor->EditGrid()->SetFocusedKolvexTableView(layers);
+    ASSERT_EQ(layers->MasterRecordKey(), ids.at(0));
+    TModalDialogDriver driver;
+    driver.Expect(With<TDlgAddRecords>([](TDlgAddRecords& dialog) {
+        dialog.SE_Count->setValue(2);
+        dialog.ButtonOK->click();
+    }));
+    Click(*editor, u"TB_AddMultiLine"_s);
+    ASSERT_EQ(driver.Records().size(), 1);
+    const QList<QStringList> parents = StoredValues(u"SB1"_s, Point(1), {6});
+    EXPECT_EQ(parents, (QList<QStringList>{{ids.at(0)}, {ids.at(0)}, {ids.at(0)}}));
+    EXPECT_EQ(layers->ViewRowCount(), 3);
+}
+
+// The work status goes on every parameter or the focused one, of every record shown or the
+// focused one; each changed record is written with its sample's condition.
+TEST_P(MesEditorCommandsTest, TheWorkStatusGoesOnTheScopeChosen)
+{
+    SQLITE_ONLY();
+    DataType(u"GWS"_s).SetOptionBit(TKClass_MeasurementDataType::OptLabCondition, true);
+    const struct {
+        const char* Name;
+        bool All;
+        QRadioButton* TDlgExtMesDataAllRecords::*Scope;
+        QList<QList<int>> Conditions;   // DEPTH, LEVEL, TEMP of the three records (0: none)
+    } cases[] = {
+        {"all columns and rows", true, &TDlgExtMesDataAllRecords::RdB_Row, {{3, 3, 3}, {3, 3, 3}, {0, 0, 0}}},
+        {"row", false, &TDlgExtMesDataAllRecords::RdB_Row, {{3, 3, 3}, {0, 0, 0}, {0, 0, 0}}},
+        {"column", false, &TDlgExtMesDataAllRecords::RdB_Col, {{0, 3, 0}, {0, 3, 0}, {0, 0, 0}}},
+        {"measurement value", false, &TDlgExtMesDataAllRecords::RdB_Cell, {{0, 3, 0}, {0, 0, 0}, {0, 0, 0}}},
+    };
+    QStringList points;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        points.append(Point(61 + i));
+    TKOwned<TKClass_DatabaseProject> project = PrepareSampleConditions(points);
+    ASSERT_NE(project, nullptr);
+    int index = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const QString point = points.at(index++);
+        InsertSample(u"GWS"_s, point, {u"1"_s, u"2"_s, u"3"_s}, QString(), u"01.02.2024"_s);
+        InsertSample(u"GWS"_s, point, {u"4"_s, u"5"_s, u"6"_s}, QString(), u"02.02.2024"_s);
+        InsertSample(u"GWS"_s, point, {u"7"_s, u"8"_s, u"9"_s}, QString(), u"03.02.2024"_s);
+        TMES_Editor* editor = StartEditing(AddNode(komnk_MesPoint, {point}), kObjectEditor);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->EditGrid(), nullptr);
+        TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+        view->SetFilter(u"DEPTH"_s, kcfo_Less, u"6"_s, 6.0);
+        ASSERT_EQ(view->ViewRowCount(), 2);
+        view->SetFocusedKolvexRecordIndex(0);
+        view->SetFocusedFieldIndex(kLevel);
+        TModalDialogDriver driver;
+        driver.Expect(With<TDlgExtMesDataAllRecords>([&](TDlgExtMesDataAllRecords& dialog) {
+            EXPECT_TRUE(dialog.RdB_Row->isChecked());
+            ASSERT_EQ(dialog.LCb_LabCondition->count(), 5);
+            EXPECT_EQ(dialog.LCb_LabCondition->itemText(2), u"validated"_s);
+            // Without a work status OK keeps the dialog open.
+            EXPECT_EQ(dialog.LCb_LabCondition->currentIndex(), -1);
+            dialog.Btn_Ok->click();
+            EXPECT_EQ(dialog.ModalResult(), mrNone);
+            dialog.LCb_LabCondition->setCurrentIndex(2);
+            (dialog.*row.Scope)->setChecked(true);
+            if (row.All) {
+                dialog.CBx_All->setChecked(true);
+                EXPECT_FALSE(dialog.RdB_Col->isEnabled()) << "all columns and rows leave no choice";
+            }
+            dialog.Btn_Ok->click();
+        }));
+        Click(*editor, u"TB_ExtDataAllRecords"_s);
+        ASSERT_EQ(driver.Records().size(), 1);
+        TKOwned<TKClass_Table> stored = Stored(u"GWS"_s, point);
+        ASSERT_EQ(stored->GetRecordCount(), 3);
+        QList<QList<int>> conditions;
+        for (qsizetype r = 0; r < 3; ++r)
+            conditions.append({stored->GetRecord(r)->MES_ValueCondition(kDepth),
+                               stored->GetRecord(r)->MES_ValueCondition(kLevel),
+                               stored->GetRecord(r)->MES_ValueCondition(kTemp)});
+        EXPECT_EQ(conditions, row.Conditions);
+        EXPECT_EQ(SampleCondition(point).toInt(), 3) << "the sample takes the lowest work status of its record";
+        editor->Free();
+        TUiHarness::Process();
+    }
+}
+
+// The plug-in gets the data type, the sample and the focused field with its value, one line
+// each: a value with line breaks stays on its line.
+TEST_P(MesEditorCommandsTest, ThePlugInGetsTheFocusedRecordAndFieldAsLinesOfItsOwn)
+{
+    SQLITE_ONLY();
+    const qint32 plugin = AddPlugin();
+    const QString smpid = InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s, u"3"_s, u"dry\r\nDATATYPE=XXX"_s});
+    TRecNode* node = AddNode(komnk_MesQuery, {Point(1)});
+    TMES_Editor* editor = Start(node);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    ASSERT_EQ(editor->PluginMethod(), plugin);
+    ASSERT_TRUE(editor->ButtonVisible(u"TB_ExecutePlugin"_s));
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    ASSERT_GE(view->ViewColumnOfField(0), 0) << "a query shows the measuring point";
+    const struct {
+        const char* Name;
+        qint32 Field;
+        QString Text;
+    } cases[] = {
+        {"the measuring point", 0,
+         u"[PluginParams]\r\nDATATYPE=GWS\r\nSMPID=%1\r\nFIELDNAME=INVID\r\nFIELDCONTENT=%2"_s.arg(smpid, Point(1))},
+        {"a value with line breaks", kNote,
+         u"[PluginParams]\r\nDATATYPE=GWS\r\nSMPID=%1\r\nFIELDNAME=NOTE\r\nFIELDCONTENT=dry  DATATYPE=XXX"_s.arg(smpid)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TRecordingMethod::Reset();
+        view->SetFocusedKolvexRecordIndex(0);
+        view->SetFocusedFieldIndex(row.Field);
+        Click(*editor, u"TB_ExecutePlugin"_s);
+        EXPECT_EQ(TRecordingMethod::Runs, 1);
+        EXPECT_EQ(TRecordingMethod::Text, row.Text);
+        EXPECT_EQ(TRecordingMethod::Node, node);
+    }
+    EXPECT_TRUE(Interaction().Notices.isEmpty());
+    editor->Free();
+    TUiHarness::Process();
+
+    // Without a record there is nothing to hand over.
+    TRecordingMethod::Reset();
+    TMES_Editor* empty = Start(AddNode(komnk_MesQuery, {Point(9)}));
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(empty->EditGrid(), nullptr);
+    Click(*empty, u"TB_ExecutePlugin"_s);
+    EXPECT_EQ(TRecordingMethod::Runs, 0);
+    EXPECT_EQ(NoticeTexts(), QStringList{u"Information: Please select the data record in the data entry grid."_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorCommandsTest, ::testing::Values(KDOTestBackend::SQLite),
                          KDOTestBackendName);
 

@@ -827,28 +827,9 @@ TEST_P(MesRecordEditingTest, SearchFieldFocusesTheChosenColumnOnItsGroupsTab)
 TEST_P(MesRecordEditingTest, AnUpdatePostMarksTheSampleOfTheMeasuringPointInProgress)
 {
     SQLITE_ONLY();
-    // The object type TESTBOR whose samples carry a work status, object 1 of PRJ001 with the
-    // sample of the measuring point.
-    TKOwned<TKClass_ObjectTypeDefinitions> types = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
-    BuildTestObjectType(*types);
-    TKClass_TableStructure* samples = types->GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s);
-    ASSERT_NE(samples, nullptr);
-    samples->FieldDefs()->AddField(u"SMP_COND"_s, u"N"_s, 4, 0, quint16(samples->FieldDefs()->Count() + 1), 0,
-                                   u"smp_cond"_s);
-    const QString invidColumn = samples->FieldDefs()->GetFieldDef(2)->Field_Name();
-    ASSERT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, types.get(), false), 1);
-    Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
-    AddObject(u"PRJ001"_s, 1, u"TESTBOR"_s, u"PRJ0010001???000"_s);
-    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME) VALUES ('PRJ001', 1, 1, 'North')"_s.arg(T(u"LOC_GD_MAIN"_s)));
-    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, %2, SMP_COND) VALUES ('PRJ001', 1, 1, '%3', 1)"_s
-            .arg(T(u"LOC_SAMPLES"_s), invidColumn, Point(1)));
-    TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
-    project->ProjectParams()->SetPrjID(u"PRJ001"_s);
-    project->SetDatabase(&Db());
-    TObjectEditor::Project = project.get();
-    const auto condition = [&] {
-        return Scalar(u"SELECT SMP_COND FROM %1 WHERE %2 = '%3'"_s.arg(T(u"LOC_SAMPLES"_s), invidColumn, Point(1)));
-    };
+    TKOwned<TKClass_DatabaseProject> project = PrepareSampleConditions({Point(1)});
+    ASSERT_NE(project, nullptr);
+    const auto condition = [&] { return SampleCondition(Point(1)); };
 
     InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s});
     const struct {

@@ -146,11 +146,14 @@ public:
     using TMES_Editor::TMES_Editor;
     static inline int FailAt = 0;
     static inline int Writes = 0;
+    // Each write: the command, the INVID and the global id the record had then.
+    static inline QList<QStringList> Log;
 
 protected:
     void WriteMesRecord(TKClass_MeasurementDataType& DataType, TKClass_Record& Record, TExeCmdAction Action,
                         TMESSaveOptions Options) override
     {
+        Log.append({QString::number(Action), Record.GetValue(0), Record.GetValue(7)});
         if (++Writes == FailAt)
             throw EKolvexError(2000, u"write failed"_s);
         TMES_Editor::WriteMesRecord(DataType, Record, Action, Options);
@@ -229,6 +232,7 @@ protected:
         Handler().RegisterMethod(kObjectEditor, {MethodClassOf<TObjectEditor>(), CWS_NoModal, MPS_All});
         TFailingEditor::FailAt = 0;
         TFailingEditor::Writes = 0;
+        TFailingEditor::Log.clear();
         PrepareLoaded();
     }
     void RegisterClasses() override
@@ -252,6 +256,7 @@ protected:
             FSteps.reset();
             Nodes.clear();
             DatabaseNode.reset();
+            TObjectEditor::Project = nullptr;
             InstallKolvexSystemMeasurementDescription(FPreviousSystem);
             FSystem.reset();
             FreeSystemDictionaryRegistration();
@@ -382,6 +387,40 @@ protected:
         TUiHarness::Process();
     }
     static quint32 Rgb(int r, int g, int b) { return KolvexCxWindowsColor(QColor(r, g, b)); }
+    // The object type TESTBOR whose samples carry a work status (SMP_COND), object 1 of PRJ001
+    // with a sample of condition 1 for each point; its project, which TObjectEditor reads the
+    // objects from (none on a failure).
+    TKOwned<TKClass_DatabaseProject> PrepareSampleConditions(const QStringList& points)
+    {
+        TKOwned<TKClass_ObjectTypeDefinitions> types = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        BuildTestObjectType(*types);
+        TKClass_TableStructure* samples = types->GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s);
+        if (!samples)
+            return {};
+        samples->FieldDefs()->AddField(u"SMP_COND"_s, u"N"_s, 4, 0, quint16(samples->FieldDefs()->Count() + 1), 0,
+                                       u"smp_cond"_s);
+        FSampleInvidColumn = samples->FieldDefs()->GetFieldDef(2)->Field_Name();
+        if (Db().LOCTYPE_Register(u"TESTBOR"_s, types.get(), false) != 1)
+            return {};
+        Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
+        AddObject(u"PRJ001"_s, 1, u"TESTBOR"_s, u"PRJ0010001???000"_s);
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME) VALUES ('PRJ001', 1, 1, 'North')"_s.arg(
+            T(u"LOC_GD_MAIN"_s)));
+        for (qsizetype i = 0; i < points.size(); ++i)
+            Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, %2, SMP_COND) VALUES ('PRJ001', 1, %3, '%4', 1)"_s.arg(
+                T(u"LOC_SAMPLES"_s), FSampleInvidColumn, QString::number(i + 1), points.at(i)));
+        TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+        project->ProjectParams()->SetPrjID(u"PRJ001"_s);
+        project->SetDatabase(&Db());
+        TObjectEditor::Project = project.get();
+        return project;
+    }
+    // The stored condition of the point's sample.
+    QString SampleCondition(const QString& point)
+    {
+        return Scalar(u"SELECT SMP_COND FROM %1 WHERE %2 = '%3'"_s.arg(T(u"LOC_SAMPLES"_s), FSampleInvidColumn, point));
+    }
+    QString FSampleInvidColumn;
 
     QTemporaryDir FRegistry;
     QByteArray FOldXdg;
