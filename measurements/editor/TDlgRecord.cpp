@@ -114,18 +114,22 @@ bool TDlgRecord::TakeInputs()
     if (!FEditable || !FTable || !FRecord)
         return false;
     for (qsizetype i = 0; i < Inputs.size(); ++i) {
-        QString text = Inputs.at(i)->text();
+        const QString text = Inputs.at(i)->text();
         if (text == FShown.at(i))
             continue;
+        // As the grid takes a typed cell: checked, then stored in the form the check gives.
         TTK_ValidInfo info;
         info.FieldIndex = InputFields.at(i);
-        FTable->Edit_ValidateFieldContent(FRecord, info, text);
+        QString content = text;
+        FTable->Edit_ValidateFieldContent(FRecord, info, content);
         if (!info.IsValid) {
             KolvexInteraction().Inform(info.ErrorMessage, windowTitle(), mtError);
             Inputs.at(i)->setFocus();
             return false;
         }
-        FTable->Edit_ContentFromControl(FRecord, InputFields.at(i), nullptr, 0, text);
+        if (content.isEmpty())
+            content = text;
+        FTable->Edit_ContentFromControl(FRecord, InputFields.at(i), nullptr, 0, content);
     }
     return true;
 }

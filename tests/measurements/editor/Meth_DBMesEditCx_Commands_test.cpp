@@ -18,8 +18,10 @@
 #include "measurements/editor/TDlg_MesEdit_MesPointLink.h"
 #include "measurements/editor/TFrmCompact.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "tables/TK_SystemStructures.h"
 #include "queries/object/TK_KQQuery.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexFileDialogs.h"
 #include "ui/grid/KolvexCxFilter.h"
 
 #include <QtCore/QDate>
@@ -954,6 +956,311 @@ TEST_P(MesEditorCommandsTest, ThePlugInGetsTheFocusedRecordAndFieldAsLinesOfItsO
     Click(*empty, u"TB_ExecutePlugin"_s);
     EXPECT_EQ(TRecordingMethod::Runs, 0);
     EXPECT_EQ(NoticeTexts(), QStringList{u"Information: Please select the data record in the data entry grid."_s});
+}
+
+// The input form edits a copy of the focused record over the view's fields; in edit mode OK
+// takes the checked inputs into the record, which is recalculated and written.
+TEST_P(MesEditorCommandsTest, TheInputFormEditsTheFocusedRecordInEditMode)
+{
+    SQLITE_ONLY();
+    AddFormula(*SystemType(u"GWS"_s), u"$GWS:LEVEL$ * 2"_s, u"TEMP"_s);
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s, u"4"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    view->SetFocusedKolvexRecordIndex(0);
+    const auto input = [](TDlgRecord& dialog, const QString& name) {
+        return dialog.findChild<QLineEdit*>(name);
+    };
+
+    // Outside edit mode the form only shows the record.
+    {
+        TModalDialogDriver driver;
+        driver.Expect(With<TDlgRecord>([&](TDlgRecord& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), u"Edit data set"_s);
+            EXPECT_EQ(dialog.LblTitle->text(), u"Levels [G01]"_s);
+            ASSERT_NE(input(dialog, u"LEVEL"_s), nullptr);
+            EXPECT_TRUE(input(dialog, u"LEVEL"_s)->isReadOnly());
+            EXPECT_FALSE(dialog.ButtonOK->isEnabled());
+            dialog.ButtonCancel->click();
+        }));
+        Click(*editor, u"TB_InputMask"_s);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+
+    // In edit mode: an input the field refuses keeps the form open; a valid one is taken.
+    Click(*editor, u"TB_Edit"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect(With<TDlgRecord>([&](TDlgRecord& dialog) {
+            QLineEdit* level = input(dialog, u"LEVEL"_s);
+            ASSERT_NE(level, nullptr);
+            EXPECT_EQ(level->text().toDouble(), 2.0);
+            EXPECT_EQ(dialog.Inputs.size(), dialog.InputFields.size());
+            level->setText(u"abc"_s);
+            dialog.ButtonOK->click();
+            EXPECT_EQ(dialog.ModalResult(), mrNone) << "the refused input keeps the form open";
+            level->setText(u"8"_s);
+            dialog.ButtonOK->click();
+        }));
+        Click(*editor, u"TB_InputMask"_s);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices.at(0).DlgType, mtError);
+    EXPECT_EQ(StoredNumbers(u"GWS"_s, Point(1), {kLevel, kTemp}), (QList<QStringList>{{u"8"_s, u"16"_s}}))
+        << "taken, recalculated and written";
+    EXPECT_EQ(view->FocusedKolvexRecord()->GetValue(kLevel).toDouble(), 8.0);
+    editor->Free();
+    TUiHarness::Process();
+
+    // Without a record the form has nothing to show.
+    Interaction().Notices.clear();
+    TMES_Editor* empty = Start(AddNode(komnk_MesPoint, {Point(9)}));
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(empty->EditGrid(), nullptr);
+    TModalDialogDriver none;
+    Click(*empty, u"TB_InputMask"_s);
+    EXPECT_TRUE(none.Records().isEmpty());
+    EXPECT_EQ(NoticeTexts(), QStringList{u"Input form: Please select the data record in the data entry grid."_s});
+}
+
+// The options of the view's data type: OK writes them into the view's options and under the
+// data type's key; Cancel changes nothing.
+TEST_P(MesEditorCommandsTest, TheOptionsDialogStoresTheInputOptionsOfTheDataType)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    auto* options = dynamic_cast<TKClass_MesEdit_DatTypOptions*>(
+        editor->EditGrid()->KolvexRootLevelView()->ViewConfiguration());
+    ASSERT_NE(options, nullptr);
+    const QString color = u"255;1;LEVEL;$%CELLTEXT$ > 5"_s;
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        TModalDialogDriver driver;
+        driver.Expect(With<TDlg_MesEdit_InputOptions>([&](TDlg_MesEdit_InputOptions& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), u"Options: Groundwater"_s);
+            EXPECT_EQ(dialog.CB_Defaults->currentIndex(), 0);
+            EXPECT_FALSE(dialog.ED_DefaultValues->isEnabled());
+            dialog.CB_Defaults->setCurrentIndex(1);
+            EXPECT_TRUE(dialog.ED_DefaultValues->isEnabled());
+            dialog.ED_DefaultValues->setText(u"LEVEL=3"_s);
+            dialog.CBx_FastInput->setChecked(true);
+            dialog.SE_FastInput.at(2)->setValue(7);
+            dialog.CBx_BelowLimitColor->setChecked(true);
+            dialog.ED_Colors.at(0)->setText(color);
+            (confirm ? dialog.ButtonOK : dialog.ButtonCancel)->click();
+        }));
+        Click(*editor, u"TB_Options"_s);
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(options->Defaults(), confirm ? 1 : 0);
+        EXPECT_EQ(options->BelowLimitColor(), confirm);
+        EXPECT_EQ(options->FastInputDay, confirm ? 7 : 0);
+        EXPECT_EQ(options->Color(0), confirm ? color : QString());
+        EXPECT_EQ(options->DefaultValues, confirm ? u"LEVEL=3"_s : QString());
+    }
+    TKOwned<TKClass_MesEdit_DatTypOptions> read = TK_Kolvex::CreateRoot<TKClass_MesEdit_DatTypOptions>();
+    read->ReadFromRegistry(u"GWS"_s);
+    EXPECT_EQ(read->Defaults(), 1);
+    EXPECT_EQ(read->DefaultValues, u"LEVEL=3"_s);
+    EXPECT_TRUE(read->FastInput());
+    EXPECT_EQ(read->FastInputDay, 7);
+    EXPECT_TRUE(read->BelowLimitColor());
+    EXPECT_EQ(read->Color(0), color);
+}
+
+// The view is written as its filter shows it, in the format of the chosen file's extension;
+// answered No, the file is not opened.
+TEST_P(MesEditorCommandsTest, ExportWritesTheFilteredViewInTheFormatOfItsExtension)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s, u"2"_s, u""_s, u"north"_s}, QString(), u"01.02.2024"_s);
+    InsertSample(u"GWS"_s, Point(1), {u"2"_s, u"5"_s, u""_s, u"south"_s}, QString(), u"02.02.2024"_s);
+    InsertSample(u"GWS"_s, Point(1), {u"3"_s, u"8"_s, u""_s, u"hidden"_s}, QString(), u"03.02.2024"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    editor->EditGrid()->KolvexRootLevelView()->SetFilter(u"LEVEL"_s, kcfo_Less, u"6"_s, 6.0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* extension : {"txt", "html", "xlsx"}) {
+        SCOPED_TRACE(extension);
+        const QString file = folder.filePath(u"view."_s + QString::fromLatin1(extension));
+        Interaction().Questions.clear();
+        Interaction().QueueAnswer(mrNo);
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr) << dialog->metaObject()->className();
+            for (const QString& filter : files->nameFilters()) {
+                if (filter.contains(u"*."_s + QString::fromLatin1(extension) + u')'))
+                    files->selectNameFilter(filter);
+            }
+            files->setDirectory(folder.path());
+            auto* name = files->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            ASSERT_NE(name, nullptr);
+            name->setText(QFileInfo(file).fileName());
+            auto* box = files->findChild<QDialogButtonBox*>(u"buttonBox"_s);
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->button(QDialogButtonBox::Save), Qt::LeftButton);
+        });
+        Click(*editor, u"TB_Export"_s);
+        ASSERT_EQ(driver.Records().size(), 1);
+        ASSERT_TRUE(QFileInfo::exists(file));
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray content = written.readAll();
+        if (QLatin1String(extension) == "xlsx") {
+            EXPECT_TRUE(content.startsWith("PK")) << "a workbook";
+        } else {
+            EXPECT_TRUE(content.contains("north"));
+            EXPECT_TRUE(content.contains("south"));
+            EXPECT_FALSE(content.contains("hidden")) << "the filter hides it";
+        }
+        ASSERT_EQ(Interaction().Questions.size(), 1);
+        EXPECT_EQ(Interaction().Questions.at(0).Msg, u"Do you want to open the exported file now?"_s);
+        EXPECT_EQ(Interaction().Questions.at(0).Caption, u"Export"_s);
+        EXPECT_EQ(Interaction().Questions.at(0).DefaultButton, mbYes);
+        EXPECT_TRUE(Interaction().Captions.contains(u"Export"_s));
+    }
+    EXPECT_EQ(QDir(EFO_RecentFolder(u"ExportMeasurementView"_s)).canonicalPath(), QDir(folder.path()).canonicalPath());
+}
+
+// The import wizard gets the data type (and the master of a sub data type); when it has
+// imported, the page or the master's sub records are loaded again.
+TEST_P(MesEditorCommandsTest, ImportHandsTheDataTypeToTheWizardAndLoadsWhatItImported)
+{
+    SQLITE_ONLY();
+    RegisterRecording(CWT_ImportMeasurementData);
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s});
+    bool execute = false;
+    TRecordingMethod::Import = [&](TKClass_StringList& params) {
+        InsertSample(u"GWS"_s, Point(1), {u"2"_s}, QString(), u"05.05.2024"_s);
+        if (execute)
+            params.SetValue(u"EXECUTE"_s, u"1"_s);
+    };
+    TRecNode* node = AddNode(komnk_MesPoint, {Point(1)});
+    TMES_Editor* editor = StartEditing(node);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    ASSERT_TRUE(editor->ButtonVisible(u"TB_Import"_s));
+    Click(*editor, u"TB_Import"_s);
+    EXPECT_EQ(TRecordingMethod::Runs, 1);
+    EXPECT_EQ(TRecordingMethod::Lines, (QStringList{u"DATATYPE=GWS"_s, u"Name=Groundwater"_s}));
+    EXPECT_EQ(TRecordingMethod::Node, node);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewRowCount(), 1) << "without EXECUTE nothing is loaded";
+    execute = true;
+    Click(*editor, u"TB_Import"_s);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewRowCount(), 3) << "the page is loaded again";
+    editor->Free();
+    TUiHarness::Process();
+
+    // A sub data type: only the master's sub records are read again.
+    const QStringList ids = AddComplexType(Point(2));
+    TRecordingMethod::Import = [&](TKClass_StringList& params) {
+        InsertSample(u"SB1"_s, Point(2), {u"5"_s}, params.GetValue(u"PARSMPID"_s));
+        params.SetValue(u"EXECUTE"_s, u"1"_s);
+    };
+    editor = StartEditing(AddNode(komnk_MesPoint, {Point(2)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->EditorPages()->SelectPage(0));
+    TUiHarness::Process();
+    TKolvexCxTableView* layers = ViewOf(*editor, u"SB1"_s);
+    ASSERT_NE(layers, nullptr);
+    editor->EditGrid()->SetFocusedKolvexTableView(layers);
+    TKClass_Record* root = editor->EditGrid()->KolvexRootLevelView()->RecordOfViewRow(0);
+    Click(*editor, u"TB_Import"_s);
+    EXPECT_EQ(TRecordingMethod::Lines,
+              (QStringList{u"DATATYPE=SB1"_s, u"Name=SB1 name"_s, u"PARSMPID="_s + ids.at(0)}));
+    ASSERT_EQ(ViewOf(*editor, u"SB1"_s), layers) << "the grid stays";
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->RecordOfViewRow(0), root);
+    EXPECT_EQ(layers->ViewRowCount(), 2) << "the new sub record is shown";
+}
+
+// "Load again" reads the page's records anew from the database.
+TEST_P(MesEditorCommandsTest, LoadAgainReadsThePageFromTheDatabase)
+{
+    SQLITE_ONLY();
+    InsertSample(u"GWS"_s, Point(1), {u"1"_s});
+    TMES_Editor* editor = Start(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    InsertSample(u"GWS"_s, Point(1), {u"2"_s}, QString(), u"09.09.2024"_s);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewRowCount(), 1);
+    Click(*editor, u"TB_Refresh"_s);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    EXPECT_EQ(editor->EditGrid()->KolvexRootLevelView()->ViewRowCount(), 2);
+}
+
+// The layer description of a record of "L21": generated by a borehole object of the database's
+// object types into GEOLDESC (asking before a text is replaced), or cleared; either written.
+TEST_P(MesEditorCommandsTest, TheLayerDescriptionIsGeneratedIntoItsFieldOrCleared)
+{
+    SQLITE_ONLY();
+    {
+        TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+        TKClass_MeasurementDataType* type = source->GetDataTypes()->AddDataType(u"L21"_s, u"Layers"_s, 0);
+        TKClass_FieldDefs* defs =
+            type->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Description"_s, 0)->GetParamDefs();
+        defs->AddField(u"SOIL"_s, u"C"_s, 40, 0, 1, 0, u"Soil"_s)->SetField_Grp(u"P01"_s);
+        defs->AddField(u"GEOLDESC"_s, u"C"_s, 200, 0, 2, 0, u"Description"_s)->SetField_Grp(u"P01"_s);
+        ASSERT_TRUE(Db().MEASUREMENTS_ROOT_AddDataType(*type, {}, nullptr));
+        ProgramConfig()->DatTypesOrder.Add(u"BRG=L21"_s);
+    }
+    // The borehole type whose layer table of that name makes the description.
+    auto* definitions = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+    ASSERT_NE(definitions, nullptr);
+    auto* layers = static_cast<TKClass_TableStructure*>(
+        definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+    layers->Description()->SetTab_Desc(u"L21"_s);
+    layers->Description()->SetTab_Type(2);
+    if (const TKClass_TableStructure* prototype = GetSystemStructure(TableTypePrototype(2, false)))
+        layers->FieldDefs()->AppendFields(prototype->FieldDefs(), {}, QString());
+    TKClass_FieldDefs* layerFields = layers->FieldDefs();
+    layerFields->AddField(u"SOIL"_s, u"C"_s, 40, 0, quint16(layerFields->Count() + 1), 0, u"soil"_s);
+    layerFields->AddField(u"L21"_s, u"C"_s, 200, 0, quint16(layerFields->Count() + 1), 0, u"description"_s);
+    definitions->AppendObjectType({u"K1BORLOG"_s, u"Borehole"_s, 0, {u"L21"_s}});
+    ProgramConfig()->TextMacros.SetValues(u"L21_MainLayerDescription"_s, u"Soil: $SOIL$"_s);
+
+    TKClass_MeasurementDataType& type = DataType(u"L21"_s);
+    const qint32 soil = TKClass_MeasurementDataType::MESPARAM_DATATYPE_ParameterStart();
+    const qint32 description = soil + 1;
+    TKOwned<TKClass_Table> table = SampleTable(type);
+    TKClass_Record* record = AddSample(*table, Point(1), QString(), {u"sand"_s});
+    Db().MEASUREMENTS_RecordAction(type, *record, tecmd_insert, {});
+    const auto stored = [&] { return Stored(u"L21"_s, Point(1))->GetRecord(0)->GetValue(description); };
+
+    TMES_Editor* editor = StartEditing(AddNode(komnk_MesPoint, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->EditorPages()->SelectPage(0));
+    TUiHarness::Process();
+    ASSERT_EQ(editor->ActiveDataType()->Code(), u"L21"_s);
+    ASSERT_TRUE(editor->ButtonVisible(u"TB_GenDesc"_s));
+    ASSERT_TRUE(editor->ButtonVisible(u"TB_KillDesc"_s));
+    editor->EditGrid()->KolvexRootLevelView()->SetFocusedKolvexRecordIndex(0);
+
+    Click(*editor, u"TB_GenDesc"_s);
+    EXPECT_EQ(stored(), u"Soil: sand"_s);
+    EXPECT_TRUE(Interaction().Questions.isEmpty()) << "an empty description is made without asking";
+    // A description there: replaced only when the user agrees.
+    Interaction().QueueAnswer(mrNo);
+    editor->EditGrid()->KolvexRootLevelView()->FocusedKolvexRecord()->SetValue(soil, u"clay"_s);
+    Click(*editor, u"TB_GenDesc"_s);
+    EXPECT_EQ(Interaction().Questions.size(), 1);
+    EXPECT_EQ(stored(), u"Soil: sand"_s);
+    Interaction().QueueAnswer(mrYes);
+    Click(*editor, u"TB_GenDesc"_s);
+    EXPECT_EQ(stored(), u"Soil: clay"_s);
+
+    Click(*editor, u"TB_KillDesc"_s);
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(Stored(u"L21"_s, Point(1))->GetRecord(0)->GetValue(soil), u"clay"_s)
+        << "the record is written with its other values";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesEditorCommandsTest, ::testing::Values(KDOTestBackend::SQLite),
