@@ -2,6 +2,7 @@
 
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
+#include "measurements/editor/MesEditDialogButtons.h"
 #include "core/util/DateTimeText.h"
 #include "db/commands/KDO_DateTimeTexts.h"
 #include "measurements/TK_MeasurementDataType.h"
@@ -84,11 +85,7 @@ TDlgAddRecords::TDlgAddRecords(QWidget* Owner)
     ED_Name = new QLineEdit(this);
     ED_Name->setObjectName(u"ED_Name"_s);
     LblName = label(ED_Name);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
+    QHBoxLayout* buttons = NewMesEditDialogButtons(*this, ButtonOK, ButtonCancel);
 
     auto* step = new QHBoxLayout;
     step->addWidget(SE_Step);
@@ -99,10 +96,6 @@ TDlgAddRecords::TDlgAddRecords(QWidget* Owner)
     form->addRow(LblTime, TE_Time);
     form->addRow(LblStep, step);
     form->addRow(LblName, ED_Name);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch();

@@ -1,6 +1,7 @@
 #include "measurements/editor/TDlgExtMesDataAllRecords.h"
 
 #include "core/messages/MessageText.h"
+#include "measurements/editor/MesEditDialogButtons.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -61,11 +62,7 @@ TDlgExtMesDataAllRecords::TDlgExtMesDataAllRecords(QWidget* Owner)
     RdB_Cell->setObjectName(u"RdB_Cell"_s);
     CBx_All = new QCheckBox(this);
     CBx_All->setObjectName(u"CBx_All"_s);
-    Btn_Ok = new QPushButton(this);
-    Btn_Ok->setObjectName(u"Btn_Ok"_s);
-    Btn_Ok->setDefault(true);
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName(u"Btn_Cancel"_s);
+    QHBoxLayout* buttons = NewMesEditDialogButtons(*this, Btn_Ok, Btn_Cancel, "Btn_Ok", "Btn_Cancel");
 
     auto* status = new QHBoxLayout;
     status->addWidget(Lab_LabCondition);
@@ -75,10 +72,6 @@ TDlgExtMesDataAllRecords::TDlgExtMesDataAllRecords(QWidget* Owner)
     scopes->addWidget(RdB_Col);
     scopes->addWidget(RdB_Cell);
     scopes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Btn_Ok);
-    buttons->addWidget(Btn_Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Lbl);
     layout->addLayout(status);

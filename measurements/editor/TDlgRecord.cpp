@@ -2,6 +2,7 @@
 
 #include "core/messages/KolvexDialogTypes.h"
 #include "core/messages/MessageText.h"
+#include "measurements/editor/MesEditDialogButtons.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/util/KolvexInteraction.h"
 #include "tables/TK_FieldDef.h"
@@ -39,15 +40,7 @@ TDlgRecord::TDlgRecord(QWidget* Owner)
     ScrollFields = new QScrollArea(this);
     ScrollFields->setObjectName(u"ScrollFields"_s);
     ScrollFields->setWidgetResizable(true);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
+    QHBoxLayout* buttons = NewMesEditDialogButtons(*this, ButtonOK, ButtonCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LblTitle);
     layout->addWidget(ScrollFields, 1);

@@ -1,6 +1,7 @@
 #include "measurements/editor/TDlg_MesEdit_CalcFormulas.h"
 
 #include "core/messages/MessageText.h"
+#include "measurements/editor/MesEditDialogButtons.h"
 #include "measurements/TK_CalcFormula.h"
 #include "measurements/TK_MeasurementDataType.h"
 
@@ -47,19 +48,11 @@ TDlg_MesEdit_CalcFormulas::TDlg_MesEdit_CalcFormulas(QWidget* Owner)
     RdB_Shown->setChecked(true);
     RdB_Selected = new QRadioButton(this);
     RdB_Selected->setObjectName(u"RdB_Selected"_s);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
+    QHBoxLayout* buttons = NewMesEditDialogButtons(*this, ButtonOK, ButtonCancel);
     auto* scope = new QHBoxLayout;
     scope->addWidget(RdB_Shown);
     scope->addWidget(RdB_Selected);
     scope->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TV_Formulas, 1);
     layout->addLayout(scope);

@@ -1,6 +1,7 @@
 #include "measurements/editor/TDlg_MesEdit_InputOptions.h"
 
 #include "core/messages/MessageText.h"
+#include "measurements/editor/MesEditDialogButtons.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 
@@ -84,19 +85,11 @@ TDlg_MesEdit_InputOptions::TDlg_MesEdit_InputOptions(QWidget* Owner)
         colors->addWidget(edit);
         ED_Colors.append(edit);
     }
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
+    QHBoxLayout* buttons = NewMesEditDialogButtons(*this, ButtonOK, ButtonCancel);
 
     auto* form = new QFormLayout;
     form->addRow(LblDefaults, CB_Defaults);
     form->addRow(LblDefaultValues, ED_DefaultValues);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(CBx_FastInput);

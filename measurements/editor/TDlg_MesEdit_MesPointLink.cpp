@@ -1,6 +1,7 @@
 #include "measurements/editor/TDlg_MesEdit_MesPointLink.h"
 
 #include "core/messages/MessageText.h"
+#include "measurements/editor/MesEditDialogButtons.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -39,20 +40,12 @@ TDlg_MesEdit_MesPointLink::TDlg_MesEdit_MesPointLink(QWidget* Owner)
     RdB_Move->setChecked(true);
     RdB_Copy = new QRadioButton(this);
     RdB_Copy->setObjectName(u"RdB_Copy"_s);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
+    QHBoxLayout* buttons = NewMesEditDialogButtons(*this, ButtonOK, ButtonCancel);
     ButtonOK->setEnabled(false);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
     auto* kind = new QHBoxLayout;
     kind->addWidget(RdB_Move);
     kind->addWidget(RdB_Copy);
     kind->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LblMesPoints);
     layout->addWidget(LBx_MesPoints, 1);

@@ -2,6 +2,7 @@
 
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
+#include "measurements/editor/MesEditDialogButtons.h"
 #include "tables/TK_Table.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -33,15 +34,7 @@ TFrmCompact::TFrmCompact(QWidget* Owner)
     LBx_Groups = new QListWidget(this);
     LBx_Groups->setObjectName(u"LBx_Groups"_s);
     LblGroups->setBuddy(LBx_Groups);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
+    QHBoxLayout* buttons = NewMesEditDialogButtons(*this, ButtonOK, ButtonCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LblGroups);
     layout->addWidget(LBx_Groups, 1);
