@@ -10,6 +10,7 @@
 #include "measurements/data/TK_KMesImport.h"
 #include "measurements/data/TK_KMesImportDataSource.h"
 #include "measurements/data/TK_KMesImportMesPointLink.h"
+#include "tables/TK_Table.h"
 #include "ui/forms/KolvexProtokoll.h"
 
 #include <QtCore/QDir>

@@ -453,8 +453,9 @@ TEST_P(MesEditorCommandsTest, CalculationWritesRecordByRecordAndStopsAtABrokenRu
             EXPECT_EQ(Interaction().Questions.at(0).DefaultButton, mbNo);
         }
         EXPECT_EQ(NoticeTexts(), row.Notices);
-        if (row.Notices.size() == 2)
+        if (row.Notices.size() == 2) {
             EXPECT_EQ(Interaction().Notices.at(0).DlgType, mtError);
+        }
         QStringList temps;
         for (const QStringList& stored : StoredNumbers(u"GWS"_s, point, {kTemp}))
             temps.append(stored.at(0));
