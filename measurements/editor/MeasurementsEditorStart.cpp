@@ -1,6 +1,8 @@
 #include "measurements/editor/MeasurementsEditorStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "measurements/editor/Func_DBDataTypeManager.h"
+#include "measurements/editor/Func_MesAutoImport.h"
 #include "measurements/editor/Meth_DBMesEditCx.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "ui/forms/KolvexMethodRegistration.h"
@@ -8,6 +10,14 @@
 #include <QtCore/QString>
 
 #include <memory>
+
+void RegisterMeasurementsEditorMethods(TKolvexMethodHandler& Handler)
+{
+    Handler.RegisterMethod(CWT_MESEditor, {MethodClassOf<TMES_Editor>(), CWS_NoModal, MPS_All});
+    Handler.RegisterMethod(CWT_GTEditor, {MethodClassOf<TMES_Editor>(), CWS_NoModal, MPS_All});
+    Handler.RegisterMethod(CWT_MesDB_DTM, {MethodClassOf<TFunc_DBDataTypeManager>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_MesAutoImport, {MethodClassOf<TFunc_MesAutoImport>(), CWS_Function, MPS_None});
+}
 
 void RegisterMeasurementsEditorStartupSteps(TKStartupSteps& Steps)
 {

@@ -121,21 +121,6 @@ TKOwned<TKClass_MesEdit_DatTypOptions> ReadOptions(const QString& code)
     return options;
 }
 
-// The tool buttons of the window with the bar they stand on (0 the editor bar, 1 the tools).
-struct TButtonDef {
-    const char* Name;
-    int Bar;
-};
-const TButtonDef kButtons[] = {
-    {"TB_Edit", 0},        {"TB_Undo", 0},         {"TB_Save", 0},         {"TB_Cut", 0},
-    {"TB_Copy", 0},        {"TB_Paste", 0},        {"TB_Refresh", 0},      {"TB_Help", 0},
-    {"TB_Export", 0},      {"TB_TopDS", 1},        {"TB_PrevDS", 1},       {"TB_NextDS", 1},
-    {"TB_BottomDS", 1},    {"TB_InsertLine", 1},   {"TB_DuplicateLine", 1}, {"TB_DeleteLine", 1},
-    {"TB_AddMultiLine", 1}, {"TB_Calculate", 1},   {"TB_SmpLink", 1},      {"TB_Import", 1},
-    {"TB_Compact", 1},     {"TB_GenDesc", 1},      {"TB_KillDesc", 1},     {"TB_ExtDataAllRecords", 1},
-    {"TB_InputMask", 1},   {"TB_Options", 1},      {"TB_ExecutePlugin", 1},
-};
-
 // The state table of the tool buttons: which condition makes a button visible and which one
 // enables it.
 using TCond = TMES_Editor::TButtonConditions;
@@ -419,10 +404,15 @@ TMES_Editor::TMES_Editor(QWidget* Owner)
     TBarEditTools = new QToolBar(u"TBarEditTools"_s, FToolWindow);
     TBarEditTools->setObjectName(u"TBarEditTools"_s);
     FToolWindow->addToolBar(Qt::RightToolBarArea, TBarEditTools);
-    for (const TButtonDef& def : kButtons) {
-        auto* button = new QToolButton(def.Bar == 0 ? TBarEditor : TBarEditTools);
+    for (const TToolButtonDef& def : ToolButtonDefs()) {
+        QToolBar* bar = def.Bar == 0 ? TBarEditor : TBarEditTools;
+        auto* button = new TKolvexToolBarButton(bar);
         button->setObjectName(QString::fromLatin1(def.Name));
-        FButtonActions.insert(button->objectName(), (def.Bar == 0 ? TBarEditor : TBarEditTools)->addWidget(button));
+        SetTag(button, def.Tag);
+        QAction* action = bar->addWidget(button);
+        action->setData(def.Tag);
+        FButtonActions.insert(button->objectName(), action);
+        connect(button, &QToolButton::clicked, this, [this, button] { ExecuteToolButtonClick(button); });
     }
     ToolButton(u"TB_Edit"_s)->setCheckable(true);
 
@@ -449,6 +439,13 @@ void TMES_Editor::AfterConstruction()
     FFrameHandler->SetMsgHandler(this);
     FFrameHandler->SetMsgIdent(KolvexGClassPropertyChangeMessage());
     LabMessage->clear();
+    SetControlResources();
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    const TKClass_KolvexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
+    SetButtonVisible(u"TB_ExtDataAllRecords"_s, special && special->LaborSolution());
+    SetButtonVisible(u"TB_QualiCalc"_s, false);
+    SetButtonVisible(u"TB_ExecutePlugin"_s, false);
+    SetButtonVisible(u"TB_Help"_s, true);
     SetButtonVisible(u"TB_AddMultiLine"_s, true);
     SetButtonVisible(u"TB_Calculate"_s, true);
     SetButtonVisible(u"TB_GenDesc"_s, false);
@@ -1107,10 +1104,14 @@ void TMES_Editor::SetControlStatus()
         c.TLabCondition = type->Option_LabCondition();
         c.TComplex = type->INFO_HasSubDataTypes() || type->INFO_IsSubDatType();
     }
+    // The import is offered once a library registers the import wizard.
+    IKolvexMainWindow* main = KolvexMainWindow();
+    const TKolvexMethodHandler* handler = main ? main->GetMethodHandler() : nullptr;
+    const bool canImport = handler && handler->CanStart(CWT_ImportMeasurementData);
     for (const QString& name : ButtonNames()) {
         if (QToolButton* button = ToolButton(name)) {
             const TButtonState state = ButtonState(name, c);
-            SetButtonVisible(name, state.Visible);
+            SetButtonVisible(name, state.Visible && (canImport || name != u"TB_Import"_s));
             button->setEnabled(state.Enabled);
         }
     }
@@ -1167,12 +1168,4 @@ void TMES_Editor::PlaceMessageLabel()
     LabMessage->adjustSize();
     LabMessage->move(ScrollWin->width() / 2 - LabMessage->width() / 2,
                      ScrollWin->height() / 2 - LabMessage->height() / 2);
-}
-
-// ---- Registration
-
-void RegisterMeasurementsEditorMethods(TKolvexMethodHandler& Handler)
-{
-    Handler.RegisterMethod(CWT_MESEditor, {MethodClassOf<TMES_Editor>(), CWS_NoModal, MPS_All});
-    Handler.RegisterMethod(CWT_GTEditor, {MethodClassOf<TMES_Editor>(), CWS_NoModal, MPS_All});
 }

@@ -146,6 +146,8 @@ public:
     TMES_StartParams StartParams;
 
     // ---- Method-form operations.
+    // The hints and captions of the tool buttons.
+    void SetControlResources() override;
     void CallHelp() override;
     void LanguageChanged() override;
     void SetControlText() override;
@@ -211,6 +213,21 @@ public:
     TKClass_MeasurementDataType* ViewDataType(const TKolvexCxTableView* View) const;
 
     // ---- The tool buttons.
+    // A tool button: its name, the bar it stands on (0 the editor bar, 1 the tools), its tag,
+    // the message id of its hint (0: none) and the command its tag selects.
+    struct TToolButtonDef {
+        const char* Name;
+        int Bar;
+        qint32 Tag;
+        quint16 Hint;
+        void (TMES_Editor::*Command)();
+    };
+    static const QList<TToolButtonDef>& ToolButtonDefs();
+    // The click of a tool button: the command of its tag; buttons of another class do nothing.
+    void ExecuteToolButtonClick(QObject* Sender);
+    void DoToolButtonClick(QObject* Sender) override { ExecuteToolButtonClick(Sender); }
+    // The action that stands for the button on its bar; its data is the button's tag.
+    QAction* ToolButtonAction(const QString& Name) const { return FButtonActions.value(Name); }
     QToolButton* ToolButton(const QString& Name) const;
     void SetButtonVisible(const QString& Name, bool Visible);
     bool ButtonVisible(const QString& Name) const;
@@ -302,6 +319,40 @@ public:
     // The field picker over the view's data type; the chosen field's column is focused (on
     // its group's tab when the page shows parameter groups).
     void GGrid_OnSearchColumnEvent(TKolvexCxTableView* View);
+
+    // ---- The commands (Meth_DBMesEditCx_Commands.cpp).
+    // Releases the active page, unloads its data type's records and activates it again;
+    // nothing while a progress window is open or when the asked-for leave check fails.
+    void ReloadPage(bool WithLeaveCheck);
+    // Combines the records each entry names by sample id ("id|id|..."), the first being the one
+    // the others go into, each entry in one write transaction; the page is reloaded afterwards
+    // (also after an error) and the outcome shown.
+    void CombineEntries(const QStringList& Entries);
+    void EditButtonClick();
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void DuplicateLine();
+    void InsertLine();
+    void DeleteLine();
+    void GotoFirstRecord();
+    void GotoPreviousRecord();
+    void GotoNextRecord();
+    void GotoLastRecord();
+    void RefreshPage();
+    void CalculateRecords();
+    void CompactRecords();
+    void AssignToMesPoint();
+    void AddMultipleRecords();
+    void GenerateDescription();
+    void DeleteDescription();
+    void SetWorkStatus();
+    void ShowInputMask();
+    void EditOptions();
+    void ExportGridView();
+    void ImportData();
+    void ExecutePlugin();
+    void QualityCheck();
 
 protected:
     // Writes or deletes one record of a data type in the database (every write of the record
@@ -396,11 +447,23 @@ private:
     TKOwned<TK_Kolvex> FGrainMain;
     TKOwned<TK_Kolvex> FGrainMainBackup;
     QPointer<TKolvexClassEditPanel> FEditClass;
-    QMetaObject::Connection FClassDeleteConnection;
 
     // ---- Record editing.
     void PrepareMacroParser(TKClass_MacroParser& Parser, const TKClass_MeasurementDataType& DataType);
     void MarkSampleInProgress(TKClass_Record& Record, const TKClass_MeasurementDataType& DataType);
+    // The sample of the record's measuring point gets the condition when it has another one.
+    void UpdateSampleCondition(const TKClass_Record& Record, qint32 Condition);
+    // The user the change protocol names.
+    QString ProtocolUserName() const;
+    // The data type of the grid's focused view (none without grid).
+    TKClass_MeasurementDataType* FocusedDataType() const;
+    // A grid and, when asked for, a passed leave check.
+    bool CommandReady(bool LeaveCheck);
+    // A record changed by a command is recalculated and, while its view does not edit it,
+    // posted at once.
+    void PostRecordChangedByCommand(TKolvexCxTableView* View, TKClass_Record* Record);
+    // The loaded records of the sub data type below the master are read again.
+    void ReloadDetailRecords(TKolvexCxTableView* View, TKClass_MeasurementDataType& DataType, const QString& MasterKey);
     bool CalculateFormulas(TKClass_MeasurementDataType& DataType, TKClass_Record& Record, bool FillPage);
     TKolvexCxTableView* ViewOfDataType(const TKClass_MeasurementDataType* DataType) const;
     void FocusSearchedField(const QString& FieldName, bool SelectGroup);
@@ -413,7 +476,3 @@ private:
     QStringList FFormulaActions;
     bool FInFormulaCalculation = false;
 };
-
-// The method registration of the editor under 118 and 181.
-class TKolvexMethodHandler;
-void RegisterMeasurementsEditorMethods(TKolvexMethodHandler& Handler);

@@ -108,8 +108,6 @@ void TMES_Editor::BuildClassPage(TMES_EditorPage& Page, TKClass_MesdataDataType&
         panel->SetEditMode(editing);
         ConnectEditButtons();
         Page.ShowWithGrid(true);
-        if (QToolButton* deleteButton = ToolButton(u"TB_DeleteLine"_s))
-            FClassDeleteConnection = connect(deleteButton, &QToolButton::clicked, this, [this] { DeleteClassRecord(); });
     } catch (...) {
         ReleaseClassPage();
         throw;
@@ -128,8 +126,6 @@ void TMES_Editor::ShowClassPage(TMES_EditorPage& Page, TKClass_MesdataDataType& 
 
 void TMES_Editor::ReleaseClassPage()
 {
-    disconnect(FClassDeleteConnection);
-    FClassDeleteConnection = {};
     if (FEditClass) {
         FEditClass->ClearClassConnection();
         delete FEditClass.data();

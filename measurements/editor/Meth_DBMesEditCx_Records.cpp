@@ -123,14 +123,6 @@ bool IsFormulaTarget(const TKClass_CalcFormulas* Formulas, const QString& DataTy
     return false;
 }
 
-// The user the change protocol and the work status name: the database's object owner, or the
-// account of the real user id.
-QString ProtocolUserName(const TPJO_Database* Database)
-{
-    const QString owner = Database ? Database->KDO_GetObjOwner() : QString();
-    return owner.isEmpty() ? GetWindowsUserName() : owner;
-}
-
 }   // namespace
 
 // ---- Connection to the grid and the buttons
@@ -191,30 +183,11 @@ void TMES_Editor::ConnectRecordEditing(TKolvexCxGrid& Grid)
 
 void TMES_Editor::ConnectEditButtons()
 {
+    // The buttons are connected when they are made; the list comparison once a grid exists.
     if (!FEditButtonsConnected) {
         FEditButtonsConnected = true;
-        connect(ToolButton(u"TB_Edit"_s), &QToolButton::clicked, this, [this](bool checked) {
-            if (checked)
-                StartEditMode();
-            else
-                Action_EditEnd(true);
-        });
         connect(FPreviewPages->CompTreeList, &QTreeWidget::itemSelectionChanged, this,
                 [this] { ListValueSelectionChanged(); });
-        connect(ToolButton(u"TB_Save"_s), &QToolButton::clicked, this, [this] { SaveEdits(); });
-        connect(ToolButton(u"TB_Undo"_s), &QToolButton::clicked, this, [this] { UndoEdits(); });
-        connect(ToolButton(u"TB_InsertLine"_s), &QToolButton::clicked, this, [this] {
-            if (FEditGrid)
-                FEditGrid->InsertRecord();
-        });
-        connect(ToolButton(u"TB_DuplicateLine"_s), &QToolButton::clicked, this, [this] {
-            if (FEditGrid)
-                FEditGrid->DuplicateRecord();
-        });
-        connect(ToolButton(u"TB_DeleteLine"_s), &QToolButton::clicked, this, [this] {
-            if (FEditGrid)
-                FEditGrid->DeleteRecord();
-        });
     }
 }
 
@@ -497,7 +470,7 @@ void TMES_Editor::GGrid_OnRecordPost(TKolvexCxTableView* View, TKClass_Record* R
         action = tecmd_insert;
     }
     if (type->Option_RecordChangeProtocol() && FOriginalRecord)
-        Record->MES_ChangeProtocol(FOriginalRecord.get(), ProtocolUserName(FDatabase));
+        Record->MES_ChangeProtocol(FOriginalRecord.get(), ProtocolUserName());
     {
         // The record and its sample's work status are written together or not at all.
         TMesTransaction transaction(FDatabase->ADOConnection());
@@ -839,17 +812,30 @@ void TMES_Editor::SaveRecordObject()
     FInFormulaCalculation = before;
 }
 
+QString TMES_Editor::ProtocolUserName() const
+{
+    // The database's object owner, or the account of the real user id.
+    const QString owner = FDatabase ? FDatabase->KDO_GetObjOwner() : QString();
+    return owner.isEmpty() ? GetWindowsUserName() : owner;
+}
+
 void TMES_Editor::MarkSampleInProgress(TKClass_Record& Record, const TKClass_MeasurementDataType& DataType)
 {
-    if (!DataType.Option_LabCondition() || !LoadRecordObject(Record.GetValue(kFieldINVID)))
+    if (DataType.Option_LabCondition())
+        UpdateSampleCondition(Record, kStatusInProgress);
+}
+
+void TMES_Editor::UpdateSampleCondition(const TKClass_Record& Record, qint32 Condition)
+{
+    if (!LoadRecordObject(Record.GetValue(kFieldINVID)))
         return;
     TKClass_Record* sample = nullptr;
     qint32 field = -1;
-    qint32 condition = 0;
-    if (!FKolvexObject->SAMPLES_GetSampleCondition(Record.GetValue(kFieldINVID), sample, field, condition) || !sample ||
-        field < 0 || condition == kStatusInProgress)
+    qint32 current = 0;
+    if (!FKolvexObject->SAMPLES_GetSampleCondition(Record.GetValue(kFieldINVID), sample, field, current) || !sample ||
+        field < 0 || current == Condition)
         return;
-    sample->SetValue(field, QString::number(kStatusInProgress));
+    sample->SetValue(field, QString::number(Condition));
     sample->SetRecordState(trst_update);
     SaveRecordObject();
 }
