@@ -10,6 +10,9 @@
 #include "ui/frames/TK3PropertyFrame.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QTimer>
+
+#include <memory>
 
 #include <utility>
 
@@ -21,9 +24,19 @@ TKolvexBtnEdit* MakeChartFormulaField(QWidget* Parent, const char* Name, int Lef
     field->SetBtnType(bt_3Dots);
     field->setGeometry(Left, Top, Width, 21);
     field->setReadOnly(true);
-    auto run = [field, Edit = std::move(Edit)](QObject*) {
-        if (field->isEnabled())
-            Edit();
+    // A click on the button of a field without the focus enters the field too: the dialog opens
+    // once, after the event, for both.
+    auto pending = std::make_shared<bool>(false);
+    auto run = [field, Edit = std::move(Edit), pending](QObject*) {
+        if (*pending)
+            return;
+        *pending = true;
+        QTimer::singleShot(0, field, [field, Edit, pending] {
+            const std::shared_ptr<bool> flag = pending;
+            if (field->isEnabled())
+                Edit();
+            *flag = false;
+        });
     };
     field->OnEnter = run;
     field->OnBtnClick = run;

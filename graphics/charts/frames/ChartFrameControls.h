@@ -16,7 +16,8 @@ class TKolvexSpinEdit;
 // The controls the chart frames share.
 
 // A formula or macro field: an edit with a "..." button. Entering the field or pressing the
-// button runs Edit (the field takes no typing: what it holds comes from the dialog).
+// button runs Edit once the event is over, once for both (the field takes no typing: what it
+// holds comes from the dialog).
 TKolvexBtnEdit* MakeChartFormulaField(QWidget* Parent, const char* Name, int Left, int Top, int Width,
                                       std::function<void()> Edit);
 // A spin edit of the frames' standard height with its range; decimals 0 give whole numbers.
