@@ -7,9 +7,88 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/TKFRM_DLG_EditMakro.h"
 
+#include "config/ClassIDRegistry.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/charts/TK_KDChartDataSource.h"
+#include "graphics/charts/TK_KDChartLineConnection.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "projects/KolvexObjectStart.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_SystemStructures.h"
+#include "tests/projects/KolvexObject_fixture.h"
+
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TKClass_KDChartDataSource* TKClass_ChartFramesTestElement::DataSource() const
+{
+    return GetObjectAs<TKClass_KDChartDataSource>(ObjDataSource);
+}
+
+TKClass_KDChartLineConnection* TKClass_ChartFramesTestElement::LineConnection() const
+{
+    return GetObjectAs<TKClass_KDChartLineConnection>(ObjLineConnection);
+}
+
+QString TKClass_ChartFramesTestElement::GetParameterTVName(const QString& ParameterName)
+{
+    return ParameterName.isEmpty() ? QString() : u"Parameter "_s + ParameterName + u"   ["_s + ParameterName + u']';
+}
+
+void TKClass_ChartFramesTestElement::InitProperties()
+{
+    TKClass_TestElement::InitProperties();
+    InitKolvexClass(ClassOf<TKClass_KDChartDataSource>(), ObjDataSource, 3);
+    InitKolvexClass(ClassOf<TKClass_KDChartLineConnection>(), ObjLineConnection, 4);
+}
+
+TKClass_ChartFramesTestElement* TKClass_ChartFramesTestMFrame::AddElement()
+{
+    return ObjectAs<TKClass_ChartFramesTestElement>(
+        GroupObjects()->AddClassToCollection(ClassOf<TKClass_ChartFramesTestElement>()));
+}
+
+QString TKClass_ChartFramesTestMFrame::GetMFrameObjectNameHint(qint32 ObjectIndex)
+{
+    return u"Object "_s + QString::number(ObjectIndex);
+}
+
+namespace {
+
+void RegisterChartEditorFramesTestClasses()
+{
+    RegisterChartFramesTestClasses();
+    RegisterKolvexObjectClasses();
+    RegisterModelClass<TKClass_ChartFramesTestElement>(ChartFramesTestElementClassID);
+    RegisterModelClass<TKClass_ChartFramesTestMFrame>(ChartFramesTestMFrameClassID);
+}
+
+} // namespace
+
+ChartEditorFramesFixture::ChartEditorFramesFixture() : ChartFramesFixture(&RegisterChartEditorFramesTestClasses) {}
+
+void ChartEditorFramesFixture::TearDown()
+{
+    ChartFramesFixture::TearDown();
+    FreeSystemStructures();
+}
+
+TKClass_ChartFramesTestElement* ChartEditorFramesFixture::MakeElement(bool WithObject)
+{
+    auto* element = Make<TKClass_ChartFramesTestElement>();
+    if (WithObject) {
+        CreateSystemStructures();
+        TKOwned<TKClass_KolvexObject> object = NewTestObject();
+        auto* loaded = Make<TKClass_LoadedKolvexObject>();
+        loaded->Initialize(std::move(object), false);
+        element->FrameObject = loaded;
+    }
+    return element;
+}
 
 TK3PropertyFrame* ChartEditorFramesFixture::ActiveFrameOf(TK3PropertyFrameClass FrameClass) const
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "graphics/document/TK_MObjectFrame.h"
 #include "tests/graphics/charts/frames/ChartFrames_fixture.h"
+#include "tests/graphics/document/GraphicsDocument_fixture.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -8,15 +10,56 @@
 
 #include <optional>
 
+class TKClass_KDChartDataSource;
+class TKClass_KDChartLineConnection;
+class TKClass_LoadedKolvexObject;
 class TModalDialogDriver;
 class QLineEdit;
 class TKolvexBtnEdit;
+
+// A graphic element holding a chart data source (3) and a connection line (4): its current
+// object is the one the test enters, and it names a parameter "Parameter NAME   [NAME]" in the
+// parameter tree.
+class TKClass_ChartFramesTestElement : public TKClass_TestElement {
+    TK_DECLARE_CLASS(TKClass_ChartFramesTestElement, TKClass_TestElement)
+public:
+    static constexpr quint8 ObjDataSource = 3;
+    static constexpr quint8 ObjLineConnection = 4;
+    TKClass_KDChartDataSource* DataSource() const;
+    TKClass_KDChartLineConnection* LineConnection() const;
+    TKClass_LoadedKolvexObject* GetLoadedFrameObject() override { return FrameObject; }
+    QString GetParameterTVName(const QString& ParameterName) override;
+
+    TKClass_LoadedKolvexObject* FrameObject = nullptr;   // not owned
+
+protected:
+    TKClass_ChartFramesTestElement() = default;
+    void InitProperties() override;
+};
+constexpr quint16 ChartFramesTestElementClassID = 64525;
+
+// A multi-object frame that names its object i "Object i".
+class TKClass_ChartFramesTestMFrame : public TKClass_MObjectFrame {
+    TK_DECLARE_CLASS(TKClass_ChartFramesTestMFrame, TKClass_MObjectFrame)
+public:
+    TKClass_ChartFramesTestElement* AddElement();
+    QString GetMFrameObjectNameHint(qint32 ObjectIndex) override;
+
+protected:
+    TKClass_ChartFramesTestMFrame() = default;
+};
+constexpr quint16 ChartFramesTestMFrameClassID = 64526;
 
 // The chart frames' window with the helpers of the chart editor frames' tests: model objects
 // kept for the test, the change codes checked, and the macro-field and range dialogs answered
 // as a user would.
 class ChartEditorFramesFixture : public ChartFramesFixture {
 protected:
+    ChartEditorFramesFixture();
+    void TearDown() override;
+    // An element of the test class, with a loaded test object as its current object when asked.
+    TKClass_ChartFramesTestElement* MakeElement(bool WithObject);
+
     template <class T>
     T* Make()
     {

@@ -6,3 +6,5 @@ kolvex_add_test(graphics_charts_frames DIR tests/graphics/charts/frames WIDGETS 
 target_sources(test_graphics_charts_frames PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/frames/GraphicsFrames_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp)
+# A project object with sample and filter tables, the current object of the data-source frames.
+target_sources(test_graphics_charts_frames PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
