@@ -105,6 +105,12 @@ int ChartEditorFramesFixture::ChildNodes(const TK_Kolvex* object) const
     return node ? node->childCount() : -1;
 }
 
+int ChartEditorFramesFixture::NodeImage(const TK_Kolvex* object) const
+{
+    const TKolvexTreeNode* node = Tree->SearchNodeByData(object, false);
+    return node ? node->ImageIndex() : -1;
+}
+
 QStringList ChartEditorFramesFixture::ChildCaptions(const TK_Kolvex* object) const
 {
     QStringList captions;

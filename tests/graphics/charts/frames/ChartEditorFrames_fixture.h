@@ -76,6 +76,8 @@ protected:
     TK3PropertyFrame* ActiveFrameOf(TK3PropertyFrameClass FrameClass) const;
     // The number of child nodes of the object's node in the property tree; -1 without a node.
     int ChildNodes(const TK_Kolvex* object) const;
+    // The image index of the object's node in the property tree; -1 without a node.
+    int NodeImage(const TK_Kolvex* object) const;
     // The captions of the child nodes of the object's node, in order.
     QStringList ChildCaptions(const TK_Kolvex* object) const;
     // Every code posted since the last call is the code, and at least one was posted.
