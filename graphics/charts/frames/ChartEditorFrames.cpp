@@ -5,27 +5,36 @@
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/charts/frames/FRM_Chart_ValueLegend.h"
 #include "graphics/charts/frames/FRM_ColoredSegmentDef.h"
+#include "graphics/charts/frames/FRM_KDChart.h"
 #include "graphics/charts/frames/FRM_KDChartAxisScale.h"
 #include "graphics/charts/frames/FRM_KDChartDataSource.h"
 #include "graphics/charts/frames/FRM_KDChartDataSourceGrain.h"
+#include "graphics/charts/frames/FRM_KDChartDesign.h"
 #include "graphics/charts/frames/FRM_KDChartGrain.h"
 #include "graphics/charts/frames/FRM_KDChartLineConnection.h"
 #include "graphics/charts/frames/FRM_KDChartParameter.h"
 #include "graphics/charts/frames/FRM_KDChartPointLabel.h"
 #include "graphics/charts/frames/FRM_KDChartSchoeller.h"
+#include "graphics/charts/frames/FRM_KDChartSerie.h"
 #include "graphics/charts/frames/FRM_KDChartTemplate.h"
 #include "graphics/charts/frames/FRM_KDChartTemplateSingleCharts.h"
+#include "graphics/charts/frames/FRM_KDChartXYSeriesParameters.h"
 #include "graphics/charts/frames/FRM_KDSingleCharts.h"
 #include "graphics/charts/frames/FRM_KDXYChartXAxisParameter.h"
 #include "graphics/charts/frames/FRM_SchoellerChartParam.h"
 #include "graphics/charts/frames/FRM_SingleChartParam.h"
 #include "graphics/charts/frames/FRM_TextDrawOption.h"
+#include "graphics/charts/frames/FRM_UserSymbol.h"
 #include "graphics/charts/frames/frm_AngleParam.h"
 #include "graphics/charts/frames/frm_ValueParam.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 void RegisterChartEditorFrames()
 {
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_KDChart>(), FrameClassOf<TKFRM_KDChartSerie>(),
+          FrameClassOf<TKFRM_KDChartXYSeriesParameters>(), FrameClassOf<TKFRM_KDChartDesign>()})
+        RegisterFrameClassName(frame);
     for (const TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_KDChartTemplate>(), FrameClassOf<TKFRM_KDChartTemplateSingleCharts>(),
           FrameClassOf<TKFRM_KDSingleCharts>()})
@@ -42,7 +51,8 @@ void RegisterChartEditorFrames()
           FrameClassOf<TKFRM_KDChartGrain>(), FrameClassOf<TKFRM_ColoredSegmentDef>(),
           FrameClassOf<TKFRM_Chart_ValueLegend>()})
         RegisterFrameClassName(frame);
-    for (const TK3PropertyFrameClass frame : {FrameClassOf<TKFRM_AngleParam>(), FrameClassOf<TKFRM_TextDrawOption>()})
+    for (const TK3PropertyFrameClass frame : {FrameClassOf<TKFRM_AngleParam>(), FrameClassOf<TKFRM_TextDrawOption>(),
+                                              FrameClassOf<TKFRM_UserSymbol>()})
         RegisterFrameClassName(frame);
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_KDChartAxisScale>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_XYChartXAxis>());

@@ -9,7 +9,10 @@
 #include "graphics/charts/frames/FRM_KDChartGrain.h"
 #include "graphics/charts/frames/FRM_KDChartLineConnection.h"
 #include "graphics/charts/frames/FRM_KDChartPointLabel.h"
+#include "graphics/charts/model/TK_KDChart.h"
 #include "graphics/charts/model/TK_KDChartGrain.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
+#include "graphics/charts/model/TK_KDChartSerie.h"
 #include "graphics/charts/model/TK_KDChartRose.h"
 #include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_SegmentDef.h"
@@ -189,6 +192,24 @@ TEST_F(ChartSourceFramesTest, QuerySelectionAndObjectNumberWriteTheSource)
     EXPECT_TRUE(frame->RBInclude->isChecked());
     EXPECT_FALSE(frame->MFrame.Spin->isEnabled());
     ExpectNone();
+}
+
+// The data source of a series in a grain-size chart gets the grain frame, in any other chart the
+// full one.
+TEST_F(ChartSourceFramesTest, GrainChartSeriesSourceShowsTheGrainFrame)
+{
+    for (const TCTO_DiagrammTyp type : {kdtGrain, kdtXY}) {
+        SCOPED_TRACE(int(type));
+        auto* params = Make<TKClass_KDChartParams>();
+        params->KDChart()->SetChartType(type);
+        TKClass_KDChartDataSource* source = params->DrawSeries()->Series()->AddSerie()->DataSource();
+        SelectNode(source, params);
+        TK3PropertyFrame* grain = ActiveFrameOf(FrameClassOf<TKFRM_KDChartDataSourceGrain>());
+        TK3PropertyFrame* full = ActiveFrameOf(FrameClassOf<TKFRM_KDChartDataSource>());
+        EXPECT_EQ(grain != nullptr, type == kdtGrain);
+        EXPECT_EQ(full != nullptr, type != kdtGrain);
+        EXPECT_EQ((grain ? grain : full)->GetPropertyClassObject(), source);
+    }
 }
 
 TEST_F(ChartSourceFramesTest, GrainSourceSampleNumberIsAtLeastOne)

@@ -5,7 +5,9 @@
 #include "graphics/charts/frames/FRM_KDSingleCharts.h"
 #include "graphics/charts/frames/FRM_TextDrawOption.h"
 #include "graphics/charts/frames/frm_AngleParam.h"
+#include "graphics/charts/model/TK_KDChart.h"
 #include "graphics/charts/model/TK_KDChartCircle.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
 #include "graphics/charts/model/TK_KDChartRose.h"
 #include "graphics/charts/model/TK_KDChartTemplate.h"
 #include "graphics/charts/model/TK_KDSingleCharts.h"
@@ -125,6 +127,43 @@ TEST_F(ChartTemplateFramesTest, TextOptionDrawsAndBindsItsFont)
     auto* help = Open<TKFRM_TextDrawOption>(nullptr);
     help->SetHelpCtrlClassMode(1);
     EXPECT_TRUE(help->CBDoDraw->isChecked());
+}
+
+// The axis labels of XY, time-line, grain and Schoeller charts add the vertical alignment, those
+// of a circle chart the angle and the opaque background; the frame ends below the last.
+TEST_F(ChartTemplateFramesTest, TextOptionAlignmentFramesByChartKind)
+{
+    const struct {
+        TCTO_DiagrammTyp Type;
+        bool AxisLabels;
+        bool Vertical;
+        bool AngleOpaque;
+    } rows[] = {
+        {kdtXY, true, true, false},        {kdtTimeLine, true, true, false}, {kdtGrain, true, true, false},
+        {kdtSchoeller, true, true, false}, {kdtCircle, true, false, true},   {kdtPiper, true, false, false},
+        {kdtXY, false, false, false},      {kdtCircle, false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << int(row.Type) << (row.AxisLabels ? " axis labels" : " parameters"));
+        auto* params = Make<TKClass_KDChartParams>();
+        params->KDChart()->SetChartType(row.Type);
+        TKClass_KDChartTemplate* chartTemplate = params->ChartTemplate();
+        TKClass_TextDrawOption* option = row.AxisLabels ? chartTemplate->Labels() : chartTemplate->Parameters();
+        auto* frame = Open<TKFRM_TextDrawOption>(option);
+        EXPECT_EQ(!frame->SubFrameAlign->isHidden(), row.Vertical);
+        EXPECT_EQ(!frame->SubFrameAngle->isHidden(), row.AngleOpaque);
+        EXPECT_EQ(!frame->SubFrameOpaque->isHidden(), row.AngleOpaque);
+        int bottom = frame->SubFrameFont->BottomEnd();
+        for (TK3PropertyFrame* sub : {frame->SubFrameAlign, frame->SubFrameAngle, frame->SubFrameOpaque}) {
+            EXPECT_EQ(sub->GetPropertyClassObject(), sub->isHidden() ? nullptr : option->Font());
+            if (!sub->isHidden()) {
+                EXPECT_EQ(sub->y(), bottom) << "below the frame before it";
+                bottom = sub->BottomEnd();
+            }
+        }
+        EXPECT_EQ(frame->height(), bottom + 4);
+    }
+    ExpectNone();
 }
 
 // ---- Angle parameters
