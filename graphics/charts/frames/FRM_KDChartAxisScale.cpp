@@ -80,14 +80,12 @@ TKFRM_KDChartAxisScale::TKFRM_KDChartAxisScale(QWidget* owner)
 
     connect(RBUser, &QAbstractButton::toggled, this, [this] {
         // One handler for the pair: the user range is what "User-defined" shows.
-        Edit<Params>(0, [&](Params& params) {
+        Edit<Params>(kChangePicture, [&](Params& params) {
             params.SetUserRange(RBUser->isChecked());
             params.TreeViewUI_RefreshChildNodes(true);
             UpdateEnabling();
             UpdateStepBounds();
         });
-        if (!FInSetup)
-            PropertyChange(kChangePicture);
     });
     BindBoolean(CBRound, Params::PropRoundAuto, kChangePicture);
     connect(CBRound, &QAbstractButton::toggled, this, &TKFRM_KDChartAxisScale::UpdateEnabling);
@@ -99,12 +97,10 @@ TKFRM_KDChartAxisScale::TKFRM_KDChartAxisScale(QWidget* owner)
     EDVon->OnEnter = [this](QObject*) { EditRange(0); };
     EDBis->OnEnter = [this](QObject*) { EditRange(1); };
     connect(RBCount, &QAbstractButton::toggled, this, [this] {
-        Edit<Params>(0, [&](Params& params) {
+        Edit<Params>(kChangePicture, [&](Params& params) {
             params.SetUseAnzahlHaupt(RBCount->isChecked());
             UpdateEnabling();
         });
-        if (!FInSetup)
-            PropertyChange(kChangePicture);
     });
     connect(EDStep, &QLineEdit::textChanged, this, [this] {
         const std::optional<double> value = TypedValue(EDStep);

@@ -16,6 +16,7 @@
 #include "graphics/charts/model/TK_KDChartRose.h"
 #include "graphics/charts/model/TK_KDChartSchoeller.h"
 #include "graphics/charts/model/TK_KDSingleCharts.h"
+#include "graphics/charts/timelines/TK_KDTimeLineChart.h"
 #include "tests/graphics/charts/frames/ChartEditorFrames_fixture.h"
 #include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -153,6 +154,25 @@ TEST_F(ChartAxisScaleTest, EveryControlWritesItsPropertyAndCode)
     ExpectNone();
     EXPECT_EQ(frame->EDHelp->text(), u"3"_s);
     EXPECT_TRUE(frame->RBStep->isChecked());
+}
+
+// The y axis of a time line shows its extended range below the scale only for an automatic
+// range: choosing the range renews the nodes.
+TEST_F(ChartAxisScaleTest, RangeChoiceRenewsTheScaleNodes)
+{
+    auto* chart = Make<TKClass_KDTimeLineChart>();
+    TKClass_ValueAxisParams* params = chart->LeftYAxis()->AxisParams();
+    params->SetUserRange(false);
+    auto* frame = SelectFrame<TKFRM_KDChartAxisScale>(params, chart);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(ChildNodes(params), 1);
+    Click(frame->RBUser);
+    EXPECT_TRUE(params->UserRange());
+    EXPECT_EQ(ChildNodes(params), 0);
+    ExpectOnly(203);
+    Click(frame->RBAuto);
+    EXPECT_EQ(ChildNodes(params), 1);
+    ExpectOnly(203);
 }
 
 TEST_F(ChartAxisScaleTest, EnablingFollowsRangeRoundingAndDivision)
