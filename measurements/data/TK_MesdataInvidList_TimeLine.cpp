@@ -42,8 +42,9 @@ public:
 
     void Build(TKClass_Table& Target)
     {
+        const QString firstCode = FRequest.DataTypes.isEmpty() ? QString() : FRequest.DataTypes.first();
         if (FRequest.DataSourceType == 0)
-            FRecords.JoinQuery(FRequest.QueryResult, FRequest.DataTypes.isEmpty() ? QString() : FRequest.DataTypes.first());
+            FRecords.JoinQuery(FRequest.QueryResult, firstCode);
         else
             FRecords.JoinMeasurements(FRequest.ObjectID, FRequest.DataTypes, FRequest.PreSelection);
         FRecords.ResolveMacros(FRequest.LegendMacros, FRequest.LegendTexts);
