@@ -9,6 +9,21 @@
 
 #include <memory>
 
+// The design, legend, property-pane and quick-view operations.
+class TKClass_GrainConfCurveAreas;
+class TKClass_KolvexTree;
+class TKClass_LegendMacros;
+class TKClass_LinkMapItems;
+class TKClass_PolyPoints;
+class TKClass_QVC_AxisParamBase;
+class TKClass_QVC_AxisRangeBase;
+class TKClass_QVC_AxisScale;
+class TKClass_QVC_TimeLineAxisRange;
+class TKClass_QVC_TimeLineStartRelative;
+class TKClass_QVC_TimeLineTimeAxisScale;
+class TKClass_QVC_TimeLine_Wizzard;
+class TKClass_UserPolyLine;
+
 class IKolvexMeasurementDataLoader;
 class TKClass_AngleParam;
 class TKClass_KDChartDataSource;
@@ -162,6 +177,34 @@ public:
     TK_Kolvex* GetLegendItems() override;
     // The rename goes to the time-line series, then to the chart series.
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List) override;
+
+    // ---- The design axes and their conversions (TK_DrawKDChart_Design.cpp) ----
+    // The x axis of an XY or grain-size chart; none for every other kind.
+    TKClass_ValueAxisParams* GetDesignXAxisParams() const;
+    // The y axis of an XY or grain-size chart and the left y axis of a time line; none otherwise.
+    TKClass_ValueAxisParams* GetDesignYAxisParams() const;
+    // Design coordinates may be axis values: the chart has a design x axis.
+    bool AllowAbsoluteDesigns() const;
+    // An axis value as a fraction of the design axis (0 to 1 over the plot area); 0 without it.
+    double GetDesignPolyPointNormX(double Value) const;
+    double GetDesignPolyPointNormY(double Value) const;
+    // A fraction of the design axis as an axis value; 0 without it.
+    double GetDesignPolyPointX(double NormValue) const;
+    double GetDesignPolyPointY(double NormValue) const;
+    // RX and RY of every point to fractions (and back, with 4 decimals) on each design axis the
+    // chart has.
+    void NormierePolyPoints(TKClass_PolyPoints* PolyPoints) const;
+    void ReNormierePolyPoints(TKClass_PolyPoints* PolyPoints) const;
+    // The position (X, Y) of a design text or symbol as fractions of the plot area: normalised
+    // on the design axes when AbsoluteCoords is set and absolute designs are allowed, else as
+    // stored. With Clip the element is accepted only when both fractions lie in 0 to 1 within the
+    // standard tolerance (SameRealValue); without it always.
+    bool CheckUserElement(bool AbsoluteCoords, bool Clip, double Y, double X, double& NormX, double& NormY) const;
+    // The band of the grain-size curve areas as a closed polyline of fractions: (Diameter, ToA)
+    // of every area left to right, then (Diameter, FromA) right to left; the points of the first
+    // and the last area and points of value 0 break the curve. It takes the areas' curve settings.
+    void MakePolyLine(const TKClass_GrainConfCurveAreas& CurveAreas, TKClass_UserPolyLine& PolyLine) const;
+
 
 protected:
     TKClass_DrawKDChart();

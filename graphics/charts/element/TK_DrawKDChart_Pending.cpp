@@ -74,21 +74,6 @@ void TKClass_DrawKDChart::IntDrawBar(TKolvexDC*, TKClass_GrfExpGroup*, const TKL
 {
 }
 
-void TKClass_DrawKDChart::DrawChartDesignPolys(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                               const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::DrawChartDesignSymbols(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                                 const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::DrawChartDesignTexts(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                               const TWO_System&, const TWO_System&)
-{
-}
-
 // The legend items are rebuilt from the series; until then the chart has none.
 void TKClass_DrawKDChart::FinalLegendCalculation()
 {
