@@ -15,6 +15,9 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
 #include "lab/TK_GrainConfiguration.h"
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_TableSelection.h"
@@ -381,13 +384,9 @@ void TKClass_KDChartSeries::DATA_HandleFrameQueryNames(const QString& OldName, c
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         TKClass_KDChartDataSource* source = Item(i) ? Item(i)->DataSource() : nullptr;
-        if (!source || !KDTimeLineAggregation::IsFrameQuery(source->QueryName()))
-            continue;
-        QString query = source->QueryName();
-        if (KDTimeLineAggregation::RenameFrameQuery(query, OldName, NewName))
+        QString query = source ? source->QueryName() : QString();
+        if (source && KDTimeLineAggregation::HandleFrameQueryName(query, OldName, NewName, List))
             source->SetQueryName(query);
-        if (List)
-            List->Add(source->QueryName());
     }
 }
 

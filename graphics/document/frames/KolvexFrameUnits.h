@@ -21,6 +21,9 @@ struct TKFrameUnit {
 inline constexpr TKFrameUnit kFrameUnitLineWidthMM{100, 0, 0, 0xFFFF};
 // Pixel line widths: stored as the pixels shown minus 1.
 inline constexpr TKFrameUnit kFrameUnitLinePixels{1, 1, 0, 0xFF};
+// Lengths of 1/10 mm (16-bit signed) shown in millimetres. Edits with one decimal show Shown,
+// edits of whole millimetres ShownWhole (the remainder dropped); typed values are stored rounded.
+inline constexpr TKFrameUnit kFrameUnitTenthsMM{10, 0, -32768, 32767};
 // Tick lengths: 1/10 mm (a byte) shown in millimetres.
 inline constexpr TKFrameUnit kFrameUnitTickLength{10, 0, 0, 0xFF};
 // Positions and sizes: 1/10 mm shown in centimetres.

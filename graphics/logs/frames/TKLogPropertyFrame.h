@@ -10,10 +10,6 @@ class TKClass_GraphicElementar;
 class TKClass_LoadedKolvexObject;
 class TKolvexSpinEdit;
 
-// Lengths of the log settings: 1/10 mm (16-bit signed) shown in millimetres. Edits with one
-// decimal show Shown, edits of whole millimetres ShownWhole (the remainder dropped); typed
-// values are stored rounded.
-inline constexpr TKFrameUnit kFrameUnitTenthsMM{10, 0, -32768, 32767};
 // Pen widths of fill patterns: stored as the width shown minus 1.
 inline constexpr TKFrameUnit kFrameUnitPenWidth = kFrameUnitLinePixels;
 
