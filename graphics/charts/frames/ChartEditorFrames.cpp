@@ -23,8 +23,11 @@
 #include "graphics/charts/frames/FRM_KDXYChartXAxisParameter.h"
 #include "graphics/charts/frames/FRM_SchoellerChartParam.h"
 #include "graphics/charts/frames/FRM_SingleChartParam.h"
+#include "graphics/charts/frames/FRM_PolyPointR01.h"
 #include "graphics/charts/frames/FRM_TextDrawOption.h"
+#include "graphics/charts/frames/FRM_UserPolyline.h"
 #include "graphics/charts/frames/FRM_UserSymbol.h"
+#include "graphics/charts/frames/FRM_UserText.h"
 #include "graphics/charts/frames/frm_AngleParam.h"
 #include "graphics/charts/frames/frm_ValueParam.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -51,8 +54,9 @@ void RegisterChartEditorFrames()
           FrameClassOf<TKFRM_KDChartGrain>(), FrameClassOf<TKFRM_ColoredSegmentDef>(),
           FrameClassOf<TKFRM_Chart_ValueLegend>()})
         RegisterFrameClassName(frame);
-    for (const TK3PropertyFrameClass frame : {FrameClassOf<TKFRM_AngleParam>(), FrameClassOf<TKFRM_TextDrawOption>(),
-                                              FrameClassOf<TKFRM_UserSymbol>()})
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_AngleParam>(), FrameClassOf<TKFRM_PolyPointR01>(), FrameClassOf<TKFRM_UserPolyline>(),
+          FrameClassOf<TKFRM_TextDrawOption>(), FrameClassOf<TKFRM_UserText>(), FrameClassOf<TKFRM_UserSymbol>()})
         RegisterFrameClassName(frame);
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_KDChartAxisScale>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_XYChartXAxis>());

@@ -4,6 +4,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/util/TextUtils.h"
+#include "graphics/charts/element/TK_DrawKDChart.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -132,4 +133,26 @@ QString ChartFieldEntryName(const QString& Text)
     if (!bracketed.isEmpty() || Text.contains(u']'))
         return TrimText(bracketed);
     return TrimText(Text);
+}
+
+TKClass_DrawKDChart* ChartElementAbove(const TK_Kolvex* Object)
+{
+    return Object ? ObjectAs<TKClass_DrawKDChart>(Object->GetParentClass(ClassOf<TKClass_DrawKDChart>())) : nullptr;
+}
+
+void ConvertChartDesignPosition(const TKClass_DrawKDChart& Chart, bool ToAxes, double& X, double& Y)
+{
+    if (ToAxes) {
+        X = Chart.GetDesignPolyPointX(X);
+        Y = Chart.GetDesignPolyPointY(Y);
+    } else {
+        X = Chart.GetDesignPolyPointNormX(X);
+        Y = Chart.GetDesignPolyPointNormY(Y);
+    }
+}
+
+void SetChartDesignPositionSteps(TKolvexSpinEdit* X, TKolvexSpinEdit* Y, bool Absolute)
+{
+    for (TKolvexSpinEdit* position : {X, Y})
+        position->SetIncrement(Absolute ? 1 : 0.01);
 }

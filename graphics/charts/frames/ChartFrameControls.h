@@ -65,3 +65,14 @@ struct TKChartMFrameGroup {
 // The name a query or sort field stands for: the text inside its last bracket pair, trimmed;
 // a text without one as it was typed (trimmed), so that a typed name is not lost.
 QString ChartFieldEntryName(const QString& Text);
+
+class TKClass_DrawKDChart;
+
+// The nearest chart element above the object; none outside one.
+TKClass_DrawKDChart* ChartElementAbove(const TK_Kolvex* Object);
+// A design position turned into values of the chart's design axes (ToAxes) or back into
+// fractions of the plot area.
+void ConvertChartDesignPosition(const TKClass_DrawKDChart& Chart, bool ToAxes, double& X, double& Y);
+// The step of the position edits of a design text or symbol: 0.01 for relative, 1 for absolute
+// coordinates.
+void SetChartDesignPositionSteps(TKolvexSpinEdit* X, TKolvexSpinEdit* Y, bool Absolute);

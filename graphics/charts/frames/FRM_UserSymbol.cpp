@@ -3,6 +3,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/util/TextUtils.h"
+#include "graphics/charts/element/TK_DrawKDChart.h"
 #include "graphics/charts/frames/ChartFrameControls.h"
 #include "graphics/charts/model/TK_KDChartDesign.h"
 #include "ui/controls/KVEdit.h"
@@ -38,7 +39,7 @@ TKFRM_UserSymbol::TKFRM_UserSymbol(QWidget* owner)
     CBAbs = MakeFrameCheckBox(panel, "CBAbs", MessageText(4640), 8, 122, 312);
     CBClip = MakeFrameCheckBox(panel, "CBClip", MessageText(4643), 8, 144, 312);
     SetDesignSize(330, 170);
-    UpdateSteps(false);
+    SetChartDesignPositionSteps(REX, REY, false);
 
     SetPropertyTag(EDName, Symbol::PropName);
     connect(EDName, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -58,13 +59,14 @@ TKFRM_UserSymbol::TKFRM_UserSymbol(QWidget* owner)
         });
     }
     SetPropertyTag(CBAbs, Symbol::PropAbsoluteCoords);
+    connect(CBAbs, &QAbstractButton::toggled, this, &TKFRM_UserSymbol::AbsoluteClick);
     BindBoolean(CBClip, Symbol::PropClipSymbol, kChangeRedraw);
 }
 
-void TKFRM_UserSymbol::UpdateSteps(bool Absolute)
+void TKFRM_UserSymbol::SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHandler* AParentFrameHandler)
 {
-    for (TKolvexSpinEdit* position : {REX, REY})
-        position->SetIncrement(Absolute ? 1 : 0.01);
+    FChart = ChartElementAbove(AProperty);
+    TKElementPropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
 }
 
 void TKFRM_UserSymbol::FillEdits()
@@ -78,7 +80,27 @@ void TKFRM_UserSymbol::FillEdits()
     REXWide->SetValue(symbol->RXWide());
     REYWide->SetValue(symbol->RYWide());
     CBClip->setChecked(symbol->ClipSymbol());
-    CBAbs->setChecked(false);
-    CBAbs->setEnabled(false);
-    UpdateSteps(false);
+    const bool allowed = FChart && FChart->AllowAbsoluteDesigns();
+    CBAbs->setChecked(allowed && symbol->AbsoluteCoords());
+    CBAbs->setEnabled(allowed);
+    SetChartDesignPositionSteps(REX, REY, CBAbs->isChecked());
+}
+
+void TKFRM_UserSymbol::AbsoluteClick(bool Absolute)
+{
+    using namespace FRM_UserSymbol_impl;
+    Edit<TKClass_UserSymbol>(kChangeRedraw, [&](TKClass_UserSymbol& symbol) {
+        symbol.SetAbsoluteCoords(Absolute);
+        if (FChart) {
+            double x = symbol.RXPos();
+            double y = symbol.RYPos();
+            ConvertChartDesignPosition(*FChart, Absolute, x, y);
+            symbol.SetRXPos(x);
+            symbol.SetRYPos(y);
+            TKFrameSetup setup(this);
+            REX->SetValue(x);
+            REY->SetValue(y);
+        }
+        SetChartDesignPositionSteps(REX, REY, Absolute);
+    });
 }

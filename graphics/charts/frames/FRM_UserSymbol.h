@@ -2,6 +2,7 @@
 
 #include "graphics/document/frames/TKElementPropertyFrame.h"
 
+class TKClass_DrawKDChart;
 class TKolvexCheckBox;
 class TKolvexEdit;
 class TKolvexLabel;
@@ -30,10 +31,14 @@ public:
     TKolvexCheckBox* CBAbs = nullptr;
     TKolvexCheckBox* CBClip = nullptr;
 
+    // The nearest chart element above the symbol is remembered.
+    void SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHandler* AParentFrameHandler) override;
+
 protected:
     void FillEdits() override;
 
 private:
-    // The step of the position edits: 0.01 for relative, 1 for absolute coordinates.
-    void UpdateSteps(bool Absolute);
+    void AbsoluteClick(bool Absolute);
+
+    TKClass_DrawKDChart* FChart = nullptr;   // not owned
 };
