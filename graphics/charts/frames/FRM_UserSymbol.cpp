@@ -1,9 +1,7 @@
 #include "graphics/charts/frames/FRM_UserSymbol.h"
 
 #include "core/messages/KolvexMessages.h"
-#include "core/messages/MessageText.h"
 #include "core/util/TextUtils.h"
-#include "graphics/charts/element/TK_DrawKDChart.h"
 #include "graphics/charts/frames/ChartFrameControls.h"
 #include "graphics/charts/model/TK_KDChartDesign.h"
 #include "ui/controls/KVEdit.h"
@@ -14,32 +12,27 @@ namespace FRM_UserSymbol_impl {
 namespace {
 
 constexpr quint16 kChangeRedraw = 201;
+constexpr quint16 kMsgClip = 4643;
 
 } // namespace
 } // namespace FRM_UserSymbol_impl
 
 TKFRM_UserSymbol::TKFRM_UserSymbol(QWidget* owner)
-    : TKElementPropertyFrame(owner)
+    : TKChartDesignPositionFrame(owner, {TKClass_UserSymbol::PropRXPos, TKClass_UserSymbol::PropRYPos,
+                                         TKClass_UserSymbol::PropAbsoluteCoords, TKClass_UserSymbol::PropClipSymbol})
 {
     using namespace FRM_UserSymbol_impl;
     using Symbol = TKClass_UserSymbol;
     QWidget* panel = FramePanel();
     LBName = MakeFrameLabel(panel, "LBName", GetResMessageColon(2051), 8, 11);
     EDName = MakeFrameEdit(panel, "EDName", 100, 8, 220);
-    LBX = MakeFrameLabel(panel, "LBX", QStringLiteral("X:"), 8, 40);
-    REX = MakeChartSpin(panel, "REX", 30, 37, 110, 0, 0, 4);
-    LBY = MakeFrameLabel(panel, "LBY", QStringLiteral("Y:"), 170, 40);
-    REY = MakeChartSpin(panel, "REY", 192, 37, 110, 0, 0, 4);
+    MakePositionEdits(37);
     LBWidth = MakeFrameLabel(panel, "LBWidth", GetResMessageColon(1050), 8, 69);
     REXWide = MakeChartSpin(panel, "REXWide", 100, 66, 80, -2, 2, 3);
     LBHeight = MakeFrameLabel(panel, "LBHeight", GetResMessageColon(1051), 8, 96);
     REYWide = MakeChartSpin(panel, "REYWide", 100, 93, 80, -2, 2, 3);
-    for (TKolvexSpinEdit* size : {REXWide, REYWide})
-        size->SetIncrement(0.01);
-    CBAbs = MakeFrameCheckBox(panel, "CBAbs", MessageText(4640), 8, 122, 312);
-    CBClip = MakeFrameCheckBox(panel, "CBClip", MessageText(4643), 8, 144, 312);
+    MakeCoordinateBoxes(122, kMsgClip);
     SetDesignSize(330, 170);
-    SetChartDesignPositionSteps(REX, REY, false);
 
     SetPropertyTag(EDName, Symbol::PropName);
     connect(EDName, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -48,9 +41,8 @@ TKFRM_UserSymbol::TKFRM_UserSymbol(QWidget* owner)
             RefreshClassName();
         });
     });
-    const std::pair<TKolvexSpinEdit*, quint8> reals[] = {
-        {REX, Symbol::PropRXPos}, {REY, Symbol::PropRYPos}, {REXWide, Symbol::PropRXWide}, {REYWide, Symbol::PropRYWide}};
-    for (const auto& [spin, ident] : reals) {
+    for (const auto& [spin, ident] : {std::pair{REXWide, Symbol::PropRXWide}, std::pair{REYWide, Symbol::PropRYWide}}) {
+        spin->SetIncrement(0.01);
         SetPropertyTag(spin, ident);
         connect(spin, &QLineEdit::textChanged, this, [this, spin = spin, ident = ident] {
             const std::optional<double> value = TypedValue(spin);
@@ -58,15 +50,6 @@ TKFRM_UserSymbol::TKFRM_UserSymbol(QWidget* owner)
                 Edit<Symbol>(kChangeRedraw, [&](Symbol& symbol) { symbol.SetPVReal(ident, *value); });
         });
     }
-    SetPropertyTag(CBAbs, Symbol::PropAbsoluteCoords);
-    connect(CBAbs, &QAbstractButton::toggled, this, &TKFRM_UserSymbol::AbsoluteClick);
-    BindBoolean(CBClip, Symbol::PropClipSymbol, kChangeRedraw);
-}
-
-void TKFRM_UserSymbol::SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHandler* AParentFrameHandler)
-{
-    FChart = ChartElementAbove(AProperty);
-    TKElementPropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
 }
 
 void TKFRM_UserSymbol::FillEdits()
@@ -75,32 +58,7 @@ void TKFRM_UserSymbol::FillEdits()
     if (!symbol)
         return;
     EDName->SetText(symbol->Name());
-    REX->SetValue(symbol->RXPos());
-    REY->SetValue(symbol->RYPos());
     REXWide->SetValue(symbol->RXWide());
     REYWide->SetValue(symbol->RYWide());
-    CBClip->setChecked(symbol->ClipSymbol());
-    const bool allowed = FChart && FChart->AllowAbsoluteDesigns();
-    CBAbs->setChecked(allowed && symbol->AbsoluteCoords());
-    CBAbs->setEnabled(allowed);
-    SetChartDesignPositionSteps(REX, REY, CBAbs->isChecked());
-}
-
-void TKFRM_UserSymbol::AbsoluteClick(bool Absolute)
-{
-    using namespace FRM_UserSymbol_impl;
-    Edit<TKClass_UserSymbol>(kChangeRedraw, [&](TKClass_UserSymbol& symbol) {
-        symbol.SetAbsoluteCoords(Absolute);
-        if (FChart) {
-            double x = symbol.RXPos();
-            double y = symbol.RYPos();
-            ConvertChartDesignPosition(*FChart, Absolute, x, y);
-            symbol.SetRXPos(x);
-            symbol.SetRYPos(y);
-            TKFrameSetup setup(this);
-            REX->SetValue(x);
-            REY->SetValue(y);
-        }
-        SetChartDesignPositionSteps(REX, REY, Absolute);
-    });
+    FillPosition();
 }
