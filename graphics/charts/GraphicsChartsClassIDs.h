@@ -73,6 +73,8 @@ constexpr quint16 Math_EquationTransformClassID = 1012;
 // parameters and their chart.
 constexpr quint16 KDChartParamsClassID = 310;
 constexpr quint16 KDChartClassID = 240;
+// The measurement-value chart element.
+constexpr quint16 DrawKDChartClassID = 241;
 
 // The chart model: the series holders of the chart parameters (the time-line series of 382 hold
 // a KDTimeLineSeriesClassID collection), the chart series with their XY formulas, and the design

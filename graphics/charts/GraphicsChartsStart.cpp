@@ -4,6 +4,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_DataSeq.h"
+#include "graphics/charts/element/TK_DrawKDChart.h"
 #include "graphics/charts/TK_DataSeqAxes.h"
 #include "graphics/charts/TK_DataSeqGraphic.h"
 #include "graphics/charts/TK_DataSeqLayout.h"
@@ -164,6 +165,7 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_UserTexts>(UserTextsClassID);
     RegisterModelClass<TKClass_UserSymbol>(UserSymbolClassID);
     RegisterModelClass<TKClass_UserSymbols>(UserSymbolsClassID);
+    RegisterModelClass<TKClass_DrawKDChart>(DrawKDChartClassID);
     InstallKDChartOldElementConversion();
 }
 

@@ -2,7 +2,10 @@
 
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_Kolvex.h"
+#include "core/util/TextUtils.h"
 #include "db/commands/KDO_DateTimeTexts.h"
+#include "graphics/charts/element/TK_DrawKDChart.h"
 #include "graphics/charts/frames/TGRF_KDTimeAxisTime.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/frames/TKElementPropertyFrame.h"
@@ -15,6 +18,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QString>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -180,4 +184,80 @@ void RebuildTreeNodeLater(TK3PropertyFrame* frame, TK_Kolvex* Owner, TK_Kolvex* 
         if (Select)
             handler->DoTVSelectNodeByObject(Select);
     });
+}
+
+TKolvexBtnEdit* MakeChartFormulaField(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                                      std::function<void()> Edit)
+{
+    TKolvexBtnEdit* field = MakeChartDialogEdit(Parent, Name, Left, Top, Width);
+    OnEnterOrButton(field, [field, Edit = std::move(Edit)] {
+        if (field->isEnabled())
+            Edit();
+    });
+    return field;
+}
+
+bool EditChartMacro(TK3PropertyFrame* Frame, TK_Kolvex* Object, quint8 PropID, const QString& Caption,
+                    TEditMacroType MacroType, QString& Macro)
+{
+    QString text = Macro;
+    const bool confirmed = EditMakroDialog(Object, PropID, Caption, Frame->GetCenterPos(), text, MacroType);
+    if (confirmed)
+        Macro = text;
+    Frame->SetFocusToTreeView();
+    return confirmed;
+}
+
+QString ChartParameterPrompt(const TK_Kolvex& Object, const QString& Separator)
+{
+    return MessageText(3050) + Separator + Object.UserClassName();
+}
+
+bool EditChartFormulaField(TK3PropertyFrame* Frame, TKolvexBtnEdit* Field, quint8 PropID, const QString& Caption,
+                           TEditMacroType MacroType, quint16 ChangeCode)
+{
+    TK_Kolvex* object = Frame->GetPropertyClassObject();
+    if (Frame->InSetup() || !object)
+        return false;
+    QString macro = Field->Text();
+    if (!EditChartMacro(Frame, object, PropID, Caption, MacroType, macro))
+        return false;
+    macro = TrimRightText(macro);
+    {
+        const QSignalBlocker blocker(Field);
+        Field->SetText(macro);
+    }
+    object->SetPVString(PropID, macro);
+    Frame->PropertyChange(ChangeCode);
+    return true;
+}
+
+QString ChartFieldEntryName(const QString& Text)
+{
+    const QString bracketed = ExtractBracketed(Text, u'[', u']');
+    if (!bracketed.isEmpty() || Text.contains(u']'))
+        return TrimText(bracketed);
+    return TrimText(Text);
+}
+
+TKClass_DrawKDChart* ChartElementAbove(const TK_Kolvex* Object)
+{
+    return Object ? ObjectAs<TKClass_DrawKDChart>(Object->GetParentClass(ClassOf<TKClass_DrawKDChart>())) : nullptr;
+}
+
+void ConvertChartDesignPosition(const TKClass_DrawKDChart& Chart, bool ToAxes, double& X, double& Y)
+{
+    if (ToAxes) {
+        X = Chart.GetDesignPolyPointX(X);
+        Y = Chart.GetDesignPolyPointY(Y);
+    } else {
+        X = Chart.GetDesignPolyPointNormX(X);
+        Y = Chart.GetDesignPolyPointNormY(Y);
+    }
+}
+
+void SetChartDesignPositionSteps(TKolvexSpinEdit* X, TKolvexSpinEdit* Y, bool Absolute)
+{
+    for (TKolvexSpinEdit* position : {X, Y})
+        position->SetIncrement(Absolute ? 1 : 0.01);
 }

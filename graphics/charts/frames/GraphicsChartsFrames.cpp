@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/charts/TK_DataSeqGraphic.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/charts/frames/ChartEditorFrames.h"
 #include "graphics/charts/frames/FRM_DataSeqAngleParam.h"
 #include "graphics/charts/frames/FRM_DataSeqCaption.h"
 #include "graphics/charts/frames/FRM_DataSeqCurve.h"
@@ -107,6 +108,8 @@ void StartGraphicsChartsFrames()
           FrameClassOf<TKFRM_DataSeqTable>(), FrameClassOf<TKFRM_DiagParam>()})
         RegisterFrameClassName(frame);
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DataSeqSingleValues>());
+    // The chart, its axes, parameters and data sources, and the chart-bound element frames.
+    RegisterChartEditorFrames();
 }
 
 void RegisterGraphicsChartsFramesStartupSteps(TKStartupSteps& Steps)

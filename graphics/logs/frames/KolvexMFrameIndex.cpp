@@ -11,31 +11,40 @@
 
 #include <cmath>
 
-void TKMFrameIndexControls::Make(QWidget* Parent, int Left, int Top, int Width)
+void TKMFrameIndexControls::Make(QWidget* Parent, int Left, int Top, int Width, quint16 LabelMessage, double MinValue)
 {
     Group = new TKolvexGroupBox(Parent);
     Group->setObjectName(QStringLiteral("GBMultiFrame"));
     Group->setTitle(MessageText(2998));
     Group->setGeometry(Left, Top, Width, 52);
-    Label = MakeFrameLabel(Group, "LBIndex", GetResMessageColon(3374), 10, 24);
+    Label = MakeFrameLabel(Group, "LBIndex", GetResMessageColon(LabelMessage), 10, 24);
     Spin = new TKolvexSpinEdit(Group);
     Spin->setObjectName(QStringLiteral("EDIndex"));
     Spin->setGeometry(150, 20, 80, 21);
-    Spin->SetMinValue(1);
+    Spin->SetMinValue(MinValue);
     Spin->SetMaxValue(65000);
 }
 
 void TKMFrameIndexControls::Fill(TKClass_GraphicElementar* Element, quint16 Index)
 {
-    const bool multi = Element && Element->INFO_IsPartOfMFrame();
-    Group->setEnabled(multi);
-    Label->setEnabled(multi);
-    Spin->setEnabled(multi);
+    Enable(Element);
     Spin->SetValue(Index);
     UpdateHint(Element, Index);
 }
 
-void TKMFrameIndexControls::UpdateHint(TKClass_GraphicElementar* Element, quint16 Index)
+void TKMFrameIndexControls::Enable(const TKClass_GraphicElementar* Element)
+{
+    SetEnabled(Element && Element->INFO_IsPartOfMFrame());
+}
+
+void TKMFrameIndexControls::SetEnabled(bool Enabled)
+{
+    Group->setEnabled(Enabled);
+    Label->setEnabled(Enabled);
+    Spin->setEnabled(Enabled);
+}
+
+void TKMFrameIndexControls::UpdateHint(TKClass_GraphicElementar* Element, qint32 Index)
 {
     const QString hint = Element ? Element->MFrameObjectNameHint(Index) : QString();
     Spin->setToolTip(hint);

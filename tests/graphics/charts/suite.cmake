@@ -21,3 +21,7 @@ target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/legac
 target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp)
 # A measurement description for the data-sequence series over measurements.
 target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/measurements/Measurements_fixture.cpp)
+# The frame of the group tests (its frame object, database and object ids as the test sets them)
+# around the chart element.
+target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/document/ElementGeometry_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicGroup_fixture.cpp)

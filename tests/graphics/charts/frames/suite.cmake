@@ -6,5 +6,6 @@ kolvex_add_test(graphics_charts_frames DIR tests/graphics/charts/frames WIDGETS 
 target_sources(test_graphics_charts_frames PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/frames/GraphicsFrames_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp)
-# The test borehole as the frame object of the data-sequence frames (its sample table's fields).
+# A project object with sample and filter tables: the frame object of the data-sequence frames and
+# the current object of the chart data-source frames.
 target_sources(test_graphics_charts_frames PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)

@@ -1,0 +1,259 @@
+#include "tests/graphics/charts/element/DrawKDChartFrame_fixture.h"
+
+#include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/charts/model/TK_KDChartSerie.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSerie.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/primitives/TK_GrfExport.h"
+#include "lab/TK_GrainConfiguration.h"
+#include "queries/object/QueriesObjectStart.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+
+#include <QtGui/QPainterPath>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+// ---- TKChartPaintRecorder ----
+
+int TKChartPaintRecorder::metric(PaintDeviceMetric Metric) const
+{
+    switch (Metric) {
+    case PdmWidth:
+        return FWidth;
+    case PdmHeight:
+        return FHeight;
+    case PdmWidthMM:
+        return FWidth * 254 / 960;
+    case PdmHeightMM:
+        return FHeight * 254 / 960;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 96;
+    case PdmDepth:
+        return 32;
+    case PdmNumColors:
+        return std::numeric_limits<int>::max();
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    default:
+        return 0;
+    }
+}
+
+void TKChartPaintRecorder::TEngine::updateState(const QPaintEngineState& State)
+{
+    if (State.state() & QPaintEngine::DirtyTransform)
+        FTransform = State.transform();
+    if (State.state() & QPaintEngine::DirtyBrush)
+        FBrush = State.brush();
+}
+
+TKChartPaintRecorder::TFigure& TKChartPaintRecorder::TEngine::Add(TKind Kind, const QRectF& Box)
+{
+    TFigure figure;
+    figure.Kind = Kind;
+    figure.Box = Box;
+    figure.Brush = FBrush.style() == Qt::NoBrush ? QColor() : FBrush.color();
+    Figures.append(figure);
+    return Figures.last();
+}
+
+void TKChartPaintRecorder::TEngine::drawPath(const QPainterPath& Path)
+{
+    const QPainterPath path = FTransform.map(Path);
+    TFigure& figure = Add(pk_Path, path.boundingRect());
+    if (path.elementCount() > 0)
+        figure.First = path.elementAt(0);
+    if (path.elementCount() > 1)
+        figure.Second = path.elementAt(1);
+    // The last point before the path closes back to its start.
+    for (int i = path.elementCount() - 1; i >= 0; --i) {
+        const QPointF point = path.elementAt(i);
+        if (i == 0 || point != figure.First) {
+            figure.Last = point;
+            break;
+        }
+    }
+}
+
+void TKChartPaintRecorder::TEngine::drawRects(const QRectF* Rects, int Count)
+{
+    for (int i = 0; i < Count; ++i)
+        Add(pk_Rect, FTransform.mapRect(Rects[i]));
+}
+
+void TKChartPaintRecorder::TEngine::drawRects(const QRect* Rects, int Count)
+{
+    for (int i = 0; i < Count; ++i)
+        Add(pk_Rect, FTransform.mapRect(QRectF(Rects[i])));
+}
+
+void TKChartPaintRecorder::TEngine::drawPolygon(const QPointF* Points, int Count, PolygonDrawMode)
+{
+    QPolygonF polygon;
+    for (int i = 0; i < Count; ++i)
+        polygon << FTransform.map(Points[i]);
+    TFigure& figure = Add(pk_Polygon, polygon.boundingRect());
+    if (Count > 0)
+        figure.First = polygon.first();
+    if (Count > 1)
+        figure.Second = polygon.at(1);
+    if (Count > 0)
+        figure.Last = polygon.last();
+}
+
+void TKChartPaintRecorder::TEngine::drawPolygon(const QPoint* Points, int Count, PolygonDrawMode Mode)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < Count; ++i)
+        points << QPointF(Points[i]);
+    drawPolygon(points.constData(), Count, Mode);
+}
+
+void TKChartPaintRecorder::TEngine::drawLines(const QLineF* Lines, int Count)
+{
+    for (int i = 0; i < Count; ++i) {
+        const QLineF line = FTransform.map(Lines[i]);
+        TFigure& figure = Add(pk_Line, QRectF(line.p1(), line.p2()).normalized());
+        figure.First = line.p1();
+        figure.Last = line.p2();
+    }
+}
+
+void TKChartPaintRecorder::TEngine::drawLines(const QLine* Lines, int Count)
+{
+    for (int i = 0; i < Count; ++i) {
+        const QLineF line(Lines[i]);
+        drawLines(&line, 1);
+    }
+}
+
+void TKChartPaintRecorder::TEngine::drawEllipse(const QRectF& Rect)
+{
+    Add(pk_Ellipse, FTransform.mapRect(Rect));
+}
+
+void TKChartPaintRecorder::TEngine::drawTextItem(const QPointF& P, const QTextItem&)
+{
+    Add(pk_Text, QRectF(FTransform.map(P), QSizeF()));
+}
+
+// ---- Export groups ----
+
+namespace DrawKDChartFrame_fixture_impl {
+namespace {
+
+QString Values(const TKClass_GrfExpPoints* Points, qsizetype Count)
+{
+    QStringList values;
+    for (qsizetype i = 0; Points && i < Count; ++i)
+        values << QString::number(Points->Value(i));
+    return values.join(u' ');
+}
+
+void AddLines(const TKClass_GrfExpGroup& Group, const QString& Indent, QStringList& Lines)
+{
+    const TKClass_GrfExpElements* elements = Group.Elements();
+    for (qsizetype i = 0; elements && i < elements->Count(); ++i) {
+        TK_Kolvex* item = elements->CollectionItemClass(i);
+        if (const auto* group = dynamic_cast<const TKClass_GrfExpGroup*>(item)) {
+            const TKClass_GrfExpBaseInfo* info = group->GrfExpBaseInfo();
+            Lines << Indent + u"G "_s + info->Name() + u' ' + Values(info->Points(), 4);
+            AddLines(*group, Indent + u"  "_s, Lines);
+        } else if (const auto* text = dynamic_cast<const TKClass_GrfExpText*>(item)) {
+            Lines << Indent + u"T "_s + text->Text() + u' ' + Values(text->GrfExpBaseInfo()->Points(), 2);
+        } else if (const auto* outline = dynamic_cast<const TKClass_GrfExpOutLine*>(item)) {
+            const TKClass_GrfExpBaseInfo* info = outline->GrfExpBaseInfo();
+            static const char* const kinds[] = {"L", "E", "C", "A"};
+            const qsizetype count = outline->OutLineType() == exolt_circle ? 3 : info->XYPointsCount() * 2;
+            Lines << Indent + u"O "_s + QLatin1StringView(kinds[outline->OutLineType() & 3]) + u' ' +
+                         Values(info->Points(), count);
+        } else if (const auto* hatch = dynamic_cast<const TKClass_GrfExpHatch*>(item)) {
+            const TKClass_GrfExpBaseInfo* info = hatch->GrfExpBaseInfo();
+            Lines << Indent + u"H "_s + Values(info->Points(), info->XYPointsCount() * 2);
+        }
+    }
+}
+
+} // namespace
+} // namespace DrawKDChartFrame_fixture_impl
+
+QStringList ExportLines(const TKClass_GrfExpGroup& Group)
+{
+    QStringList lines;
+    DrawKDChartFrame_fixture_impl::AddLines(Group, QString(), lines);
+    return lines;
+}
+
+// ---- DrawKDChartFrameFixture ----
+
+void DrawKDChartFrameFixture::RegisterClasses()
+{
+    GraphicGroupFixture::RegisterClasses();
+    RegisterGraphicsChartsClasses();
+    // The pre-selections and table selections of the data sources and the curve areas of every
+    // chart series.
+    RegisterQueriesObjectClasses();
+    RegisterGrainConfigurationClasses();
+}
+
+void DrawKDChartFrameFixture::SetUp()
+{
+    GraphicGroupFixture::SetUp();
+    Frame = AddFrame(*Document->Objects(), KLOT_SObjectFrame, 0, 0, 3000, 3000);
+    Element = ObjectAs<TKClass_DrawKDChart>(Frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawKDChart>()));
+    ASSERT_NE(Element, nullptr);
+    MakeChart(kdtXY);
+}
+
+void DrawKDChartFrameFixture::TearDown()
+{
+    Element = nullptr;
+    Frame = nullptr;
+    GraphicGroupFixture::TearDown();
+}
+
+void DrawKDChartFrameFixture::MakeChart(TCTO_DiagrammTyp Type, qint32 X, qint32 Y, qint32 Width, qint32 Height)
+{
+    Chart()->SetChartType(Type);
+    TKClass_GraphicBasic* basic = Element->Basic();
+    basic->SetLayer(1);
+    basic->SetXPos(X);
+    basic->SetYPos(Y);
+    basic->SetXWide(Width);
+    basic->SetYWide(Height);
+    Element->SetExtention();
+}
+
+TKClass_KDChartSerie* DrawKDChartFrameFixture::AddSerie()
+{
+    return Params()->DrawSeries()->Series()->AddSerie();
+}
+
+TKClass_KDTimeLineSerie* DrawKDChartFrameFixture::AddTimeLineSerie(quint8 SerieType)
+{
+    TKClass_KDTimeLineSeries* series = Params()->TimeLineDrawSeries()->Series();
+    auto* serie = ObjectAs<TKClass_KDTimeLineSerie>(series->AddClassToCollection(ClassOf<TKClass_KDTimeLineSerie>()));
+    serie->SetSerieType(TKDTimeLineSerieType(SerieType));
+    return serie;
+}
+
+void DrawKDChartFrameFixture::SetPoints(TKClass_Table& Pictures,
+                                        std::initializer_list<std::initializer_list<const char*>> Rows)
+{
+    for (const auto& row : Rows) {
+        TKClass_Record* record = Pictures.AppendRecord();
+        qint32 column = 0;
+        for (const char* value : row)
+            record->SetValue(column++, QString::fromUtf8(value));
+    }
+}
