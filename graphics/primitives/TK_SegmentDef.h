@@ -4,8 +4,8 @@
 // and their files. A change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "graphics/primitives/TK_ColorPalette.h"
 
-class TKClass_ColorPalette;
 
 // A circle divided into equal segments (class id 1019).
 class TKClass_SimpleSegmentDef : public TK_Kolvex {
