@@ -133,8 +133,8 @@ TKClass_DrawKDChart::~TKClass_DrawKDChart() = default;
 void TKClass_DrawKDChart::InitProperties()
 {
     TKClass_GraphicElementar::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic);
-    InitKolvexClass(ClassOf<TKClass_KDChartParams>(), ObjGraphicProperties);
+    InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic, 1);
+    InitKolvexClass(ClassOf<TKClass_KDChartParams>(), ObjGraphicProperties, 2);
 }
 
 void TKClass_DrawKDChart::InitRuntimeFields()
