@@ -1,8 +1,10 @@
 #pragma once
 
+#include "db/project/PJ_MeasurementDataLoader.h"
 #include "db/project/PJ_TC.h"
 #include "graphics/charts/element/TK_DrawKDChart.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicAttributes.h"   // TKClass_LoadedKolvexObject
 #include "graphics/document/TK_GraphicGroup.h"
 #include "measurements/TK_MesdataInvidList.h"
 #include "tests/projects/KolvexObject_fixture.h"
@@ -16,7 +18,6 @@
 
 class TKClass_KDChartSerie;
 class TKClass_KDTimeLineSerie;
-class TKClass_LoadedKolvexObject;
 
 // A group of the chart tests: a single- or multi-object frame by its placement's kind. Its
 // data operations answer what the test sets: the frame object (or none, then the database view
@@ -85,6 +86,12 @@ struct TChartBuilderRecorder {
 // inside a graphic document, the frame on a database object (never connected), with measurement
 // data of its own; the recording loader installed.
 class KDChartElementFixture : public KolvexObjectFixture {
+public:
+    // Point records into a table: one per row, the row's texts in columns 0, 1, 2 ...
+    static void SetPoints(TKClass_Table& Table, const QList<QStringList>& Rows);
+    // Columns 0 and 1 of every record as "x|y", joined by ", ".
+    static QString XY(const TKClass_Table& Table);
+
 protected:
     void RegisterClasses() override;
     void SetUp() override;
@@ -95,11 +102,6 @@ protected:
     TKClass_KDChartSerie* AddSerie(const QString& Caption);
     // The frame becomes a multi-object frame of the objects, each with its object ids.
     void MakeMultiFrame(const QList<QStringList>& ObjectINVIDs);
-    // Point records into a table: one per row, the row's texts in columns 0, 1, 2 ...
-    static void SetPoints(TKClass_Table& Table, const QList<QStringList>& Rows);
-    // Columns 0 and 1 of every record as "x|y", joined by ", ".
-    static QString XY(const TKClass_Table& Table);
-
     TPJO_Database Database{ADO_DataBase, QStringLiteral("ChartDB")};
     TKOwned<TKClass_Graphic> Document;
     TKClass_ChartTestFrame* Frame = nullptr;   // owned by the document
