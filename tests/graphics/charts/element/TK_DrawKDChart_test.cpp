@@ -23,6 +23,7 @@
 #include "graphics/charts/timelines/TK_KDTimeLineChart.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LegendItems.h"
@@ -36,6 +37,7 @@
 #include "tests/graphics/charts/element/KDChartElement_fixture.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QRegion>
 #include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
@@ -467,11 +469,29 @@ TEST_F(DrawKDChartTest, AChartWithoutKindDrawsAtMostItsBackground)
     EXPECT_LT(Pixels(circle, QColor(Qt::gray).rgb(), QRect(0, 0, 200, 150)), all);
 }
 
-TEST_F(DrawKDChartTest, TheChartToolCreatesTheElement)
+// The user selects the frame, takes the chart tool of the tool bar and drags a rectangle in the
+// frame: a chart element of that size is placed in it.
+TEST_F(DrawKDChartTest, TheChartToolPlacesAChartInTheSelectedFrame)
 {
-    const TK_KolvexClass cls = TKClass_Graphic::ToolElementClass(KLOT_KGL);
-    ASSERT_TRUE(cls);
-    EXPECT_EQ(cls, ClassOf<TKClass_DrawKDChart>());
+    EXPECT_EQ(TKClass_Graphic::ToolElementClass(KLOT_KGL), ClassOf<TKClass_DrawKDChart>());
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    QImage overlay(2100, 2970, QImage::Format_RGB32);
+    overlay.fill(Qt::white);
+    TKolvexDC dc(&overlay);
+    QRegion region;
+    Document->GetGraphicLayers()->SetActLayer(Frame->Basic()->Layer());
+    Document->InitialisizeBackSteps();
+    Document->SetSelectionToThis(nullptr, world, Frame);
+    Document->K4_LButtonDown(dc, world, false, false, false, QPoint(400, 1200), KLOT_KGL);
+    Document->K4_LButtonMouseMove(dc, world, false, QPoint(700, 1500), KLOT_KGL);
+    Document->K4_LButtonMouseMove(dc, world, false, QPoint(1000, 1800), KLOT_KGL);
+    Document->K4_LButtonUp(dc, world, region, false, false, false, QPoint(1000, 1800), KLOT_KGL);
+    ASSERT_EQ(Frame->GroupObjects()->Count(), 2);
+    auto* placed = ObjectAs<TKClass_DrawKDChart>(Frame->GroupObjects()->Element(1));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->Basic()->Ident(), quint16(KLOT_EKGL));
+    EXPECT_EQ(placed->ElementRectangle(), QRect(400, 1200, 600, 600));
+    EXPECT_EQ(placed->UserClassName(), u"Measurement value graphic"_s);
 }
 
 } // namespace
