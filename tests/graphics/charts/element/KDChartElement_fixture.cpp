@@ -17,6 +17,7 @@
 #include "queries/object/QueriesObjectStart.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
+#include "tests/measurements/Measurements_fixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,25 +42,10 @@ void fill(TStringList& List, const QStringList& Items)
 }
 
 // The builders of the measurement layer, noting each call in the current recorder.
-class TRecordingChartLoader final : public IKolvexMeasurementDataLoader {
+class TRecordingChartLoader final : public TKNullMeasurementDataLoader {
 public:
     explicit TRecordingChartLoader(TPJO_Database& Database)
-        : FDatabase(Database)
-    {
-    }
-    TKClass_MeasurementDescription& MeasurementDescription() override { return FDatabase.DatabaseINV(); }
-    bool LoadMeasurementDataType(const QStringList&, TKClass_MeasurementDataType&, TKClass_Table&,
-                                 const IKolvexPreSelection*) override
-    {
-        return true;
-    }
-    bool CopyComplexDataType(TKClass_MeasurementDataType&, TPJO_Database&, TKClass_MeasurementDataType&,
-                             const QString&, const QString&) override
-    {
-        return false;
-    }
-    void InsertComplexDataType(TKClass_MeasurementDataType&, const TKClass_Tables&, TKClass_MeasurementDataType&,
-                               const QString&) override
+        : TKNullMeasurementDataLoader(&Database.DatabaseINV())
     {
     }
 
@@ -132,8 +118,6 @@ private:
             KDChartElementFixture::SetPoints(Target, recorder->PointsPerCall(Call));
         recorder->Calls.push_back(Call);
     }
-
-    TPJO_Database& FDatabase;
 };
 
 std::unique_ptr<IKolvexMeasurementDataLoader> recordingLoader(TPJO_Database& Database)
