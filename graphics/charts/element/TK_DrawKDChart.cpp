@@ -32,6 +32,7 @@
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_LegendItems.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"

@@ -5,6 +5,7 @@
 
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
+#include "graphics/charts/TK_DataSeqSerie.h"
 #include "graphics/charts/TK_KDChartAxis.h"
 #include "graphics/charts/TK_KDChartDataSource.h"
 #include "graphics/charts/TK_KDChartParameter.h"
@@ -26,8 +27,11 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_UserPolyLine.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/TK_KQSingleQuery.h"
 #include "tables/TK_Record.h"
@@ -491,6 +495,35 @@ TEST_F(DrawKDChartPicturesTest, TheDesignAreasComputeTheObjectsDataSequence)
     // Not a data-sequence chart: nothing.
     XYChart()->YAxis()->ChartParameter()->SetFormula(u"$WAS:MG$"_s);
     EXPECT_FALSE(Chart->CalculateDataSequence(object.get()));
+}
+
+TEST_F(DrawKDChartPicturesTest, TheDesignAreasColourADataSequenceSeries)
+{
+    SetType(kdtXY);
+    XYChart()->XAxis()->ChartParameter()->SetFormula(u"$>DS:Cone$"_s);
+    XYChart()->YAxis()->ChartParameter()->SetFormula(u"$>DS:Friction$"_s);
+    TKClass_UserPolyLine* area = Chart->KDChartParams()->ChartDesign()->UserPolyLines()->AddPolyLine();
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{0.5, 0.0}, std::pair{0.5, 0.5}, std::pair{0.0, 0.5}})
+        area->PolyPoints()->AddPoint(0, 0, x, y, false);
+    area->SignOutLine()->SetSolidSingleColor(0x0000FF);
+    SetPoints(*AddSerie(u"sequences"_s)->Pictures(),
+              {{u"0.2"_s, u"0.2"_s, {}, u"3"_s}, {u"0.8"_s, u"0.8"_s, {}, u"1"_s}});
+    // The pictures of a data-sequence element's series at the depths 1 and 3.
+    TKOwned<TKClass_DataSeqSerie> dataSeqSerie = TK_Kolvex::CreateRoot<TKClass_DataSeqSerie>();
+    TDataSequenceObjectData* data = dataSeqSerie->SeriesData()->AddObjectData(u"AB1234000007"_s, 0);
+    data->SONPics.Insert(TSVO_DataSeqPic::Create(0, 1, 5, true, QString(), 0));
+    data->SONPics.Insert(TSVO_DataSeqPic::Create(1, 3, 6, true, QString(), 0));
+    const auto colours = [&] {
+        QStringList result;
+        for (const TSVO_DataSeqPic& pic : data->SONPics)
+            result << QString::number(pic.PicColor, 16);
+        return result.join(u',');
+    };
+    // A series number past the chart's series colours nothing.
+    Chart->CalculateLegend(1, dataSeqSerie.get());
+    EXPECT_EQ(colours(), u"ffffff,ffffff"_s);
+    Chart->CalculateLegend(0, dataSeqSerie.get());
+    EXPECT_EQ(colours(), u"ffffff,ff"_s) << "the point at depth 3 lies in the area";
 }
 
 } // namespace
