@@ -14,6 +14,7 @@
 #include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_UserPolyLine.h"
 #include "projects/SV_GraphicPics.h"
 #include "tables/TK_Record.h"
