@@ -1,0 +1,460 @@
+#include "graphics/charts/element/TK_DrawKDChart_Axes.h"
+
+#include "core/util/FloatText.h"
+#include "core/util/FormatSettings.h"
+#include "core/util/NumberUtils.h"
+#include "core/util/ValueFormats.h"
+#include "graphics/charts/model/TK_KDChartTemplate.h"
+#include "graphics/document/TK_DrawText.h"
+#include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace TK_DrawKDChart_Axes_impl {
+namespace {
+
+// Main ticks stand 20 page units out from the plot area, auxiliary ticks 10, labels 30.
+constexpr qint32 kMainTickLength = 20;
+constexpr qint32 kHelpTickLength = 10;
+constexpr qint32 kLabelDistance = 30;
+constexpr quint16 kVerticalTitleAngle = 900;
+// More ticks than these along one axis are not drawn: a step far too small for its range would
+// otherwise keep the drawing busy for ever.
+constexpr qint64 kMaxTicks = 100000;
+
+enum class TAxisSide { Bottom, Top, Left, Right };
+
+TAxisSide sideOf(Tvap_DrawOptions Options)
+{
+    if (Options.testFlag(vapdo_AsLeftYAxis))
+        return TAxisSide::Left;
+    if (Options.testFlag(vapdo_AsRightYAxis))
+        return TAxisSide::Right;
+    if (Options.testFlag(vapdo_AsTopXAxis))
+        return TAxisSide::Top;
+    return TAxisSide::Bottom;
+}
+
+// The point of the axis line at the drawn position Q.
+TKDChartAnchor onAxis(TAxisSide Side, double Q)
+{
+    switch (Side) {
+    case TAxisSide::Left:
+        return {0, Q};
+    case TAxisSide::Right:
+        return {1, Q};
+    case TAxisSide::Top:
+        return {Q, 1};
+    case TAxisSide::Bottom:
+        break;
+    }
+    return {Q, 0};
+}
+
+// The anchor moved Distance page units away from the plot area.
+TKDChartAnchor outward(TAxisSide Side, TKDChartAnchor Anchor, qint32 Distance)
+{
+    switch (Side) {
+    case TAxisSide::Left:
+        Anchor.DX -= Distance;
+        break;
+    case TAxisSide::Right:
+        Anchor.DX += Distance;
+        break;
+    case TAxisSide::Top:
+        Anchor.DY -= Distance;
+        break;
+    case TAxisSide::Bottom:
+        Anchor.DY += Distance;
+        break;
+    }
+    return Anchor;
+}
+
+bool isVertical(TAxisSide Side)
+{
+    return Side == TAxisSide::Left || Side == TAxisSide::Right;
+}
+
+// The grid line across the plot area at Q.
+TKDChartSegment gridLine(TAxisSide Side, double Q, TKDChartLineKind Line)
+{
+    if (isVertical(Side))
+        return {Line, {0, Q}, {1, Q}};
+    return {Line, {Q, 0}, {Q, 1}};
+}
+
+bool inAxis(double Q)
+{
+    return Q >= 0 && Q <= 1;
+}
+
+quint16 labelAlign(TAxisSide Side)
+{
+    switch (Side) {
+    case TAxisSide::Left:
+        return 10;
+    case TAxisSide::Right:
+        return 8;
+    case TAxisSide::Top:
+        return 14;
+    case TAxisSide::Bottom:
+        break;
+    }
+    return 6;
+}
+
+qint64 tickCount(double Value)
+{
+    if (!std::isfinite(Value))
+        return 0;
+    return std::clamp<qint64>(TruncTowardZero(Value), -kMaxTicks, kMaxTicks);
+}
+
+} // namespace
+} // namespace TK_DrawKDChart_Axes_impl
+
+// ---------------------------------------------------------------------------------------------
+// The plan
+
+void TKDChartDrawing::AddSegment(TKDChartLineKind Line, const TKDChartAnchor& From, const TKDChartAnchor& To)
+{
+    Items.emplace_back(TKDChartSegment{Line, From, To});
+}
+
+void TKDChartDrawing::AddText(TKDChartTextKind Font, const QString& Text, const TKDChartAnchor& At, quint16 Align,
+                              std::optional<quint16> FontAngle)
+{
+    Items.emplace_back(TKDChartText{Font, Text, At, Align, FontAngle});
+}
+
+std::vector<TKDChartSegment> TKDChartDrawing::Segments() const
+{
+    std::vector<TKDChartSegment> result;
+    for (const TKDChartItem& item : Items)
+        if (const auto* segment = std::get_if<TKDChartSegment>(&item))
+            result.push_back(*segment);
+    return result;
+}
+
+std::vector<TKDChartText> TKDChartDrawing::Texts() const
+{
+    std::vector<TKDChartText> result;
+    for (const TKDChartItem& item : Items)
+        if (const auto* text = std::get_if<TKDChartText>(&item))
+            result.push_back(*text);
+    return result;
+}
+
+QPoint KDChartPagePoint(const TWO_System& ChartWorld, const TWO_System& PageWorld, double X, double Y)
+{
+    return {qint32(RoundHalfEven(PageWorld.ConXW(ChartWorld.ConWX(X)))),
+            qint32(RoundHalfEven(PageWorld.ConYW(ChartWorld.ConWY(Y))))};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The painter
+
+TKDChartPainter::TKDChartPainter(TK_Kolvex* Parent, quint8 Layer, const TKClass_KDChartTemplate& Template,
+                                 TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                                 const TWO_System& ChartWorld, const TWO_System& PageWorld)
+    : FParent(Parent)
+    , FLayer(Layer)
+    , FTemplate(Template)
+    , FDC(DC)
+    , FExportGroup(ExportGroup)
+    , FDrawOptions(DrawOptions)
+    , FChartWorld(ChartWorld)
+    , FPageWorld(PageWorld)
+{
+}
+
+TKDChartPainter::~TKDChartPainter() = default;
+
+const TKClass_Line* TKDChartPainter::LineOf(TKDChartLineKind Kind) const
+{
+    switch (Kind) {
+    case kdcl_Contour:
+        return FTemplate.Contour();
+    case kdcl_MainDivisions:
+        return FTemplate.MainDivisions();
+    case kdcl_HelpDivisions:
+        return FTemplate.HelpDivisions();
+    case kdcl_MainOuterLine:
+        return FTemplate.MainOuterLine();
+    case kdcl_HelpOuterLine:
+        return FTemplate.HelpOuterLine();
+    }
+    return nullptr;
+}
+
+const TKClass_Font* TKDChartPainter::Font(TKDChartTextKind Kind) const
+{
+    const TKClass_TextDrawOption* option = Kind == kdct_Labels ? FTemplate.Labels() : FTemplate.Parameters();
+    return option ? option->Font() : nullptr;
+}
+
+bool TKDChartPainter::DrawsTexts(TKDChartTextKind Kind) const
+{
+    const TKClass_TextDrawOption* option = Kind == kdct_Labels ? FTemplate.Labels() : FTemplate.Parameters();
+    return option && option->DoDraw() && option->Font();
+}
+
+QPoint TKDChartPainter::Page(const TKDChartAnchor& Anchor) const
+{
+    return KDChartPagePoint(FChartWorld, FPageWorld, Anchor.X, Anchor.Y) + QPoint(Anchor.DX, Anchor.DY);
+}
+
+TKClass_DrawText& TKDChartPainter::TextOf(TKDChartTextKind Kind)
+{
+    TKOwned<TKClass_DrawText>& text = FTexts[Kind == kdct_Labels ? 0 : 1];
+    if (!text) {
+        text = TK_Kolvex::CreateRoot<TKClass_DrawText>();
+        text->PrepareSimpleText(FParent, FLayer, Font(Kind));
+        text->BuildExpGroup = false;
+    }
+    return *text;
+}
+
+void TKDChartPainter::PaintSegment(const TKDChartSegment& Segment)
+{
+    const TKClass_Line* line = LineOf(Segment.Line);
+    if (!line)
+        return;
+    const QPoint from = Page(Segment.From);
+    const QPoint to = Page(Segment.To);
+    line->DrawWorld(FDC, FExportGroup, FPageWorld, FLayer, from.x(), from.y(), to.x(), to.y());
+}
+
+void TKDChartPainter::PaintText(const TKDChartText& Text)
+{
+    if (Text.Text.isEmpty() || !DrawsTexts(Text.Font))
+        return;
+    TKClass_DrawText& out = TextOf(Text.Font);
+    const TKClass_Font* source = Font(Text.Font);
+    out.Font()->SetFontAngle(Text.FontAngle.value_or(source->FontAngle()));
+    const QPoint at = Page(Text.At);
+    out.AlignedTextOut(FDC, FExportGroup, FPageWorld, FDrawOptions, Text.Align, false, at.x(), at.y(), Text.Text,
+                       false);
+}
+
+void TKDChartPainter::Paint(const TKDChartDrawing& Drawing)
+{
+    for (const TKDChartItem& item : Drawing.Items) {
+        if (const auto* segment = std::get_if<TKDChartSegment>(&item))
+            PaintSegment(*segment);
+        else
+            PaintText(std::get<TKDChartText>(item));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Value axes
+
+QString ValueAxisLabelText(const TKClass_ValueAxisParams& Axis, double Value)
+{
+    const int decimals = Axis.Decimals();
+    QString text = Axis.UseThousandSeparator() ? FloatToStrThousands(Value, decimals)
+                                               : FloatToStrFixedLocal(Value, decimals);
+    if (Axis.CutDec())
+        text = NormalizeDecimalText(text, FormatSettings().DecimalSeparator);
+    return text;
+}
+
+std::vector<TValueAxisTick> ValueAxisMainTicks(TKClass_ValueAxisParams& Axis, const TCategorieLabels* Categories,
+                                               double Scale)
+{
+    using namespace TK_DrawKDChart_Axes_impl;
+    std::vector<TValueAxisTick> ticks;
+    if (Categories) {
+        for (qsizetype i = 0; i < Categories->Count(); ++i)
+            ticks.push_back({Categories->At(i).LabelPosition, Categories->At(i).LabelCaption});
+        return ticks;
+    }
+    const double s = Scale == 0 ? 1.0 : Scale;
+    // NormiereWert mirrors a mirrored axis; the ticks are mirrored once, when they are drawn.
+    const auto position = [&](double Value) {
+        const double p = Axis.NormiereWert(s, Value);
+        return Axis.Spiegel() ? 1 - p : p;
+    };
+    const auto tick = [&](double P, double Value) { ticks.push_back({P, ValueAxisLabelText(Axis, Value)}); };
+    if (Axis.LogScale()) {
+        if (Axis.UseAnzahlHaupt()) {
+            const qint64 last = std::min<qint64>(qint64(Axis.EndCounter) + 1, qint64(Axis.StartCounter) + kMaxTicks);
+            for (qint64 j = Axis.StartCounter; j <= last; ++j) {
+                const double v = std::pow(10.0, double(j)) / Axis.LogMulti;
+                if (j == 0)
+                    tick(0, Axis.StartValue);
+                else if (Axis.StartValue > 0)
+                    tick(position(v), v);
+                else
+                    tick(double(j) / s, v);
+            }
+            return ticks;
+        }
+        const qint64 n = Axis.Step() > 0 ? tickCount((Axis.EndValue - Axis.StartValue) / Axis.Step()) : 0;
+        for (qint64 j = 0; j <= n; ++j) {
+            if (j == 0)
+                tick(0, Axis.StartValue);
+            else if (j == n)
+                tick(1, Axis.EndValue);
+            else {
+                const double v = Axis.Step() * double(j) + Axis.StartValue;
+                tick(position(v), v);
+            }
+        }
+        return ticks;
+    }
+    const qint64 first = qint64(Axis.StartCounter) - 1;
+    const qint64 last = std::min<qint64>(qint64(Axis.EndCounter) + 1, first + kMaxTicks);
+    for (qint64 d = first; d <= last; ++d) {
+        const double v = Axis.UseAnzahlHaupt()
+                             ? RoundToDecimals(double(d) * Axis.StepValue + Axis.StartValue, -Axis.RoundToRange)
+                             : double(d) * Axis.StepValue;
+        tick((v - Axis.StartValue) / s, v);
+    }
+    return ticks;
+}
+
+double ValueAxisDrawnPosition(const TKClass_ValueAxisParams& Axis, double P)
+{
+    return RoundToDecimals(Axis.Spiegel() ? 1 - P : P, 4);
+}
+
+TKDChartDrawing PlanValueAxis(TKClass_ValueAxisParams& Axis, const TCategorieLabels* Categories,
+                              Tvap_DrawOptions Options, const QString& Title, const TValueAxisTextLayout& Layout)
+{
+    using namespace TK_DrawKDChart_Axes_impl;
+    TKDChartDrawing drawing;
+    Axis.CalculateDrawing();
+    const double s = Axis.GetOutHorScale(Axis.StartValue, Axis.EndValue, 1);
+    const TAxisSide side = sideOf(Options);
+    const bool withoutLabels = Options.testFlag(vapdo_WithoutLabels);
+    const bool innerTicks = Options.testFlag(vapdo_Innerticks);
+    const qint32 mainLength = withoutLabels ? 0 : kMainTickLength;
+    qint32 labelShift = 0;
+    if (isVertical(side) && Layout.LabelSpecialVerAlign == 1)
+        labelShift = Layout.LabelLineHeight / 2;
+    else if (isVertical(side) && Layout.LabelSpecialVerAlign == 2)
+        labelShift = Layout.LabelLineHeight;
+    const bool log = Axis.LogScale();
+    const qint32 teil = Axis.AnzahlTeil();
+    const double a = log ? 10.0 / (teil + 1) : Axis.StepValue / (teil + 1);
+
+    for (const TValueAxisTick& tick : ValueAxisMainTicks(Axis, Categories, s)) {
+        const double q = ValueAxisDrawnPosition(Axis, tick.P);
+        if (inAxis(q)) {
+            const TKDChartAnchor at = onAxis(side, q);
+            drawing.AddSegment(kdcl_MainOuterLine, at, outward(side, at, mainLength));
+            if (!tick.Text.isEmpty() && Layout.DrawLabels && !withoutLabels) {
+                TKDChartAnchor label = outward(side, at, kLabelDistance);
+                label.DY += labelShift;
+                drawing.AddText(kdct_Labels, tick.Text, label, labelAlign(side), Layout.LabelAngle);
+            }
+            if (innerTicks && (q != 0 || Options.testFlag(vapdo_DrawNullMainInnerTick)))
+                drawing.Items.emplace_back(gridLine(side, q, kdcl_MainDivisions));
+        }
+        if (Categories)
+            continue;
+        for (qint32 i = 1; i <= teil; ++i) {
+            const double r = tick.P + (log ? std::log10(i * a) / s : i * a / s);
+            const double rq = ValueAxisDrawnPosition(Axis, r);
+            if (rq == 0 || !inAxis(rq))
+                continue;
+            if (Options.testFlag(vapdo_Outerticks)) {
+                const TKDChartAnchor at = onAxis(side, rq);
+                drawing.AddSegment(kdcl_HelpOuterLine, at, outward(side, at, kHelpTickLength));
+            }
+            if (innerTicks)
+                drawing.Items.emplace_back(gridLine(side, rq, kdcl_HelpDivisions));
+        }
+    }
+
+    if (withoutLabels || !Layout.DrawTitle || Title.isEmpty())
+        return drawing;
+    switch (side) {
+    case TAxisSide::Left:
+        drawing.AddText(kdct_Parameters, Title, {0, 0.5, -Layout.LeftYTitleDistance, Layout.TitleWidth / 2}, 10,
+                        kVerticalTitleAngle);
+        break;
+    case TAxisSide::Right:
+        drawing.AddText(kdct_Parameters, Title, {1, 0.5, Layout.RightYTitleDistance, Layout.TitleWidth / 2}, 8,
+                        kVerticalTitleAngle);
+        break;
+    case TAxisSide::Top:
+        drawing.AddText(kdct_Parameters, Title, {0.5, 1, 0, -Layout.XTitleDistance}, 14);
+        break;
+    case TAxisSide::Bottom:
+        drawing.AddText(kdct_Parameters, Title, {0.5, 0, 0, Layout.XTitleDistance}, 6);
+        break;
+    }
+    return drawing;
+}
+
+// ---------------------------------------------------------------------------------------------
+// XY axes and the time-line frame
+
+TXYAxesOptions XYAxesOptions(bool XDrawLeftBottom, bool XDrawRightTop, bool YDrawLeftBottom, bool YDrawRightTop)
+{
+    TXYAxesOptions options;
+    options.Bottom = vapdo_Innerticks;
+    if (!YDrawLeftBottom)
+        options.Bottom |= vapdo_DrawNullMainInnerTick;
+    options.Bottom |= XDrawLeftBottom ? vapdo_Outerticks : vapdo_WithoutLabels;
+    if (XDrawRightTop)
+        options.Top = Tvap_DrawOptions(vapdo_AsTopXAxis) | vapdo_Outerticks;
+    options.Left = Tvap_DrawOptions(vapdo_AsLeftYAxis) | vapdo_Innerticks;
+    if (!XDrawLeftBottom)
+        options.Left |= vapdo_DrawNullMainInnerTick;
+    options.Left |= YDrawLeftBottom ? vapdo_Outerticks : vapdo_WithoutLabels;
+    if (YDrawRightTop)
+        options.Right = Tvap_DrawOptions(vapdo_AsRightYAxis) | vapdo_Outerticks;
+    options.BottomEdge = XDrawLeftBottom;
+    options.TopEdge = XDrawRightTop;
+    options.LeftEdge = YDrawLeftBottom;
+    options.RightEdge = YDrawRightTop;
+    return options;
+}
+
+TTimeLineAxesOptions TimeLineAxesOptions(bool LeftDrawTicks, bool RightDrawTicks)
+{
+    TTimeLineAxesOptions options;
+    if (LeftDrawTicks)
+        options.Left = Tvap_DrawOptions(vapdo_AsLeftYAxis) | vapdo_Outerticks | vapdo_Innerticks;
+    if (RightDrawTicks) {
+        options.Right = Tvap_DrawOptions(vapdo_AsRightYAxis) | vapdo_Outerticks;
+        if (!LeftDrawTicks)
+            *options.Right |= vapdo_Innerticks;
+    }
+    return options;
+}
+
+TKDChartSegment KDChartEdge(TKDChartEdge Edge)
+{
+    switch (Edge) {
+    case kdce_Top:
+        return {kdcl_Contour, {0, 1}, {1, 1}};
+    case kdce_Left:
+        return {kdcl_Contour, {0, 0}, {0, 1}};
+    case kdce_Right:
+        return {kdcl_Contour, {1, 0}, {1, 1}};
+    case kdce_Bottom:
+        break;
+    }
+    return {kdcl_Contour, {0, 0}, {1, 0}};
+}
+
+TKDChartDrawing PlanTimeLineContour(bool LeftDrawAxis, bool RightDrawAxis)
+{
+    TKDChartDrawing drawing;
+    drawing.Items.emplace_back(KDChartEdge(kdce_Bottom));
+    if (LeftDrawAxis)
+        drawing.Items.emplace_back(KDChartEdge(kdce_Left));
+    if (RightDrawAxis)
+        drawing.Items.emplace_back(KDChartEdge(kdce_Right));
+    return drawing;
+}
