@@ -5,10 +5,18 @@
 #include "core/util/NumberUtils.h"
 #include "core/util/ValueFormats.h"
 #include "graphics/charts/model/TK_KDChartTemplate.h"
+#include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawText.h"
+#include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_PolyCurve.h"
+#include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/World.h"
 
 #include <algorithm>
@@ -159,7 +167,7 @@ QPoint KDChartPagePoint(const TWO_System& ChartWorld, const TWO_System& PageWorl
 // ---------------------------------------------------------------------------------------------
 // The painter
 
-TKDChartPainter::TKDChartPainter(TK_Kolvex* Parent, quint8 Layer, const TKClass_KDChartTemplate& Template,
+TKDChartPainter::TKDChartPainter(TK_Kolvex* Parent, quint8 Layer, const TKClass_KDChartTemplate* Template,
                                  TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                                  const TWO_System& ChartWorld, const TWO_System& PageWorld)
     : FParent(Parent)
@@ -177,36 +185,49 @@ TKDChartPainter::~TKDChartPainter() = default;
 
 const TKClass_Line* TKDChartPainter::LineOf(TKDChartLineKind Kind) const
 {
+    if (!FTemplate)
+        return nullptr;
     switch (Kind) {
     case kdcl_Contour:
-        return FTemplate.Contour();
+        return FTemplate->Contour();
     case kdcl_MainDivisions:
-        return FTemplate.MainDivisions();
+        return FTemplate->MainDivisions();
     case kdcl_HelpDivisions:
-        return FTemplate.HelpDivisions();
+        return FTemplate->HelpDivisions();
     case kdcl_MainOuterLine:
-        return FTemplate.MainOuterLine();
+        return FTemplate->MainOuterLine();
     case kdcl_HelpOuterLine:
-        return FTemplate.HelpOuterLine();
+        return FTemplate->HelpOuterLine();
     }
     return nullptr;
 }
 
 const TKClass_Font* TKDChartPainter::Font(TKDChartTextKind Kind) const
 {
-    const TKClass_TextDrawOption* option = Kind == kdct_Labels ? FTemplate.Labels() : FTemplate.Parameters();
+    if (!FTemplate)
+        return nullptr;
+    const TKClass_TextDrawOption* option = Kind == kdct_Labels ? FTemplate->Labels() : FTemplate->Parameters();
     return option ? option->Font() : nullptr;
 }
 
 bool TKDChartPainter::DrawsTexts(TKDChartTextKind Kind) const
 {
-    const TKClass_TextDrawOption* option = Kind == kdct_Labels ? FTemplate.Labels() : FTemplate.Parameters();
+    if (!FTemplate)
+        return false;
+    const TKClass_TextDrawOption* option = Kind == kdct_Labels ? FTemplate->Labels() : FTemplate->Parameters();
     return option && option->DoDraw() && option->Font();
 }
 
 QPoint TKDChartPainter::Page(const TKDChartAnchor& Anchor) const
 {
     return KDChartPagePoint(FChartWorld, FPageWorld, Anchor.X, Anchor.Y) + QPoint(Anchor.DX, Anchor.DY);
+}
+
+TKRect TKDChartPainter::PlotArea() const
+{
+    const QPoint bottomLeft = Page(0, 0);
+    const QPoint topRight = Page(1, 1);
+    return TKRect{bottomLeft.x(), topRight.y(), topRight.x(), bottomLeft.y()};
 }
 
 TKClass_DrawText& TKDChartPainter::TextOf(TKDChartTextKind Kind)
@@ -220,14 +241,31 @@ TKClass_DrawText& TKDChartPainter::TextOf(TKDChartTextKind Kind)
     return *text;
 }
 
+TKClass_DrawText& TKDChartPainter::FreeText(const TKClass_Font* Font)
+{
+    if (!FFreeText) {
+        FFreeText = TK_Kolvex::CreateRoot<TKClass_DrawText>();
+        FFreeText->BuildExpGroup = false;
+    }
+    FFreeText->PrepareSimpleText(FParent, FLayer, Font);
+    return *FFreeText;
+}
+
+TKClass_DrawPolyLine& TKDChartPainter::Polygon()
+{
+    if (!FPolygon) {
+        FPolygon = TK_Kolvex::CreateRoot<TKClass_DrawPolyLine>();
+        FPolygon->Basic()->SetLayer(FLayer);
+    }
+    return *FPolygon;
+}
+
 void TKDChartPainter::PaintSegment(const TKDChartSegment& Segment)
 {
-    const TKClass_Line* line = LineOf(Segment.Line);
-    if (!line)
-        return;
     const QPoint from = Page(Segment.From);
     const QPoint to = Page(Segment.To);
-    line->DrawWorld(FDC, FExportGroup, FPageWorld, FLayer, from.x(), from.y(), to.x(), to.y());
+    if (const TKClass_Line* line = LineOf(Segment.Line))
+        line->DrawWorld(FDC, FExportGroup, FPageWorld, FLayer, from.x(), from.y(), to.x(), to.y());
 }
 
 void TKDChartPainter::PaintText(const TKDChartText& Text)
@@ -235,8 +273,7 @@ void TKDChartPainter::PaintText(const TKDChartText& Text)
     if (Text.Text.isEmpty() || !DrawsTexts(Text.Font))
         return;
     TKClass_DrawText& out = TextOf(Text.Font);
-    const TKClass_Font* source = Font(Text.Font);
-    out.Font()->SetFontAngle(Text.FontAngle.value_or(source->FontAngle()));
+    out.Font()->SetFontAngle(Text.FontAngle.value_or(Font(Text.Font)->FontAngle()));
     const QPoint at = Page(Text.At);
     out.AlignedTextOut(FDC, FExportGroup, FPageWorld, FDrawOptions, Text.Align, false, at.x(), at.y(), Text.Text,
                        false);
@@ -250,6 +287,64 @@ void TKDChartPainter::Paint(const TKDChartDrawing& Drawing)
         else
             PaintText(std::get<TKDChartText>(item));
     }
+}
+
+void TKDChartPainter::PaintLine(const TKClass_Line* Line, const QPoint& From, const QPoint& To)
+{
+    if (Line)
+        Line->DrawWorld(FDC, FExportGroup, FPageWorld, FLayer, From.x(), From.y(), To.x(), To.y());
+}
+
+void TKDChartPainter::PaintPolygon(const TKClass_SignOutLine& SignOutLine, const std::vector<QPoint>& Points,
+                                   TKL_DrawFillOptions Options, const TKClass_PolyCurve* Curve)
+{
+    if (Points.empty())
+        return;
+    TKClass_DrawPolyLine& polygon = Polygon();
+    polygon.SignOutLine()->AssignClass(&SignOutLine);
+    TKClass_PolyCurve* curve = polygon.PolyCurve();
+    if (Curve)
+        curve->AssignClass(Curve);
+    else
+        curve->SetPolyCurveType(tkpdt_linear);
+    TKClass_PolyPoints* knots = polygon.PolyPoints();
+    knots->FreeAll();
+    for (const QPoint& p : Points)
+        knots->AddSimplePoint(p, false);
+    polygon.SimpleSignOutLineOut(FDC, FExportGroup, Options, FDrawOptions, FPageWorld);
+}
+
+void TKDChartPainter::PaintSymbol(const TKClass_DataSeqSymbol& Symbol, const QPoint& Centre)
+{
+    TKClass_GraphicSymbol* graphic = Symbol.Symbol();
+    if (!graphic)
+        return;
+    TKClass_SingleSymbol* defs = graphic->SymbolDefs();
+    // The definition is changed only while the symbol is drawn.
+    const bool scaled = defs && defs->ScaleRotatedSymbol();
+    if (defs)
+        defs->SetScaleRotatedSymbol(false);
+    const qint32 xw = Symbol.XWide();
+    const qint32 yw = Symbol.YWide();
+    graphic->DrawSymbolToWorld(FDC, FExportGroup, FPageWorld, FLayer, Centre.x() - xw / 2, Centre.y() - yw / 2, xw,
+                               yw);
+    if (defs)
+        defs->SetScaleRotatedSymbol(scaled);
+}
+
+void TKDChartPainter::PaintFontText(const TKClass_Font* Font, const QPoint& At, quint16 Align, const QString& Text)
+{
+    if (Text.isEmpty())
+        return;
+    FreeText(Font).AlignedTextOut(FDC, FExportGroup, FPageWorld, FDrawOptions, Align, false, At.x(), At.y(), Text,
+                                  false);
+}
+
+void TKDChartPainter::PaintPointText(const TKClass_Font* Font, const QPoint& At, const QString& Text)
+{
+    if (Text.isEmpty())
+        return;
+    FreeText(Font).PointTextOut(FDC, FExportGroup, FPageWorld, FDrawOptions, At.x(), At.y(), Text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,12 +17,16 @@
 #include <vector>
 
 class TK_Kolvex;
+class TKClass_DataSeqSymbol;
+class TKClass_DrawPolyLine;
 class TKClass_DrawText;
 class TKClass_Font;
 class TKClass_GrfExpGroup;
 class TKClass_KDChartParameter;
 class TKClass_KDChartTemplate;
 class TKClass_Line;
+class TKClass_PolyCurve;
+class TKClass_SignOutLine;
 class TKolvexDC;
 class TWO_System;
 
@@ -85,40 +89,75 @@ struct TKDChartDrawing {
 // page world takes it back to page units, rounded half to even.
 QPoint KDChartPagePoint(const TWO_System& ChartWorld, const TWO_System& PageWorld, double X, double Y);
 
-// Paints plans: segments with the template's lines, texts with its label and parameter fonts
-// (drawn only while their DoDraw is set), on the layer, to the export group when one is given,
-// else onto the device context.
+// The painting stage of the chart drawings: plans with the template's lines (segments) and its
+// label and parameter fonts (texts, drawn only while their DoDraw is set), lines, polygons,
+// symbols and texts of series, all on the layer, to the export group when one is given, else onto
+// the device context. Chart coordinates go through the chart world to the page (KDChartPagePoint);
+// everything is drawn in page units through the page world.
 class TKDChartPainter {
 public:
-    TKDChartPainter(TK_Kolvex* Parent, quint8 Layer, const TKClass_KDChartTemplate& Template, TKolvexDC* DC,
+    TKDChartPainter(TK_Kolvex* Parent, quint8 Layer, const TKClass_KDChartTemplate* Template, TKolvexDC* DC,
                     TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                     const TWO_System& ChartWorld, const TWO_System& PageWorld);
     ~TKDChartPainter();
     TKDChartPainter(const TKDChartPainter&) = delete;
     TKDChartPainter& operator=(const TKDChartPainter&) = delete;
 
+    // ---- Plans ----
     void Paint(const TKDChartDrawing& Drawing);
     void PaintSegment(const TKDChartSegment& Segment);
     void PaintText(const TKDChartText& Text);
-    // The label font, with its DoDraw; none without one.
+    // The template's font of the kind; none without a template.
     const TKClass_Font* Font(TKDChartTextKind Kind) const;
     bool DrawsTexts(TKDChartTextKind Kind) const;
+
+    // ---- Series ----
+    // A line between page points; nothing without a line.
+    void PaintLine(const TKClass_Line* Line, const QPoint& From, const QPoint& To);
+    // A polygon of page points through a free-standing polyline with a copy of the fill and
+    // outline (and of the curve settings when given).
+    void PaintPolygon(const TKClass_SignOutLine& SignOutLine, const std::vector<QPoint>& Points,
+                      TKL_DrawFillOptions Options, const TKClass_PolyCurve* Curve = nullptr);
+    // The symbol centred on the page point, XWide by YWide, drawn with ScaleRotatedSymbol of its
+    // definition cleared (and set back afterwards).
+    void PaintSymbol(const TKClass_DataSeqSymbol& Symbol, const QPoint& Centre);
+    // A text with the font at the page point, placed by the alignment word, or as a point text
+    // (honouring the font angle); nothing for an empty text.
+    void PaintFontText(const TKClass_Font* Font, const QPoint& At, quint16 Align, const QString& Text);
+    void PaintPointText(const TKClass_Font* Font, const QPoint& At, const QString& Text);
+
+    // ---- Coordinates ----
     QPoint Page(const TKDChartAnchor& Anchor) const;
+    QPoint Page(double X, double Y) const { return Page(TKDChartAnchor{X, Y}); }
+    // The plot area on the page: chart x 0 to 1 from Left to Right, y 0 to 1 from Bottom up to Top.
+    TKRect PlotArea() const;
+
+    TK_Kolvex* Parent() const { return FParent; }
+    quint8 Layer() const { return FLayer; }
+    TKolvexDC* DC() const { return FDC; }
     TKClass_GrfExpGroup* ExportGroup() const { return FExportGroup; }
+    void SetExportGroup(TKClass_GrfExpGroup* Group) { FExportGroup = Group; }
+    const TKL_DrawOptions& DrawOptions() const { return FDrawOptions; }
+    const TWO_System& ChartWorld() const { return FChartWorld; }
+    const TWO_System& PageWorld() const { return FPageWorld; }
 
 private:
     const TKClass_Line* LineOf(TKDChartLineKind Kind) const;
     TKClass_DrawText& TextOf(TKDChartTextKind Kind);
+    TKClass_DrawText& FreeText(const TKClass_Font* Font);
+    TKClass_DrawPolyLine& Polygon();
 
     TK_Kolvex* FParent;   // not owned
     quint8 FLayer;
-    const TKClass_KDChartTemplate& FTemplate;
+    const TKClass_KDChartTemplate* FTemplate;   // not owned
     TKolvexDC* FDC;
     TKClass_GrfExpGroup* FExportGroup;
     const TKL_DrawOptions& FDrawOptions;
     const TWO_System& FChartWorld;
     const TWO_System& FPageWorld;
     TKOwned<TKClass_DrawText> FTexts[2];
+    TKOwned<TKClass_DrawText> FFreeText;
+    TKOwned<TKClass_DrawPolyLine> FPolygon;
 };
 
 // ---- Value axes ----

@@ -10,6 +10,7 @@
 #include "core/util/SummaryStatistics.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"   // TtlsLine
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 
@@ -122,3 +123,55 @@ bool KDHorizontalLineDrawn(double Value);
 // A regression text at (X, Y) is drawn unless ClipText is set and the point lies outside the
 // plot area.
 bool KDRegressionTextDrawn(double X, double Y, bool ClipText);
+
+// ---- The painting stage ----
+
+class TKClass_DataSeqSymbol;
+class TKClass_KDChartPointLabel;
+class TKClass_KDTimeLineSerie;
+class TKClass_Line;
+class TKClass_RegressionTextResults;
+class TKClass_RegressionVisualResults;
+class TKClass_SignOutLine;
+class TKClass_ValueAxisParams;
+class TKDChartPainter;
+
+// A curve of chart points (field 0 x, 1 y, 4 point state): its page points (CalculateCurvePoints)
+// drawn with the fill and line of the sign outline by the curve-table routine, clipped to the plot
+// area, continued to the points at curve breaks, mirrored in time with Mirror. Nothing with
+// fewer than 2 points.
+void PaintKDChartCurve(TKDChartPainter& P, const TKClass_Table& Curve, const TKClass_SignOutLine& SignOutLine,
+                       bool DrawStair, bool DrawToEndOfChart, bool Mirror);
+// The same with the line as outline and no fill.
+void PaintKDChartLineCurve(TKDChartPainter& P, const TKClass_Table& Curve, const TKClass_Line& Line, bool Mirror);
+// The symbol centred on every point of the table (columns XColumn and YColumn) that passes the
+// clip test when ClipToPlot is set.
+void PaintKDChartSymbols(TKDChartPainter& P, const TKClass_DataSeqSymbol& Symbol, const TKClass_Table& Table,
+                         qint32 XColumn, qint32 YColumn, bool ClipToPlot);
+// The point labels of the table: for every point that passes the clip test when ClipToPlot is
+// set and has a text in TextColumn, the label's tick line and its text beside the symbol (none:
+// a symbol of size 0).
+void PaintKDChartPointLabels(TKDChartPainter& P, const TKClass_KDChartPointLabel& Label,
+                             const TKClass_DataSeqSymbol* Symbol, const TKClass_Table& Table, qint32 TextColumn,
+                             qint32 XColumn, qint32 YColumn, bool ClipToPlot);
+
+// The bars of a time-line series with its bar outline.
+void PaintKDTimeLineBars(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie);
+// The stack of an aggregation over its sources (each source's stack outline) with the series'
+// stack graphic: segments, or trend areas between the time steps with Trend.
+void PaintKDTimeLineStack(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie,
+                          const QList<const TKClass_KDTimeLineSerie*>& Sources, bool Trend);
+// The symbols of a time-line series.
+void PaintKDTimeLineSymbols(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie);
+// A horizontal line at Value from StartX to EndX (chart coordinates).
+void PaintKDHorizontalLine(TKDChartPainter& P, const TKClass_Line* Line, double Value, double EndX, double StartX);
+// The calculated lines of a series with its statistics (trend curves mirrored in time with
+// Mirror, with their bands and texts).
+void PaintKDLineSpecials(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie, bool Mirror);
+// The fixed line of a fixed-line series, normalised on the left or the right y axis.
+void PaintKDFixedLine(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie, TKClass_ValueAxisParams* LeftAxis,
+                      TKClass_ValueAxisParams* RightAxis);
+// The confidence bands of the visual results (curves and symbols of the high and low bands).
+void PaintKDRegressionConfidence(TKDChartPainter& P, const TKClass_RegressionVisualResults& Results, bool Mirror);
+// The texts of the text results at their positions.
+void PaintKDRegressionTexts(TKDChartPainter& P, const TKClass_RegressionTextResults& Results);
