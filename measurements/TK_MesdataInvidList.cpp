@@ -246,3 +246,61 @@ void TKClass_MesdataInvidList::CalcDataTimeLine(IKolvexMeasurementDataLoader& Lo
 {
     Loader.BuildDataTimeLine(*this, Request, Target);
 }
+
+void TKClass_MesdataInvidList::MakeTriangleSerie(IKolvexMeasurementDataLoader& Loader,
+                                                 const TKTriangleSerieRequest& Request, TKClass_Table& Target) const
+{
+    Loader.BuildTriangleSerie(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::MakeXYSerie(IKolvexMeasurementDataLoader& Loader, const TKXYSerieRequest& Request,
+                                           TKClass_Table& Target) const
+{
+    Loader.BuildXYSerie(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::MakeGeneseSerie(IKolvexMeasurementDataLoader& Loader, TKHydroChemSerieRequest Request,
+                                               TKClass_Table& Target) const
+{
+    Request.Diagram = khcd_Genese;
+    Loader.BuildHydroChemSerie(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::MakePiperSerie(IKolvexMeasurementDataLoader& Loader, TKHydroChemSerieRequest Request,
+                                              TKClass_Table& Target) const
+{
+    Request.Diagram = khcd_Piper;
+    Loader.BuildHydroChemSerie(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::MakeDurovSerie(IKolvexMeasurementDataLoader& Loader, TKHydroChemSerieRequest Request,
+                                              TKClass_Table& Target) const
+{
+    Request.Diagram = khcd_Durov;
+    Loader.BuildHydroChemSerie(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::MakeSchoellerSerie(IKolvexMeasurementDataLoader& Loader,
+                                                  const TKSchoellerSerieRequest& Request, TKClass_Table& Target) const
+{
+    Loader.BuildSchoellerSerie(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::MakeCircleSerie(IKolvexMeasurementDataLoader& Loader,
+                                               const TKCircleSerieRequest& Request, TKClass_Table& Target) const
+{
+    Loader.BuildCircleSerie(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::MakeGrainSerie(IKolvexMeasurementDataLoader& Loader, const TKGrainSerieRequest& Request,
+                                              TKClass_Table& Target) const
+{
+    Loader.BuildGrainSerie(*this, Request, Target);
+}
+
+void TKClass_MesdataInvidList::CalculateSingleChartsValues(IKolvexMeasurementDataLoader& Loader,
+                                                           const TKSingleChartsRequest& Request,
+                                                           TKClass_Table& ResultTable) const
+{
+    Loader.BuildSingleChartsValues(*this, Request, ResultTable);
+}

@@ -12,7 +12,9 @@
 class IKolvexPreSelection;
 class TKClass_KolvexObject;
 class TKClass_MeasurementDataType;
+class TKClass_FieldDefs;
 class TKClass_MeasurementDescription;
+class TKClass_Record;
 class TKClass_Table;
 class TKClass_Tables;
 class TPJO_Database;
@@ -89,6 +91,107 @@ struct TKDataTimeLineRequest {
     const TKClass_Table* QueryResult = nullptr;
 };
 
+// What every chart-series builder reads: the records of the selected objects (the loaded
+// measurements of the object ids, or the frame result of a query), the record selection, the
+// legend macros and the point-label macro.
+struct TKChartSerieRequest {
+    const TKClass_MeasurementDescription* Description = nullptr;
+    const TKClass_KolvexObject* Object = nullptr;
+    // The legend macro templates of the series; their resolved texts come back in LegendTexts
+    // when given (for the first object id, or the query's first record).
+    QStringList LegendMacros;
+    QStringList* LegendTexts = nullptr;
+    // The condition every record must meet, its fields "$CODE:FIELD$"; empty for all records.
+    QString TableSelection;
+    const IKolvexPreSelection* PreSelection = nullptr;
+    // The data types of the formulas; the first one's samples are the records.
+    QStringList DataTypes;
+    QStringList INVIDs;
+    // 0: the records come from the query result, otherwise from the loaded measurements.
+    quint8 DataSourceType = 1;
+    QString FrameObjectID;
+    qint32 FrameObjectType = 0;
+    // The query's result for the frame object, its fields named "CODE.FIELD".
+    const TKClass_Table* QueryResult = nullptr;
+    // The point-label macro (column 2); empty for no label.
+    QString TextMacro;
+};
+
+// The triangle: the formulas of the right, upper and left edge.
+struct TKTriangleSerieRequest : TKChartSerieRequest {
+    QString RightFormula;
+    QString UpperFormula;
+    QString LeftFormula;
+};
+
+// The XY chart: the formulas of both axes, the x axis' categories and where the values come from.
+struct TKXYSerieRequest : TKChartSerieRequest {
+    // The field (or "$field$" reference) the points are ordered by; empty keeps the record order.
+    QString SortField;
+    QString YFormula;
+    QString XFormula;
+    // The records are the categories of the x axis: column 7 takes the label macro, column 0 the
+    // distance formula's value when there is one (else the record's position).
+    bool RecordsBuildXCategories = false;
+    QString CategoriesLabel;
+    QString DistanceFormula;
+    // The values come from the object's dynamic measurement data (">DYM:") or from its data
+    // sequences (">DS:", those named), not from measurements.
+    bool DynamicMeasurementData = false;
+    bool DataSequenceData = false;
+    QStringList DataSequenceNames;
+};
+
+// The hydrochemical diagrams of the chart kinds.
+enum TKHydroChemDiagram : quint8 { khcd_Piper, khcd_Durov, khcd_Genese };
+
+// The Piper, Durov and formation diagrams: the kind's parameter list (not owned), evaluated per
+// record by the installed hydrochemical evaluation, which leaves its protocol with the list.
+struct TKHydroChemSerieRequest : TKChartSerieRequest {
+    TKHydroChemDiagram Diagram = khcd_Piper;
+    TK_Kolvex* DiagParams = nullptr;
+};
+
+// The Schoeller diagram: one formula per category, in order.
+struct TKSchoellerSerieRequest : TKChartSerieRequest {
+    QStringList Formulas;
+    // The first parameter sits on the axis: parameter a is category a, else a + 1.
+    bool StartOnAxis = true;
+    // The calculation protocol, one entry per formula that could not be computed.
+    QString* Protokoll = nullptr;
+};
+
+// The circle chart: the formulas of the radius (the axis parameter) and of the angle.
+struct TKCircleSerieRequest : TKChartSerieRequest {
+    QString SortField;
+    QString RadiusFormula;
+    QString AngleFormula;
+};
+
+// The grain-size chart: the sum curve (else the distribution curve) of the grain-size analyses
+// of the samples.
+struct TKGrainSerieRequest : TKChartSerieRequest {
+    bool DrawSum = true;
+};
+
+// The single charts' parameter list as CalculateSingleChartsValues uses it (the charts implement
+// it over their parameter list).
+class IKolvexSingleChartValues {
+public:
+    // Statistics over the whole input table into one output record; false when the first
+    // parameter carries no statistic function.
+    virtual bool PrepareStatisticTable(const TKClass_Table& Input, TKClass_Table& Output) = 0;
+    virtual void SetValuesFromRecord(const TKClass_Record& Record, const TKClass_FieldDefs& FieldDefs) = 0;
+    virtual void AttachResultsToRecord(TKClass_Record& Record) const = 0;
+
+protected:
+    ~IKolvexSingleChartValues() = default;
+};
+
+struct TKSingleChartsRequest : TKChartSerieRequest {
+    IKolvexSingleChartValues* Params = nullptr;
+};
+
 // Where the measurements of a project database are read and copied. The loaded-measurement
 // holders (library measurements_data, above the project database) implement it and install it at
 // start (KolvexMeasurementDataLoader of db/project/PJ_MeasurementDataLoader.h gives the one of a
@@ -140,6 +243,57 @@ public:
         Q_UNUSED(Data);
         Q_UNUSED(Request);
         Q_UNUSED(Target);
+    }
+    // The builders of chart series (TKClass_MesdataInvidList's Make...Serie and
+    // CalculateSingleChartsValues pass to them).
+    virtual void BuildTriangleSerie(const TKClass_MesdataInvidList& Data, const TKTriangleSerieRequest& Request,
+                                    TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
+    virtual void BuildXYSerie(const TKClass_MesdataInvidList& Data, const TKXYSerieRequest& Request,
+                              TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
+    virtual void BuildHydroChemSerie(const TKClass_MesdataInvidList& Data, const TKHydroChemSerieRequest& Request,
+                                     TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
+    virtual void BuildSchoellerSerie(const TKClass_MesdataInvidList& Data, const TKSchoellerSerieRequest& Request,
+                                     TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
+    virtual void BuildCircleSerie(const TKClass_MesdataInvidList& Data, const TKCircleSerieRequest& Request,
+                                  TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
+    virtual void BuildGrainSerie(const TKClass_MesdataInvidList& Data, const TKGrainSerieRequest& Request,
+                                 TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
+    }
+    virtual void BuildSingleChartsValues(const TKClass_MesdataInvidList& Data, const TKSingleChartsRequest& Request,
+                                         TKClass_Table& ResultTable)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(ResultTable);
     }
 };
 
@@ -211,6 +365,31 @@ public:
     // request's lists.
     void CalcDataTimeLine(IKolvexMeasurementDataLoader& Loader, const TKDataTimeLineRequest& Request,
                           TKClass_Table& Target) const;
+    // The points of chart series, appended to the target by the loader's builders: column 0 x,
+    // 1 y (fixed decimals with "."), 2 the point-label text, further columns by kind; the resolved
+    // legend macros come back in the request's list.
+    // Triangle: x = r / s + (u / s) / 2 and y = 0.866 u / s with s = l + u + r, 6 decimals.
+    void MakeTriangleSerie(IKolvexMeasurementDataLoader& Loader, const TKTriangleSerieRequest& Request,
+                           TKClass_Table& Target) const;
+    void MakeXYSerie(IKolvexMeasurementDataLoader& Loader, const TKXYSerieRequest& Request,
+                     TKClass_Table& Target) const;
+    // The three diagrams (the request's Diagram is set by each).
+    void MakeGeneseSerie(IKolvexMeasurementDataLoader& Loader, TKHydroChemSerieRequest Request,
+                         TKClass_Table& Target) const;
+    void MakePiperSerie(IKolvexMeasurementDataLoader& Loader, TKHydroChemSerieRequest Request,
+                        TKClass_Table& Target) const;
+    void MakeDurovSerie(IKolvexMeasurementDataLoader& Loader, TKHydroChemSerieRequest Request,
+                        TKClass_Table& Target) const;
+    void MakeSchoellerSerie(IKolvexMeasurementDataLoader& Loader, const TKSchoellerSerieRequest& Request,
+                            TKClass_Table& Target) const;
+    void MakeCircleSerie(IKolvexMeasurementDataLoader& Loader, const TKCircleSerieRequest& Request,
+                         TKClass_Table& Target) const;
+    void MakeGrainSerie(IKolvexMeasurementDataLoader& Loader, const TKGrainSerieRequest& Request,
+                        TKClass_Table& Target) const;
+    // The single charts' result table: one record of statistics over all records, or, when the
+    // parameters carry no statistic, one record per record.
+    void CalculateSingleChartsValues(IKolvexMeasurementDataLoader& Loader, const TKSingleChartsRequest& Request,
+                                     TKClass_Table& ResultTable) const;
 
 protected:
     TKClass_MesdataInvidList() = default;

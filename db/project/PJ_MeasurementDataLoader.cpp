@@ -116,3 +116,46 @@ void TPJO_MeasurementDataLoader::BuildDataTimeLine(const TKClass_MesdataInvidLis
 {
     FInstalled->BuildDataTimeLine(Data, Request, Target);
 }
+
+void TPJO_MeasurementDataLoader::BuildTriangleSerie(const TKClass_MesdataInvidList& Data,
+                                                    const TKTriangleSerieRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildTriangleSerie(Data, Request, Target);
+}
+
+void TPJO_MeasurementDataLoader::BuildXYSerie(const TKClass_MesdataInvidList& Data,
+                                              const TKXYSerieRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildXYSerie(Data, Request, Target);
+}
+
+void TPJO_MeasurementDataLoader::BuildHydroChemSerie(const TKClass_MesdataInvidList& Data,
+                                                     const TKHydroChemSerieRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildHydroChemSerie(Data, Request, Target);
+}
+
+void TPJO_MeasurementDataLoader::BuildSchoellerSerie(const TKClass_MesdataInvidList& Data,
+                                                     const TKSchoellerSerieRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildSchoellerSerie(Data, Request, Target);
+}
+
+void TPJO_MeasurementDataLoader::BuildCircleSerie(const TKClass_MesdataInvidList& Data,
+                                                  const TKCircleSerieRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildCircleSerie(Data, Request, Target);
+}
+
+void TPJO_MeasurementDataLoader::BuildGrainSerie(const TKClass_MesdataInvidList& Data,
+                                                 const TKGrainSerieRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildGrainSerie(Data, Request, Target);
+}
+
+void TPJO_MeasurementDataLoader::BuildSingleChartsValues(const TKClass_MesdataInvidList& Data,
+                                                         const TKSingleChartsRequest& Request,
+                                                         TKClass_Table& ResultTable)
+{
+    FInstalled->BuildSingleChartsValues(Data, Request, ResultTable);
+}

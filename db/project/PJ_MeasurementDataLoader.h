@@ -34,6 +34,20 @@ public:
     void BuildQuerySondi(const TKQuerySondiRequest& Request, TKClass_Table& Target) override;
     void BuildDataTimeLine(const TKClass_MesdataInvidList& Data, const TKDataTimeLineRequest& Request,
                            TKClass_Table& Target) override;
+    void BuildTriangleSerie(const TKClass_MesdataInvidList& Data,
+                            const TKTriangleSerieRequest& Request, TKClass_Table& Target) override;
+    void BuildXYSerie(const TKClass_MesdataInvidList& Data,
+                      const TKXYSerieRequest& Request, TKClass_Table& Target) override;
+    void BuildHydroChemSerie(const TKClass_MesdataInvidList& Data,
+                             const TKHydroChemSerieRequest& Request, TKClass_Table& Target) override;
+    void BuildSchoellerSerie(const TKClass_MesdataInvidList& Data,
+                             const TKSchoellerSerieRequest& Request, TKClass_Table& Target) override;
+    void BuildCircleSerie(const TKClass_MesdataInvidList& Data,
+                          const TKCircleSerieRequest& Request, TKClass_Table& Target) override;
+    void BuildGrainSerie(const TKClass_MesdataInvidList& Data,
+                         const TKGrainSerieRequest& Request, TKClass_Table& Target) override;
+    void BuildSingleChartsValues(const TKClass_MesdataInvidList& Data,
+                                 const TKSingleChartsRequest& Request, TKClass_Table& ResultTable) override;
 
 private:
     std::unique_ptr<IKolvexMeasurementDataLoader> FInstalled;

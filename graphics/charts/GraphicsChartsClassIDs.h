@@ -73,6 +73,22 @@ constexpr quint16 Math_EquationTransformClassID = 1012;
 // parameters and their chart.
 constexpr quint16 KDChartParamsClassID = 310;
 constexpr quint16 KDChartClassID = 240;
+// The measurement-value chart element.
+constexpr quint16 DrawKDChartClassID = 241;
+
+// The chart model: the series holders of the chart parameters (the time-line series of 382 hold
+// a KDTimeLineSeriesClassID collection), the chart series with their XY formulas, and the design
+// with its areas, texts and symbols (the user symbol, UserSymbolClassID, 648, comes from the
+// graphics primitives).
+constexpr quint16 KDChartSeriesClassID = 312;
+constexpr quint16 KDChartSerieClassID = 313;
+constexpr quint16 KDChartDrawSeriesClassID = 314;
+constexpr quint16 KDTimeLineDrawSeriesClassID = 382;
+constexpr quint16 UserPolyLinesClassID = 404;
+constexpr quint16 KDChartDesignClassID = 405;
+constexpr quint16 UserTextsClassID = 408;
+constexpr quint16 UserSymbolsClassID = 649;
+constexpr quint16 KDChartXYSeriesParametersClassID = 910;
 
 // Hydrochemistry: the parameter and parameter list of a hydrochemical diagram and the three
 // diagram kinds.

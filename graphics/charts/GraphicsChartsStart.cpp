@@ -4,6 +4,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_DataSeq.h"
+#include "graphics/charts/element/TK_DrawKDChart.h"
 #include "graphics/charts/TK_DataSeqAxes.h"
 #include "graphics/charts/TK_DataSeqGraphic.h"
 #include "graphics/charts/TK_DataSeqLayout.h"
@@ -22,10 +23,14 @@
 #include "graphics/charts/TK_KDChartParameter.h"
 #include "graphics/charts/TK_KDChartTriangle.h"
 #include "graphics/charts/TK_KDChartXY.h"
+#include "graphics/charts/model/TK_KDChart.h"
 #include "graphics/charts/model/TK_KDChartCircle.h"
+#include "graphics/charts/model/TK_KDChartDesign.h"
 #include "graphics/charts/model/TK_KDChartGrain.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
 #include "graphics/charts/model/TK_KDChartRose.h"
 #include "graphics/charts/model/TK_KDChartSchoeller.h"
+#include "graphics/charts/model/TK_KDChartSerie.h"
 #include "graphics/charts/model/TK_KDSingleCharts.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
@@ -147,6 +152,21 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_Chart_ValueLegend>(Chart_ValueLegendClassID);
     RegisterModelClass<TKClass_KDChartAxisCircle>(KDChartAxisCircleClassID);
     RegisterModelClass<TKClass_KDChartCircle>(KDChartCircleClassID);
+
+    RegisterModelClass<TKClass_KDChart>(KDChartClassID);
+    RegisterModelClass<TKClass_KDChartParams>(KDChartParamsClassID);
+    RegisterModelClass<TKClass_KDChartDrawSeries>(KDChartDrawSeriesClassID);
+    RegisterModelClass<TKClass_KDTimeLineDrawSeries>(KDTimeLineDrawSeriesClassID);
+    RegisterModelClass<TKClass_KDChartSeries>(KDChartSeriesClassID);
+    RegisterModelClass<TKClass_KDChartSerie>(KDChartSerieClassID);
+    RegisterModelClass<TKClass_KDChartXYSeriesParameters>(KDChartXYSeriesParametersClassID);
+    RegisterModelClass<TKClass_KDChartDesign>(KDChartDesignClassID);
+    RegisterModelClass<TKClass_UserPolyLines>(UserPolyLinesClassID);
+    RegisterModelClass<TKClass_UserTexts>(UserTextsClassID);
+    RegisterModelClass<TKClass_UserSymbol>(UserSymbolClassID);
+    RegisterModelClass<TKClass_UserSymbols>(UserSymbolsClassID);
+    RegisterModelClass<TKClass_DrawKDChart>(DrawKDChartClassID);
+    InstallKDChartOldElementConversion();
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)

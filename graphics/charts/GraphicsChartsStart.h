@@ -18,6 +18,10 @@ class TKStartupSteps;
 // Also the chart template (309) with its text options (336), the time-line chart (383) with its
 // y axes (385), and the quick-view settings of time-line and XY charts (448, 476, 479, 480, 482,
 // 489, 542, 593 to 595, 680, 1058 to 1060, 1251 to 1253) with their catalogue entries.
+// Also the chart model: the chart (240), its parameters (310) with their series holders (314,
+// 382), the chart series (312, 313) with their XY formulas (910), and the design (405) with its
+// areas (404), texts (408) and symbols (648, 649); and the conversion of the previous version's
+// chart elements.
 void RegisterGraphicsChartsClasses();
 // Installs the conversion of the previous version's data-sequence columns into the
 // data-sequence element (TK_DataSeq_Convert.cpp); RegisterGraphicsChartsClasses runs it.

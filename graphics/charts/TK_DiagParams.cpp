@@ -5,6 +5,7 @@
 #include "core/messages/MessageText.h"
 #include "core/util/TextUtils.h"
 #include "graphics/charts/TK_DiagParam.h"
+#include "measurements/TK_MesdataInvidList.h"
 #include "measurements/data/KolvexHydroChemicalEvaluation.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -343,6 +344,45 @@ public:
         EvaluateAnalysis(daten, AProtokoll, APModus, ib);
         AIBValue = ib;
         return ib != kMissing;
+    }
+
+    bool DiagramValues(TK_Kolvex& DiagParams, TKHydroChemDiagram Diagram, const TKClass_FieldDefs& FieldDefs,
+                       const TKClass_Record& Record, THydroChemDiagramPoints& Points) const override
+    {
+        Points = {};
+        auto* params = ObjectAs<TKClass_DiagParams>(&DiagParams);
+        if (!params)
+            return false;
+        params->SetValuesFromRecord(Record, FieldDefs);
+        switch (Diagram) {
+        case khcd_Piper: {
+            params->CalculatePiper();
+            const Piper_Parameter& piper = params->PiperResults();
+            if (!params->Durchfuehrbar() || !piper.Computed)
+                return false;
+            Points = {3, {piper.x_Kation, piper.x_Anion, piper.x_Vierstoff},
+                      {piper.y_Kation, piper.y_Anion, piper.y_Vierstoff}};
+            return true;
+        }
+        case khcd_Durov: {
+            params->CalculateDurov();
+            const Durov_Parameter& durov = params->DurovResults();
+            if (!params->Durchfuehrbar() || !durov.Computed)
+                return false;
+            // The square's point lies below the anion point and beside the cation point.
+            Points = {3, {durov.x_Kation, durov.x_Anion, durov.x_Anion}, {durov.y_Kation, durov.y_Anion, durov.y_Kation}};
+            return true;
+        }
+        case khcd_Genese: {
+            params->CalculateGenese();
+            const Valjasko_Parameter& genese = params->GeneseResults();
+            if (!params->Durchfuehrbar() || !genese.Computed)
+                return false;
+            Points = {1, {genese.x, 0, 0}, {genese.y, 0, 0}};
+            return true;
+        }
+        }
+        return false;
     }
 };
 

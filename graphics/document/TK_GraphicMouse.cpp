@@ -85,7 +85,7 @@ constexpr TInsertTool kInsertTools[] = {
     {KLOT_Symbol, DrawSymbolClassID, TGroupNeed::No, TSizing::Dragged, 0, 0, 0, 0, false},
     {KLOT_Sonder, 199, TGroupNeed::Yes, TSizing::Fixed, 20, 100, 30, kStyleMoveV | kStyleScaleV, false},
     {KLOT_VarPict, DrawVarPictureClassID, TGroupNeed::Yes, TSizing::Dragged, 0, 0, 0, 0, false},
-    {KLOT_KGL, 241, TGroupNeed::Yes, TSizing::Dragged, 0, 0, 0, 0, true},
+    {KLOT_KGL, 241, TGroupNeed::Yes, TSizing::Dragged, 0, 0, 0, 0, false},
     {KLOT_LTable, 250, TGroupNeed::Yes, TSizing::Dragged, 30, 10, 0, 0, true},
     {KLOT_MObjectFrame, MObjectFrameClassID, TGroupNeed::Never, TSizing::Dragged, 500, 200, 0, 0, false},
     {KLOT_Legend, 485, TGroupNeed::Yes, TSizing::Dragged, 0, 0, 0, 0, false},

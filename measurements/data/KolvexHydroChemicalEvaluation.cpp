@@ -1,5 +1,7 @@
 #include "measurements/data/KolvexHydroChemicalEvaluation.h"
 
+#include "measurements/TK_MesdataInvidList.h"
+
 namespace {
 IKolvexHydroChemicalEvaluation* gEvaluation = nullptr;
 } // namespace
@@ -14,4 +16,11 @@ IKolvexHydroChemicalEvaluation* InstallKolvexHydroChemicalEvaluation(IKolvexHydr
     IKolvexHydroChemicalEvaluation* previous = gEvaluation;
     gEvaluation = Evaluation;
     return previous;
+}
+
+bool IKolvexHydroChemicalEvaluation::DiagramValues(TK_Kolvex&, TKHydroChemDiagram, const TKClass_FieldDefs&,
+                                                   const TKClass_Record&, THydroChemDiagramPoints& Points) const
+{
+    Points = {};
+    return false;
 }

@@ -2,13 +2,25 @@
 
 #include <QtCore/QtGlobal>
 
+#include <array>
+
+class TK_Kolvex;
 class TKClass_FieldDefs;
 class TKClass_Record;
 class TStringList;
+enum TKHydroChemDiagram : quint8;
 
-// The hydrochemical evaluation of measurement records as the macro parser asks for it. The
-// charts library implements it and installs it at start; until then the ion balance cannot be
-// calculated.
+// The points one record gives in a hydrochemical diagram, in chart coordinates: Piper the cation,
+// anion and diamond points, Durov the cation, anion and square points, the formation diagram one.
+struct THydroChemDiagramPoints {
+    qint32 Count = 0;
+    std::array<double, 3> X{};
+    std::array<double, 3> Y{};
+};
+
+// The hydrochemical evaluation of measurement records as the macro parser and the chart-series
+// builders ask for it. The charts library implements it and installs it at start; until then the
+// ion balance cannot be calculated and the diagrams get no points.
 class IKolvexHydroChemicalEvaluation {
 public:
     // The ion balance of a water analysis record (PVR_GetIonenBilanz): reads the record over its
@@ -17,6 +29,13 @@ public:
     // cannot be computed.
     virtual bool PVR_GetIonenBilanz(const TKClass_FieldDefs& AFieldDefs, const TKClass_Record& ARecord,
                                     TStringList* AProtokoll, double& AIBValue, quint8 APModus) const = 0;
+    // The diagram path of a diagram's parameter list (the charts' TKClass_DiagParams, not owned):
+    // the list takes its values from the record, runs the diagram's calculation, which writes
+    // its protocol into the list, and gives the record's points. False when the record draws no
+    // point (the evaluation is not possible, or a sum in the diagram's formulas is zero); none
+    // here.
+    virtual bool DiagramValues(TK_Kolvex& DiagParams, TKHydroChemDiagram Diagram, const TKClass_FieldDefs& FieldDefs,
+                               const TKClass_Record& Record, THydroChemDiagramPoints& Points) const;
 
 protected:
     ~IKolvexHydroChemicalEvaluation() = default;

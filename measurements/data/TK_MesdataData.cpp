@@ -1,4 +1,5 @@
 #include "measurements/data/TK_MesdataData.h"
+#include "measurements/data/TK_MesdataInvidList_Charts.h"
 #include "measurements/data/TK_MesdataInvidList_Sondi.h"
 #include "measurements/data/TK_MesdataInvidList_TimeLine.h"
 
@@ -126,6 +127,41 @@ public:
                            TKClass_Table& Target) override
     {
         MESDATA_BuildDataTimeLine(Data, Request, Target);
+    }
+    void BuildTriangleSerie(const TKClass_MesdataInvidList& Data,
+                            const TKTriangleSerieRequest& Request, TKClass_Table& Target) override
+    {
+        MESDATA_BuildTriangleSerie(Data, Request, Target);
+    }
+    void BuildXYSerie(const TKClass_MesdataInvidList& Data,
+                      const TKXYSerieRequest& Request, TKClass_Table& Target) override
+    {
+        MESDATA_BuildXYSerie(Data, Request, Target);
+    }
+    void BuildHydroChemSerie(const TKClass_MesdataInvidList& Data,
+                             const TKHydroChemSerieRequest& Request, TKClass_Table& Target) override
+    {
+        MESDATA_BuildHydroChemSerie(Data, Request, Target);
+    }
+    void BuildSchoellerSerie(const TKClass_MesdataInvidList& Data,
+                             const TKSchoellerSerieRequest& Request, TKClass_Table& Target) override
+    {
+        MESDATA_BuildSchoellerSerie(Data, Request, Target);
+    }
+    void BuildCircleSerie(const TKClass_MesdataInvidList& Data,
+                          const TKCircleSerieRequest& Request, TKClass_Table& Target) override
+    {
+        MESDATA_BuildCircleSerie(Data, Request, Target);
+    }
+    void BuildGrainSerie(const TKClass_MesdataInvidList& Data,
+                         const TKGrainSerieRequest& Request, TKClass_Table& Target) override
+    {
+        MESDATA_BuildGrainSerie(Data, Request, Target);
+    }
+    void BuildSingleChartsValues(const TKClass_MesdataInvidList& Data,
+                                 const TKSingleChartsRequest& Request, TKClass_Table& ResultTable) override
+    {
+        MESDATA_BuildSingleChartsValues(Data, Request, ResultTable);
     }
 
     void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables& Tables,

@@ -35,13 +35,13 @@ using TKStandIn_KDChartCircle = TKClass_KDChartCircle;         // 1152
 using TKStandIn_KDChartSchoeller = TKClass_KDChartSchoeller;   // 901
 using TKStandIn_KDChartGrain = TKClass_KDChartGrain;           // 722
 
-// The chart that holds the chart kinds (240): the chart type (1) and slots whose class the
-// record names (2 the triangle, 3 the XY chart, 4 a user text), so that the records of the kinds
-// load into whatever class is registered for them.
+// A holder of chart kinds under a test class id: a byte (1) and slots whose class the record
+// names (2 the triangle, 3 the XY chart, 4 a user text), so that the records of the kinds load
+// into whatever class is registered for them. The chart itself (240) is TKClass_KDChart.
 class TKStandIn_KDChart : public TK_Kolvex {
     TK_DECLARE_CLASS(TKStandIn_KDChart, TK_Kolvex)
 public:
-    static constexpr quint16 ClassID = 240;
+    static constexpr quint16 ClassID = 64240;
 
 protected:
     TKStandIn_KDChart() = default;

@@ -6,6 +6,9 @@
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_KDChartLineConnection.h"
 #include "graphics/charts/TK_KDChartPointLabel.h"
+#include "graphics/charts/model/TK_KDChart.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
+#include "graphics/charts/model/TK_KDChartSerie.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/primitives/TK_Axis.h"
 #include "graphics/primitives/TK_Font.h"
@@ -22,14 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace TK_KDChartDataSource_test {
 namespace {
-
-// The chart parameters of the chart element (310), of later work: the chart (2) and a series'
-// settings (3) set by the tests.
-class TKStandIn_KDChartParams : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_KDChartParams, TK_Kolvex)
-protected:
-    TKStandIn_KDChartParams() = default;
-};
 
 // A group whose query sources answer every name with one query, noting the names asked.
 class TKStandIn_QueryGroup : public TKClass_GraphicGroup {
@@ -53,21 +48,19 @@ protected:
     {
         ChartOwnersFixture::RegisterClasses();
         RegisterQueriesObjectClasses();
-        RegisterModelClass<TKStandIn_KDChartParams>(KDChartParamsClassID);
     }
 
-    // Chart parameters whose chart is of the type (8 the grain-size chart), with a data source.
-    static TKOwned<TKStandIn_KDChartParams> NewParams(quint8 ChartType)
+    // Chart parameters whose chart is of the type (8 the grain-size chart), with one series.
+    static TKOwned<TKClass_KDChartParams> NewParams(quint8 ChartType)
     {
-        TKOwned<TKStandIn_KDChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_KDChartParams>();
-        auto* chart = AddChild<TKStandIn_KDChart>(*params, 2);
-        chart->SetPVByte(1, ChartType);
-        AddChild<TKClass_KDChartDataSource>(*params, 3);
+        TKOwned<TKClass_KDChartParams> params = TK_Kolvex::CreateRoot<TKClass_KDChartParams>();
+        params->KDChart()->SetChartType(TCTO_DiagrammTyp(ChartType));
+        params->DrawSeries()->Series()->AddSerie();
         return params;
     }
-    static TKClass_KDChartDataSource* SourceOf(const TK_Kolvex& Params)
+    static TKClass_KDChartDataSource* SourceOf(const TKClass_KDChartParams& Params)
     {
-        return Params.GetObjectAs<TKClass_KDChartDataSource>(3);
+        return Params.DrawSeries()->Series()->Item(0)->DataSource();
     }
 };
 
@@ -237,7 +230,7 @@ TEST_F(KDChartSeriesSettingsTest, GrainChartSourceShowsTheGrainPageWithoutSelect
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        const TKOwned<TKStandIn_KDChartParams> params = NewParams(row.ChartType);
+        const TKOwned<TKClass_KDChartParams> params = NewParams(row.ChartType);
         TKClass_KDChartDataSource* source = SourceOf(*params);
         EXPECT_EQ(source->SerieInGrainChart(), row.Grain);
         EXPECT_EQ(source->GetFrameClass(nullptr), row.Grain ? TK_KolvexClass::Of<TKFrame_DataScourceGrain>()
@@ -252,8 +245,9 @@ TEST_F(KDChartSeriesSettingsTest, GrainChartSourceShowsTheGrainPageWithoutSelect
     // No chart parameters, or parameters without a chart: no grain-size chart.
     const TKOwned<TKClass_KDChartDataSource> alone = TK_Kolvex::CreateRoot<TKClass_KDChartDataSource>();
     EXPECT_FALSE(alone->SerieInGrainChart());
-    const TKOwned<TKStandIn_KDChartParams> empty = TK_Kolvex::CreateRoot<TKStandIn_KDChartParams>();
-    EXPECT_FALSE(AddChild<TKClass_KDChartDataSource>(*empty, 3)->SerieInGrainChart());
+    const TKOwned<TKClass_KDChartParams> empty = NewParams(8);
+    empty->FreeObject(TKClass_KDChartParams::ObjKDChart);
+    EXPECT_FALSE(SourceOf(*empty)->SerieInGrainChart());
 }
 
 TEST_F(KDChartSeriesSettingsTest, QuerySourceOnlyForANamedQuery)

@@ -6,6 +6,8 @@
 #include "graphics/charts/TK_KDChartParameter.h"
 #include "graphics/charts/TK_KDChartPointLabel.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/charts/model/TK_KDChart.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
 #include "graphics/charts/model/TK_KDChartTemplate.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
@@ -28,20 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace TK_KDChartCircle_test {
 namespace {
-
-// The chart parameters (310) of later work: the template is their child 3, the circle chart a
-// child set by the tests.
-class TKStandIn_CircleChartParams : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_CircleChartParams, TK_Kolvex)
-protected:
-    TKStandIn_CircleChartParams() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        InitKolvexClass(ClassOf<TKClass_KDChartTemplate>(), 3);
-        InitKolvexClass(ClassOf<TKClass_KDChartCircle>(), 12);
-    }
-};
 
 // What reached an export group, one line per element: "C x y r", "L x1 y1 x2 y2", "P n x1 y1 ...",
 // "T text", "G name" for a nested group.
@@ -91,20 +79,16 @@ QStringList Starting(const QStringList& Figures, QChar Kind)
 
 class KDChartCircleTest : public GraphicsChartsFixture {
 protected:
-    void RegisterClasses() override
-    {
-        GraphicsChartsFixture::RegisterClasses();
-        RegisterModelClass<TKStandIn_CircleChartParams>(KDChartParamsClassID);
-    }
     void SetUp() override
     {
         GraphicsChartsFixture::SetUp();
         // Texts are drawn inside a graphic document only.
         Document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-        Params = TK_Kolvex::CreateChild<TKStandIn_CircleChartParams>(Document.get());
-        Chart = Params->GetObjectAs<TKClass_KDChartCircle>(12);
+        Params = TK_Kolvex::CreateChild<TKClass_KDChartParams>(Document.get());
+        Params->KDChart()->SetChartType(kdtCircle);
+        Chart = Params->KDChart()->CircleChart();
         ASSERT_TRUE(Chart);
-        ASSERT_EQ(Chart->ChartTemplate(), Params->GetObjectAs<TKClass_KDChartTemplate>(3));
+        ASSERT_EQ(Chart->ChartTemplate(), Params->ChartTemplate());
         Chart->AngleParam()->GetSegmentDef()->GetSimpleSegmentDef()->SetSegmentCount(4);
         Axis = Chart->KDChartAxisCircle()->AxisParams();
         Axis->SetUserRange(true);
@@ -131,7 +115,7 @@ protected:
     }
 
     TKOwned<TKClass_Graphic> Document;
-    TKOwned<TKStandIn_CircleChartParams> Params;
+    TKOwned<TKClass_KDChartParams> Params;
     TKClass_KDChartCircle* Chart = nullptr;
     TKClass_ValueAxisParams* Axis = nullptr;
     TKOwned<TKClass_GraphicBasic> Basic;

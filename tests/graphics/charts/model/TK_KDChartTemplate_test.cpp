@@ -2,6 +2,8 @@
 
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
+#include "graphics/charts/model/TK_KDChart.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
@@ -10,33 +12,16 @@
 namespace TK_KDChartTemplate_test {
 namespace {
 
-// Chart parameters holding the chart (2) and the template (3).
-class TKStandIn_TemplateChartParams : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_TemplateChartParams, TK_Kolvex)
-protected:
-    TKStandIn_TemplateChartParams() = default;
-};
-
 class KDChartTemplateTest : public ChartOwnersFixture {
 protected:
-    void RegisterClasses() override
+    // Chart parameters whose chart has the type.
+    static TKOwned<TKClass_KDChartParams> NewParams(quint8 ChartType)
     {
-        ChartOwnersFixture::RegisterClasses();
-        RegisterModelClass<TKStandIn_TemplateChartParams>(KDChartParamsClassID);
-    }
-
-    // Chart parameters whose chart has the type, with a template.
-    static TKOwned<TKStandIn_TemplateChartParams> NewParams(quint8 ChartType)
-    {
-        TKOwned<TKStandIn_TemplateChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_TemplateChartParams>();
-        AddChild<TKStandIn_KDChart>(*params, 2)->SetPVByte(1, ChartType);
-        AddChild<TKClass_KDChartTemplate>(*params, 3);
+        TKOwned<TKClass_KDChartParams> params = TK_Kolvex::CreateRoot<TKClass_KDChartParams>();
+        params->KDChart()->SetChartType(TCTO_DiagrammTyp(ChartType));
         return params;
     }
-    static TKClass_KDChartTemplate* TemplateOf(const TK_Kolvex& Params)
-    {
-        return Params.GetObjectAs<TKClass_KDChartTemplate>(3);
-    }
+    static TKClass_KDChartTemplate* TemplateOf(const TKClass_KDChartParams& Params) { return Params.ChartTemplate(); }
 };
 
 TEST_F(KDChartTemplateTest, NewTemplateCarriesTheChartDefaults)
@@ -131,7 +116,7 @@ TEST_F(KDChartTemplateTest, TreeFollowsTheChartType)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Type);
-        const TKOwned<TKStandIn_TemplateChartParams> params = NewParams(row.Type);
+        const TKOwned<TKClass_KDChartParams> params = NewParams(row.Type);
         TKClass_KDChartTemplate* tmpl = TemplateOf(*params);
         RecordingTreeViewHandler handler;
         tmpl->SetTreeViewUI_Handler(&handler);
@@ -161,7 +146,7 @@ TEST_F(KDChartTemplateTest, AlignmentFramesOfferedByChartTypeForAxisLabelsOnly)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Type);
-        const TKOwned<TKStandIn_TemplateChartParams> params = NewParams(row.Type);
+        const TKOwned<TKClass_KDChartParams> params = NewParams(row.Type);
         const TKClass_KDChartTemplate* tmpl = TemplateOf(*params);
         EXPECT_EQ(tmpl->Labels()->ShowVertAlignFrame(), row.Vertical);
         EXPECT_EQ(tmpl->Labels()->ShowHorAlignOpaqueFrame(), row.HorizontalOpaque);

@@ -10,6 +10,7 @@
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
 #include "graphics/charts/model/TK_KDChartTemplate.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TKolvexDC.h"
@@ -461,21 +462,8 @@ TEST_F(KDTimeLineAxisTest, TextExtendMeasuresTheWidestLabel)
     SetCurrentDateTimeClock(previous);
 }
 
-// Chart parameters holding the template (3).
-class TKStandIn_AxisChartParams : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_AxisChartParams, TK_Kolvex)
-protected:
-    TKStandIn_AxisChartParams() = default;
-};
-
-class KDTimeLineAxisDrawTest : public ChartOwnersFixture {
-protected:
-    void RegisterClasses() override
-    {
-        ChartOwnersFixture::RegisterClasses();
-        RegisterModelClass<TKStandIn_AxisChartParams>(KDChartParamsClassID);
-    }
-};
+// The tests put a template of their own (3) and the axis (7) into chart parameters.
+class KDTimeLineAxisDrawTest : public ChartOwnersFixture {};
 
 bool IsColumnOf(const QImage& Image, int X, int Y1, int Y2, QRgb Color)
 {
@@ -497,7 +485,7 @@ int DarkPixels(const QImage& Image, const QRect& Area)
 
 TEST_F(KDTimeLineAxisDrawTest, DrawsTicksGridLinesAndLabelsWithTheTemplate)
 {
-    const TKOwned<TKStandIn_AxisChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_AxisChartParams>();
+    const TKOwned<TKClass_KDChartParams> params = TK_Kolvex::CreateRoot<TKClass_KDChartParams>();
     TKClass_KDChartTemplate* chartTemplate = AddChild<TKClass_KDChartTemplate>(*params, 3);
     chartTemplate->HelpDivisions()->SetStyle(1);   // solid, so that the grid line is a full column
     auto* axis = AddChild<TKClass_KDTimeLineAxis>(*params, 7);
@@ -558,7 +546,7 @@ TEST_F(KDTimeLineAxisDrawTest, DrawsTicksGridLinesAndLabelsWithTheTemplate)
 
 TEST_F(KDTimeLineAxisDrawTest, ExportGroupGetsTheTicksGridLinesAndLabelsInItsChartTemplateGroup)
 {
-    const TKOwned<TKStandIn_AxisChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_AxisChartParams>();
+    const TKOwned<TKClass_KDChartParams> params = TK_Kolvex::CreateRoot<TKClass_KDChartParams>();
     AddChild<TKClass_KDChartTemplate>(*params, 3);
     auto* axis = AddChild<TKClass_KDTimeLineAxis>(*params, 7);
     axis->AxisRange()->SetStartType(tiaxt_absolut);
@@ -617,7 +605,7 @@ TEST_F(KDTimeLineAxisDrawTest, ExportGroupGetsTheTicksGridLinesAndLabelsInItsCha
 
 TEST_F(KDTimeLineAxisDrawTest, LinkMapCollectsOneAreaPerLabelAndDrawsNothing)
 {
-    const TKOwned<TKStandIn_AxisChartParams> params = TK_Kolvex::CreateRoot<TKStandIn_AxisChartParams>();
+    const TKOwned<TKClass_KDChartParams> params = TK_Kolvex::CreateRoot<TKClass_KDChartParams>();
     AddChild<TKClass_KDChartTemplate>(*params, 3);
     auto* axis = AddChild<TKClass_KDTimeLineAxis>(*params, 7);
     axis->AxisRange()->SetStartType(tiaxt_absolut);

@@ -2,6 +2,7 @@
 
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
+#include "graphics/charts/model/TK_KDChartSerie.h"
 #include "graphics/charts/regression/TK_RegressionSource.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSerie.h"
 #include "graphics/primitives/TK_Line.h"
@@ -15,21 +16,7 @@ using namespace Qt::StringLiterals;
 namespace TK_KDTimeLineSpecial_test {
 namespace {
 
-// The series of an XY chart, only as the owner whose rules a calculated line follows.
-class TKStandIn_KDChartSerie : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_KDChartSerie, TK_Kolvex)
-protected:
-    TKStandIn_KDChartSerie() = default;
-};
-
-class KDTimeLineSpecialTest : public ChartOwnersFixture {
-protected:
-    void RegisterClasses() override
-    {
-        ChartOwnersFixture::RegisterClasses();
-        RegisterModelClass<TKStandIn_KDChartSerie>(313);
-    }
-};
+class KDTimeLineSpecialTest : public ChartOwnersFixture {};
 
 TKOwned<TKClass_Table> points(std::initializer_list<std::pair<double, double>> rows)
 {
@@ -113,8 +100,8 @@ TEST_F(KDTimeLineSpecialTest, NewLinesCarryTheirDefaultsAndNames)
 
 TEST_F(KDTimeLineSpecialTest, LinesOfAnXYChartSerieNameTheIntervalAndTheirHelp)
 {
-    TKOwned<TKStandIn_KDChartSerie> serie = TK_Kolvex::CreateRoot<TKStandIn_KDChartSerie>();
-    auto* lines = AddChild<TKClass_KDTimeLineSpecials>(*serie, 6);
+    TKOwned<TKClass_KDChartSerie> serie = TK_Kolvex::CreateRoot<TKClass_KDChartSerie>();
+    TKClass_KDTimeLineSpecials* lines = serie->CalculatedLines();
     TKClass_KDTimeLineSpecial* line = addLine(*lines, tlsl_min, tlslo_show);
     EXPECT_EQ(line->UserClassName(), u"Minimum (Interval)"_s);
     EXPECT_EQ(line->GetHelpClassID(nullptr), 10349);

@@ -1,0 +1,200 @@
+#pragma once
+
+// STORED FORMAT: the measurement-value chart element is stored in graphic documents and layouts.
+// A change needs a round-trip test.
+
+#include "graphics/charts/model/TK_KDChart.h"   // TCTO_DiagrammTyp
+#include "graphics/document/KolvexReportElement.h"   // IKolvexChartElement
+#include "graphics/document/TK_GraphicElementar.h"
+
+#include <memory>
+
+class IKolvexMeasurementDataLoader;
+class TKClass_AngleParam;
+class TKClass_KDChartDataSource;
+class TKClass_KDChartParams;
+class TKClass_KDChartSerie;
+class TKClass_KDChartSeries;
+class TKClass_KDChartTemplate;
+class TKClass_KDTimeLineSerie;
+class TKClass_KDTimeLineSeries;
+class TKClass_LegendItems;
+class TKClass_LoadedKolvexObject;
+class TKClass_ValueAxisParams;
+struct TKChartSerieRequest;
+
+// The "measurement value graphic" (class id 241): one chart of measured values on a page of a
+// graphic or layout, sub-object 1 the placement and 2 the chart parameters. The element reserves
+// margins for its texts (CalcDraw), maps the chart coordinates of its kind onto the plot area
+// (CreateChartWorld) and draws in a fixed order: background, design polylines and symbols, the
+// template of the kind, the series, the design texts. Loading and normalising the data of its
+// object or objects: TK_DrawKDChart_Pictures.cpp.
+class TKClass_DrawKDChart : public TKClass_GraphicElementar, public IKolvexChartElement {
+    TK_DECLARE_CLASS(TKClass_DrawKDChart, TKClass_GraphicElementar)
+public:
+    // The kind stored in the placement's Ident (KLOT_EKGL).
+    static constexpr quint16 ElementKind = 43;
+    // 40 mm.
+    static constexpr qint32 MinElementWidth = 400;
+    // The margin every chart starts with (1/10 mm).
+    static constexpr qint32 DefaultMargin = 20;
+
+    // Sub-object 2, and its chart.
+    TKClass_KDChartParams* KDChartParams() const;
+    TKClass_KDChart* KDChart() const;
+    // The chart's type; kdtUnknown without a chart.
+    TCTO_DiagrammTyp ChartType() const;
+
+    // ---- Run time (recomputed by every CalcDraw; 1/10 mm) ----
+    // Between the element's left and right edges and the plot area.
+    qint32 ChartXOffset = DefaultMargin;
+    // At the bottom, and at the top except for time lines.
+    qint32 ChartYOffset = DefaultMargin;
+    qint32 TimeLineYTopYOffset = DefaultMargin;
+    // Distances of the axis titles from the plot area.
+    qint32 XAxParamTextAbst = 0;
+    qint32 LYAxParamTextAbst = 0;
+    qint32 RYAxParamTextAbst = 0;
+    // The legend entries, rebuilt by FinalLegendCalculation. Owned.
+    TKClass_LegendItems* LegendItems() const { return FLegendItems.get(); }
+
+    // A world that maps the chart coordinates of the current kind onto the plot area (page units
+    // less the margins); none for kdtUnknown.
+    std::unique_ptr<TWO_System> CreateChartWorld() const;
+    // Time lines: a time-line series has points; other kinds: a chart series has.
+    bool HasPictures() const;
+
+    // ---- Loading and normalising (TK_DrawKDChart_Pictures.cpp) ----
+    // The data types, the objects of the group, the points of every series built by the
+    // measurement layer, the final calculation of the kind and the legend.
+    void IntCreatePictures();
+    // Axis ranges, categories, normalisation, statistics and trends of XY, grain-size and
+    // Schoeller charts.
+    void FinalChartCalculation(TKClass_ValueAxisParams* XAxisParams, TKClass_ValueAxisParams* YAxisParams);
+    void FinalCircleCalculation(TKClass_ValueAxisParams* XAxisParams, const TKClass_AngleParam* AngleParam);
+    void FinalTimeLineCalculation();
+    // A data-sequence XY chart with design areas fills the object's data sequence of the
+    // element's name from them; whether it did.
+    bool CalculateDataSequence(TK_Kolvex* Object) override;
+    // A data-sequence XY chart colours the pictures (TSVO_DataSeqPics) of a data-sequence series by
+    // the design's areas for its series SeriesNumber (0-based).
+    void CalculateLegend(qint32 SeriesNumber, TK_Kolvex* SeriesPictures) override;
+
+    // ---- Drawing routines of the kinds (device context, export group or none, draw options,
+    //      chart world, page world); their units are the axis, series, template, pie and
+    //      design drawing. ----
+    void DrawXYTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                        const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawGrainTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                           const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawTimeLineTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                              const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void IntDrawChartSeries(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                            const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void IntDrawSchoellerSeries(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                                const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    // The export group is also the template's, for the frame drawn without a time range.
+    void IntDrawTimeLineSeries(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                               const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawTriangleTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                              const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawPiperTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                           const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawDurovTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                           const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawGeneseTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                            const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawSchoellerTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                               const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawPieTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                         const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void IntDrawPie(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                    const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void IntDrawBar(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                    const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawChartDesignPolys(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                              const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawChartDesignSymbols(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                                const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void DrawChartDesignTexts(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                              const TWO_System& ChartWorld, const TWO_System& PageWorld);
+
+    // ---- Element answers ----
+    // The element name, else message 1513 "Measurement value graphic".
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 114; }
+    // Message 1513.
+    QString GetObjName() override;
+    // The time-line series for time lines, the single charts for pie/bar charts, otherwise the
+    // chart series.
+    TK_Kolvex* TreeViewUI_DefaultClass() override;
+    // The placement's Ident becomes KLOT_EKGL.
+    void AfterInitProperties() override;
+    TKRect CalculateScreenRefreshRectangle() override;
+    // The refresh rectangle added, new pictures, CalcDraw, the depending elements.
+    void PropertyChangeCalcDrawPict(TKolvexDC& CalcDC) override;
+    void LoadSgnSymTabs(const QString& DefaultSignLib) override;
+    // The drawing proper; DrawToDevice records it through the screen cache (EMFDrawToDevice).
+    void IntDrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                         const TWO_System& World) override;
+    void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                      const TWO_System& World) override;
+    // Width 400, no depth range; true.
+    using TKClass_GraphicElementar::GetMinElWide;
+    bool GetMinElWide(qint32 UserWidth, qint32& Width, double& TopDepth, double& BottomDepth) override;
+    // The margins of the kind, measured on the 96-dpi page world, then the base.
+    void CalcDraw(TKolvexDC& CalcDC) override;
+    // Pie and bar charts: one page per record of the result table (at least one); otherwise 1.
+    qint32 GetPageC() override;
+    // XY charts and time lines.
+    bool POSITION_CanChangeAxisLength() override;
+    void POSITION_GetAxisLenghts(qint32& XLength, qint32& YLength) override;
+    // The size for the axis lengths goes to the position record (SetPosPoint, mode 1); the
+    // element keeps its width and height.
+    void POSITION_SetAxisLenghts(qint32 XLength, qint32 YLength) override;
+    // The calculation protocol of the Piper, Durov, formation and Schoeller diagrams.
+    void GetProtokoll(QString& Text) override;
+    QString GetParameterTVName(const QString& ParameterName) override;
+    void ClearElementPictures() override;
+    void CreateElementPictures() override;
+    void FinalLegendCalculation() override;
+    void RefreshDependingElements() override;
+    TK_Kolvex* GetLegendItems() override;
+    // The rename goes to the time-line series, then to the chart series.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List) override;
+
+protected:
+    TKClass_DrawKDChart();
+    ~TKClass_DrawKDChart() override;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+    // The element's help topic and those of its fixed children.
+    void InitHelpClassID() override;
+
+private:
+    TKClass_KDChartTemplate* Template() const;
+    TKClass_KDChartSeries* ChartSeries() const;
+    TKClass_KDTimeLineSeries* TimeLineSeries() const;
+    // The margins (CalcDraw) of the value axes of XY, grain-size and Schoeller charts and of a
+    // time line.
+    void CalcValueAxisMargins(const TWO_System& World, const TKClass_ValueAxisParams* X,
+                              const TKClass_ValueAxisParams* Y, const QString& XTitle, const QString& YTitle);
+    void CalcTimeLineMargins(const TWO_System& World);
+    // The height of both vertical margins.
+    qint32 VerticalMargins() const;
+
+    // ---- Loading (TK_DrawKDChart_Pictures.cpp) ----
+    struct TLoadRun;
+    bool CollectDataTypes(TLoadRun& Run);
+    void LoadPerObject(TLoadRun& Run);
+    void LoadSeries(TLoadRun& Run, TKClass_KDChartSerie* Serie, const TKClass_KDChartDataSource& Source);
+    void LoadTimeLine(TLoadRun& Run);
+    void LoadTimeLineSerie(TLoadRun& Run, TKClass_KDTimeLineSerie& Serie);
+    void LoadGrain(TLoadRun& Run);
+    void BuildSeriePoints(TLoadRun& Run, TKClass_KDChartSerie* Serie, const TKClass_KDChartDataSource& Source,
+                          TKChartSerieRequest& Request);
+    void FinalCalculation();
+
+    TKOwned<TKClass_LegendItems> FLegendItems;
+};

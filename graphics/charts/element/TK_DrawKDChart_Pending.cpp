@@ -1,0 +1,99 @@
+// PENDING: the drawing routines of the chart kinds, the design drawing and the legend of the
+// chart element that are not written yet. Each draws nothing until its own unit (the axes, the
+// series, the templates, the pie and bar charts, the design and the legend) takes it over; the
+// unit that does removes its routine from this file, and the file goes with the last one.
+#include "graphics/charts/element/TK_DrawKDChart.h"
+
+void TKClass_DrawKDChart::DrawXYTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                         const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawGrainTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                            const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawTimeLineTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                               const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::IntDrawChartSeries(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                             const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::IntDrawSchoellerSeries(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                                 const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::IntDrawTimeLineSeries(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                                const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawTriangleTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                               const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawPiperTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                            const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawDurovTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                            const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawGeneseTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                             const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawSchoellerTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                                const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawPieTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                          const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::IntDrawPie(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                     const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::IntDrawBar(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                     const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawChartDesignPolys(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                               const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawChartDesignSymbols(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                                 const TWO_System&, const TWO_System&)
+{
+}
+
+void TKClass_DrawKDChart::DrawChartDesignTexts(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+                                               const TWO_System&, const TWO_System&)
+{
+}
+
+// The legend items are rebuilt from the series; until then the chart has none.
+void TKClass_DrawKDChart::FinalLegendCalculation()
+{
+}
+
+void TKClass_DrawKDChart::RefreshDependingElements()
+{
+}
