@@ -4,7 +4,17 @@
 #include "core/util/FormatSettings.h"
 #include "core/util/NumberUtils.h"
 #include "core/util/ValueFormats.h"
+#include "graphics/charts/TK_KDChartAxis.h"
+#include "graphics/charts/TK_KDChartParameter.h"
+#include "graphics/charts/TK_KDChartXY.h"
+#include "graphics/charts/element/TK_DrawKDChart.h"
+#include "graphics/charts/model/TK_KDChart.h"
+#include "graphics/charts/model/TK_KDChartGrain.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
 #include "graphics/charts/model/TK_KDChartTemplate.h"
+#include "graphics/charts/timelines/TK_KDTimeLineAxis.h"
+#include "graphics/charts/timelines/TK_KDTimeLineChart.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawText.h"
@@ -17,10 +27,14 @@
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_SingleSymbol.h"
+#include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace TK_DrawKDChart_Axes_impl {
 namespace {
@@ -158,12 +172,6 @@ std::vector<TKDChartText> TKDChartDrawing::Texts() const
     return result;
 }
 
-QPoint KDChartPagePoint(const TWO_System& ChartWorld, const TWO_System& PageWorld, double X, double Y)
-{
-    return {qint32(RoundHalfEven(PageWorld.ConXW(ChartWorld.ConWX(X)))),
-            qint32(RoundHalfEven(PageWorld.ConYW(ChartWorld.ConWY(Y))))};
-}
-
 // ---------------------------------------------------------------------------------------------
 // The painter
 
@@ -220,7 +228,7 @@ bool TKDChartPainter::DrawsTexts(TKDChartTextKind Kind) const
 
 QPoint TKDChartPainter::Page(const TKDChartAnchor& Anchor) const
 {
-    return KDChartPagePoint(FChartWorld, FPageWorld, Anchor.X, Anchor.Y) + QPoint(Anchor.DX, Anchor.DY);
+    return QPoint(FChartWorld.ConWX(Anchor.X) + Anchor.DX, FChartWorld.ConWY(Anchor.Y) + Anchor.DY);
 }
 
 TKRect TKDChartPainter::PlotArea() const
@@ -552,4 +560,161 @@ TKDChartDrawing PlanTimeLineContour(bool LeftDrawAxis, bool RightDrawAxis)
     if (RightDrawAxis)
         drawing.Items.emplace_back(KDChartEdge(kdce_Right));
     return drawing;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chart element's axis routines
+
+TKDChartPainter TKClass_DrawKDChart::Painter(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                             const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                             const TWO_System& PageWorld)
+{
+    const TKClass_GraphicBasic* basic = Basic();
+    return TKDChartPainter(this, basic ? basic->Layer() : 0, Template(), DC, ExportGroup, DrawOptions, ChartWorld,
+                           PageWorld);
+}
+
+void TKClass_DrawKDChart::DrawValueAxis(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, quint16 LabelAngle,
+                                        const TCategorieLabels* Categories, const TKL_DrawOptions& DrawOptions,
+                                        const QString& Title, Tvap_DrawOptions Options,
+                                        TKClass_ValueAxisParams& AxisParams, const TWO_System& ChartWorld,
+                                        const TWO_System& PageWorld)
+{
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    TValueAxisTextLayout layout;
+    layout.DrawLabels = painter.DrawsTexts(kdct_Labels);
+    if (const TKClass_Font* labels = painter.Font(kdct_Labels)) {
+        layout.LabelLineHeight = labels->GetLineHighWorld(PageWorld);
+        layout.LabelSpecialVerAlign = labels->SpecialVerAlign();
+    }
+    layout.DrawTitle = painter.DrawsTexts(kdct_Parameters);
+    if (layout.DrawTitle && !Title.isEmpty()) {
+        qint32 height = 0;
+        painter.Font(kdct_Parameters)->GetTextExtend(PageWorld, Title, layout.TitleWidth, height);
+    }
+    layout.XTitleDistance = XAxParamTextAbst;
+    layout.LeftYTitleDistance = LYAxParamTextAbst;
+    layout.RightYTitleDistance = RYAxParamTextAbst;
+    layout.LabelAngle = LabelAngle;
+    painter.Paint(PlanValueAxis(AxisParams, Categories, Options, Title, layout));
+}
+
+void TKClass_DrawKDChart::DrawXYAchsen(TKolvexDC* DC, TKClass_GrfExpGroup* ParentGroup, TKClass_KDChartAxis* YAxis,
+                                       TKClass_KDChartAxis* XAxis, const TKL_DrawOptions& DrawOptions,
+                                       const TWO_System& ChartWorld, const TWO_System& PageWorld)
+{
+    const TKClass_KDChartParameter* x = XAxis ? XAxis->ChartParameter() : nullptr;
+    const TKClass_KDChartParameter* y = YAxis ? YAxis->ChartParameter() : nullptr;
+    TKClass_ValueAxisParams* xAxis = XAxis ? XAxis->AxisParams() : nullptr;
+    TKClass_ValueAxisParams* yAxis = YAxis ? YAxis->AxisParams() : nullptr;
+    if (!x || !y || !xAxis || !yAxis)
+        return;
+    TKClass_GrfExpGroup* group = CheckExportBlock(ParentGroup, u"ChartTemplate"_s);
+    const TXYAxesOptions options =
+        XYAxesOptions(x->DrawLeftBottom(), x->DrawRightTop(), y->DrawLeftBottom(), y->DrawRightTop());
+    const TKClass_KDChart* chart = KDChart();
+    const bool categories = chart && chart->IsXYCategoriesChart();
+    const TCategorieLabels* labels = categories ? &xAxis->CategorieLabels : nullptr;
+    const quint16 angle = categories ? x->FontAngle() : 0;
+    DrawValueAxis(DC, group, angle, labels, DrawOptions, x->Title(), options.Bottom, *xAxis, ChartWorld, PageWorld);
+    if (options.Top)
+        DrawValueAxis(DC, group, angle, labels, DrawOptions, x->Title(), *options.Top, *xAxis, ChartWorld, PageWorld);
+    DrawValueAxis(DC, group, 0, nullptr, DrawOptions, y->Title(), options.Left, *yAxis, ChartWorld, PageWorld);
+    if (options.Right)
+        DrawValueAxis(DC, group, 0, nullptr, DrawOptions, y->Title(), *options.Right, *yAxis, ChartWorld, PageWorld);
+    TKDChartPainter painter = Painter(DC, group, DrawOptions, ChartWorld, PageWorld);
+    const std::pair<bool, TKDChartEdge> edges[] = {
+        {options.BottomEdge, kdce_Bottom},
+        {options.TopEdge, kdce_Top},
+        {options.LeftEdge, kdce_Left},
+        {options.RightEdge, kdce_Right},
+    };
+    for (const auto& [drawn, edge] : edges)
+        if (drawn)
+            painter.PaintSegment(KDChartEdge(edge));
+}
+
+void TKClass_DrawKDChart::DrawXYTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                         const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                         const TWO_System& PageWorld)
+{
+    const TKClass_KDChart* chart = KDChart();
+    if (TKClass_KDChartXY* xy = chart ? chart->XYChart() : nullptr)
+        DrawXYAchsen(DC, ExportGroup, xy->YAxis(), xy->XAxis(), DrawOptions, ChartWorld, PageWorld);
+}
+
+void TKClass_DrawKDChart::DrawGrainTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                            const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                            const TWO_System& PageWorld)
+{
+    const TKClass_KDChart* chart = KDChart();
+    if (TKClass_KDChartGrain* grain = chart ? chart->GrainChart() : nullptr)
+        DrawXYAchsen(DC, ExportGroup, grain->YAxis(), grain->XAxis(), DrawOptions, ChartWorld, PageWorld);
+}
+
+void TKClass_DrawKDChart::DrawTimeLineTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                               const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                               const TWO_System& PageWorld)
+{
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDTimeLineChart* timeLine = chart ? chart->TimeLineChart() : nullptr;
+    if (!timeLine)
+        return;
+    const TKClass_KDTimeLineYAxis* left = timeLine->LeftYAxis();
+    const TKClass_KDTimeLineYAxis* right = timeLine->RightYAxis();
+    const TTimeLineAxesOptions options =
+        TimeLineAxesOptions(left && left->DrawTicks(), right && right->DrawTicks());
+    if (options.Left && left->AxisParams())
+        DrawValueAxis(DC, ExportGroup, 0, nullptr, DrawOptions, left->Title(), *options.Left, *left->AxisParams(),
+                      ChartWorld, PageWorld);
+    if (options.Right && right->AxisParams())
+        DrawValueAxis(DC, ExportGroup, 0, nullptr, DrawOptions, right->Title(), *options.Right, *right->AxisParams(),
+                      ChartWorld, PageWorld);
+    DrawTimeLineAxis(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    const TKClass_KDTimeLineAxis* timeAxis = timeLine->TimeAxis();
+    if (timeAxis && timeAxis->DrawUpperAxis())
+        Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld).PaintSegment(KDChartEdge(kdce_Top));
+}
+
+void TKClass_DrawKDChart::DrawTimeLineAxis(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                           const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                           const TWO_System& PageWorld)
+{
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDTimeLineChart* timeLine = chart ? chart->TimeLineChart() : nullptr;
+    TKClass_KDTimeLineAxis* timeAxis = timeLine ? timeLine->TimeAxis() : nullptr;
+    const TKClass_KDTimeLineSeries* series = TimeLineSeries();
+    if (!timeAxis || !series)
+        return;
+    {
+        // The time axis draws with device points of the chart: the chart world (page units)
+        // composed with the page world.
+        const TW2PixGuard keep;
+        const QPoint bottomLeft(PageWorld.ConWX(ChartWorld.ConWX(0)), PageWorld.ConWY(ChartWorld.ConWY(0)));
+        const QPoint topRight(PageWorld.ConWX(ChartWorld.ConWX(1)), PageWorld.ConWY(ChartWorld.ConWY(1)));
+        const TWO_System deviceChart(0, 0, 1, 1, bottomLeft.x(), bottomLeft.y(), topRight.x(), topRight.y(), false,
+                                     FitType::UnFit);
+        std::optional<TKolvexReferenceDC> reference;
+        TKolvexDC& dc = DC ? *DC : reference.emplace().DC();
+        const TKClass_GraphicBasic* basic = Basic();
+        timeAxis->HandleCalcAndDraw(dc, deviceChart, PageWorld, series->MaxTimeStamp, series->MinTimeStamp, nullptr,
+                                    {}, ExportGroup, basic ? basic->Layer() : 0);
+    }
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    painter.PaintText({kdct_Parameters, timeAxis->Title(), {0.5, 0, 0, XAxParamTextAbst}, 6, std::nullopt});
+}
+
+void TKClass_DrawKDChart::DrawTimeLineContour(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                              const TWO_System& ChartWorld, const TWO_System& PageWorld)
+{
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDTimeLineChart* timeLine = chart ? chart->TimeLineChart() : nullptr;
+    if (!timeLine)
+        return;
+    const TKClass_KDTimeLineYAxis* left = timeLine->LeftYAxis();
+    const TKClass_KDTimeLineYAxis* right = timeLine->RightYAxis();
+    TKL_DrawOptions options;
+    InitDrawOptions(0, options);
+    Painter(DC, ExportGroup, options, ChartWorld, PageWorld)
+        .Paint(PlanTimeLineContour(left && left->DrawAxis(), right && right->DrawAxis()));
 }

@@ -85,15 +85,12 @@ struct TKDChartDrawing {
     std::vector<TKDChartText> Texts() const;
 };
 
-// A chart point on the page: the chart world gives its device point (rounded half to even), the
-// page world takes it back to page units, rounded half to even.
-QPoint KDChartPagePoint(const TWO_System& ChartWorld, const TWO_System& PageWorld, double X, double Y);
 
 // The painting stage of the chart drawings: plans with the template's lines (segments) and its
 // label and parameter fonts (texts, drawn only while their DoDraw is set), lines, polygons,
 // symbols and texts of series, all on the layer, to the export group when one is given, else onto
-// the device context. Chart coordinates go through the chart world to the page (KDChartPagePoint);
-// everything is drawn in page units through the page world.
+// the device context. The chart world maps chart coordinates onto the plot area in page units
+// (rounded half to even); everything is drawn in page units through the page world.
 class TKDChartPainter {
 public:
     TKDChartPainter(TK_Kolvex* Parent, quint8 Layer, const TKClass_KDChartTemplate* Template, TKolvexDC* DC,

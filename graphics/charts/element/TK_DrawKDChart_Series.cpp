@@ -1,10 +1,22 @@
 #include "graphics/charts/element/TK_DrawKDChart_Series.h"
 
+#include "graphics/charts/element/TK_DrawKDChart.h"
 #include "graphics/charts/element/TK_DrawKDChart_Axes.h"
+#include "graphics/charts/model/TK_KDChart.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
+#include "graphics/charts/model/TK_KDChartSchoeller.h"
+#include "graphics/charts/model/TK_KDChartSerie.h"
+#include "graphics/charts/regression/TK_KDTimeLineRegression.h"
+#include "graphics/charts/timelines/TK_KDTimeLineAxis.h"
+#include "graphics/charts/timelines/TK_KDTimeLineChart.h"
+#include "graphics/charts/timelines/TK_KDTimeLineSeries.h"
+#include "graphics/charts/TK_KDTimeAxisRange.h"
+#include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/regression/TK_RegressionTextResults.h"
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSerie.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
+#include "graphics/charts/TK_KDChartLineConnection.h"
 #include "graphics/charts/TK_KDChartPointLabel.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/document/KL_CurveTable.h"
@@ -17,6 +29,8 @@
 #include "tables/TK_Table.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace TK_DrawKDChart_Series_impl {
 namespace {
@@ -93,17 +107,16 @@ std::vector<QPointF> KDChartTablePoints(const TKClass_Table& Table, qint32 XColu
     return points;
 }
 
-std::vector<QPointF> KDSchoellerPoints(const TKClass_Table& Pictures, qsizetype Record, qint32 N)
+TKOwned<TKClass_Table> KDSchoellerTable(const TKClass_Table& Pictures, qsizetype Record, qint32 N)
 {
-    std::vector<QPointF> points;
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
     const TKClass_Record* record = Pictures.GetRecord(Record);
     for (qint32 a = 0; a < N; ++a) {
-        const double x = record->GetValueReal(2 * a);
-        const double y = record->GetValueReal(2 * a + 1);
-        if (KDChartPointInPlot(x, y))
-            points.emplace_back(x, y);
+        TKClass_Record* point = table->AppendRecord();
+        point->SetValue(0, record->GetValue(2 * a));
+        point->SetValue(1, record->GetValue(2 * a + 1));
     }
-    return points;
+    return table;
 }
 
 TKDPointLabelPlace KDPointLabelPlace(const QPoint& Point, qint32 SymbolXWide, qint32 SymbolYWide, qint32 TickLength)
@@ -321,6 +334,19 @@ void PaintKDChartLineCurve(TKDChartPainter& P, const TKClass_Table& Curve, const
     PaintKDChartCurve(P, Curve, *outline, false, false, Mirror);
 }
 
+void PaintKDChartConnection(TKDChartPainter& P, const TKClass_KDChartLineConnection& Connection,
+                            const TKClass_Table& Table, qint32 XColumn, qint32 YColumn, bool ClipToPlot)
+{
+    std::vector<QPoint> points;
+    for (const QPointF& point : KDChartTablePoints(Table, XColumn, YColumn, ClipToPlot))
+        points.push_back(P.Page(point.x(), point.y()));
+    if (points.size() < 2 || !Connection.Line())
+        return;
+    TKOwned<TKClass_SignOutLine> outline = TK_Kolvex::CreateRoot<TKClass_SignOutLine>();
+    outline->OutLine()->AssignClass(Connection.Line());
+    P.PaintPolygon(*outline, points, KLDT_OutLine, Connection.PolyCurve());
+}
+
 void PaintKDChartSymbols(TKDChartPainter& P, const TKClass_DataSeqSymbol& Symbol, const TKClass_Table& Table,
                          qint32 XColumn, qint32 YColumn, bool ClipToPlot)
 {
@@ -449,14 +475,15 @@ void PaintKDHorizontalLine(TKDChartPainter& P, const TKClass_Line* Line, double 
         P.PaintLine(Line, P.Page(StartX, Value), P.Page(EndX, Value));
 }
 
-void PaintKDLineSpecials(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie, bool Mirror)
+void PaintKDLineSpecials(TKDChartPainter& P, const TKClass_KDTimeLineSpecials& Lines,
+                         const TSummaryStatisticResults& RangeStatistic, const TSummaryStatisticResults& FullStatistic,
+                         bool Mirror)
 {
-    const TKClass_KDTimeLineSpecials* lines = Serie.CalculatedLines();
-    const std::optional<std::pair<double, double>> span = KDHorizontalLineSpan(Serie.FullStatisticResults);
-    if (!lines || !span)
+    const std::optional<std::pair<double, double>> span = KDHorizontalLineSpan(FullStatistic);
+    if (!span)
         return;
-    for (qsizetype i = 0; i < lines->Count(); ++i) {
-        const TKClass_KDTimeLineSpecial* line = lines->Item(i);
+    for (qsizetype i = 0; i < Lines.Count(); ++i) {
+        const TKClass_KDTimeLineSpecial* line = Lines.Item(i);
         if (!line || !line->ShowLine())
             continue;
         if (line->IsTrendLine()) {
@@ -468,8 +495,7 @@ void PaintKDLineSpecials(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Seri
                 PaintKDRegressionTexts(P, *texts);
             continue;
         }
-        const TSummaryStatisticResults& statistic =
-            line->CalcTimeRange() == tlslo_full ? Serie.FullStatisticResults : Serie.RangeStatisticResults;
+        const TSummaryStatisticResults& statistic = line->CalcTimeRange() == tlslo_full ? FullStatistic : RangeStatistic;
         if (const std::optional<double> value =
                 KDCalculatedLineValue(line->SLineType(), statistic, line->MacroValueOK, line->NMacroValue))
             PaintKDHorizontalLine(P, line->Line(), *value, span->second, span->first);
@@ -516,4 +542,345 @@ void PaintKDRegressionTexts(TKDChartPainter& P, const TKClass_RegressionTextResu
         if (result && KDRegressionTextDrawn(result->RxPos(), result->RyPos(), result->ClipText()))
             P.PaintPointText(result->Font(), P.Page(result->RxPos(), result->RyPos()), result->DisplayText());
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chart element's series routines
+
+namespace TK_DrawKDChart_Series_impl {
+namespace {
+
+// Points outside the plot area are left out in the charts with value axes, labels too except in
+// a Schoeller diagram, which draws none.
+bool clipsPoints(TCTO_DiagrammTyp Type)
+{
+    return Type == kdtXY || Type == kdtTimeLine || Type == kdtGrain || Type == kdtSchoeller;
+}
+
+bool clipsLabels(TCTO_DiagrammTyp Type)
+{
+    return Type == kdtXY || Type == kdtTimeLine || Type == kdtGrain;
+}
+
+// The Piper and Durov diagrams draw three points per sample: columns 0 and 1, 3 and 4, 5 and 6.
+std::vector<std::pair<qint32, qint32>> pointColumns(TCTO_DiagrammTyp Type)
+{
+    if (Type == kdtPiper || Type == kdtDurov)
+        return {{0, 1}, {3, 4}, {5, 6}};
+    return {{0, 1}};
+}
+
+bool takesPartInEveryPass(const TKClass_KDTimeLineSerie& Serie)
+{
+    const TKDTimeLineSerieType type = Serie.SerieType();
+    return type == kdtlsData || type == kdtlsAggregation || type == kdtlsRegression;
+}
+
+} // namespace
+} // namespace TK_DrawKDChart_Series_impl
+
+void TKClass_DrawKDChart::IntDrawChartSeries(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                             const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                             const TWO_System& PageWorld)
+{
+    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartSeries"_s);
+    IntDrawSeriesPoints(DC, group, DrawOptions, ChartWorld, PageWorld);
+    IntDrawSeriesLables(DC, group, DrawOptions, ChartWorld, PageWorld);
+}
+
+void TKClass_DrawKDChart::IntDrawSeriesPoints(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                              const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                              const TWO_System& PageWorld)
+{
+    using namespace TK_DrawKDChart_Series_impl;
+    const TKClass_KDChartSeries* series = ChartSeries();
+    const TCTO_DiagrammTyp type = ChartType();
+    for (qsizetype i = 0; series && i < series->Count(); ++i) {
+        const TKClass_KDChartSerie* serie = series->Item(i);
+        const TKClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        if (!pictures)
+            continue;
+        const TKClass_KDChartLineConnection* connection = serie->KDChartLineConnection();
+        if ((type == kdtXY && connection && connection->DrawConnection()) || type == kdtGrain)
+            IntDrawConnectPoints(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld, connection, 1, 0, *pictures);
+        for (const auto& [x, y] : pointColumns(type))
+            IntDrawPoints(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld, serie->Symbol(), y, x, *pictures);
+        if (type == kdtXY)
+            IntDrawLineSpecials(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld, serie->CalculatedLines(),
+                                serie->RangeStatisticResults, serie->FullStatisticResults);
+    }
+}
+
+void TKClass_DrawKDChart::IntDrawSeriesLables(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                              const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                              const TWO_System& PageWorld)
+{
+    using namespace TK_DrawKDChart_Series_impl;
+    const TKClass_KDChartSeries* series = ChartSeries();
+    const TCTO_DiagrammTyp type = ChartType();
+    for (qsizetype i = 0; series && i < series->Count(); ++i) {
+        const TKClass_KDChartSerie* serie = series->Item(i);
+        const TKClass_KDChartPointLabel* label = serie ? serie->PointLabel() : nullptr;
+        if (!label || !label->DrawLabel() || !serie->Pictures())
+            continue;
+        for (const auto& [x, y] : pointColumns(type))
+            IntDrawPointLabels(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld, label, serie->Symbol(),
+                               KDChartPoints::FieldLabel, y, x, *serie->Pictures());
+    }
+}
+
+void TKClass_DrawKDChart::IntDrawPoints(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                        const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                        const TWO_System& PageWorld, const TKClass_DataSeqSymbol* Symbol,
+                                        qint32 YColumn, qint32 XColumn, const TKClass_Table& Table)
+{
+    using namespace TK_DrawKDChart_Series_impl;
+    if (!Symbol)
+        return;
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDChartSymbols(painter, *Symbol, Table, XColumn, YColumn, clipsPoints(ChartType()));
+}
+
+void TKClass_DrawKDChart::IntDrawConnectPoints(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                               const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                               const TWO_System& PageWorld,
+                                               const TKClass_KDChartLineConnection* Connection, qint32 YColumn,
+                                               qint32 XColumn, const TKClass_Table& Table)
+{
+    using namespace TK_DrawKDChart_Series_impl;
+    if (!Connection)
+        return;
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDChartConnection(painter, *Connection, Table, XColumn, YColumn, clipsPoints(ChartType()));
+}
+
+void TKClass_DrawKDChart::IntDrawPointLabels(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                             const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                             const TWO_System& PageWorld, const TKClass_KDChartPointLabel* PointLabel,
+                                             const TKClass_DataSeqSymbol* Symbol, qint32 TextColumn, qint32 YColumn,
+                                             qint32 XColumn, const TKClass_Table& Table)
+{
+    using namespace TK_DrawKDChart_Series_impl;
+    if (!PointLabel)
+        return;
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDChartPointLabels(painter, *PointLabel, Symbol, Table, TextColumn, XColumn, YColumn,
+                            clipsLabels(ChartType()));
+}
+
+void TKClass_DrawKDChart::IntDrawSymbols(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                         const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                         const TWO_System& PageWorld, const TKClass_DataSeqSymbol* Symbol,
+                                         const TKClass_Table& Table)
+{
+    if (!Symbol)
+        return;
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDChartSymbols(painter, *Symbol, Table, 0, 1, true);
+}
+
+void TKClass_DrawKDChart::IntDrawSchoellerSeries(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                                 const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                                 const TWO_System& PageWorld)
+{
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDChartSchoeller* schoeller = chart ? chart->SchoellerChart() : nullptr;
+    const TKClass_SchoellerChartParams* parameters = schoeller ? schoeller->SchoellerChartParams() : nullptr;
+    const TKClass_KDChartSeries* series = ChartSeries();
+    if (!parameters || !series)
+        return;
+    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartSeries"_s);
+    const qint32 n = qint32(parameters->Count());
+    for (qsizetype i = 0; i < series->Count(); ++i) {
+        const TKClass_KDChartSerie* serie = series->Item(i);
+        const TKClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        for (qsizetype r = 0; pictures && r < pictures->GetRecordCount(); ++r) {
+            const TKOwned<TKClass_Table> points = KDSchoellerTable(*pictures, r, n);
+            IntDrawConnectPoints(DC, group, DrawOptions, ChartWorld, PageWorld, serie->KDChartLineConnection(), 1, 0,
+                                 *points);
+            IntDrawPoints(DC, group, DrawOptions, ChartWorld, PageWorld, serie->Symbol(), 1, 0, *points);
+        }
+    }
+}
+
+void TKClass_DrawKDChart::IntDrawTimeLineSeries(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                                const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                                const TWO_System& PageWorld)
+{
+    using namespace TK_DrawKDChart_Series_impl;
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDTimeLineChart* timeLine = chart ? chart->TimeLineChart() : nullptr;
+    const TKClass_KDTimeLineAxis* timeAxis = timeLine ? timeLine->TimeAxis() : nullptr;
+    const TKClass_KDTimeLineSeries* series = TimeLineSeries();
+    const TKClass_KDTimeAxisRange* range = timeAxis ? timeAxis->AxisRange() : nullptr;
+    if (!series || !range || !range->CanCalulate(series->MinTimeStamp, series->MaxTimeStamp)) {
+        DrawTimeLineContour(DC, ExportGroup, ChartWorld, PageWorld);
+        return;
+    }
+    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartSeries"_s);
+    const bool mirror = timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
+    const auto each = [&](const auto& Pass) {
+        for (qsizetype i = 0; i < series->Count(); ++i)
+            if (const TKClass_KDTimeLineSerie* serie = series->Item(i))
+                Pass(*serie);
+    };
+    // Areas and lines.
+    each([&](const TKClass_KDTimeLineSerie& serie) {
+        const TKClass_KDTimeLineGraphic* graphic = serie.Graphic();
+        if (!takesPartInEveryPass(serie) || !graphic || !serie.Pictures())
+            return;
+        const TKClass_KDTimeLineAggregation* aggregation = serie.Aggregation();
+        const TKClass_KDTimeLineStackGraphic* stack = serie.StackGraphic();
+        if (serie.SerieType() == kdtlsAggregation && aggregation && aggregation->StatisticType() == tsm_Stack &&
+            stack && stack->DrawStack()) {
+            const TKDTimeLineStackGraphicType kind = stack->StackGraphicType();
+            if (kind == kdtsPercentTrend || kind == kdtsStackTrend)
+                IntDrawStackFull(DC, group, DrawOptions, ChartWorld, PageWorld, serie);
+            else
+                IntDrawStack(DC, group, DrawOptions, ChartWorld, PageWorld, serie);
+            return;
+        }
+        if (graphic->DrawCurve() && graphic->CurveSignOutLine())
+            IntDrawCurve(DC, group, DrawOptions, ChartWorld, PageWorld, *serie.Pictures(), *graphic->CurveSignOutLine(),
+                         timeAxis, graphic->DrawStair(), graphic->DrawToEndOfChart(), mirror);
+        if (graphic->DrawBar())
+            IntDrawBalken(DC, group, DrawOptions, ChartWorld, PageWorld, serie);
+    });
+    DrawTimeLineContour(DC, ExportGroup, ChartWorld, PageWorld);
+    // Calculated and fixed lines.
+    TKClass_ValueAxisParams* left = timeLine->LeftYAxis() ? timeLine->LeftYAxis()->AxisParams() : nullptr;
+    TKClass_ValueAxisParams* right = timeLine->RightYAxis() ? timeLine->RightYAxis()->AxisParams() : nullptr;
+    each([&](const TKClass_KDTimeLineSerie& serie) {
+        if (takesPartInEveryPass(serie)) {
+            IntDrawLineSpecials(DC, group, DrawOptions, ChartWorld, PageWorld, serie.CalculatedLines(),
+                                serie.RangeStatisticResults, serie.FullStatisticResults);
+        } else if (serie.SerieType() == kdtlsFixedLine) {
+            TKDChartPainter painter = Painter(DC, group, DrawOptions, ChartWorld, PageWorld);
+            PaintKDFixedLine(painter, serie, left, right);
+        }
+    });
+    // Bands and texts of the regressions.
+    each([&](const TKClass_KDTimeLineSerie& serie) {
+        const TKClass_KDTimeLineRegression* regression = serie.Regression();
+        if (serie.SerieType() != kdtlsRegression || !regression)
+            return;
+        IntDrawLineRegressionConfidence(DC, group, DrawOptions, ChartWorld, PageWorld,
+                                        regression->RegressionVisualResults());
+        IntDrawRegressionTexts(DC, group, DrawOptions, ChartWorld, PageWorld, regression->RegressionTextResults());
+    });
+    // Symbols.
+    each([&](const TKClass_KDTimeLineSerie& serie) {
+        if (takesPartInEveryPass(serie) && serie.Graphic() && serie.Graphic()->DrawSymbols())
+            IntDrawTimeLineSymbols(DC, group, DrawOptions, ChartWorld, PageWorld, serie);
+    });
+    // Point labels.
+    each([&](const TKClass_KDTimeLineSerie& serie) {
+        const TKClass_KDTimeLineGraphic* graphic = serie.Graphic();
+        if (takesPartInEveryPass(serie) && serie.DoDrawLabels() && graphic && serie.Pictures())
+            IntDrawPointLabels(DC, group, DrawOptions, ChartWorld, PageWorld, graphic->PointLabel(), graphic->Symbol(),
+                               KDTimeLinePoints::FieldLabel, KDTimeLinePoints::FieldValue,
+                               KDTimeLinePoints::FieldTime, *serie.Pictures());
+    });
+}
+
+void TKClass_DrawKDChart::IntDrawCurve(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                       const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                       const TWO_System& PageWorld, const TKClass_Table& Curve,
+                                       const TKClass_SignOutLine& SignOutLine, const TKClass_KDTimeLineAxis*,
+                                       bool DrawStair, bool DrawToEndOfChart, bool Mirror)
+{
+    // The curve-table routine takes no extra point for a logarithmic time axis: the time axis
+    // changes nothing here.
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDChartCurve(painter, Curve, SignOutLine, DrawStair, DrawToEndOfChart, Mirror);
+}
+
+void TKClass_DrawKDChart::IntDrawBalken(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                        const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                        const TWO_System& PageWorld, const TKClass_KDTimeLineSerie& Serie)
+{
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDTimeLineBars(painter, Serie);
+}
+
+void TKClass_DrawKDChart::IntDrawStack(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                       const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                       const TWO_System& PageWorld, const TKClass_KDTimeLineSerie& Serie)
+{
+    const TKClass_KDTimeLineSeries* series = TimeLineSeries();
+    if (!series)
+        return;
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDTimeLineStack(painter, Serie, series->AggregationSources(Serie), false);
+}
+
+void TKClass_DrawKDChart::IntDrawStackFull(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                           const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                           const TWO_System& PageWorld, const TKClass_KDTimeLineSerie& Serie)
+{
+    const TKClass_KDTimeLineSeries* series = TimeLineSeries();
+    if (!series)
+        return;
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDTimeLineStack(painter, Serie, series->AggregationSources(Serie), true);
+}
+
+void TKClass_DrawKDChart::IntDrawTimeLineSymbols(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                                 const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                                 const TWO_System& PageWorld, const TKClass_KDTimeLineSerie& Serie)
+{
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDTimeLineSymbols(painter, Serie);
+}
+
+void TKClass_DrawKDChart::IntDrawHorizontalLine(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                                const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                                const TWO_System& PageWorld, const TKClass_Line* Line, double Value,
+                                                double EndX, double StartX)
+{
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDHorizontalLine(painter, Line, Value, EndX, StartX);
+}
+
+void TKClass_DrawKDChart::IntDrawLineSpecials(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                              const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                              const TWO_System& PageWorld,
+                                              const TKClass_KDTimeLineSpecials* CalculatedLines,
+                                              const TSummaryStatisticResults& RangeStatistic,
+                                              const TSummaryStatisticResults& FullStatistic)
+{
+    if (!CalculatedLines)
+        return;
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDTimeLineChart* timeLine = chart && ChartType() == kdtTimeLine ? chart->TimeLineChart() : nullptr;
+    const TKClass_KDTimeLineAxis* timeAxis = timeLine ? timeLine->TimeAxis() : nullptr;
+    const bool mirror = timeAxis && timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDLineSpecials(painter, *CalculatedLines, RangeStatistic, FullStatistic, mirror);
+}
+
+void TKClass_DrawKDChart::IntDrawLineRegressionConfidence(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                                          const TKL_DrawOptions& DrawOptions,
+                                                          const TWO_System& ChartWorld, const TWO_System& PageWorld,
+                                                          const TKClass_RegressionVisualResults* Results)
+{
+    if (!Results)
+        return;
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDTimeLineChart* timeLine = chart ? chart->TimeLineChart() : nullptr;
+    const TKClass_KDTimeLineAxis* timeAxis = timeLine ? timeLine->TimeAxis() : nullptr;
+    const bool mirror = timeAxis && timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDRegressionConfidence(painter, *Results, mirror);
+}
+
+void TKClass_DrawKDChart::IntDrawRegressionTexts(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                                 const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                                 const TWO_System& PageWorld,
+                                                 const TKClass_RegressionTextResults* Results)
+{
+    if (!Results)
+        return;
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    PaintKDRegressionTexts(painter, *Results);
 }

@@ -6,6 +6,7 @@
 // chart coordinates (0 to 1 over the plot area of XY, grain-size, Schoeller and time-line
 // charts) or in page units; the chart element's drawing routines paint what they return.
 
+#include "core/model/TK_ClassDescriptor.h"   // TKOwned
 #include "core/model/TK_Stream.h"   // TKRect
 #include "core/util/SummaryStatistics.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"   // TtlsLine
@@ -27,9 +28,9 @@ bool KDChartPointInPlot(double X, double Y);
 // point, or with ClipToPlot only those in the plot area.
 std::vector<QPointF> KDChartTablePoints(const TKClass_Table& Table, qint32 XColumn, qint32 YColumn, bool ClipToPlot);
 
-// The polyline of one Schoeller record over its N parameters (x in column 2a, y in column 2a + 1):
-// the points in the plot area, joined directly across the points left out.
-std::vector<QPointF> KDSchoellerPoints(const TKClass_Table& Pictures, qsizetype Record, qint32 N);
+// The temporary table of one Schoeller record: one point per parameter a = 0 .. N - 1 (x from
+// column 2a, y from column 2a + 1 of the record) in columns 0 and 1.
+TKOwned<TKClass_Table> KDSchoellerTable(const TKClass_Table& Pictures, qsizetype Record, qint32 N);
 
 // ---- Point labels ----
 
@@ -128,7 +129,9 @@ bool KDRegressionTextDrawn(double X, double Y, bool ClipText);
 
 class TKClass_DataSeqSymbol;
 class TKClass_KDChartPointLabel;
+class TKClass_KDChartLineConnection;
 class TKClass_KDTimeLineSerie;
+class TKClass_KDTimeLineSpecials;
 class TKClass_Line;
 class TKClass_RegressionTextResults;
 class TKClass_RegressionVisualResults;
@@ -144,6 +147,10 @@ void PaintKDChartCurve(TKDChartPainter& P, const TKClass_Table& Curve, const TKC
                        bool DrawStair, bool DrawToEndOfChart, bool Mirror);
 // The same with the line as outline and no fill.
 void PaintKDChartLineCurve(TKDChartPainter& P, const TKClass_Table& Curve, const TKClass_Line& Line, bool Mirror);
+// The polyline of the connection (its curve settings, outlined with its line) through the points
+// of the table (columns XColumn and YColumn) that pass the clip test when ClipToPlot is set.
+void PaintKDChartConnection(TKDChartPainter& P, const TKClass_KDChartLineConnection& Connection,
+                            const TKClass_Table& Table, qint32 XColumn, qint32 YColumn, bool ClipToPlot);
 // The symbol centred on every point of the table (columns XColumn and YColumn) that passes the
 // clip test when ClipToPlot is set.
 void PaintKDChartSymbols(TKDChartPainter& P, const TKClass_DataSeqSymbol& Symbol, const TKClass_Table& Table,
@@ -165,9 +172,11 @@ void PaintKDTimeLineStack(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Ser
 void PaintKDTimeLineSymbols(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie);
 // A horizontal line at Value from StartX to EndX (chart coordinates).
 void PaintKDHorizontalLine(TKDChartPainter& P, const TKClass_Line* Line, double Value, double EndX, double StartX);
-// The calculated lines of a series with its statistics (trend curves mirrored in time with
-// Mirror, with their bands and texts).
-void PaintKDLineSpecials(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie, bool Mirror);
+// The calculated lines of a series with its range and full statistics (trend curves mirrored in
+// time with Mirror, with their bands and texts).
+void PaintKDLineSpecials(TKDChartPainter& P, const TKClass_KDTimeLineSpecials& Lines,
+                         const TSummaryStatisticResults& RangeStatistic, const TSummaryStatisticResults& FullStatistic,
+                         bool Mirror);
 // The fixed line of a fixed-line series, normalised on the left or the right y axis.
 void PaintKDFixedLine(TKDChartPainter& P, const TKClass_KDTimeLineSerie& Serie, TKClass_ValueAxisParams* LeftAxis,
                       TKClass_ValueAxisParams* RightAxis);

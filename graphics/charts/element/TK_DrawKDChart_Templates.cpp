@@ -1,5 +1,10 @@
 #include "graphics/charts/element/TK_DrawKDChart_Templates.h"
 
+#include "graphics/charts/TK_KDChartParameter.h"
+#include "graphics/charts/TK_KDChartTriangle.h"
+#include "graphics/charts/element/TK_DrawKDChart.h"
+#include "graphics/charts/model/TK_KDChart.h"
+
 #include <algorithm>
 
 namespace TK_DrawKDChart_Templates_impl {
@@ -213,4 +218,57 @@ TKDChartDrawing PlanTriangleTemplate(bool Labels, bool Parameters, const TKDTria
         if (!edge.Name.isEmpty())
             drawing.AddText(kdct_Parameters, edge.Name, edge.At, edge.Align);
     return drawing;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chart element's template routines
+
+namespace TK_DrawKDChart_Templates_impl {
+namespace {
+
+QString edgeName(const TKClass_KDChartParameter* Edge)
+{
+    return Edge ? Edge->Title() : QString();
+}
+
+} // namespace
+} // namespace TK_DrawKDChart_Templates_impl
+
+void TKClass_DrawKDChart::DrawTriangleTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                               const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                               const TWO_System& PageWorld)
+{
+    using namespace TK_DrawKDChart_Templates_impl;
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDChartTriangle* triangle = chart ? chart->Triangle() : nullptr;
+    const TKDTriangleEdgeNames names{edgeName(triangle ? triangle->LeftEdge() : nullptr),
+                                     edgeName(triangle ? triangle->UpperEdge() : nullptr),
+                                     edgeName(triangle ? triangle->RightEdge() : nullptr)};
+    painter.Paint(PlanTriangleTemplate(painter.DrawsTexts(kdct_Labels), painter.DrawsTexts(kdct_Parameters), names));
+}
+
+void TKClass_DrawKDChart::DrawPiperTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                            const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                            const TWO_System& PageWorld)
+{
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    painter.Paint(PlanTemplate(PiperTemplate(), painter.DrawsTexts(kdct_Labels), painter.DrawsTexts(kdct_Parameters)));
+}
+
+void TKClass_DrawKDChart::DrawDurovTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                            const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                            const TWO_System& PageWorld)
+{
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    painter.Paint(PlanTemplate(DurovTemplate(), painter.DrawsTexts(kdct_Labels), painter.DrawsTexts(kdct_Parameters)));
+}
+
+void TKClass_DrawKDChart::DrawGeneseTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                             const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                             const TWO_System& PageWorld)
+{
+    TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
+    painter.Paint(
+        PlanTemplate(GeneseTemplate(), painter.DrawsTexts(kdct_Labels), painter.DrawsTexts(kdct_Parameters)));
 }

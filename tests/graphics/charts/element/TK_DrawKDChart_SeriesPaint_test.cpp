@@ -200,14 +200,14 @@ TEST_F(TimeLinePaintTest, CalculatedLinesSpanTheSeriesAndSkipWhatIsNotThere)
     Serie->FullStatisticResults.NRes_Mean = 0.5;
     Serie->FullStatisticResults.NRes_Max = 0.9;
     Serie->FullStatisticResults.NRes_Min = -0.2;
-    PaintKDLineSpecials(*Painter, *Serie, false);
+    PaintKDLineSpecials(*Painter, *lines, Serie->RangeStatisticResults, Serie->FullStatisticResults, false);
     EXPECT_EQ(ExportedItems(*Group), (QStringList{u"open 350,350 1100,350"_s, u"open 350,200 1100,200"_s}));
 
     // A series that lies right of the shown range draws no line.
     Serie->FullStatisticResults.NSerieMinX = 1;
     TKOwned<TKClass_GrfExpGroup> outside = NewExportGroup();
     Painter->SetExportGroup(outside.get());
-    PaintKDLineSpecials(*Painter, *Serie, false);
+    PaintKDLineSpecials(*Painter, *lines, Serie->RangeStatisticResults, Serie->FullStatisticResults, false);
     EXPECT_TRUE(ExportedItems(*outside).isEmpty());
 }
 

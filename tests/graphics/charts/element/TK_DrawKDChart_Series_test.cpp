@@ -45,9 +45,12 @@ TEST(KDChartSeriesPointsTest, SchoellerPolylineJoinsTheNeighboursOfAPointLeftOut
 {
     // Three parameters: the second lies above the axis.
     TKOwned<TKClass_Table> table = Points({{0.1, 0.2, 0.5, 1.3, 0.9, 0.4}, {0.1, 0.6, 0.5, 0.7, 0.9, 0.8}});
-    EXPECT_EQ(KDSchoellerPoints(*table, 0, 3), (std::vector<QPointF>{{0.1, 0.2}, {0.9, 0.4}}));
-    EXPECT_EQ(KDSchoellerPoints(*table, 1, 3).size(), 3u);
-    EXPECT_EQ(KDSchoellerPoints(*table, 1, 2).size(), 2u);
+    const auto points = [&](qsizetype Record, qint32 N) {
+        return KDChartTablePoints(*KDSchoellerTable(*table, Record, N), 0, 1, true);
+    };
+    EXPECT_EQ(points(0, 3), (std::vector<QPointF>{{0.1, 0.2}, {0.9, 0.4}}));
+    EXPECT_EQ(points(1, 3), (std::vector<QPointF>{{0.1, 0.6}, {0.5, 0.7}, {0.9, 0.8}}));
+    EXPECT_EQ(points(1, 2).size(), 2u);
 }
 
 TEST(KDChartSeriesPointsTest, PointLabelStandsBesideTheSymbol)
