@@ -570,6 +570,21 @@ std::vector<std::pair<qint32, qint32>> pointColumns(TCTO_DiagrammTyp Type)
     return {{0, 1}};
 }
 
+// The time axis of a time-line chart, none for other kinds.
+const TKClass_KDTimeLineAxis* timeAxisOf(const TKClass_DrawKDChart& Element)
+{
+    const TKClass_KDChart* chart = Element.KDChart();
+    const TKClass_KDTimeLineChart* timeLine =
+        chart && Element.ChartType() == kdtTimeLine ? chart->TimeLineChart() : nullptr;
+    return timeLine ? timeLine->TimeAxis() : nullptr;
+}
+
+// Curves run mirrored in time on a mirrored time axis.
+bool mirroredInTime(const TKClass_KDTimeLineAxis* TimeAxis)
+{
+    return TimeAxis && TimeAxis->AxisScale() && TimeAxis->AxisScale()->Spiegel();
+}
+
 bool takesPartInEveryPass(const TKClass_KDTimeLineSerie& Serie)
 {
     const TKDTimeLineSerieType type = Serie.SerieType();
@@ -710,7 +725,7 @@ void TKClass_DrawKDChart::IntDrawTimeLineSeries(TKolvexDC* DC, TKClass_GrfExpGro
     using namespace TK_DrawKDChart_Series_impl;
     const TKClass_KDChart* chart = KDChart();
     const TKClass_KDTimeLineChart* timeLine = chart ? chart->TimeLineChart() : nullptr;
-    const TKClass_KDTimeLineAxis* timeAxis = timeLine ? timeLine->TimeAxis() : nullptr;
+    const TKClass_KDTimeLineAxis* timeAxis = timeAxisOf(*this);
     const TKClass_KDTimeLineSeries* series = TimeLineSeries();
     const TKClass_KDTimeAxisRange* range = timeAxis ? timeAxis->AxisRange() : nullptr;
     if (!series || !range || !range->CanCalulate(series->MinTimeStamp, series->MaxTimeStamp)) {
@@ -718,7 +733,7 @@ void TKClass_DrawKDChart::IntDrawTimeLineSeries(TKolvexDC* DC, TKClass_GrfExpGro
         return;
     }
     TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartSeries"_s);
-    const bool mirror = timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
+    const bool mirror = mirroredInTime(timeAxis);
     const auto each = [&](const auto& Pass) {
         for (qsizetype i = 0; i < series->Count(); ++i)
             if (const TKClass_KDTimeLineSerie* serie = series->Item(i))
@@ -849,14 +864,11 @@ void TKClass_DrawKDChart::IntDrawLineSpecials(TKolvexDC* DC, TKClass_GrfExpGroup
                                               const TSummaryStatisticResults& RangeStatistic,
                                               const TSummaryStatisticResults& FullStatistic)
 {
+    using namespace TK_DrawKDChart_Series_impl;
     if (!CalculatedLines)
         return;
-    const TKClass_KDChart* chart = KDChart();
-    const TKClass_KDTimeLineChart* timeLine = chart && ChartType() == kdtTimeLine ? chart->TimeLineChart() : nullptr;
-    const TKClass_KDTimeLineAxis* timeAxis = timeLine ? timeLine->TimeAxis() : nullptr;
-    const bool mirror = timeAxis && timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
     TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
-    PaintKDLineSpecials(painter, *CalculatedLines, RangeStatistic, FullStatistic, mirror);
+    PaintKDLineSpecials(painter, *CalculatedLines, RangeStatistic, FullStatistic, mirroredInTime(timeAxisOf(*this)));
 }
 
 void TKClass_DrawKDChart::IntDrawLineRegressionConfidence(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
@@ -864,14 +876,11 @@ void TKClass_DrawKDChart::IntDrawLineRegressionConfidence(TKolvexDC* DC, TKClass
                                                           const TWO_System& ChartWorld, const TWO_System& PageWorld,
                                                           const TKClass_RegressionVisualResults* Results)
 {
+    using namespace TK_DrawKDChart_Series_impl;
     if (!Results)
         return;
-    const TKClass_KDChart* chart = KDChart();
-    const TKClass_KDTimeLineChart* timeLine = chart ? chart->TimeLineChart() : nullptr;
-    const TKClass_KDTimeLineAxis* timeAxis = timeLine ? timeLine->TimeAxis() : nullptr;
-    const bool mirror = timeAxis && timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
     TKDChartPainter painter = Painter(DC, ExportGroup, DrawOptions, ChartWorld, PageWorld);
-    PaintKDRegressionConfidence(painter, *Results, mirror);
+    PaintKDRegressionConfidence(painter, *Results, mirroredInTime(timeAxisOf(*this)));
 }
 
 void TKClass_DrawKDChart::IntDrawRegressionTexts(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
