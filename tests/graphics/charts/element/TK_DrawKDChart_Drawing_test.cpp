@@ -347,15 +347,19 @@ TEST_F(KDChartDrawingTest, XYPointsOutsideThePlotAreaAreNotDrawnNorLabelled)
     TTestSymbolLibrary::SetSymbol(*serie->Symbol(), 0x0000FF, 20, 20);
     serie->PointLabel()->SetDrawLabel(true);
     serie->KDChartLineConnection()->SetDrawConnection(true);
-    SetPoints(*serie, {{u"0.5"_s, u"0.5"_s, u"P1"_s}, {u"1.2"_s, u"0.5"_s, u"P2"_s}, {u"0.25"_s, u"0.1"_s, u"P3"_s}});
+    SetPoints(*serie, {{u"0.5"_s, u"0.5"_s, u"P1"_s},
+                       {u"1.2"_s, u"0.5"_s, u"P2"_s},
+                       {u"0.25"_s, u"0.1"_s, u"P3"_s},
+                       {u"0.75"_s, u"0.9"_s, u""_s}});
     TKOwned<TKClass_GrfExpGroup> group = Exported();
     const QStringList items = ExportedItems(*group);
     const qsizetype series = items.indexOf(u"group ChartSeries {"_s);
     ASSERT_GE(series, 0);
     const QStringList inSeries = items.mid(series);
-    EXPECT_EQ(inSeries.at(1), u"open 600,350 350,550"_s);   // the connection of the two points inside
+    EXPECT_EQ(inSeries.at(1), u"open 600,350 350,550 850,150"_s);   // the connection of the points inside
     EXPECT_EQ(inSeries.filter(u"hatch"_s), (QStringList{u"hatch #0000ff 590,340 610,340 610,360 590,360"_s,
-                                                        u"hatch #0000ff 340,540 360,540 360,560 340,560"_s}));
+                                                        u"hatch #0000ff 340,540 360,540 360,560 340,560"_s,
+                                                        u"hatch #0000ff 840,140 860,140 860,160 840,160"_s}));
     QStringList labels;
     for (const QString& text : inSeries.filter(u"text"_s))
         labels << text.section(u' ', 1, 1);
