@@ -24,7 +24,6 @@
 #include "graphics/primitives/TK_Axis.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
-#include "tables/KolvexWorldConversion.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 
@@ -269,20 +268,6 @@ bool KDRegressionTextDrawn(double X, double Y, bool ClipText)
 namespace TK_DrawKDChart_Series_impl {
 namespace {
 
-// Chart coordinates to page units, for the curve points of the table layer.
-class TPageConversion final : public IKolvexWorldConversion {
-public:
-    explicit TPageConversion(const TKDChartPainter& Painter)
-        : FPainter(Painter)
-    {
-    }
-    qint32 ConWX(double X) const override { return FPainter.Page(X, 0).x(); }
-    qint32 ConWY(double Y) const override { return FPainter.Page(0, Y).y(); }
-
-private:
-    const TKDChartPainter& FPainter;
-};
-
 bool outlineVisible(const TKClass_SignOutLine& SignOutLine)
 {
     const TKClass_Line* line = SignOutLine.OutLine();
@@ -315,7 +300,8 @@ void PaintKDChartCurve(TKDChartPainter& P, const TKClass_Table& Curve, const TKC
 {
     using namespace TK_DrawKDChart_Series_impl;
     TKOwned<TKClass_Table> device = TK_Kolvex::CreateRoot<TKClass_Table>();
-    Curve.CalculateCurvePoints(TPageConversion(P), device.get(), DrawToEndOfChart, DrawStair);
+    // The chart world gives page units.
+    Curve.CalculateCurvePoints(P.ChartWorld(), device.get(), DrawToEndOfChart, DrawStair);
     if (device->GetRecordCount() < 2)
         return;
     // The table holds the value axis (the page y mirrored about the bottom of the plot area) in

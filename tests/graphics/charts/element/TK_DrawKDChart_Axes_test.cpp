@@ -190,10 +190,12 @@ TEST_F(ValueAxisPlanTest, AuxiliaryTicksFollowEveryMainTick)
     EXPECT_EQ(std::vector<double>(help.end() - 2, help.end()), (std::vector<double>{0.97, 0.99}));
     EXPECT_EQ(Positions(plan, kdcl_HelpDivisions, kBottom), help);
     for (const TKDChartSegment& segment : plan.Segments()) {
-        if (segment.Line == kdcl_HelpOuterLine)
+        if (segment.Line == kdcl_HelpOuterLine) {
             EXPECT_EQ(segment.To.DY, 10);
-        if (segment.Line == kdcl_MainOuterLine)
+        }
+        if (segment.Line == kdcl_MainOuterLine) {
             EXPECT_EQ(segment.To.DY, 20);
+        }
     }
 
     // Without outer ticks only the grid; categories draw no auxiliary ticks at all.
@@ -282,8 +284,9 @@ TEST_F(ValueAxisPlanTest, OptionsDecideLabelsTitleAndTheGridAtZero)
     const TKDChartDrawing withoutLabels = PlanValueAxis(*axis, nullptr, bare, u"Title"_s, layout);
     EXPECT_TRUE(withoutLabels.Texts().empty());
     for (const TKDChartSegment& segment : withoutLabels.Segments())
-        if (segment.Line == kdcl_MainOuterLine)
+        if (segment.Line == kdcl_MainOuterLine) {
             EXPECT_EQ(segment.From, segment.To);
+        }
     EXPECT_EQ(grid(withoutLabels), (std::vector<double>{0.5, 1}));
     // The grid line at 0 only with vapdo_DrawNullMainInnerTick; it runs across the plot area.
     const TKDChartDrawing nullLine = PlanValueAxis(*axis, nullptr, bare | vapdo_DrawNullMainInnerTick, {}, layout);

@@ -214,8 +214,9 @@ TEST_F(KDChartDrawingTest, CategoriesChartDrawsOneTickAndLabelPerCategory)
     const QStringList lines = ExportedItems(*group, u"open"_s);
     EXPECT_TRUE(lines.contains(u"open 350,600 350,620"_s));
     EXPECT_TRUE(lines.contains(u"open 850,600 850,620"_s));
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
         EXPECT_FALSE(line.endsWith(u",610"_s)) << line.toStdString();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -87,8 +87,9 @@ TEST(KDChartTemplatesTest, DivisionsAndContoursPerKind)
         for (auto it = items.begin(); it != items.end(); ++it) {
             if (const auto* s = std::get_if<TKDChartSegment>(&*it)) {
                 EXPECT_LT(it, firstText);
-                if (s->Line != kdcl_Contour)
+                if (s->Line != kdcl_Contour) {
                     EXPECT_LT(it, firstContour);
+                }
             }
         }
     }
