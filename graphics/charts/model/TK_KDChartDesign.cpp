@@ -14,6 +14,7 @@
 #include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_UserPolyLine.h"
 #include "projects/SV_GraphicPics.h"
 #include "tables/TK_Record.h"
@@ -34,6 +35,9 @@ constexpr quint16 kMsgSymbols = 2557;
 constexpr quint16 kMsgSymbol = 1061;
 constexpr quint16 kMsgDiagramDesign = 3456;
 constexpr quint16 kHintDoubleClickEntry = 3256;
+// The columns of the derived data sequence: the depth, as in the point table, and the value.
+constexpr qint32 kOutputDepthField = KDChartPoints::FieldDepth;
+constexpr qint32 kOutputValueField = 4;
 
 void setHelp(TK_Kolvex* object, qint32 id)
 {
@@ -403,14 +407,14 @@ void TKClass_KDChartDesign::CalculateDataSequence(const TKClass_KDChartSerie& Se
             TKClass_Record* record = Output.AppendRecord();
             if (!record)
                 continue;
-            record->SetValue(KDChartPoints::FieldDepth, point->GetValue(KDChartPoints::FieldDepth));
+            record->SetValue(kOutputDepthField, point->GetValue(KDChartPoints::FieldDepth));
             const TKClass_UserPolyLine* area = areaOf(*polyLines, *point);
             double value = 0.0;
             if (area && evaluateAreaFormula(*area, *point, value))
-                record->SetValueReal(KDChartPoints::FieldXValue, area->Decimals(), value);
+                record->SetValueReal(kOutputValueField, area->Decimals(), value);
         }
     }
-    Output.SortByField(KDChartPoints::FieldDepth, u'N');
+    Output.SortByField(kOutputDepthField, u'N');
 }
 
 QString TKClass_KDChartDesign::UserClassName() const

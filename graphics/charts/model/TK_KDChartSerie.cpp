@@ -384,13 +384,9 @@ void TKClass_KDChartSeries::DATA_HandleFrameQueryNames(const QString& OldName, c
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         TKClass_KDChartDataSource* source = Item(i) ? Item(i)->DataSource() : nullptr;
-        if (!source || !KDTimeLineAggregation::IsFrameQuery(source->QueryName()))
-            continue;
-        QString query = source->QueryName();
-        if (KDTimeLineAggregation::RenameFrameQuery(query, OldName, NewName))
+        QString query = source ? source->QueryName() : QString();
+        if (source && KDTimeLineAggregation::HandleFrameQueryName(query, OldName, NewName, List))
             source->SetQueryName(query);
-        if (List)
-            List->Add(source->QueryName());
     }
 }
 

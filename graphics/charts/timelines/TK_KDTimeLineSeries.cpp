@@ -139,6 +139,16 @@ bool RenameFrameQuery(QString& Query, const QString& OldName, const QString& New
     return true;
 }
 
+bool HandleFrameQueryName(QString& Query, const QString& OldName, const QString& NewName, TStringList* List)
+{
+    if (!IsFrameQuery(Query))
+        return false;
+    const bool renamed = RenameFrameQuery(Query, OldName, NewName);
+    if (List)
+        List->Add(Query);
+    return renamed;
+}
+
 } // namespace KDTimeLineAggregation
 
 namespace TK_KDTimeLineSeries_impl {
@@ -347,13 +357,9 @@ void TKClass_KDTimeLineSeries::DATA_HandleFrameQueryNames(const QString& OldName
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         TKClass_KDTimeLineDataSource* source = Item(i) ? Item(i)->DataSource() : nullptr;
-        if (!source || !KDTimeLineAggregation::IsFrameQuery(source->QueryName()))
-            continue;
-        QString query = source->QueryName();
-        if (KDTimeLineAggregation::RenameFrameQuery(query, OldName, NewName))
+        QString query = source ? source->QueryName() : QString();
+        if (source && KDTimeLineAggregation::HandleFrameQueryName(query, OldName, NewName, List))
             source->SetQueryName(query);
-        if (List)
-            List->Add(source->QueryName());
     }
 }
 

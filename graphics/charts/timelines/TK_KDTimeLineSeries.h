@@ -45,6 +45,10 @@ void DefaultTimeStamps(int Year, double& MinTimeStamp, double& MaxTimeStamp);
 bool RenameFrameQuery(QString& Query, const QString& OldName, const QString& NewName);
 // The query names a frame query ("-> " followed by the name).
 bool IsFrameQuery(const QString& Query);
+// The rename of a series' source query when it is a frame query (RenameFrameQuery; true when
+// Query changed), then, with a list, the frame query listed as it now stands. Other queries
+// are neither changed nor listed.
+bool HandleFrameQueryName(QString& Query, const QString& OldName, const QString& NewName, TStringList* List);
 
 } // namespace KDTimeLineAggregation
 
