@@ -1,5 +1,6 @@
 #include "tests/graphics/charts/element/KDChartDrawing_fixture.h"
 
+#include "core/util/FormatSettings.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
@@ -75,6 +76,19 @@ void TTestSymbolLibrary::SetSymbol(TKClass_DataSeqSymbol& Symbol, qint32 Color, 
     Symbol.Symbol()->SignOutLine()->Sign()->Colors()->SetTransparent(true);
     Symbol.SetXWide(XWide);
     Symbol.SetYWide(YWide);
+}
+
+TGermanNumberTexts::TGermanNumberTexts()
+{
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = u',';
+    settings.ThousandSeparator = u'.';
+    InstallFormatSettings(settings);
+}
+
+TGermanNumberTexts::~TGermanNumberTexts()
+{
+    ResetFormatSettings();
 }
 
 QStringList ExportedItems(const TKClass_GrfExpGroup& Group)

@@ -37,6 +37,16 @@ private:
     QTemporaryDir FFolder;
 };
 
+// Numbers in the user's form of a German locale ("," decimals, "." thousands) for the lifetime of
+// the object; the captured settings again afterwards.
+class TGermanNumberTexts {
+public:
+    TGermanNumberTexts();
+    ~TGermanNumberTexts();
+    TGermanNumberTexts(const TGermanNumberTexts&) = delete;
+    TGermanNumberTexts& operator=(const TGermanNumberTexts&) = delete;
+};
+
 // An empty export group.
 TKOwned<TKClass_GrfExpGroup> NewExportGroup();
 

@@ -2,9 +2,9 @@
 // and of the time-line axes, and the time-line frame.
 #include "graphics/charts/element/TK_DrawKDChart_Axes.h"
 
-#include "core/util/FormatSettings.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
+#include "tests/graphics/charts/element/KDChartDrawing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,7 @@ namespace {
 // Labels in the user's form of a German locale: "," decimals, "." thousands.
 class ValueAxisPlanTest : public GraphicsChartsFixture {
 protected:
-    void SetUp() override
-    {
-        GraphicsChartsFixture::SetUp();
-        TFormatSettings settings = FormatSettings();
-        settings.DecimalSeparator = u',';
-        settings.ThousandSeparator = u'.';
-        InstallFormatSettings(settings);
-    }
-    void TearDown() override
-    {
-        ResetFormatSettings();
-        GraphicsChartsFixture::TearDown();
-    }
+    const KDChartDrawing_fixture::TGermanNumberTexts German;
 
     // An axis with a user range; the other settings as the case sets them.
     static TKOwned<TKClass_ValueAxisParams> Axis(double From, double To,

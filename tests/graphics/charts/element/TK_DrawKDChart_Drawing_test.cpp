@@ -2,7 +2,6 @@
 // the series of the chart kinds into DXF export groups, and the fixed templates on images.
 #include "graphics/charts/element/TK_DrawKDChart.h"
 
-#include "core/util/FormatSettings.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/charts/TK_KDChartAxis.h"
 #include "graphics/charts/TK_KDChartLineConnection.h"
@@ -52,10 +51,6 @@ protected:
     void SetUp() override
     {
         GraphicsChartsFixture::SetUp();
-        TFormatSettings settings = FormatSettings();
-        settings.DecimalSeparator = u',';
-        settings.ThousandSeparator = u'.';
-        InstallFormatSettings(settings);
         Document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
         Element = ObjectAs<TKClass_DrawKDChart>(
             Document->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_DrawKDChart>()));
@@ -70,7 +65,6 @@ protected:
     void TearDown() override
     {
         Document.reset();
-        ResetFormatSettings();
         GraphicsChartsFixture::TearDown();
     }
 
@@ -128,6 +122,7 @@ protected:
         return texts;
     }
 
+    const TGermanNumberTexts German;
     TKL_DrawOptions Options;
     TWO_System Page = PageWorld();
     TKOwned<TKClass_Graphic> Document;
