@@ -19,7 +19,10 @@
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MeasurementInvType.h"
+#include "measurements/TK_MeasurementParameterGroup.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "ui/forms/KolvexMainWindowStub.h"
@@ -183,6 +186,18 @@ protected:
     {
         Nodes.push_back(TKOwned<TKOM_Elementar>(Node.release()));
         return static_cast<TNode*>(Nodes.back().get());
+    }
+    // A data type of the list (named after its code) with one number field, PREFIXVAL1, in the
+    // parameter group P01.
+    static TKClass_MeasurementDataType* AddValueType(TKClass_MeasurementDataTypes& list, const QString& code,
+                                                     const QString& prefix)
+    {
+        using namespace Qt::StringLiterals;
+        TKClass_MeasurementDataType* type = list.AddDataType(code, code + u" name"_s, 0);
+        TKClass_FieldDefs* defs =
+            type->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Values"_s, 0)->GetParamDefs();
+        defs->AddField(prefix + u"VAL1"_s, u"N"_s, 8, 2, 1, 0, prefix + u" value"_s)->SetField_Grp(u"P01"_s);
+        return type;
     }
     // The data type of the system measurement description, added on first use.
     TKClass_MeasurementDataType* SystemType(const QString& code)

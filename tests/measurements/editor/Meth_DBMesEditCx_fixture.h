@@ -84,41 +84,38 @@ using namespace Qt::StringLiterals;
 constexpr qint32 kLevel = 9;   // GWS: 8 DEPTH, 9 LEVEL, 10 TEMP
 constexpr qint32 kTemp = 10;
 
-// A node of the object manager: its kind, database, measuring-point type and points.
-class TRecNode : public TKOM_Elementar {
-    TK_DECLARE_CLASS(TRecNode, TKOM_Elementar)
+// A node of the object manager that holds points of the measuring-point type BRG.
+template <class TBase>
+class TBoreholePointsNode : public TBase {
 public:
-    TKOMNodeKind Kind = komnk_Other;
-    TPJO_Database* Database = nullptr;   // not owned (database kind)
     QStringList InvIDs;
-
-    TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
-    TPJO_Database* GetPPJO_Database() const override { return Database; }
-    QString INV_ID() const override { return InvIDs.value(0); }
     void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* Info) override { AddBoreholeInvType(Info); }
     void MESEdit_GetInvIDList(TKClass_MESEditInvType*, TStringList& IDs, TStringList& Names,
                               TK_Kolvex*& Selectors) override
     {
         ListPoints(InvIDs, IDs, Names, Selectors);
     }
-    using TKOM_Elementar::MESEdit_GetInvIDList;
+    using TBase::MESEdit_GetInvIDList;
+};
+
+// A node of the object manager: its kind, database, measuring-point type and points.
+class TRecNode : public TBoreholePointsNode<TKOM_Elementar> {
+    TK_DECLARE_CLASS(TRecNode, TKOM_Elementar)
+public:
+    TKOMNodeKind Kind = komnk_Other;
+    TPJO_Database* Database = nullptr;   // not owned (database kind)
+
+    TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
+    TPJO_Database* GetPPJO_Database() const override { return Database; }
+    QString INV_ID() const override { return InvIDs.value(0); }
 
 protected:
     TRecNode() = default;
 };
 
 // A named pre-selection below a measurement query.
-class TRecSelectionNode : public TKOMDB_MesSelection {
+class TRecSelectionNode : public TBoreholePointsNode<TKOMDB_MesSelection> {
     TK_DECLARE_CLASS(TRecSelectionNode, TKOMDB_MesSelection)
-public:
-    QStringList InvIDs;
-    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* Info) override { AddBoreholeInvType(Info); }
-    void MESEdit_GetInvIDList(TKClass_MESEditInvType*, TStringList& IDs, TStringList& Names,
-                              TK_Kolvex*& Selectors) override
-    {
-        ListPoints(InvIDs, IDs, Names, Selectors);
-    }
-    using TKOMDB_MesSelection::MESEdit_GetInvIDList;
 
 protected:
     TRecSelectionNode() = default;
@@ -243,20 +240,14 @@ protected:
     // with a sample of each sub data type. The sample ids of CPX, SB1 and SB3.
     QStringList AddComplexType(const QString& invid)
     {
-        const auto addType = [](TKClass_MeasurementDataTypes& list, const QString& code, const QString& prefix) {
-            TKClass_MeasurementDataType* type = list.AddDataType(code, code + u" name"_s, 0);
-            TKClass_FieldDefs* defs =
-                type->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Values"_s, 0)->GetParamDefs();
-            defs->AddField(prefix + u"VAL1"_s, u"N"_s, 8, 2, 1, 0, prefix + u" value"_s)->SetField_Grp(u"P01"_s);
-            return type;
-        };
         TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
-        TKClass_MeasurementDataType* root = addType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
+        TKClass_MeasurementDataType* root = AddValueType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
         TKClass_MeasurementDataTypes* subs =
             root->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-1}"_s, u"Layers"_s)->GetMeasurementDataTypes();
-        TKClass_MeasurementDataType* sb1 = addType(*subs, u"SB1"_s, u"S"_s);
-        addType(*sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s)->GetMeasurementDataTypes(),
-                u"SB3"_s, u"U"_s);
+        TKClass_MeasurementDataType* sb1 = AddValueType(*subs, u"SB1"_s, u"S"_s);
+        TKClass_MeasurementDataTypeGroup* parts =
+            sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s);
+        AddValueType(*parts->GetMeasurementDataTypes(), u"SB3"_s, u"U"_s);
         EXPECT_TRUE(Db().MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr));
         const QString r1 = InsertSample(u"CPX"_s, invid, {u"1"_s});
         const QString s1 = InsertSample(u"SB1"_s, invid, {u"2"_s}, r1);

@@ -219,22 +219,16 @@ protected:
     // root sample of the point with a record of each sub data type.
     void AddComplexType(const QString& invid)
     {
-        const auto addType = [](TKClass_MeasurementDataTypes& list, const QString& code, const QString& prefix) {
-            TKClass_MeasurementDataType* type = list.AddDataType(code, code + u" name"_s, 0);
-            TKClass_FieldDefs* defs =
-                type->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Values"_s, 0)->GetParamDefs();
-            defs->AddField(prefix + u"VAL1"_s, u"N"_s, 8, 2, 1, 0, prefix + u" value"_s)->SetField_Grp(u"P01"_s);
-            return type;
-        };
         TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
-        TKClass_MeasurementDataType* root = addType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
+        TKClass_MeasurementDataType* root = AddValueType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
         root->SetOptions(1u << TKClass_MeasurementDataType::OptKolvexGUID);
         TKClass_MeasurementDataTypes* subs =
             root->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-1}"_s, u"Layers"_s)->GetMeasurementDataTypes();
-        TKClass_MeasurementDataType* sb1 = addType(*subs, u"SB1"_s, u"S"_s);
-        addType(*subs, u"SB2"_s, u"T"_s);
-        addType(*sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s)->GetMeasurementDataTypes(),
-                u"SB3"_s, u"U"_s);
+        TKClass_MeasurementDataType* sb1 = AddValueType(*subs, u"SB1"_s, u"S"_s);
+        AddValueType(*subs, u"SB2"_s, u"T"_s);
+        TKClass_MeasurementDataTypeGroup* parts =
+            sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s);
+        AddValueType(*parts->GetMeasurementDataTypes(), u"SB3"_s, u"U"_s);
         ASSERT_TRUE(Db().MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr));
         const auto insert = [&](const QString& code, const QString& parent) {
             TKClass_MeasurementDataType& type = DataType(code);
