@@ -24,6 +24,7 @@
 #include "measurements/TK_ShortCut.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/editor/Meth_DBMesEditCx_impl.h"
 #include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TMES_PreviewPages.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
@@ -109,10 +110,7 @@ QString MainRegistryString(const char* name, const QString& defaultValue)
     return ReadSystemRegistryString(MesEditRegistryKey(), QString(), QString::fromLatin1(name), defaultValue);
 }
 
-bool SameText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using Meth_DBMesEditCx_impl::SameText;
 
 TKOwned<TKClass_MesEdit_DatTypOptions> ReadOptions(const QString& code)
 {

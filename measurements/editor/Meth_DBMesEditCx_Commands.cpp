@@ -24,6 +24,7 @@
 #include "measurements/data/TK_MacroParser.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/editor/Meth_DBMesEditCx_impl.h"
 #include "measurements/editor/TDlgAddRecords.h"
 #include "measurements/editor/TDlgExtMesDataAllRecords.h"
 #include "measurements/editor/TDlgRecord.h"
@@ -92,7 +93,6 @@ constexpr quint16 kMsgExport = 2438;               // "Export"
 constexpr quint16 kMsgOpenExported = 11817;
 constexpr quint16 kMsgNotAvailable = 11795;        // "Function not available"
 constexpr quint16 kMsgQualityCheck = 6162;         // "Quality check"
-constexpr quint16 kMsgRecordOf = 3293;             // "Data record %d of %d"
 constexpr quint16 kMsgAddingData = 11220;          // "Adding measurement data ..."
 
 constexpr qint32 kCommandFieldINVID = 0;
@@ -103,17 +103,7 @@ constexpr qint32 kCommandFieldKOLVEXGUID = 7;
 // The layer tables of a borehole object, which generate descriptions.
 constexpr quint16 kLayerTableType = 2;
 
-bool CommandSameText(const QString& A, const QString& B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
-}
-
-// The step text of a progress window: the caption, "..." and, on the next line, the count.
-QString StepText(quint16 Caption, qsizetype Number, qsizetype Total)
-{
-    return MessageText(Caption) + u"...\n"_s +
-           FormatMessagePattern(MessageText(kMsgRecordOf), {qint64(Number), qint64(Total)});
-}
+using Meth_DBMesEditCx_impl::StepText;
 
 // No repainting of the widget for the lifetime of the scope; one repaint at its end.
 class TUpdatesSuspended {
@@ -715,7 +705,7 @@ void TMES_Editor::GenerateDescription()
     TKClass_Record* record = view ? view->FocusedKolvexRecord() : nullptr;
     TKClass_Table* table = view ? view->KolvexTable() : nullptr;
     TKClass_ObjectTypeDefinitions* definitions = DatabaseDefinitions();
-    if (!type || !record || !table || !definitions || !MethDBMesEditCxCommands_impl::CommandSameText(type->Code(), u"L21"_s))
+    if (!type || !record || !table || !definitions || !Meth_DBMesEditCx_impl::SameText(type->Code(), u"L21"_s))
         return;
     const qint32 field = table->GetFieldDefs()->FindFieldIndex(u"GEOLDESC"_s);
     if (field < 0)

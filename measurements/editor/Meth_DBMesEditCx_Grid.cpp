@@ -27,6 +27,7 @@
 #include "measurements/TK_MesProgram.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/editor/Meth_DBMesEditCx_impl.h"
 #include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TMES_PreviewPages.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
@@ -64,10 +65,7 @@ constexpr quint16 kGridMsgNoParameters = 11045;
 constexpr quint16 kGridMsgConfirmation = 1732;
 constexpr quint16 kGridMsgAddingData = 11220;   // "Adding measurement data ..."
 
-bool GridSameText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using Meth_DBMesEditCx_impl::SameText;
 
 // The hourglass while the grid is built.
 class TBusyCursor {
@@ -345,7 +343,7 @@ void TMES_Editor::SelectProgramByObjectType(const TKClass_MeasurementDataType& D
         tables.set(1);
         project->OBJECT_LoadByID(*object, qint16(location), tables, {});
         for (const TKClass_ObjectTypeVar* variable : std::as_const(programs)) {
-            if (GridSameText(object->GENDATA_GetFieldContent(variable->LongName()), variable->Value())) {
+            if (SameText(object->GENDATA_GetFieldContent(variable->LongName()), variable->Value())) {
                 TKClass_MesEdit_DatTypOptions::WriteString(DataType.Code(), u"MesProg"_s, variable->Descriptor());
                 return;
             }
@@ -382,11 +380,11 @@ void TMES_Editor::SelectStoredProgram(QComboBox& List, const TKClass_Measurement
     const QString stored = ReadSystemRegistryString(MesEditDataTypeKey(DataType.Code()), QString(), u"MesProg"_s,
                                                     QString::fromLatin1(kMesProgAll));
     qint32 tag = 0;
-    if (GridSameText(stored, QString::fromLatin1(kMesProgAll)))
+    if (SameText(stored, QString::fromLatin1(kMesProgAll)))
         tag = 1;
-    else if (GridSameText(stored, QString::fromLatin1(kMesProgUsed)))
+    else if (SameText(stored, QString::fromLatin1(kMesProgUsed)))
         tag = 2;
-    else if (GridSameText(stored, QString::fromLatin1(kMesProgLabOrder)))
+    else if (SameText(stored, QString::fromLatin1(kMesProgLabOrder)))
         tag = 3;
     int index = -1;
     for (int i = 0; i < List.count() && index < 0; ++i) {
@@ -423,16 +421,16 @@ QStringList TMES_Editor::ProgramFieldNames(const TKClass_MeasurementDataType& Da
         }
         return false;
     };
-    if (GridSameText(program, QString::fromLatin1(kMesProgAll))) {
+    if (SameText(program, QString::fromLatin1(kMesProgAll))) {
         for (const TKClass_FieldDef* field : parameters)
             names.append(field->Field_Name());
-    } else if (GridSameText(program, QString::fromLatin1(kMesProgUsed))) {
+    } else if (SameText(program, QString::fromLatin1(kMesProgUsed))) {
         for (qsizetype i = 0; i < parameters.size(); ++i) {
             if (anyRecord(start + qint32(i),
                           [](const TKClass_Record& record, qint32 f) { return !record.GetValueEmpty(f); }))
                 names.append(parameters.at(i)->Field_Name());
         }
-    } else if (GridSameText(program, QString::fromLatin1(kMesProgLabOrder))) {
+    } else if (SameText(program, QString::fromLatin1(kMesProgLabOrder))) {
         for (qsizetype i = 0; i < parameters.size(); ++i) {
             if (anyRecord(start + qint32(i), [](const TKClass_Record& record, qint32 f) {
                     return record.GetValue(f).trimmed() == u"-77"_s;
@@ -477,7 +475,7 @@ void TMES_Editor::RebuildGroupTabs(TMES_EditorPage& Page, const TKClass_Measurem
     for (const TTab& tab : std::as_const(list)) {
         const int index = tabs->addTab(tab.Name);
         tabs->setTabData(index, tab.Code);
-        if (GridSameText(tab.Code, Chosen))
+        if (SameText(tab.Code, Chosen))
             selected = index;
     }
     if (tabs->count() > 0) {

@@ -29,6 +29,7 @@
 #include "measurements/data/TK_MacroParser.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/editor/Meth_DBMesEditCx_impl.h"
 #include "measurements/editor/TKFRM_MesValueExtension.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "measurements/editor/TMES_PreviewPages.h"
@@ -69,7 +70,6 @@ constexpr quint16 kRecMsgDeleteCount = 4746;        // "You are about to delete 
 constexpr quint16 kRecMsgDeleteSure = 4747;
 constexpr quint16 kRecMsgDeleteRecords = 4748;      // "Delete records"
 constexpr quint16 kRecMsgUnderlying = 11782;
-constexpr quint16 kRecMsgRecordOf = 3293;           // "Data record %d of %d"
 constexpr quint16 kRecMsgChangesLost = 11783;
 constexpr quint16 kRecMsgCancelEdits = 2136;        // "Cancel edits"
 constexpr quint16 kRecMsgFinishBasEditor = 11784;
@@ -92,10 +92,8 @@ quint32 Rgb(int Red, int Green, int Blue)
     return KolvexCxWindowsColor(QColor(Red, Green, Blue));
 }
 
-bool RecSameText(const QString& A, const QString& B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
-}
+using Meth_DBMesEditCx_impl::SameText;
+using Meth_DBMesEditCx_impl::StepText;
 
 const TKClass_MesEdit_DatTypOptions* ViewOptions(const TKolvexCxTableView* View)
 {
@@ -113,11 +111,11 @@ bool IsFormulaTarget(const TKClass_CalcFormulas* Formulas, const QString& DataTy
         QString target = formula->Target().trimmed();
         const qsizetype colon = target.indexOf(u':');
         if (colon >= 0) {
-            if (!RecSameText(target.left(colon).trimmed(), DataTypeCode))
+            if (!SameText(target.left(colon).trimmed(), DataTypeCode))
                 continue;
             target = target.mid(colon + 1).trimmed();
         }
-        if (RecSameText(target, FieldName))
+        if (SameText(target, FieldName))
             return true;
     }
     return false;
@@ -231,7 +229,7 @@ void TMES_Editor::FocusSearchedField(const QString& FieldName, bool SelectGroup)
         }
         int tab = -1;
         for (int i = 0; !code.isEmpty() && i < page->StfGroups->count() && tab < 0; ++i) {
-            if (RecSameText(page->StfGroups->tabData(i).toString(), code))
+            if (SameText(page->StfGroups->tabData(i).toString(), code))
                 tab = i;
         }
         if (tab < 0)
@@ -535,8 +533,7 @@ bool TMES_Editor::GGrid_OnDeleteRecords(TKolvexCxTableView* View)
             if (KolvexInteraction().ActionCancelled())
                 return false;
             ++number;
-            KolvexInteraction().SetActionTxtInc(MessageText(kRecMsgDeleteRecords) + u"...\n"_s +
-                                                FormatMessagePattern(MessageText(kRecMsgRecordOf), {number, total}));
+            KolvexInteraction().SetActionTxtInc(StepText(kRecMsgDeleteRecords, number, total));
             WriteMesRecord(dataType, *record, tecmd_delete, {});
             deleted.append({table, record});
             return true;
@@ -941,7 +938,7 @@ void TMES_Editor::RunFormulaActions(TKClass_Record& Record, TKClass_MeasurementD
         if (bar < 0 || action.left(bar).trimmed() != u"1"_s)
             continue;
         const QString code = action.mid(bar + 1).trimmed();
-        if (RecSameText(code, DataType.Code()))
+        if (SameText(code, DataType.Code()))
             continue;
         TKClass_MeasurementDataType* target = FDatabase->DatabaseINV().DATATYPE_COMPLEX_FindDataType(code);
         if (!target)

@@ -2,7 +2,7 @@
 // K78 (stored analyses in GRZRESULT, the soil name in GRZSOIL) of the measuring-point type BRG,
 // opened from a measuring-point node through the main window's method handler.
 
-#include "measurements/editor/Meth_DBMesEditCx.h"
+#include "tests/measurements/editor/Meth_DBMesEditCx_Window_fixture.h"
 
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
@@ -53,6 +53,8 @@ using namespace Qt::StringLiterals;
 namespace Meth_DBMesEditCx_ClassPage_test {
 namespace {
 
+using MesEditorTest::TUiHarness;
+
 // A measuring-point (or object) node of the object manager as the editor sees it.
 class TGrainTestNode : public TKOM_Elementar {
     TK_DECLARE_CLASS(TGrainTestNode, TKOM_Elementar)
@@ -66,10 +68,7 @@ public:
     TPJO_Database* GetPPJO_Database() const override { return Database; }
     QString INV_ID() const override { return InvID; }
     QString UserClassName() const override { return Caption; }
-    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* Info) override
-    {
-        Info->GetNodeInvTypes()->AddInvType(u"BRG"_s, u"Borehole points"_s, mprt_FilReg, QString(), 0);
-    }
+    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* Info) override { MesEditorTest::AddBoreholeInvType(Info); }
     void MESEdit_GetInvIDList(TKClass_MESEditInvType*, TStringList& IDs, TStringList& Names,
                               TK_Kolvex*& Selectors) override
     {
@@ -83,70 +82,25 @@ protected:
     TGrainTestNode() = default;
 };
 
-class TUiHarness : public TKolvexUiTest {
-public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    TKolvexMainWindowStub* Main() { return MainWindow(); }
-    static void Process() { ProcessEvents(); }
-
-private:
-    void TestBody() override {}
-};
-
 const QString kPoint = u"PRJ0010001BRG001"_s;
 
-class ClassPageTest : public MeasurementFixture {
+class ClassPageTest : public MesEditorTest::MesEditorUiFixture {
 protected:
-    void SetUp() override
+    void RegisterStartupSteps(TKStartupSteps& Steps) override
     {
-        ASSERT_TRUE(FRegistry.isValid());
-        FOldXdg = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", FRegistry.path().toLocal8Bit());
-        CreateProgramConfig(FRegistry.path());
-        InstallObjectTypeServices();
-        MeasurementFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        FUi.Start();
-        CreateSystemDictionaryRegistration();
-        FSystem = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
-        FPreviousSystem = InstallKolvexSystemMeasurementDescription(FSystem.get());
-        FUi.Main()->MethodHandler().UnRegisterMethodClasses();
-        FSteps.reset(new TKStartupSteps);
-        RegisterLabStartupSteps(*FSteps);
-        RegisterMeasurementsEditorStartupSteps(*FSteps);
-        FSteps->Start(kstp_Classes);
-        FSteps->Start(kstp_UserInterface);
-        FUi.Main()->MethodHandler().RegisterMethodClasses();
+        RegisterLabStartupSteps(Steps);
+        MesEditorUiFixture::RegisterStartupSteps(Steps);
+    }
+    void EditorStarted() override
+    {
         FClock = SetCurrentDateTimeClock([] { return 45731.5; });   // 15.03.2025 12:00
     }
+    void EditorsClosed() override { FreeGrainConfiguration(); }
     void TearDown() override
     {
-        if (!IsSkipped() && FSteps) {
+        if (!IsSkipped() && FSteps)
             SetCurrentDateTimeClock(FClock);
-            QList<TMES_Editor*> editors;
-            for (QWidget* widget : QApplication::allWidgets()) {
-                if (auto* editor = qobject_cast<TMES_Editor*>(widget))
-                    editors.append(editor);
-            }
-            for (TMES_Editor* editor : std::as_const(editors))
-                editor->Free();
-            TUiHarness::Process();
-            FreeGrainConfiguration();
-            FSteps->Stop();
-            FSteps.reset();
-            Nodes.clear();
-            DatabaseNode.reset();
-            InstallKolvexSystemMeasurementDescription(FPreviousSystem);
-            FSystem.reset();
-            FreeSystemDictionaryRegistration();
-            FUi.Stop();
-        }
-        MeasurementFixture::TearDown();
-        UninstallObjectTypeServices();
-        FreeProgramConfig();
-        qputenv("XDG_CONFIG_HOME", FOldXdg);
+        MesEditorUiFixture::TearDown();
     }
 
     // The database with the fixture's data types and K78 (first page of BRG) holding the fields.
@@ -213,24 +167,10 @@ protected:
     }
     TGrainTestNode* AddNode(TKOMNodeKind Kind = komnk_MesPoint)
     {
-        if (!DatabaseNode) {
-            DatabaseNode = TK_Kolvex::CreateRoot<TGrainTestNode>();
-            DatabaseNode->Kind = komnk_Database;
-            DatabaseNode->Database = &Db();
-        }
-        TKOwned<TGrainTestNode> node = TK_Kolvex::CreateChild<TGrainTestNode>(DatabaseNode.get());
-        node->Kind = Kind;
+        TGrainTestNode* node = AddNodeOf<TGrainTestNode>(Kind);
         node->InvID = kPoint;
         node->Caption = u"B 1"_s;
-        Nodes.push_back(TKOwned<TKOM_Elementar>(node.release()));
-        return static_cast<TGrainTestNode*>(Nodes.back().get());
-    }
-    TMES_Editor* Start(TKOM_Elementar* Node)
-    {
-        TKolvexMethodForm* form =
-            FUi.Main()->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, Node, ewpt_Ignore, QPoint());
-        TUiHarness::Process();
-        return qobject_cast<TMES_Editor*>(form);
+        return node;
     }
     // The user presses "Edit".
     static void EditOn(TMES_Editor& Editor)
@@ -246,20 +186,8 @@ protected:
         ASSERT_TRUE(Editor.EditorPages()->SelectPage(0));
     }
 
-    QTemporaryDir FRegistry;
-    QByteArray FOldXdg;
-    TUiHarness FUi;
-    std::unique_ptr<TKStartupSteps> FSteps;
-    TKOwned<TKClass_MeasurementDescription> FSystem;
-    TKClass_MeasurementDescription* FPreviousSystem = nullptr;
-    TKOwned<TGrainTestNode> DatabaseNode;
-    std::vector<TKOwned<TKOM_Elementar>> Nodes;
     TCurrentDateTimeClock FClock;
 };
-
-#define SQLITE_ONLY()                                                                                        \
-    if (GetParam() != KDOTestBackend::SQLite)                                                                \
-        GTEST_SKIP() << "the window's tests run on SQLite";
 
 TEST_P(ClassPageTest, ThePageShowsTheStoredAnalysisOfTheFirstRecordInAClassPanel)
 {

@@ -151,8 +151,7 @@ protected:
         for (const auto& [id, name] : hits)
             query->GetQueryResult()->GetObjects()->AddMesPointObject(id, name);
         node->Definition->Obj_TKData = std::move(query);
-        Nodes.push_back(TKOwned<TKOM_Elementar>(node.release()));
-        return static_cast<TQueryPointNode*>(Nodes.back().get());
+        return Keep(std::move(node));
     }
     // The records of the point in the database: the values of the fields by record.
     QList<QStringList> StoredValues(const QString& code, const QString& invid, const QList<qint32>& fields)

@@ -5,7 +5,7 @@
 // object manager, editors whose writes can be made to fail or that read the objects of the
 // measuring points from the test's project, and the helpers of the record-editing tests.
 
-#include "measurements/editor/Meth_DBMesEditCx.h"
+#include "tests/measurements/editor/Meth_DBMesEditCx_Window_fixture.h"
 
 #include "config/KolvexConfigServices.h"
 #include "config/KolvexStartupSteps.h"
@@ -84,55 +84,38 @@ using namespace Qt::StringLiterals;
 constexpr qint32 kLevel = 9;   // GWS: 8 DEPTH, 9 LEVEL, 10 TEMP
 constexpr qint32 kTemp = 10;
 
+// A node of the object manager that holds points of the measuring-point type BRG.
+template <class TBase>
+class TBoreholePointsNode : public TBase {
+public:
+    QStringList InvIDs;
+    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* Info) override { AddBoreholeInvType(Info); }
+    void MESEdit_GetInvIDList(TKClass_MESEditInvType*, TStringList& IDs, TStringList& Names,
+                              TK_Kolvex*& Selectors) override
+    {
+        ListPoints(InvIDs, IDs, Names, Selectors);
+    }
+    using TBase::MESEdit_GetInvIDList;
+};
+
 // A node of the object manager: its kind, database, measuring-point type and points.
-class TRecNode : public TKOM_Elementar {
+class TRecNode : public TBoreholePointsNode<TKOM_Elementar> {
     TK_DECLARE_CLASS(TRecNode, TKOM_Elementar)
 public:
     TKOMNodeKind Kind = komnk_Other;
     TPJO_Database* Database = nullptr;   // not owned (database kind)
-    QStringList InvIDs;
 
     TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
     TPJO_Database* GetPPJO_Database() const override { return Database; }
     QString INV_ID() const override { return InvIDs.value(0); }
-    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* Info) override
-    {
-        Info->GetNodeInvTypes()->AddInvType(u"BRG"_s, u"Borehole points"_s, mprt_FilReg, QString(), 0);
-    }
-    void MESEdit_GetInvIDList(TKClass_MESEditInvType*, TStringList& IDs, TStringList& Names,
-                              TK_Kolvex*& Selectors) override
-    {
-        Selectors = nullptr;
-        for (const QString& id : InvIDs) {
-            IDs.Add(id);
-            Names.Add(id + u"\tPoint "_s + id.right(3));
-        }
-    }
-    using TKOM_Elementar::MESEdit_GetInvIDList;
 
 protected:
     TRecNode() = default;
 };
 
 // A named pre-selection below a measurement query.
-class TRecSelectionNode : public TKOMDB_MesSelection {
+class TRecSelectionNode : public TBoreholePointsNode<TKOMDB_MesSelection> {
     TK_DECLARE_CLASS(TRecSelectionNode, TKOMDB_MesSelection)
-public:
-    QStringList InvIDs;
-    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* Info) override
-    {
-        Info->GetNodeInvTypes()->AddInvType(u"BRG"_s, u"Borehole points"_s, mprt_FilReg, QString(), 0);
-    }
-    void MESEdit_GetInvIDList(TKClass_MESEditInvType*, TStringList& IDs, TStringList& Names,
-                              TK_Kolvex*& Selectors) override
-    {
-        Selectors = nullptr;
-        for (const QString& id : InvIDs) {
-            IDs.Add(id);
-            Names.Add(id + u"\tPoint "_s + id.right(3));
-        }
-    }
-    using TKOMDB_MesSelection::MESEdit_GetInvIDList;
 
 protected:
     TRecSelectionNode() = default;
@@ -174,60 +157,16 @@ protected:
     }
 };
 
-class TUiHarness : public TKolvexUiTest {
-public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    TKolvexMainWindowStub* Main() { return MainWindow(); }
-    static void Process() { ProcessEvents(); }
-    QStringList& ExceptionMessages() { return Exceptions; }
-    TKRecordingInteraction& Interaction() { return *FRecording; }
-    void InstallRecording()
-    {
-        FRecording = std::make_unique<TKRecordingInteraction>();
-        FPrevious = InstallKolvexInteraction(FRecording.get());
-    }
-    void RemoveRecording()
-    {
-        if (FRecording)
-            InstallKolvexInteraction(FPrevious);
-        FRecording.reset();
-    }
-
-private:
-    void TestBody() override {}
-    std::unique_ptr<TKRecordingInteraction> FRecording;
-    IKolvexInteraction* FPrevious = nullptr;
-};
-
 inline QString Point(int n)
 {
     return u"PRJ0010001BRG"_s + QString::number(n).rightJustified(3, u'0');
 }
 
-class MesRecordEditingTest : public MeasurementFixture {
+class MesRecordEditingTest : public MesEditorUiFixture {
 protected:
-    void SetUp() override
+    bool RecordsInteraction() const override { return true; }
+    void EditorStarted() override
     {
-        ASSERT_TRUE(FRegistry.isValid());
-        FOldXdg = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", FRegistry.path().toLocal8Bit());
-        CreateProgramConfig(FRegistry.path());
-        InstallObjectTypeServices();
-        MeasurementFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        FUi.Start();
-        FUi.InstallRecording();
-        CreateSystemDictionaryRegistration();
-        FSystem = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
-        FPreviousSystem = InstallKolvexSystemMeasurementDescription(FSystem.get());
-        Handler().UnRegisterMethodClasses();
-        FSteps.reset(new TKStartupSteps);
-        RegisterMeasurementsEditorStartupSteps(*FSteps);
-        FSteps->Start(kstp_Classes);
-        FSteps->Start(kstp_UserInterface);
-        Handler().RegisterMethodClasses();
         Handler().RegisterMethod(kFailingEditor, {MethodClassOf<TFailingEditor>(), CWS_NoModal, MPS_All});
         Handler().RegisterMethod(kObjectEditor, {MethodClassOf<TObjectEditor>(), CWS_NoModal, MPS_All});
         TFailingEditor::FailAt = 0;
@@ -235,43 +174,16 @@ protected:
         TFailingEditor::Log.clear();
         PrepareLoaded();
     }
+    void EditorsClosed() override { TObjectEditor::Project = nullptr; }
     void RegisterClasses() override
     {
         MeasurementFixture::RegisterClasses();
         RegisterProjectsClasses();
         RegisterKolvexObjectClasses();
     }
-    void TearDown() override
-    {
-        if (!IsSkipped() && FSteps) {
-            QList<TMES_Editor*> editors;
-            for (QWidget* widget : QApplication::allWidgets()) {
-                if (auto* editor = qobject_cast<TMES_Editor*>(widget))
-                    editors.append(editor);
-            }
-            for (TMES_Editor* editor : editors)
-                editor->Free();
-            TUiHarness::Process();
-            FSteps->Stop();
-            FSteps.reset();
-            Nodes.clear();
-            DatabaseNode.reset();
-            TObjectEditor::Project = nullptr;
-            InstallKolvexSystemMeasurementDescription(FPreviousSystem);
-            FSystem.reset();
-            FreeSystemDictionaryRegistration();
-            FUi.RemoveRecording();
-            FUi.Stop();
-        }
-        MeasurementFixture::TearDown();
-        UninstallObjectTypeServices();
-        FreeProgramConfig();
-        qputenv("XDG_CONFIG_HOME", FOldXdg);
-    }
     static constexpr TMethodIdent kFailingEditor = TMethodIdent(CWT_MESEditor + 5101);
     static constexpr TMethodIdent kObjectEditor = TMethodIdent(CWT_MESEditor + 5102);
 
-    TKolvexMethodHandler& Handler() { return FUi.Main()->MethodHandler(); }
     TKRecordingInteraction& Interaction() { return FUi.Interaction(); }
 
     QString InsertSample(const QString& code, const QString& invid, const QStringList& values,
@@ -295,30 +207,16 @@ protected:
     }
     TRecNode* AddNode(TKOMNodeKind kind, const QStringList& invids)
     {
-        if (!DatabaseNode) {
-            DatabaseNode = TK_Kolvex::CreateRoot<TRecNode>();
-            DatabaseNode->Kind = komnk_Database;
-            DatabaseNode->Database = &Db();
-        }
-        TKOwned<TRecNode> node = TK_Kolvex::CreateChild<TRecNode>(DatabaseNode.get());
-        node->Kind = kind;
+        TRecNode* node = AddNodeOf<TRecNode>(kind);
         node->InvIDs = invids;
-        Nodes.push_back(TKOwned<TKOM_Elementar>(node.release()));
-        return static_cast<TRecNode*>(Nodes.back().get());
+        return node;
     }
     TRecSelectionNode* AddSelectionNode(const QStringList& invids)
     {
         AddNode(komnk_MesPoint, {});
         TKOwned<TRecSelectionNode> node = TK_Kolvex::CreateChild<TRecSelectionNode>(DatabaseNode.get());
         node->InvIDs = invids;
-        Nodes.push_back(TKOwned<TKOM_Elementar>(node.release()));
-        return static_cast<TRecSelectionNode*>(Nodes.back().get());
-    }
-    TMES_Editor* Start(TKOM_Elementar* node, TMethodIdent ident = CWT_MESEditor)
-    {
-        TKolvexMethodForm* form = FUi.Main()->ShowKolvexMethod(ident, -1, nullptr, {}, node, ewpt_Ignore, QPoint());
-        TUiHarness::Process();
-        return qobject_cast<TMES_Editor*>(form);
+        return Keep(std::move(node));
     }
     static void Click(TMES_Editor& editor, const QString& button)
     {
@@ -326,11 +224,6 @@ protected:
         ASSERT_NE(tool, nullptr) << button.toStdString();
         tool->click();
         TUiHarness::Process();
-    }
-    TKClass_MeasurementDataType* SystemType(const QString& code)
-    {
-        TKClass_MeasurementDataType* type = FSystem->GetDataTypes()->FindDataType(code);
-        return type ? type : FSystem->GetDataTypes()->AddDataType(code, code, 0);
     }
     static void AddRule(TKClass_MeasurementDataType& type, const QString& formula, const QString& message)
     {
@@ -347,20 +240,14 @@ protected:
     // with a sample of each sub data type. The sample ids of CPX, SB1 and SB3.
     QStringList AddComplexType(const QString& invid)
     {
-        const auto addType = [](TKClass_MeasurementDataTypes& list, const QString& code, const QString& prefix) {
-            TKClass_MeasurementDataType* type = list.AddDataType(code, code + u" name"_s, 0);
-            TKClass_FieldDefs* defs =
-                type->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Values"_s, 0)->GetParamDefs();
-            defs->AddField(prefix + u"VAL1"_s, u"N"_s, 8, 2, 1, 0, prefix + u" value"_s)->SetField_Grp(u"P01"_s);
-            return type;
-        };
         TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
-        TKClass_MeasurementDataType* root = addType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
+        TKClass_MeasurementDataType* root = AddValueType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
         TKClass_MeasurementDataTypes* subs =
             root->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-1}"_s, u"Layers"_s)->GetMeasurementDataTypes();
-        TKClass_MeasurementDataType* sb1 = addType(*subs, u"SB1"_s, u"S"_s);
-        addType(*sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s)->GetMeasurementDataTypes(),
-                u"SB3"_s, u"U"_s);
+        TKClass_MeasurementDataType* sb1 = AddValueType(*subs, u"SB1"_s, u"S"_s);
+        TKClass_MeasurementDataTypeGroup* parts =
+            sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s);
+        AddValueType(*parts->GetMeasurementDataTypes(), u"SB3"_s, u"U"_s);
         EXPECT_TRUE(Db().MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr));
         const QString r1 = InsertSample(u"CPX"_s, invid, {u"1"_s});
         const QString s1 = InsertSample(u"SB1"_s, invid, {u"2"_s}, r1);
@@ -421,19 +308,6 @@ protected:
         return Scalar(u"SELECT SMP_COND FROM %1 WHERE %2 = '%3'"_s.arg(T(u"LOC_SAMPLES"_s), FSampleInvidColumn, point));
     }
     QString FSampleInvidColumn;
-
-    QTemporaryDir FRegistry;
-    QByteArray FOldXdg;
-    TUiHarness FUi;
-    std::unique_ptr<TKStartupSteps> FSteps;
-    TKOwned<TKClass_MeasurementDescription> FSystem;
-    TKClass_MeasurementDescription* FPreviousSystem = nullptr;
-    TKOwned<TRecNode> DatabaseNode;
-    std::vector<TKOwned<TKOM_Elementar>> Nodes;
 };
-
-#define SQLITE_ONLY()                                                                                        \
-    if (GetParam() != KDOTestBackend::SQLite)                                                                \
-        GTEST_SKIP() << "the window's tests run on SQLite";
 
 }   // namespace MesEditorTest

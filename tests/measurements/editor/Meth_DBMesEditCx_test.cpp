@@ -2,7 +2,7 @@
 // BRG (data types GWS and LAB) and SDP (LAB), started from node doubles of the object manager
 // through the main window's method handler.
 
-#include "measurements/editor/Meth_DBMesEditCx.h"
+#include "tests/measurements/editor/Meth_DBMesEditCx_Window_fixture.h"
 
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
@@ -82,6 +82,8 @@ using namespace Qt::StringLiterals;
 namespace Meth_DBMesEditCx_test {
 namespace {
 
+using ::MesEditorTest::TUiHarness;
+
 // A node of the object manager as the editor sees it: its kind, database, measuring-point types
 // and measuring points.
 class TMesTestNode : public TKOM_Elementar {
@@ -106,11 +108,7 @@ public:
                               TK_Kolvex*& Selectors) override
     {
         ++ListCalls;
-        Selectors = nullptr;
-        for (const QString& id : InvIDs) {
-            IDs.Add(id);
-            Names.Add(id + u"\tPoint "_s + id.right(3));
-        }
+        ::MesEditorTest::ListPoints(InvIDs, IDs, Names, Selectors);
     }
     using TKOM_Elementar::MESEdit_GetInvIDList;
 
@@ -151,54 +149,21 @@ protected:
     }
 };
 
-// The user-interface set-up inside the database test.
-class TUiHarness : public TKolvexUiTest {
-public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    TKolvexMainWindowStub* Main() { return MainWindow(); }
-    static void Process() { ProcessEvents(); }
-    QStringList& ExceptionMessages() { return Exceptions; }
-    const QList<qint32>& HelpTopics() const { return Help.Topics; }
-
-private:
-    void TestBody() override {}
-};
-
 QString Point(int n, int object = 1)
 {
     return u"PRJ001"_s + QString::number(object).rightJustified(4, u'0') + u"BRG"_s +
            QString::number(n).rightJustified(3, u'0');
 }
 
-class MesEditorTest : public MeasurementFixture {
+class MesEditorTest : public ::MesEditorTest::MesEditorUiFixture {
 protected:
-    void SetUp() override
+    void EditorStarted() override
     {
-        ASSERT_TRUE(FRegistry.isValid());
-        FOldXdg = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", FRegistry.path().toLocal8Bit());
-        // The program configuration first: the database fixture's own configuration of the
-        // connection layer then stands over it.
-        CreateProgramConfig(FRegistry.path());
-        InstallObjectTypeServices();
-        MeasurementFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        FUi.Start();
-        CreateSystemDictionaryRegistration();
-        FSystem = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
-        FPreviousSystem = InstallKolvexSystemMeasurementDescription(FSystem.get());
-        Handler().UnRegisterMethodClasses();
-        FSteps.reset(new TKStartupSteps);
-        RegisterMeasurementsEditorStartupSteps(*FSteps);
-        FSteps->Start(kstp_Classes);
-        FSteps->Start(kstp_UserInterface);
-        Handler().RegisterMethodClasses();
         Handler().RegisterMethod(TMethodIdent(CWT_MESEditor + 5000),
                                  {MethodClassOf<TStartTextEditor>(), CWS_NoModal, MPS_All});
         Handler().RegisterMethod(kNamingEditor, {MethodClassOf<TNamingEditor>(), CWS_NoModal, MPS_All});
     }
+    void EditorsClosed() override { FProjectObject.reset(); }
     void RegisterClasses() override
     {
         MeasurementFixture::RegisterClasses();
@@ -247,46 +212,23 @@ protected:
     void TearDown() override
     {
         TNamingEditor::Project = nullptr;
-        if (!IsSkipped() && FSteps) {
-            for (TMES_Editor* editor : Editors())
-                editor->Free();
-            TUiHarness::Process();
-            FSteps->Stop();
-            FSteps.reset();
-            Nodes.clear();
-            DatabaseNode.reset();
-            FProjectObject.reset();
-            InstallKolvexSystemMeasurementDescription(FPreviousSystem);
-            FSystem.reset();
-            FreeSystemDictionaryRegistration();
-            FUi.Stop();
-        }
-        MeasurementFixture::TearDown();
-        UninstallObjectTypeServices();
-        FreeProgramConfig();
-        qputenv("XDG_CONFIG_HOME", FOldXdg);
+        MesEditorUiFixture::TearDown();
     }
 
     // A complex data type CPX of BRG with the sub data types SB1 (SB3 below it) and SB2, and one
     // root sample of the point with a record of each sub data type.
     void AddComplexType(const QString& invid)
     {
-        const auto addType = [](TKClass_MeasurementDataTypes& list, const QString& code, const QString& prefix) {
-            TKClass_MeasurementDataType* type = list.AddDataType(code, code + u" name"_s, 0);
-            TKClass_FieldDefs* defs =
-                type->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Values"_s, 0)->GetParamDefs();
-            defs->AddField(prefix + u"VAL1"_s, u"N"_s, 8, 2, 1, 0, prefix + u" value"_s)->SetField_Grp(u"P01"_s);
-            return type;
-        };
         TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
-        TKClass_MeasurementDataType* root = addType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
+        TKClass_MeasurementDataType* root = AddValueType(*source->GetDataTypes(), u"CPX"_s, u"C"_s);
         root->SetOptions(1u << TKClass_MeasurementDataType::OptKolvexGUID);
         TKClass_MeasurementDataTypes* subs =
             root->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-1}"_s, u"Layers"_s)->GetMeasurementDataTypes();
-        TKClass_MeasurementDataType* sb1 = addType(*subs, u"SB1"_s, u"S"_s);
-        addType(*subs, u"SB2"_s, u"T"_s);
-        addType(*sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s)->GetMeasurementDataTypes(),
-                u"SB3"_s, u"U"_s);
+        TKClass_MeasurementDataType* sb1 = AddValueType(*subs, u"SB1"_s, u"S"_s);
+        AddValueType(*subs, u"SB2"_s, u"T"_s);
+        TKClass_MeasurementDataTypeGroup* parts =
+            sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s);
+        AddValueType(*parts->GetMeasurementDataTypes(), u"SB3"_s, u"U"_s);
         ASSERT_TRUE(Db().MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr));
         const auto insert = [&](const QString& code, const QString& parent) {
             TKClass_MeasurementDataType& type = DataType(code);
@@ -300,17 +242,6 @@ protected:
         insert(u"SB3"_s, insert(u"SB1"_s, r1));
         insert(u"SB2"_s, r1);
         ProgramConfig()->DatTypesOrder.Add(u"BRG=CPX"_s);
-    }
-
-    TKolvexMethodHandler& Handler() { return FUi.Main()->MethodHandler(); }
-    QList<TMES_Editor*> Editors() const
-    {
-        QList<TMES_Editor*> list;
-        for (QWidget* widget : QApplication::allWidgets()) {
-            if (auto* editor = qobject_cast<TMES_Editor*>(widget))
-                list.append(editor);
-        }
-        return list;
     }
 
     // The database with the fixture's measurement description, and a point sample of GWS.
@@ -330,24 +261,10 @@ protected:
                           QList<std::tuple<QString, QString, qint32>> types = {{u"BRG"_s, u"Borehole points"_s,
                                                                                  mprt_FilReg}})
     {
-        if (!DatabaseNode) {
-            DatabaseNode = TK_Kolvex::CreateRoot<TMesTestNode>();
-            DatabaseNode->Kind = komnk_Database;
-            DatabaseNode->Database = &Db();
-        }
-        TKOwned<TMesTestNode> node = TK_Kolvex::CreateChild<TMesTestNode>(DatabaseNode.get());
-        node->Kind = kind;
+        TMesTestNode* node = AddNodeOf<TMesTestNode>(kind);
         node->InvIDs = invids;
         node->Types = std::move(types);
-        Nodes.push_back(TKOwned<TKOM_Elementar>(node.release()));
-        return static_cast<TMesTestNode*>(Nodes.back().get());
-    }
-    // Starts the editor on the node as the object manager does.
-    TMES_Editor* Start(TKOM_Elementar* node, TMethodIdent ident = CWT_MESEditor)
-    {
-        TKolvexMethodForm* form = FUi.Main()->ShowKolvexMethod(ident, -1, nullptr, {}, node, ewpt_Ignore, QPoint());
-        TUiHarness::Process();
-        return qobject_cast<TMES_Editor*>(form);
+        return node;
     }
     static QStringList PageCodes(const TMES_Editor& editor)
     {
@@ -382,26 +299,9 @@ protected:
         ProgramConfig()->ConfigSpecialFunctions()->ReadFromKolvexIni(ini);
         ASSERT_TRUE(ProgramConfig()->ConfigSpecialFunctions()->NetworkMulpa());
     }
-    TKClass_MeasurementDataType* SystemType(const QString& code)
-    {
-        TKClass_MeasurementDataType* type = FSystem->GetDataTypes()->FindDataType(code);
-        return type ? type : FSystem->GetDataTypes()->AddDataType(code, code, 0);
-    }
 
-    QTemporaryDir FRegistry;
-    QByteArray FOldXdg;
-    TUiHarness FUi;
-    std::unique_ptr<TKStartupSteps> FSteps;
-    TKOwned<TKClass_MeasurementDescription> FSystem;
-    TKClass_MeasurementDescription* FPreviousSystem = nullptr;
-    TKOwned<TMesTestNode> DatabaseNode;
     TKOwned<TKClass_DatabaseProject> FProjectObject;
-    std::vector<TKOwned<TKOM_Elementar>> Nodes;
 };
-
-#define SQLITE_ONLY()                                                                                        \
-    if (GetParam() != KDOTestBackend::SQLite)                                                                \
-        GTEST_SKIP() << "the window's tests run on SQLite";
 
 TEST_P(MesEditorTest, StartUpBindsTheWindowUnderBothIdsAndANodeStartsIt)
 {
