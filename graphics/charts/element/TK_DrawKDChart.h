@@ -205,6 +205,10 @@ public:
     // and the last area and points of value 0 break the curve. It takes the areas' curve settings.
     void MakePolyLine(const TKClass_GrainConfCurveAreas& CurveAreas, TKClass_UserPolyLine& PolyLine) const;
 
+    // ---- Legend (TK_DrawKDChart_Legend.cpp) ----
+    // Every design text whose name holds "%LEG:" (any case) followed by "S=series,L=line" takes
+    // line L of the legend macros when S is the series number (from 1).
+    void CalcUserTextsLegends(qint32 SerieNumber, const TKClass_LegendMacros* LegendMacros);
 
 protected:
     TKClass_DrawKDChart();

@@ -74,11 +74,3 @@ void TKClass_DrawKDChart::IntDrawBar(TKolvexDC*, TKClass_GrfExpGroup*, const TKL
 {
 }
 
-// The legend items are rebuilt from the series; until then the chart has none.
-void TKClass_DrawKDChart::FinalLegendCalculation()
-{
-}
-
-void TKClass_DrawKDChart::RefreshDependingElements()
-{
-}
