@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the loader of graphic documents and layouts (TKClass_Graphic): the
 // header check, the routing by version (0.17 class streams, 0.16 class streams with 8-bit texts,
 // older object streams) and the class stream with every class of the graphic document, the
-// legend and the data sequences registered; records of other classes are kept. Success,
+// legend, the data sequences and the chart model registered; records of other classes are kept. Success,
 // EKolvexError and the stream errors are the only allowed outcomes; the text mode of the thread
 // comes back; a loaded document saves and loads again to the same bytes.
 #include "config/ClassIDRegistry.h"
@@ -15,6 +15,7 @@
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "lab/TK_GrainConfiguration.h"
 #include "projects/KolvexObjectStart.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "queries/object/QueriesObjectStart.h"
@@ -88,6 +89,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
     RegisterGraphicsChartsClasses();
+    // The curve areas that every chart series and grain-size chart holds.
+    RegisterGrainConfigurationClasses();
     // The project parameters of object frames and the object an old frame holds.
     RegisterProjectDatabaseClasses();
     RegisterKolvexObjectClasses();

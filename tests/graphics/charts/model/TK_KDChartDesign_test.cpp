@@ -1,5 +1,6 @@
 #include "graphics/charts/model/TK_KDChartDesign.h"
 
+#include "core/util/FormatSettings.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/model/TK_KDChartSerie.h"
@@ -256,6 +257,18 @@ TEST_F(KDChartDesignTest, AreaFormulasTakeTheNumbersOfThePointAndTheAreaColour)
         EXPECT_EQ(output[0].first, u"12.75"_s);
         EXPECT_EQ(output[0].second, QString::fromUtf8(row.Value));
     }
+}
+
+// The values go into the formula with "." and come out with "." under a German locale too.
+TEST_F(KDChartDesignTest, AreaFormulasIgnoreTheLocale)
+{
+    Area({}, u"v = $XVALUE$ + $YVALUE$"_s, kRed)->SetDecimals(2);
+    SetPoints(*Serie, {{u"0"_s, u"0"_s, {}, u"1"_s, u"1,5"_s, u"0.25"_s}});
+    InstallFormatSettings(FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    const auto output = DataSequence();
+    ResetFormatSettings();
+    ASSERT_EQ(output.size(), 1u);
+    EXPECT_EQ(output[0].second, u"1.75"_s);
 }
 
 TEST_F(KDChartDesignTest, TheDataSequenceIsSortedByDepth)

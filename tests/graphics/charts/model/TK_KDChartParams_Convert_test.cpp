@@ -7,6 +7,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/util/FormatSettings.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
@@ -267,6 +268,18 @@ TEST_F(KDChartConvertTest, DataSeriesFormulas)
     EXPECT_EQ(series->Item(6)->Aggregation()->SourceSeries()->GetSeparatedIDs(u','), u"1,2,3,4,5,6"_s);
     EXPECT_EQ(series->Item(7)->Aggregation()->StatisticType(), tsm_Mean);
     EXPECT_EQ(series->Item(7)->Aggregation()->SourceSeries()->Count(), 0);
+}
+
+// The formula's numbers are written with "." whatever the user's decimal separator.
+TEST_F(KDChartConvertTest, FormulaNumbersIgnoreTheLocale)
+{
+    auto* series = Add(Series<TCTO_KDLineSeries>(u"s"_s));
+    series->UnderLimit = 0.5;
+    series->Faktor = 2.5;
+    InstallFormatSettings(FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    const TKOwned<TKClass_KDChartParams> params = Converted();
+    ResetFormatSettings();
+    EXPECT_EQ(SeriesOf(*params)->Item(0)->DataSource()->Formula(), u"$GWS:WERT@B0.50$ / 2.5000"_s);
 }
 
 // The first and the third data series share data type and field with the aggregation; the
