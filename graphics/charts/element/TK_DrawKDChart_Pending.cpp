@@ -59,18 +59,3 @@ void TKClass_DrawKDChart::DrawSchoellerTemplate(TKolvexDC*, TKClass_GrfExpGroup*
 {
 }
 
-void TKClass_DrawKDChart::DrawPieTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                          const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::IntDrawPie(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                     const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::IntDrawBar(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                     const TWO_System&, const TWO_System&)
-{
-}
-

@@ -1,0 +1,124 @@
+// The pie and bar charts of the chart element: the slices or bars of one result record per page,
+// the circle of the pie on top of its slices.
+#include "graphics/charts/element/TK_DrawKDChart_Single.h"
+
+#include "core/legacy/KL3_Signs.h"   // TSymDrawType
+#include "graphics/charts/element/TK_DrawKDChart.h"
+#include "graphics/charts/model/TK_KDSingleCharts.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TSingleChartPie SingleChartPie(qint32 X, qint32 Y, qint32 Width, qint32 Height)
+{
+    return TSingleChartPie{X + Width / 2, Y + Height / 2, std::min(Width, Height) / 2};
+}
+
+qsizetype SingleChartRecordOfPage(qsizetype RecordCount, qint32 Page)
+{
+    if (Page >= 1 && Page <= RecordCount)
+        return Page - 1;
+    return RecordCount == 1 ? 0 : -1;
+}
+
+namespace TK_DrawKDChart_Single_impl {
+namespace {
+
+// The parameters of the single charts and the result record of the page; none when the page
+// draws nothing.
+struct TSinglePage {
+    TKClass_SingleChartParams* Params = nullptr;
+    const TKClass_Record* Record = nullptr;
+};
+
+TSinglePage singlePage(const TKClass_KDSingleCharts* Single, qint32 Page)
+{
+    const TKClass_Table* results = Single ? Single->ResultTable() : nullptr;
+    TKClass_SingleChartParams* params = Single ? Single->SingleChartParams() : nullptr;
+    if (!results || !params)
+        return {};
+    const qsizetype index = SingleChartRecordOfPage(results->GetRecordCount(), Page);
+    const TKClass_Record* record = index >= 0 ? results->GetRecord(index) : nullptr;
+    return record ? TSinglePage{params, record} : TSinglePage{};
+}
+
+} // namespace
+} // namespace TK_DrawKDChart_Single_impl
+
+void TKClass_DrawKDChart::IntDrawPie(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                     const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                     const TWO_System& PageWorld)
+{
+    using namespace TK_DrawKDChart_Single_impl;
+    Q_UNUSED(DrawOptions);
+    Q_UNUSED(ChartWorld);
+    const TKClass_GraphicBasic* basic = Basic();
+    const TKClass_KDChart* chart = KDChart();
+    const TSinglePage page = singlePage(chart ? chart->SingleCharts() : nullptr, GetGraphActPage());
+    if (!basic || !page.Record)
+        return;
+    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartSeries"_s);
+    const TSingleChartPie pie = SingleChartPie(basic->XPos(), basic->YPos(), basic->XWide(), basic->YWide());
+    page.Params->RecalcCoordinatesPie(*page.Record, pie.CenterX, pie.CenterY, pie.Radius);
+    for (qsizetype i = 0; i < page.Params->Count(); ++i) {
+        TKClass_SingleChartParam* param = page.Params->Param(i);
+        if (!param || param->Angle == 0 || !param->SignOutLine())
+            continue;
+        param->SignOutLine()->DrawPie(DC, group, PageWorld, basic->Layer(), pie.CenterX - pie.Radius,
+                                      pie.CenterY - pie.Radius, pie.CenterX + pie.Radius, pie.CenterY + pie.Radius,
+                                      param->xp1, param->yp1, param->xp2, param->yp2, true);
+    }
+}
+
+void TKClass_DrawKDChart::DrawPieTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                          const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                          const TWO_System& PageWorld)
+{
+    Q_UNUSED(DrawOptions);
+    Q_UNUSED(ChartWorld);
+    const TKClass_GraphicBasic* basic = Basic();
+    const TKClass_KDChart* chart = KDChart();
+    const TKClass_KDSingleCharts* single = chart ? chart->SingleCharts() : nullptr;
+    const TKClass_KDChartTemplateSingleCharts* pieTemplate = single ? single->ChartTemplateSingleCharts() : nullptr;
+    const TKClass_Line* contour = pieTemplate ? pieTemplate->Contour() : nullptr;
+    if (!basic || !contour)
+        return;
+    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartTemplate"_s);
+    const TSingleChartPie pie = SingleChartPie(basic->XPos(), basic->YPos(), basic->XWide(), basic->YWide());
+    const double left = pie.CenterX - pie.Radius;
+    const double top = pie.CenterY - pie.Radius;
+    // Start and end at the same point: the whole circle.
+    contour->DrawArcChordPie(DC, group, PageWorld, basic->Layer(), SymArc, left, top, pie.CenterX + pie.Radius,
+                             pie.CenterY + pie.Radius, left, top, left, top);
+}
+
+void TKClass_DrawKDChart::IntDrawBar(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                     const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                     const TWO_System& PageWorld)
+{
+    using namespace TK_DrawKDChart_Single_impl;
+    Q_UNUSED(DrawOptions);
+    Q_UNUSED(ChartWorld);
+    const TKClass_GraphicBasic* basic = Basic();
+    const TKClass_KDChart* chart = KDChart();
+    const TSinglePage page = singlePage(chart ? chart->SingleCharts() : nullptr, GetGraphActPage());
+    if (!basic || !page.Record)
+        return;
+    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartSeries"_s);
+    page.Params->RecalcCoordinatesBar(*page.Record, basic->XPos(), basic->YPos() + basic->YWide(), basic->XWide(),
+                                      basic->YWide());
+    for (qsizetype i = 0; i < page.Params->Count(); ++i) {
+        TKClass_SingleChartParam* param = page.Params->Param(i);
+        if (!param || param->Angle == 0 || !param->SignOutLine())
+            continue;
+        param->SignOutLine()->DrawRectangle(DC, group, PageWorld, basic->Layer(), param->xp1, param->yp1, param->xp2,
+                                            param->yp2, true);
+    }
+}
