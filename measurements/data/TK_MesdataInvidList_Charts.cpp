@@ -182,6 +182,21 @@ QStringList columns(qsizetype Count)
     return values;
 }
 
+// A point of x and y (8 decimals) with its label, in Columns columns, keyed by the sort field
+// when one is given.
+TPendingPoint valuePoint(double X, double Y, const QString& Label, qsizetype Columns, const QString& SortField,
+                         const TKClass_Record& Record, const TKClass_FieldDefs& Defs)
+{
+    TPendingPoint point;
+    point.Values = columns(Columns);
+    point.Values[kColX] = text(X, kValueDecimals);
+    point.Values[kColY] = text(Y, kValueDecimals);
+    point.Values[kColLabel] = Label;
+    if (!SortField.trimmed().isEmpty())
+        sortKey(SortField, Record, Defs, point);
+    return point;
+}
+
 // The records of the object's dynamic table named by the first ">DYM:TABLE.FIELD" reference of
 // the texts, their fields renamed ">DYM:TABLE.FIELD"; none without one.
 TKOwned<TKClass_Table> dynamicRecords(const TKClass_KolvexObject& Object, const QStringList& Texts)
@@ -220,19 +235,16 @@ void objectXYPoints(const TKXYSerieRequest& Request, const TKClass_Table& Record
         const std::optional<double> y = calculate(Request.YFormula, record, defs);
         if (!x || !y)
             continue;
-        TPendingPoint point;
-        point.Values = columns(WithDepth ? kColReadY + 1 : kColY + 1);
-        point.Values[kColX] = text(*x, kValueDecimals);
-        point.Values[kColY] = text(*y, kValueDecimals);
-        if (!Request.TextMacro.isEmpty() && Request.Object && structure)
-            point.Values[kColLabel] = KolvexTranslateRecordData(*Request.Object, Request.TextMacro, record, *structure);
+        const QString label = !Request.TextMacro.isEmpty() && Request.Object && structure
+                                  ? KolvexTranslateRecordData(*Request.Object, Request.TextMacro, record, *structure)
+                                  : QString();
+        TPendingPoint point =
+            valuePoint(*x, *y, label, WithDepth ? kColReadY + 1 : kColLabel + 1, Request.SortField, record, defs);
         if (WithDepth) {
             point.Values[kColDepth] = record.GetValue(kSummaryDepth);
             point.Values[kColReadX] = point.Values[kColX];
             point.Values[kColReadY] = point.Values[kColY];
         }
-        if (!Request.SortField.trimmed().isEmpty())
-            sortKey(Request.SortField, record, defs, point);
         Points.push_back(std::move(point));
     }
 }
@@ -305,15 +317,12 @@ void MESDATA_BuildXYSerie(const TKClass_MesdataInvidList& Data, const TKXYSerieR
             x = double(++position);
         if (!x)
             return;
-        TPendingPoint point;
-        point.Values = columns(Request.RecordsBuildXCategories ? kColCategoryLabel + 1 : kColLabel + 1);
-        point.Values[kColX] = text(*x, kValueDecimals);
-        point.Values[kColY] = text(*y, kValueDecimals);
-        point.Values[kColLabel] = Records.RecordText(Request.TextMacro, Index);
+        TPendingPoint point =
+            valuePoint(*x, *y, Records.RecordText(Request.TextMacro, Index),
+                       Request.RecordsBuildXCategories ? kColCategoryLabel + 1 : kColLabel + 1, Request.SortField,
+                       Record, defs);
         if (Request.RecordsBuildXCategories)
             point.Values[kColCategoryLabel] = Records.RecordText(Request.CategoriesLabel, Index);
-        if (sorted)
-            sortKey(Request.SortField, Record, defs, point);
         points.push_back(std::move(point));
     });
     appendSorted(Target, points, sorted);
@@ -387,14 +396,8 @@ void MESDATA_BuildCircleSerie(const TKClass_MesdataInvidList& Data, const TKCirc
         const std::optional<double> angle = calculate(Request.AngleFormula, Record, defs);
         if (!radius || !angle)
             return;
-        TPendingPoint point;
-        point.Values = columns(kColLabel + 1);
-        point.Values[kColX] = text(*radius, kValueDecimals);
-        point.Values[kColY] = text(*angle, kValueDecimals);
-        point.Values[kColLabel] = Records.RecordText(Request.TextMacro, Index);
-        if (sorted)
-            sortKey(Request.SortField, Record, defs, point);
-        points.push_back(std::move(point));
+        points.push_back(valuePoint(*radius, *angle, Records.RecordText(Request.TextMacro, Index), kColLabel + 1,
+                                    Request.SortField, Record, defs));
     });
     appendSorted(Target, points, sorted);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measurements/TK_MesdataInvidList.h"
 #include "tests/support/MessagesFixture.h"
 
 #include <QtCore/QByteArray>
@@ -45,3 +46,32 @@ protected:
 // group "Drinking water" with the list "Limits" (PH 9.5), a formula, a rule and the shortcut
 // Ctrl+L.
 void FillSampleDescription(TKClass_MeasurementDescription& Description);
+
+// A measurement loader that reads and writes nothing, for the doubles of the builder tests: it
+// loads every data type as empty, copies nothing, and answers the description it is given.
+class TKNullMeasurementDataLoader : public IKolvexMeasurementDataLoader {
+public:
+    explicit TKNullMeasurementDataLoader(TKClass_MeasurementDescription* Description = nullptr)
+        : FDescription(Description)
+    {
+    }
+    // The given description; a loader without one is not asked.
+    TKClass_MeasurementDescription& MeasurementDescription() override { return *FDescription; }
+    bool LoadMeasurementDataType(const QStringList&, TKClass_MeasurementDataType&, TKClass_Table&,
+                                 const IKolvexPreSelection*) override
+    {
+        return true;
+    }
+    bool CopyComplexDataType(TKClass_MeasurementDataType&, TPJO_Database&, TKClass_MeasurementDataType&,
+                             const QString&, const QString&) override
+    {
+        return false;
+    }
+    void InsertComplexDataType(TKClass_MeasurementDataType&, const TKClass_Tables&, TKClass_MeasurementDataType&,
+                               const QString&) override
+    {
+    }
+
+private:
+    TKClass_MeasurementDescription* FDescription;
+};

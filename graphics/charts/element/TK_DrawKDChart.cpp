@@ -32,6 +32,7 @@
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_LegendItems.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
@@ -133,8 +134,8 @@ TKClass_DrawKDChart::~TKClass_DrawKDChart() = default;
 void TKClass_DrawKDChart::InitProperties()
 {
     TKClass_GraphicElementar::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic);
-    InitKolvexClass(ClassOf<TKClass_KDChartParams>(), ObjGraphicProperties);
+    InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic, 1);
+    InitKolvexClass(ClassOf<TKClass_KDChartParams>(), ObjGraphicProperties, 2);
 }
 
 void TKClass_DrawKDChart::InitRuntimeFields()

@@ -36,6 +36,7 @@
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
 #include "graphics/document/TK_GraphicGroup.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/document/TK_GraphicAttributes.h"   // TKClass_LoadedKolvexObject
 #include "measurements/TK_MesdataInvidList.h"
 #include "projects/TK_KolvexObject.h"

@@ -1,4 +1,5 @@
 #include "graphics/charts/TK_DataSeq.h"
+#include "lab/TK_GrainConfiguration.h"
 
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_ColumnElements.h"
@@ -73,6 +74,9 @@ protected:
             RegisterProjectDatabaseClasses();
         if (!ClassRegistered(u"TKClass_KQSingleQueries"_s))
             RegisterQueriesObjectClasses();
+        // The curve areas of the series of an old document's chart element.
+        if (!ClassRegistered(u"TKClass_GrainConfCurveAreas"_s))
+            RegisterGrainConfigurationClasses();
     }
 
     static TKOwned<TKClass_DataSeq> Reloaded(TKClass_DataSeq& params)

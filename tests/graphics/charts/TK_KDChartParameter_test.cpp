@@ -12,6 +12,8 @@
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/primitives/TK_Font.h"
+#include "lab/TK_GrainConfiguration.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
 
@@ -121,6 +123,13 @@ private:
 
 class KDChartParameterTest : public ChartOwnersFixture {
 protected:
+    // The selections and curve areas the series of a chart element hold.
+    void RegisterClasses() override
+    {
+        ChartOwnersFixture::RegisterClasses();
+        RegisterQueriesObjectClasses();
+        RegisterGrainConfigurationClasses();
+    }
     static QStringList Entries(const TStringList& list)
     {
         QStringList entries;
@@ -254,9 +263,11 @@ TEST_F(KDChartParameterTest, KeptChartRecordsLoadIntoTheRealClasses)
         .Byte(6, 1)
         .Byte(7, 0);
     const QByteArray kindsRecord = kinds.Bytes();
-    const QByteArray element = StreamBytes().Object(0, 241, 2).Int32(1, 12).Object(2, 310, 1).Raw(kindsRecord).Bytes();
+    // An element of a class this build does not register: the document keeps the whole element.
+    constexpr quint16 unknownElementClassID = 64241;
+    const QByteArray element =
+        StreamBytes().Object(0, unknownElementClassID, 2).Int32(1, 12).Object(2, 310, 1).Raw(kindsRecord).Bytes();
 
-    // The chart element class is not registered: the document keeps the whole element.
     TKOwned<TKClass_Graphic> document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
     document->GetGraphicObjects()->Insert(FromRecord(element, document.get(), true).release());
     const QByteArray file = Saved(*Loaded(Saved(*document)));

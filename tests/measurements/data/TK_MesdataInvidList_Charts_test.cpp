@@ -12,6 +12,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/measurements/Measurements_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 
 #include <gtest/gtest.h>
@@ -251,23 +252,8 @@ public:
 };
 
 // Records the diagram the list's builder was asked for.
-class TDiagramLoader : public IKolvexMeasurementDataLoader {
+class TDiagramLoader : public TKNullMeasurementDataLoader {
 public:
-    TKClass_MeasurementDescription& MeasurementDescription() override { throw std::logic_error("not used"); }
-    bool LoadMeasurementDataType(const QStringList&, TKClass_MeasurementDataType&, TKClass_Table&,
-                                 const IKolvexPreSelection*) override
-    {
-        return false;
-    }
-    bool CopyComplexDataType(TKClass_MeasurementDataType&, TPJO_Database&, TKClass_MeasurementDataType&,
-                             const QString&, const QString&) override
-    {
-        return false;
-    }
-    void InsertComplexDataType(TKClass_MeasurementDataType&, const TKClass_Tables&, TKClass_MeasurementDataType&,
-                               const QString&) override
-    {
-    }
     void BuildHydroChemSerie(const TKClass_MesdataInvidList& Data, const TKHydroChemSerieRequest& Request,
                              TKClass_Table& Target) override
     {
