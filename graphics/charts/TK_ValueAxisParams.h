@@ -5,6 +5,7 @@
 
 #include "core/model/TK_Kolvex.h"
 
+#include <QtCore/QFlags>
 #include <QtCore/QString>
 
 #include <vector>
@@ -15,16 +16,19 @@ class TKClass_PolyPoints;
 class TKClass_Table;
 class TSummaryStatisticResults;
 
-// The drawing options a chart passes to its axis drawing.
+// The drawing options a chart passes to its axis drawing, as bits of an option word. Without
+// any of the first three the axis is the bottom x axis.
 enum Tvap_DrawOption : quint8 {
-    vapdo_AsLeftYAxis,
-    vapdo_AsRightYAxis,
-    vapdo_AsTopXAxis,
-    vapdo_Outerticks,
-    vapdo_Innerticks,
-    vapdo_WithoutLabels,
-    vapdo_DrawNullMainInnerTick,
+    vapdo_AsLeftYAxis = 1,
+    vapdo_AsRightYAxis = 2,
+    vapdo_AsTopXAxis = 4,
+    vapdo_Outerticks = 8,
+    vapdo_Innerticks = 16,
+    vapdo_WithoutLabels = 32,
+    vapdo_DrawNullMainInnerTick = 64,
 };
+Q_DECLARE_FLAGS(Tvap_DrawOptions, Tvap_DrawOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Tvap_DrawOptions)
 
 // A decimal digit position -37..37: 2 rounds to hundreds, -2 to hundredths.
 using TRoundToRange = qint32;

@@ -3,6 +3,8 @@
 // STORED FORMAT: the measurement-value chart element is stored in graphic documents and layouts.
 // A change needs a round-trip test.
 
+#include "core/util/SummaryStatistics.h"
+#include "graphics/charts/TK_ValueAxisParams.h"   // Tvap_DrawOptions, TCategorieLabels
 #include "graphics/charts/model/TK_KDChart.h"   // TCTO_DiagrammTyp
 #include "graphics/document/KolvexReportElement.h"   // IKolvexChartElement
 #include "graphics/document/TK_GraphicElementar.h"
@@ -26,16 +28,27 @@ class TKClass_UserPolyLine;
 
 class IKolvexMeasurementDataLoader;
 class TKClass_AngleParam;
+class TKClass_DataSeqSymbol;
+class TKClass_KDChartAxis;
 class TKClass_KDChartDataSource;
+class TKClass_KDChartLineConnection;
 class TKClass_KDChartParams;
+class TKClass_KDChartPointLabel;
 class TKClass_KDChartSerie;
 class TKClass_KDChartSeries;
 class TKClass_KDChartTemplate;
+class TKClass_KDTimeLineAxis;
 class TKClass_KDTimeLineSerie;
 class TKClass_KDTimeLineSeries;
+class TKClass_KDTimeLineSpecials;
 class TKClass_LegendItems;
+class TKClass_Line;
 class TKClass_LoadedKolvexObject;
-class TKClass_ValueAxisParams;
+class TKClass_RegressionTextResults;
+class TKClass_RegressionVisualResults;
+class TKClass_SignOutLine;
+class TKClass_Table;
+class TKDChartPainter;
 struct TKChartSerieRequest;
 
 // The "measurement value graphic" (class id 241): one chart of measured values on a page of a
@@ -133,6 +146,74 @@ public:
                                 const TWO_System& ChartWorld, const TWO_System& PageWorld);
     void DrawChartDesignTexts(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                               const TWO_System& ChartWorld, const TWO_System& PageWorld);
+
+    // ---- Value axes, XY axes and the time-line frame (TK_DrawKDChart_Axes.cpp) ----
+    // Ticks, labels (at LabelAngle, 1/10 degree), grid lines and title of one value axis; with
+    // category labels one tick per label.
+    void DrawValueAxis(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, quint16 LabelAngle,
+                       const TCategorieLabels* Categories, const TKL_DrawOptions& DrawOptions, const QString& Title,
+                       Tvap_DrawOptions Options, TKClass_ValueAxisParams& AxisParams, const TWO_System& ChartWorld,
+                       const TWO_System& PageWorld);
+    // The four axes and the frame of an XY or grain-size chart, into a "ChartTemplate" block.
+    void DrawXYAchsen(TKolvexDC* DC, TKClass_GrfExpGroup* ParentGroup, TKClass_KDChartAxis* YAxis,
+                      TKClass_KDChartAxis* XAxis, const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                      const TWO_System& PageWorld);
+    // The time axis's ticks and labels and its title.
+    void DrawTimeLineAxis(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                          const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    // The bottom edge and the edges of the drawn y axes.
+    void DrawTimeLineContour(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TWO_System& ChartWorld,
+                             const TWO_System& PageWorld);
+
+    // ---- Chart and time-line series (TK_DrawKDChart_Series.cpp) ----
+    void IntDrawSeriesPoints(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                             const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void IntDrawSeriesLables(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                             const TWO_System& ChartWorld, const TWO_System& PageWorld);
+    void IntDrawPoints(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                       const TWO_System& ChartWorld, const TWO_System& PageWorld, const TKClass_DataSeqSymbol* Symbol,
+                       qint32 YColumn, qint32 XColumn, const TKClass_Table& Table);
+    void IntDrawConnectPoints(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                              const TWO_System& ChartWorld, const TWO_System& PageWorld,
+                              const TKClass_KDChartLineConnection* Connection, qint32 YColumn, qint32 XColumn,
+                              const TKClass_Table& Table);
+    void IntDrawPointLabels(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                            const TWO_System& ChartWorld, const TWO_System& PageWorld,
+                            const TKClass_KDChartPointLabel* PointLabel, const TKClass_DataSeqSymbol* Symbol,
+                            qint32 TextColumn, qint32 YColumn, qint32 XColumn, const TKClass_Table& Table);
+    // Points in the plot area of the table (columns 0 and 1).
+    void IntDrawSymbols(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                        const TWO_System& ChartWorld, const TWO_System& PageWorld, const TKClass_DataSeqSymbol* Symbol,
+                        const TKClass_Table& Table);
+    // TimeAxis none for trend curves and bands.
+    void IntDrawCurve(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                      const TWO_System& ChartWorld, const TWO_System& PageWorld, const TKClass_Table& Curve,
+                      const TKClass_SignOutLine& SignOutLine, const TKClass_KDTimeLineAxis* TimeAxis, bool DrawStair,
+                      bool DrawToEndOfChart, bool Mirror);
+    void IntDrawBalken(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                       const TWO_System& ChartWorld, const TWO_System& PageWorld, const TKClass_KDTimeLineSerie& Serie);
+    void IntDrawStack(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                      const TWO_System& ChartWorld, const TWO_System& PageWorld, const TKClass_KDTimeLineSerie& Serie);
+    void IntDrawStackFull(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                          const TWO_System& ChartWorld, const TWO_System& PageWorld,
+                          const TKClass_KDTimeLineSerie& Serie);
+    void IntDrawTimeLineSymbols(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                                const TWO_System& ChartWorld, const TWO_System& PageWorld,
+                                const TKClass_KDTimeLineSerie& Serie);
+    void IntDrawHorizontalLine(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                               const TWO_System& ChartWorld, const TWO_System& PageWorld, const TKClass_Line* Line,
+                               double Value, double EndX, double StartX);
+    void IntDrawLineSpecials(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                             const TWO_System& ChartWorld, const TWO_System& PageWorld,
+                             const TKClass_KDTimeLineSpecials* CalculatedLines,
+                             const TSummaryStatisticResults& RangeStatistic,
+                             const TSummaryStatisticResults& FullStatistic);
+    void IntDrawLineRegressionConfidence(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                         const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                         const TWO_System& PageWorld, const TKClass_RegressionVisualResults* Results);
+    void IntDrawRegressionTexts(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                                const TWO_System& ChartWorld, const TWO_System& PageWorld,
+                                const TKClass_RegressionTextResults* Results);
 
     // ---- Element answers ----
     // The element name, else message 1513 "Measurement value graphic".
@@ -253,6 +334,9 @@ protected:
 
 private:
     TKClass_KDChartTemplate* Template() const;
+    // The painter of the drawing routines: the element's layer and template.
+    TKDChartPainter Painter(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                            const TWO_System& ChartWorld, const TWO_System& PageWorld);
     TKClass_KDChartSeries* ChartSeries() const;
     TKClass_KDTimeLineSeries* TimeLineSeries() const;
     // The margins (CalcDraw) of the value axes of XY, grain-size and Schoeller charts and of a

@@ -4,56 +4,6 @@
 // unit that does removes its routine from this file, and the file goes with the last one.
 #include "graphics/charts/element/TK_DrawKDChart.h"
 
-void TKClass_DrawKDChart::DrawXYTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                         const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::DrawGrainTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                            const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::DrawTimeLineTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                               const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::IntDrawChartSeries(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                             const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::IntDrawSchoellerSeries(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                                 const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::IntDrawTimeLineSeries(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                                const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::DrawTriangleTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                               const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::DrawPiperTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                            const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::DrawDurovTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                            const TWO_System&, const TWO_System&)
-{
-}
-
-void TKClass_DrawKDChart::DrawGeneseTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                             const TWO_System&, const TWO_System&)
-{
-}
-
 void TKClass_DrawKDChart::DrawSchoellerTemplate(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
                                                 const TWO_System&, const TWO_System&)
 {

@@ -218,22 +218,22 @@ void TKClass_KDTimeLineSeries::CalculateSummaryStatistic()
         KDTimeLineAggregation::DefaultTimeStamps(now.Year, MinTimeStamp, MaxTimeStamp);
 }
 
-void TKClass_KDTimeLineSeries::CalcAggregation(TKClass_KDTimeLineSerie* AggregatedSerie)
+QList<const TKClass_KDTimeLineSerie*> TKClass_KDTimeLineSeries::AggregationSources(
+    const TKClass_KDTimeLineSerie& AggregatedSerie, bool* NamesItself) const
 {
-    if (!AggregatedSerie)
-        return;
-    AggregatedSerie->ClearPictures();
-    const TKClass_KDTimeLineAggregation* aggregation = AggregatedSerie->Aggregation();
+    QList<const TKClass_KDTimeLineSerie*> sources;
+    if (NamesItself)
+        *NamesItself = false;
+    const TKClass_KDTimeLineAggregation* aggregation = AggregatedSerie.Aggregation();
     const TKClass_IDList* sourceList = aggregation ? aggregation->SourceSeries() : nullptr;
     if (!sourceList)
-        return;
-    const qint32 ownNumber = AggregatedSerie->SerieNumber();
-    QList<const TKClass_Table*> sources;
-    bool namesItself = false;
+        return sources;
+    const qint32 ownNumber = AggregatedSerie.SerieNumber();
     for (qsizetype i = 0; i < sourceList->Count(); ++i) {
         const qint64 number = qint64(sourceList->GetID(i));
         if (number == ownNumber) {
-            namesItself = true;
+            if (NamesItself)
+                *NamesItself = true;
             continue;
         }
         if (number < 1 || number > Count())
@@ -241,8 +241,23 @@ void TKClass_KDTimeLineSeries::CalcAggregation(TKClass_KDTimeLineSerie* Aggregat
         const TKClass_KDTimeLineSerie* source = Item(qsizetype(number - 1));
         if (!source || source->SerieType() == kdtlsFixedLine || source->SerieType() == kdtlsRegression)
             continue;
-        sources.append(source->Pictures());
+        sources.append(source);
     }
+    return sources;
+}
+
+void TKClass_KDTimeLineSeries::CalcAggregation(TKClass_KDTimeLineSerie* AggregatedSerie)
+{
+    if (!AggregatedSerie)
+        return;
+    AggregatedSerie->ClearPictures();
+    const TKClass_KDTimeLineAggregation* aggregation = AggregatedSerie->Aggregation();
+    if (!aggregation || !aggregation->SourceSeries())
+        return;
+    bool namesItself = false;
+    QList<const TKClass_Table*> sources;
+    for (const TKClass_KDTimeLineSerie* source : AggregationSources(*AggregatedSerie, &namesItself))
+        sources.append(source->Pictures());
     KDTimeLineAggregation::TTimeWindow window;
     if (const TKClass_KDTimeLineSerieTimeRange* range = AggregatedSerie->EffectiveTimeRange();
         range && range->UseTimeRange()) {

@@ -76,6 +76,11 @@ public:
     // The aggregated series' points from its source series, in source-list order; sources that
     // name no series, the series itself, a fixed line or a regression are skipped.
     void CalcAggregation(TKClass_KDTimeLineSerie* AggregatedSerie);
+    // The series an aggregation takes its points from, in source-list order: the sources that
+    // name a data or aggregation series other than the aggregated one. NamesItself tells whether
+    // the list names the aggregated series.
+    QList<const TKClass_KDTimeLineSerie*> AggregationSources(const TKClass_KDTimeLineSerie& AggregatedSerie,
+                                                             bool* NamesItself = nullptr) const;
     QString FindFormula(Ttlca_axis AxisType) const;
     void SetFormula(Ttlca_axis AxisType, const QString& Formula);
     void ShowSymbols(bool Show);
