@@ -1,9 +1,13 @@
-// The pie and bar charts of the chart element: the slices or bars of one result record per page,
-// the circle of the pie on top of its slices.
+// The Schoeller template and the pie and bar charts of the chart element: the category axis of
+// the parameters and the value axis with the bottom and left edges; the slices or bars of one
+// result record per page, the circle of the pie on top of its slices.
 #include "graphics/charts/element/TK_DrawKDChart_Single.h"
 
 #include "core/legacy/KL3_Signs.h"   // TSymDrawType
+#include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/charts/element/TK_DrawKDChart.h"
+#include "graphics/charts/element/TK_DrawKDChart_Axes.h"
+#include "graphics/charts/model/TK_KDChartSchoeller.h"
 #include "graphics/charts/model/TK_KDSingleCharts.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/primitives/TK_GrfExport.h"
@@ -51,6 +55,28 @@ TSinglePage singlePage(const TKClass_KDSingleCharts* Single, qint32 Page)
 
 } // namespace
 } // namespace TK_DrawKDChart_Single_impl
+
+void TKClass_DrawKDChart::DrawSchoellerTemplate(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                                const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,
+                                                const TWO_System& PageWorld)
+{
+    TKClass_KDChart* chart = KDChart();
+    TKClass_KDChartSchoeller* schoeller = chart ? chart->SchoellerChart() : nullptr;
+    TKClass_ValueAxisParams* x = schoeller ? schoeller->ValueAxisParamsX() : nullptr;
+    TKClass_ValueAxisParams* y = schoeller ? schoeller->ValueAxisParamsY() : nullptr;
+    if (!x || !y)
+        return;
+    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartTemplate"_s);
+    // The parameters are the categories of the x axis.
+    schoeller->PrepareCategoriesLabels();
+    DrawValueAxis(DC, group, 0, &x->CategorieLabels, DrawOptions, schoeller->XAxisLabel(),
+                  vapdo_Outerticks | vapdo_Innerticks, *x, ChartWorld, PageWorld);
+    DrawValueAxis(DC, group, 0, nullptr, DrawOptions, schoeller->YAxisLabel(),
+                  vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks, *y, ChartWorld, PageWorld);
+    TKDChartPainter painter = Painter(DC, group, DrawOptions, ChartWorld, PageWorld);
+    painter.PaintSegment(KDChartEdge(kdce_Bottom));
+    painter.PaintSegment(KDChartEdge(kdce_Left));
+}
 
 void TKClass_DrawKDChart::IntDrawPie(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
                                      const TKL_DrawOptions& DrawOptions, const TWO_System& ChartWorld,

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace TK_DrawKDChart_Axes_test {
 namespace {
 

@@ -3,6 +3,10 @@
 #include "graphics/charts/element/TK_DrawKDChart_Single.h"
 
 #include "graphics/charts/element/TK_DrawKDChart.h"
+#include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/charts/model/TK_KDChartParams.h"
+#include "graphics/charts/model/TK_KDChartSchoeller.h"
+#include "graphics/charts/model/TK_KDChartTemplate.h"
 #include "graphics/charts/model/TK_KDSingleCharts.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_GraphicPage.h"
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -178,6 +183,65 @@ TEST_F(DrawKDChartSingleTest, BarsSideBySideWithoutTheZeroValues)
     // Nothing for a page without its record: the element's block stays empty.
     Results({{"10", "0", "40"}, {"1", "1", "1"}});
     EXPECT_EQ(Exported(3), QStringList{u"G ChartTemplate 0 0 800 500"_s});
+}
+
+TEST_F(DrawKDChartSingleTest, ASchoellerTemplateWithoutParametersDrawsBothAxesAndTheEdges)
+{
+    // Plot area 220..1180 × 1080..320.
+    MakeChart(kdtSchoeller, 200, 300, 1000, 800);
+    Params()->ChartTemplate()->Contour()->SetStyle(1);
+    Params()->ChartTemplate()->Parameters()->SetDoDraw(true);
+    Chart()->SchoellerChart()->SetXAxisLabel(u"Ionen"_s);
+    Chart()->SchoellerChart()->SetYAxisLabel(u"meq/l"_s);
+    const TKOwned<TKClass_GrfExpGroup> group = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    Element->IntDrawToDevice(nullptr, group.get(), Options, PageWorld);
+    QStringList lines;
+    QStringList titles;
+    for (const QString& line : ExportLines(*group)) {
+        if (line.trimmed().startsWith(u"O L "_s))
+            lines << line.trimmed().mid(4);
+        if (line.trimmed().startsWith(u"T "_s))
+            titles << line.trimmed().section(u' ', 1, 1);
+    }
+    // Both axes are drawn: the titles of both, the categories of none.
+    EXPECT_TRUE(titles.contains(u"Ionen"_s)) << titles.join(u' ').toStdString();
+    EXPECT_TRUE(titles.contains(u"meq/l"_s));
+    EXPECT_TRUE(lines.contains(u"220 1080 1180 1080"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"220 1080 220 320"_s));
+    const auto any = [&](const std::function<bool(const QList<int>&)>& Test) {
+        for (const QString& line : lines) {
+            QList<int> v;
+            for (const QString& value : line.split(u' '))
+                v << value.toInt();
+            if (v.size() == 4 && Test(v))
+                return true;
+        }
+        return false;
+    };
+    // The y axis' outer ticks to the left with its grid; no category ticks below the plot area.
+    EXPECT_TRUE(any([](const QList<int>& v) { return v[0] == 220 && v[2] == 200 && v[1] == v[3]; }));
+    EXPECT_TRUE(any([](const QList<int>& v) { return v[0] == 220 && v[2] == 1180 && v[1] == v[3] && v[1] < 1080; }));
+    EXPECT_FALSE(any([](const QList<int>& v) { return v[1] == 1080 && v[3] > 1080; }));
+
+    // With parameters their titles label the categories, with ticks below the plot area.
+    TKClass_KDChartSchoeller* schoeller = Chart()->SchoellerChart();
+    for (const char* title : {"Ca", "Mg"})
+        schoeller->SchoellerChartParams()->AddParam()->SetTitle(QString::fromUtf8(title));
+    schoeller->SetXAxis();
+    group->Elements()->FreeAll();
+    Element->IntDrawToDevice(nullptr, group.get(), Options, PageWorld);
+    QStringList labels;
+    qsizetype ticks = 0;
+    for (const QString& line : ExportLines(*group)) {
+        const QString entry = line.trimmed();
+        if (entry.startsWith(u"T "_s))
+            labels << entry.section(u' ', 1, 1);
+        const QStringList v = entry.mid(4).split(u' ');
+        if (entry.startsWith(u"O L "_s) && v.size() == 4 && v[1] == u"1080"_s && v[3].toInt() > 1080)
+            ++ticks;
+    }
+    EXPECT_TRUE(labels.contains(u"Ca"_s) && labels.contains(u"Mg"_s)) << labels.join(u' ').toStdString();
+    EXPECT_GE(ticks, 2);
 }
 
 } // namespace
