@@ -11,6 +11,9 @@
 #include "core/model/TK_KolvexTree.h"
 #include "db/project/PJ_TC.h"
 #include "graphics/charts/TK_DiagParam.h"
+#include "graphics/charts/TK_ExtValueAxisRange.h"
+#include "graphics/charts/TK_KDChartLineConnection.h"
+#include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/charts/TK_KDChartAxis.h"
 #include "graphics/charts/TK_KDChartDataSource.h"
 #include "graphics/charts/TK_KDChartParameter.h"
@@ -22,7 +25,9 @@
 #include "graphics/charts/model/TK_KDChartSerie.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSerie.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSettings.h"
+#include "graphics/charts/timelines/TK_KDTimeLineChart.h"
 #include "graphics/charts/timelines/TK_KDTimeLineSpecial.h"
+#include "graphics/charts/timelines/TK_QVC_TimeLine.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_KLLink.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -151,6 +156,12 @@ TEST_F(DrawKDChartParametersTest, ParameterTreesByEditedClass)
         serie->CalculatedLines()->AddClassToCollection(ClassOf<TKClass_KDTimeLineSpecial>()));
     Object()->TABLES_FindStructure(1)->Description()->SetTab_InvestigationType(u"BRG"_s);
     const TKOwned<TKClass_DiagParam> diagParam = TK_Kolvex::CreateRoot<TKClass_DiagParam>();
+    const TKOwned<TKClass_QVC_TimeLineLeftAxisParam> leftSetting = TK_Kolvex::CreateRoot<TKClass_QVC_TimeLineLeftAxisParam>();
+    TKClass_ExtValueAxisRange* extRange = Chart()->TimeLineChart()->LeftYAxis()->AxisParams()->ExtValueAxisRange();
+    extRange->SetRangeDataSerie(1);
+    TKClass_KDChartSerie* chartSerie = AddSerie();
+    const quint32 withValues =
+        lbtvo_AddInvTables | lbtvo_AddHeadTablesForPRBAndFil | lbtvo_AddMesswerte | lbtvo_AddMesswerteHeader;
     const TKOwned<TKClass_KLLink> link = TK_Kolvex::CreateRoot<TKClass_KLLink>();
 
     struct TRow {
@@ -177,6 +188,17 @@ TEST_F(DrawKDChartParametersTest, ParameterTreesByEditedClass)
         {"hydrochemical parameter", kdtPiper, diagParam.get(), 1, [&](TKClass_KolvexTree& T) { Parameters(T, 2); }},
         {"time-line source of the object: its measuring-point type with sample fields", kdtTimeLine,
          serie->DataSource(), 1, [&](TKClass_KolvexTree& T) { Parameters(T, 3, u"BRG"_s); }},
+        {"left-axis setting: the source of the first left series", kdtTimeLine, leftSetting.get(), 1,
+         [&](TKClass_KolvexTree& T) { Parameters(T, 3, u"BRG"_s); }},
+        {"extended range from a data series: its measuring-point tables", kdtTimeLine, extRange, 1,
+         [&](TKClass_KolvexTree& T) { Element->BuildInvTypeParameters(T, 1, lbtvo_AddInvTables | lbtvo_AddHeadTablesForPRBAndFil); }},
+        {"point label of a time-line series: tables and values", kdtTimeLine, serie->Graphic()->PointLabel(), 1,
+         [&](TKClass_KolvexTree& T) { Element->BuildInvTypeParameters(T, 1, withValues); }},
+        {"line connection of an XY series: the structure and dynamic data", kdtXY, chartSerie->KDChartLineConnection(), 2,
+         [&](TKClass_KolvexTree& T) {
+             Parameters(T, 6);
+             Object()->DYNMESDATA_BuildParameters(&T, nullptr, lbtvo_DynForXY, QString());
+         }},
         {"portal link: the location variables", kdtXY, link.get(), 1,
          [&](TKClass_KolvexTree& T) {
              Tables(T, lbtvo_locvars, TKClass_ObjectTypeVar::TypePortalValue, TKClass_ObjectTypeVar::TypeRuntimeValue);
