@@ -2,6 +2,7 @@
 // lines, and the refresh of the elements that depend on the chart.
 #include "graphics/charts/element/TK_DrawKDChart.h"
 
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/charts/TK_KDChartLineConnection.h"
 #include "graphics/charts/TK_LegendMacros.h"
