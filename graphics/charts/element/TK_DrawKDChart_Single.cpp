@@ -35,22 +35,30 @@ qsizetype SingleChartRecordOfPage(qsizetype RecordCount, qint32 Page)
 namespace TK_DrawKDChart_Single_impl {
 namespace {
 
-// The parameters of the single charts and the result record of the page; none when the page
-// draws nothing.
+// What a pie or bar chart draws on the current page: the parameters of the single charts, the
+// result record of the page, the placement and the "ChartSeries" block of the export; no record
+// when the page draws nothing (and then no block either).
 struct TSinglePage {
     TKClass_SingleChartParams* Params = nullptr;
     const TKClass_Record* Record = nullptr;
+    const TKClass_GraphicBasic* Basic = nullptr;
+    TKClass_GrfExpGroup* Group = nullptr;
 };
 
-TSinglePage singlePage(const TKClass_KDSingleCharts* Single, qint32 Page)
+TSinglePage singlePage(TKClass_DrawKDChart& Element, TKClass_GrfExpGroup* ExportGroup)
 {
-    const TKClass_Table* results = Single ? Single->ResultTable() : nullptr;
-    TKClass_SingleChartParams* params = Single ? Single->SingleChartParams() : nullptr;
-    if (!results || !params)
+    const TKClass_KDChart* chart = Element.KDChart();
+    const TKClass_KDSingleCharts* single = chart ? chart->SingleCharts() : nullptr;
+    const TKClass_Table* results = single ? single->ResultTable() : nullptr;
+    TKClass_SingleChartParams* params = single ? single->SingleChartParams() : nullptr;
+    const TKClass_GraphicBasic* basic = Element.Basic();
+    if (!results || !params || !basic)
         return {};
-    const qsizetype index = SingleChartRecordOfPage(results->GetRecordCount(), Page);
+    const qsizetype index = SingleChartRecordOfPage(results->GetRecordCount(), Element.GetGraphActPage());
     const TKClass_Record* record = index >= 0 ? results->GetRecord(index) : nullptr;
-    return record ? TSinglePage{params, record} : TSinglePage{};
+    if (!record)
+        return {};
+    return TSinglePage{params, record, basic, Element.CheckExportBlock(ExportGroup, u"ChartSeries"_s)};
 }
 
 } // namespace
@@ -85,19 +93,17 @@ void TKClass_DrawKDChart::IntDrawPie(TKolvexDC* DC, TKClass_GrfExpGroup* ExportG
     using namespace TK_DrawKDChart_Single_impl;
     Q_UNUSED(DrawOptions);
     Q_UNUSED(ChartWorld);
-    const TKClass_GraphicBasic* basic = Basic();
-    const TKClass_KDChart* chart = KDChart();
-    const TSinglePage page = singlePage(chart ? chart->SingleCharts() : nullptr, GetGraphActPage());
-    if (!basic || !page.Record)
+    const TSinglePage page = singlePage(*this, ExportGroup);
+    if (!page.Record)
         return;
-    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartSeries"_s);
+    const TKClass_GraphicBasic* basic = page.Basic;
     const TSingleChartPie pie = SingleChartPie(basic->XPos(), basic->YPos(), basic->XWide(), basic->YWide());
     page.Params->RecalcCoordinatesPie(*page.Record, pie.CenterX, pie.CenterY, pie.Radius);
     for (qsizetype i = 0; i < page.Params->Count(); ++i) {
         TKClass_SingleChartParam* param = page.Params->Param(i);
         if (!param || param->Angle == 0 || !param->SignOutLine())
             continue;
-        param->SignOutLine()->DrawPie(DC, group, PageWorld, basic->Layer(), pie.CenterX - pie.Radius,
+        param->SignOutLine()->DrawPie(DC, page.Group, PageWorld, basic->Layer(), pie.CenterX - pie.Radius,
                                       pie.CenterY - pie.Radius, pie.CenterX + pie.Radius, pie.CenterY + pie.Radius,
                                       param->xp1, param->yp1, param->xp2, param->yp2, true);
     }
@@ -132,19 +138,17 @@ void TKClass_DrawKDChart::IntDrawBar(TKolvexDC* DC, TKClass_GrfExpGroup* ExportG
     using namespace TK_DrawKDChart_Single_impl;
     Q_UNUSED(DrawOptions);
     Q_UNUSED(ChartWorld);
-    const TKClass_GraphicBasic* basic = Basic();
-    const TKClass_KDChart* chart = KDChart();
-    const TSinglePage page = singlePage(chart ? chart->SingleCharts() : nullptr, GetGraphActPage());
-    if (!basic || !page.Record)
+    const TSinglePage page = singlePage(*this, ExportGroup);
+    if (!page.Record)
         return;
-    TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, u"ChartSeries"_s);
+    const TKClass_GraphicBasic* basic = page.Basic;
     page.Params->RecalcCoordinatesBar(*page.Record, basic->XPos(), basic->YPos() + basic->YWide(), basic->XWide(),
                                       basic->YWide());
     for (qsizetype i = 0; i < page.Params->Count(); ++i) {
         TKClass_SingleChartParam* param = page.Params->Param(i);
         if (!param || param->Angle == 0 || !param->SignOutLine())
             continue;
-        param->SignOutLine()->DrawRectangle(DC, group, PageWorld, basic->Layer(), param->xp1, param->yp1, param->xp2,
+        param->SignOutLine()->DrawRectangle(DC, page.Group, PageWorld, basic->Layer(), param->xp1, param->yp1, param->xp2,
                                             param->yp2, true);
     }
 }
