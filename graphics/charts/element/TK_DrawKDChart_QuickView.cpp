@@ -574,8 +574,14 @@ void TKClass_DrawKDChart::PORTAL_GetLinkMap(const TWO_System& World, TKClass_Lin
     const TKClass_KDTimeLineSeries* series = TimeLineSeries();
     if (!chartWorld || ids.Count() == 0)
         return;
+    // The areas are pixels of the page picture: the chart world (page units) composed with the
+    // page world.
+    const TW2PixGuard keep;
+    const TWO_System deviceChart(0, 0, 1, 1, World.ConWX(chartWorld->ConWX(0)), World.ConWY(chartWorld->ConWY(0)),
+                                 World.ConWX(chartWorld->ConWX(1)), World.ConWY(chartWorld->ConWY(1)), false,
+                                 FitType::UnFit);
     // Only the areas are collected: the device context is never drawn on.
     TKolvexReferenceDC reference;
-    axis->HandleCalcAndDraw(reference.DC(), *chartWorld, World, series ? series->MaxTimeStamp : 0,
+    axis->HandleCalcAndDraw(reference.DC(), deviceChart, World, series ? series->MaxTimeStamp : 0,
                             series ? series->MinTimeStamp : 0, &LinkMap, ids.Text());
 }

@@ -481,6 +481,17 @@ TEST_F(DrawKDChartQuickViewTest, TimeAxisLabelsBecomeLinkMapAreas)
     EXPECT_TRUE(html.contains(u"COORDS=\"220,1110,"_s)) << html.toStdString();
     EXPECT_TRUE(html.contains(u"ObjectID1=AB&quot;12&34"_s)) << html.toStdString();
     EXPECT_FALSE(html.contains(u"AB\"12"_s));
+
+    // A picture of twice the page's resolution: the areas in its pixels.
+    map->FreeAll();
+    const TWO_System twice(0, 2970, 2100, 0, 0, 5940, 4200, 0, false, FitType::UnFit);
+    Element->PORTAL_GetLinkMap(twice, *map);
+    ASSERT_EQ(map->Count(), 5);
+    for (qsizetype i = 0; i < map->Count(); ++i) {
+        const QRect area = ObjectAs<TKClass_LinkMapItem>(map->At(i))->GetRectangle();
+        EXPECT_EQ(area.left(), 2 * (220 + 240 * int(i))) << i;
+        EXPECT_EQ(area.top(), 2 * 1110) << i;
+    }
 }
 
 } // namespace
