@@ -286,6 +286,42 @@ public:
     // and the last area and points of value 0 break the curve. It takes the areas' curve settings.
     void MakePolyLine(const TKClass_GrainConfCurveAreas& CurveAreas, TKClass_UserPolyLine& PolyLine) const;
 
+    // ---- Legend (TK_DrawKDChart_Legend.cpp) ----
+    // Every design text whose name holds "%LEG:" (any case) followed by "S=series,L=line" takes
+    // line L of the legend macros when S is the series number (from 1).
+    void CalcUserTextsLegends(qint32 SerieNumber, const TKClass_LegendMacros* LegendMacros);
+
+    // ---- Property pane (TK_DrawKDChart_Parameters.cpp) ----
+    // Message 2715.
+    QString TabList_GetInfoHint(qint32 PropID) const override;
+    void TabList_AddListItems(TK_Kolvex* PropKolvex, qint32 PropID, TStringList& List) override;
+    // The fields, parameters and macros the edited chart object may take, for the frame object
+    // the element is bound to; nothing without one. Always true, the hint message 2715.
+    bool BuildParameterTree(TK_Kolvex* PropKolvex, qint32 PropID, TKClass_KolvexTree* Tree,
+                            QString& InfoHint) override;
+
+    // ---- Quick view and portal links (TK_DrawKDChart_QuickView.cpp) ----
+    TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex* QVSetting) override;
+    // The setting filled from the chart (and assigned back, leaving the chart as it was).
+    bool QView_PrepareConfigClass(TK_Kolvex* QVSetting) override;
+    // The setting applied, the pictures rebuilt and the depending elements refreshed.
+    void QView_DoPropChange(TK_Kolvex* QVSetting, quint16 ChangeCode) override;
+    bool QView_HasQVSelectors(TStringList* List) override;
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& Parameter) override;
+    void QView_AssignTimeLineAxisRange(const TKClass_QVC_TimeLineAxisRange& Config);
+    void QView_AssignTimeLineTimeAxisScale(const TKClass_QVC_TimeLineTimeAxisScale& Config);
+    void QView_AssignTimeLineStartRelative(const TKClass_QVC_TimeLineStartRelative& Config);
+    // The parameter and the scale range of the XY chart's x or y axis.
+    void QView_AssignXAxisParam(const TKClass_QVC_AxisParamBase& Config);
+    void QView_AssignYAxisParam(const TKClass_QVC_AxisParamBase& Config);
+    void QView_AssignXAxisRange(TKClass_ValueAxisParams& AxisParams, const TKClass_QVC_AxisRangeBase& Config);
+    void QView_AssignYAxisRange(TKClass_ValueAxisParams& AxisParams, const TKClass_QVC_AxisRangeBase& Config);
+    void QView_AssignXAxisScale(TKClass_ValueAxisParams& AxisParams, const TKClass_QVC_AxisScale& Config);
+    void QView_AssignYAxisScale(TKClass_ValueAxisParams& AxisParams, const TKClass_QVC_AxisScale& Config);
+    // The left y axis and the time range of the wizard.
+    void QView_AssignTimeLine_Wizzard(const TKClass_QVC_TimeLine_Wizzard& Config);
+    // Time lines whose time axis has condition links: an area per linked tick label.
+    void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap) override;
 
 protected:
     TKClass_DrawKDChart();

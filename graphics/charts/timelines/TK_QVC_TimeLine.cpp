@@ -56,15 +56,15 @@ bool PortalDateTime(const QString& text, double& value)
     }
 }
 
-bool MulpaNetworkOn()
+} // namespace
+} // namespace TK_QVC_TimeLine_impl
+
+bool QVCTimeLineWizardOffered()
 {
     const TKClass_KolvexConfig* config = ProgramConfig();
     const TKClass_KolvexConfigSpecialFunctions* functions = config ? config->ConfigSpecialFunctions() : nullptr;
     return functions && functions->NetworkMulpa();
 }
-
-} // namespace
-} // namespace TK_QVC_TimeLine_impl
 
 // ---- TKClass_QVC_TimeLineStartRelative
 
@@ -497,7 +497,7 @@ void RegisterQVCTimeLineClasses()
         {kqvg_TimeLines, "TKClass_QVC_TimeLineLeftAxisParam", 4, 2, nullptr},
         {kqvg_TimeLines, "TKClass_QVC_TimeLineRightAxisParam", 6, 3, nullptr},
         {kqvg_TimeLines, "TKClass_QVC_TimeLineAxisRange", 2, 4, nullptr},
-        {kqvg_TimeLines, "TKClass_QVC_TimeLine_Wizzard", 8, 5, &MulpaNetworkOn},
+        {kqvg_TimeLines, "TKClass_QVC_TimeLine_Wizzard", 8, 5, &QVCTimeLineWizardOffered},
         {kqvg_TimeLines, "TKClass_QVC_TimeLineYAxisScaleLeft", 5, 6, nullptr},
         {kqvg_TimeLines, "TKClass_QVC_TimeLineYAxisScaleRight", 7, 7, nullptr},
         {kqvg_TimeLines, "TKClass_QVC_TimeLineTimeAxisScale", 3, 8, nullptr},

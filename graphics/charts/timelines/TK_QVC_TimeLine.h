@@ -407,6 +407,10 @@ private:
     double m_RT_YScaleStep = 0;
 };
 
+// The time-line wizard is offered: the configuration's special function of the Mulpa network
+// is on.
+bool QVCTimeLineWizardOffered();
+
 // The quick-view settings of time-line and XY charts: the classes and their entries in the
 // catalogue of the settings tree (time series, XY diagram and Schoeller groups); the wizard's
 // sort id is 0 while the Mulpa network function is off.
