@@ -299,6 +299,9 @@ bool findObjectVariable(const TKClass_KolvexObject& object, const QString& name,
     return false;
 }
 
+// Object-type variables of the web portal.
+constexpr qint32 kPortalVariableType = 26;
+
 QString variableValue(TranslateState& st, qint32 varType, const QString& varValue, const QString& format)
 {
     switch (varType) {
@@ -559,12 +562,18 @@ bool resolveMacro(TranslateState& st, const QString& macroText, QString& replace
     const QString& format = parsed.Format;
     const QString& condition = parsed.Condition;
     const bool percent = parsed.Percent;
+    bool portalVariable = false;
     if (percent) {
         QString varValue;
         qint32 varType = 0;
         if (findObjectVariable(st.Object, name, varValue, varType)) {
-            replacement = withParts(st, variableValue(st, varType, varValue, format), lead, trail);
-            return true;
+            // A portal variable has no value of its own: the record that carries it holds it in
+            // the field of its "%" name (the tick date of a time axis's portal areas).
+            portalVariable = varType == kPortalVariableType;
+            if (!portalVariable) {
+                replacement = withParts(st, variableValue(st, varType, varValue, format), lead, trail);
+                return true;
+            }
         }
         name.prepend(u'%');
     }
@@ -576,6 +585,10 @@ bool resolveMacro(TranslateState& st, const QString& macroText, QString& replace
         replacement = withParts(st, formatFieldValue(st, t.Structure, *def, index, value, format), lead, trail);
         if (t.FieldName.compare(u"DEPTH"_s, Qt::CaseInsensitive) == 0)
             st.AfterDepth = true;
+        return true;
+    }
+    if (portalVariable) {
+        replacement = withParts(st, QString(), lead, trail);
         return true;
     }
     if (!condition.isEmpty() && name.endsWith(u'\'')) {

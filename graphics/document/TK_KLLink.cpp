@@ -1150,3 +1150,10 @@ void TKClass_KLConditionLinks::AddQueryFieldNames(TStringList& List) const
             target->AddQueryFieldNames(List);
     }
 }
+
+QString PortalRequestLiteral(const QString& Value)
+{
+    QString encoded = TK_KLLink_impl::encodeRequestValue(Value);
+    encoded.replace(u'$', QStringLiteral("%24"));
+    return encoded;
+}

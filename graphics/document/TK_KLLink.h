@@ -603,6 +603,10 @@ protected:
     void InitRuntimeFields() override;
 };
 
+// An object id or other value from data that stands literally in a link's text: percent-encoded
+// as the requests encode the values they fill from data, "$" included, so that it is neither
+// taken for a macro nor changes the request's structure.
+QString PortalRequestLiteral(const QString& Value);
 // The caption of a numbered conditional item (conditional links, report cell designs): the
 // sort id, ".) " and the name; without a name the condition's first 15 characters with "..."
 // after a longer one; with neither the sort id alone.

@@ -180,6 +180,23 @@ TEST_F(TranslateTest, ObjectTypeVariablesAndCalculatedValues)
               QString());
 }
 
+TEST_F(TranslateTest, APortalVariableTakesTheFieldOfItsPercentName)
+{
+    // Portal variables (type 26) have no value of their own; the record that carries one holds
+    // it, as the time axis's portal areas carry the tick date of each label.
+    Vars().AddRuntimeObjectTypeVar(26, 61, u"TICK"_s, u"tick date"_s);
+    const TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    table->GetFieldDefs()->AddField(u"%TICK"_s, u"S"_s, 10, 20);
+    TKClass_Record* record = table->AppendRecord();
+    record->SetValue(0, u"05.01.2000"_s);
+    quint32 spez = 0;
+    EXPECT_EQ(Object->TRANSLATE_Core(u"<$[on ]%TICK$>"_s, record, table->GetTableStructure(), 0, nullptr, {}, spez, {}),
+              u"<on 05.01.2000>"_s);
+    // Without that field it stays empty, as before.
+    EXPECT_EQ(Object->TRANSLATE_Core(u"<$[on ]%TICK$>"_s, Sand, Plain->GetTableStructure(), 0, nullptr, {}, spez, {}),
+              u"<>"_s);
+}
+
 TEST_F(TranslateTest, CalculatedGroupsFollowTheIdTable)
 {
     using O = TKClass_KolvexObject;

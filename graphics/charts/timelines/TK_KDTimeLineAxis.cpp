@@ -408,10 +408,13 @@ void TKClass_KDTimeLineAxis::HandleCalcAndDraw(TKolvexDC& DC, const TWO_System& 
         const TKClass_KLLink* link = condition ? condition->KLLink() : nullptr;
         if (!link || !text->Font())
             return;
-        // The portal page is asked for the objects of the drawing.
+        // The portal page is asked for the objects of the drawing: ids from data, taken
+        // literally and encoded for the request.
         if (TKClass_KLGetPortalPage* page = link->LinkGetPortalPage()) {
             TStringList ids;
             ids.SetText(ObjectIDs);
+            for (qsizetype i = 0; i < ids.Count(); ++i)
+                ids.SetStrings(i, PortalRequestLiteral(ids.Strings(i)));
             page->SetObjectIDsFromList(ids);
         }
         const TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();

@@ -442,8 +442,9 @@ TEST_F(DrawKDChartQuickViewTest, TimeAxisLabelsBecomeLinkMapAreas)
     Range()->SetEndAbsolute(Date(2000, 1, 5));
     axis->AxisScale()->SetAnzahlHaupt(4);
     axis->AxisText()->SetDoDrawStartEnd(false);
-    // An identifier with characters the request and the page must not take as they are.
-    Frame->INVID = u"AB\"12&34"_s;
+    // An identifier with characters the request and the page must not take as they are, and a
+    // "$" that must not start a macro.
+    Frame->INVID = u"AB\"12&3$4"_s;
     const TWO_System page = TWO_System::CreatePage(2100, 2970);
     const TKOwned<TKClass_LinkMapItems> map = TK_Kolvex::CreateRoot<TKClass_LinkMapItems>();
 
@@ -453,7 +454,9 @@ TEST_F(DrawKDChartQuickViewTest, TimeAxisLabelsBecomeLinkMapAreas)
     TKClass_KLLink* link = axis->ConditionLinks()->AddConditionLink()->KLLink();
     link->SetLinkType(klinkt_GetPortalPage);
     link->LinkGetPortalPage()->SetLayoutName(u"Tag"_s);
-    link->LinkGetPortalPage()->Queries()->AddQuery(u"Werte"_s);
+    // The query takes the label's tick date.
+    link->LinkGetPortalPage()->Queries()->AddQuery(u"Werte"_s)->QueryParams()->AddQueryParam(
+        u"$%PORTAL_TIMEAXIS_TICKDATETIME$"_s);
     Chart()->SetChartType(kdtXY);
     Element->PORTAL_GetLinkMap(page, *map);
     EXPECT_EQ(map->Count(), 0);
@@ -470,16 +473,18 @@ TEST_F(DrawKDChartQuickViewTest, TimeAxisLabelsBecomeLinkMapAreas)
         EXPECT_EQ(area.left(), 220 + 240 * int(i));
         EXPECT_EQ(area.top(), 1110);
         EXPECT_GT(area.width(), 0);
-        // The request as the link made it, with the objects of the drawing.
+        // The request as the link made it, with the objects of the drawing encoded as values and
+        // the tick date of the label.
         EXPECT_EQ(item->KolvexServiceAction() + item->URLParams(),
-                  u"/getportalpage?LAYOUT=Tag&ObjectID1=AB\"12&34&Query1=Werte"_s);
+                  u"/getportalpage?LAYOUT=Tag&ObjectID1=AB%2212%263%244&Query1=Werte+Param1=0"_s +
+                      QString::number(i + 1) + u".01.2000"_s);
         EXPECT_TRUE(item->HintText().isEmpty());
     }
     // The image map's writer escapes the address for the page.
     map->EncodeURL = false;
     const QString html = map->GetHTML(nullptr, false);
     EXPECT_TRUE(html.contains(u"COORDS=\"220,1110,"_s)) << html.toStdString();
-    EXPECT_TRUE(html.contains(u"ObjectID1=AB&quot;12&34"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"ObjectID1=AB%2212%263%244"_s)) << html.toStdString();
     EXPECT_FALSE(html.contains(u"AB\"12"_s));
 
     // A picture of twice the page's resolution: the areas in its pixels.
