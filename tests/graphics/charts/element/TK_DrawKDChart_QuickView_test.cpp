@@ -384,6 +384,8 @@ TEST_F(DrawKDChartQuickViewTest, TheWizardOfTheMulpaNetwork)
     EXPECT_FALSE(wizard->ShowMaximum());
     ASSERT_EQ(wizard->Series()->Count(), 2);
     EXPECT_EQ(wizard->Series()->Item(0)->UserCaption(), u"Messwertserie"_s);
+    // A change of the chart's own series after preparing, which the wizard's copy does not have.
+    measured->DataSource()->SetFormula(u"$GW:CHANGED$"_s);
 
     // Applied: symbols on every series, the left axis' range and step, the lines of the
     // measured series, the time range absolute.
@@ -412,7 +414,7 @@ TEST_F(DrawKDChartQuickViewTest, TheWizardOfTheMulpaNetwork)
     EXPECT_EQ(Range()->StartAbsolute(), Date(2018, 1, 1));
     const TKClass_KDTimeLineSerie* copied = series->GetSerieByTypeAndCaption(kdtlsData, u"Messwertserie"_s);
     ASSERT_NE(copied, nullptr);
-    EXPECT_NE(copied, measured) << "the chart's series are the wizard's copy";
+    EXPECT_EQ(copied->DataSource()->Formula(), u"$GW:LEVEL$"_s) << "the chart's series are the wizard's copy";
     EXPECT_FALSE(copied->GetFixedLineByLegendText(u"Geländehöhe"_s)->ShowLine());
     EXPECT_TRUE(copied->GetFixedLineByLegendText(u"Maximum"_s)->ShowLine());
     // The runtime values are the left axis' after the recalculation.
