@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace TKolvexDC_test {
 namespace {
@@ -209,6 +212,80 @@ TEST(TKolvexDC, PolylineExcludesItsLastPointAndPolygonFillsAlternately)
     EXPECT_EQ(polygon.pixel(5, 5), kWhite);
     EXPECT_EQ(polygon.pixel(9, 9), kRed);
     EXPECT_EQ(polygon.pixel(10, 5), kWhite) << "the right edge of a filled area is excluded";
+}
+
+TEST(TKolvexDC, PolylineAndPolygonDrawEverySegmentAsLineToDoes)
+{
+    // A figure that crosses itself many times, with steps of no length, of one pixel and
+    // longer ones; now and then a point far outside the image.
+    std::vector<QPoint> walk;
+    unsigned seed = 7;
+    for (int i = 0; i < 700; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const qint32 noise = qint32((seed >> 16) % 3) - 1;
+        qint32 x = 40 + qint32(std::lround(35 * std::sin(i * 0.05))) + noise;
+        const qint32 y = 40 + qint32(std::lround(35 * std::sin(i * 0.071)));
+        if (i % 50 == 25)
+            x += 100;
+        walk.emplace_back(x, y);
+    }
+    walk.emplace_back(walk.back());
+    walk.emplace_back(walk.back() + QPoint(1, 0));
+
+    const QRegion clip = QRegion(5, 5, 30, 40) + QRegion(30, 30, 25, 25);
+    struct Case {
+        const char* name;
+        QPen pen;
+        TKolvexMixMode mode;
+        bool clipped;
+        double scale;   // of a borrowed painter
+        bool antialiased = false;
+    };
+    const Case cases[] = {
+        {"cosmetic pen", QPen(Qt::black, 0), kmix_CopyPen, false, 1},
+        {"one pixel wide", QPen(Qt::red, 1), kmix_CopyPen, false, 1},
+        {"dashed", QPen(Qt::black, 0, Qt::DashLine), kmix_CopyPen, false, 1},
+        {"half transparent", QPen(QColor(0, 0, 255, 128), 0), kmix_CopyPen, false, 1},
+        {"xor", QPen(Qt::blue, 0), kmix_XorPen, false, 1},
+        {"not xor", QPen(Qt::red, 0), kmix_NotXorPen, false, 1},
+        {"clip region", QPen(Qt::black, 0), kmix_CopyPen, true, 1},
+        {"scaled painter", QPen(Qt::red, 1), kmix_XorPen, false, 1.5},
+        {"antialiased painter", QPen(QColor(255, 0, 0, 160), 0), kmix_CopyPen, false, 1, true},
+        {"antialiased, one pixel wide", QPen(Qt::blue, 1), kmix_CopyPen, true, 1, true},
+    };
+    const auto drawn = [&](const Case& c, const std::function<void(TKolvexDC&)>& draw) {
+        QImage image = WhiteImage(80, 80);
+        QPainter painter(&image);
+        painter.scale(c.scale, c.scale);
+        painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+        {
+            TKolvexDC dc(painter);
+            dc.SelectPen(c.pen);
+            dc.SelectBrush(Qt::NoBrush);
+            dc.SetMixMode(c.mode);
+            if (c.clipped)
+                dc.SelectClipRegion(TKolvexClipRegion{true, clip});
+            draw(dc);
+        }
+        painter.end();
+        return image;
+    };
+    const auto chain = [&](TKolvexDC& dc, bool closed) {
+        dc.MoveTo(walk[0].x(), walk[0].y());
+        for (size_t i = 1; i < walk.size(); ++i)
+            dc.LineTo(walk[i].x(), walk[i].y());
+        if (closed)
+            dc.LineTo(walk[0].x(), walk[0].y());
+    };
+    for (const Case& c : cases) {
+        const QImage byLines = drawn(c, [&](TKolvexDC& dc) { chain(dc, false); });
+        ASSERT_GT(CountPixels(byLines, kWhite), 0) << c.name;
+        ASSERT_LT(CountPixels(byLines, kWhite), 80 * 80) << c.name;
+        EXPECT_EQ(drawn(c, [&](TKolvexDC& dc) { dc.Polyline(walk.data(), int(walk.size())); }), byLines) << c.name;
+        EXPECT_EQ(drawn(c, [&](TKolvexDC& dc) { dc.Polygon(walk.data(), int(walk.size())); }),
+                  drawn(c, [&](TKolvexDC& dc) { chain(dc, true); }))
+            << c.name;
+    }
 }
 
 TEST(TKolvexDC, MixModes)
