@@ -95,6 +95,16 @@ TThinLineKind thinLineOf(const QPoint& from, const QPoint& to, QLineF& line)
     return kThinLine;
 }
 
+// The axis-parallel step from the end of the run a-b on to c runs along the same axis in the
+// same direction.
+bool sameAxisDirection(const QPoint& a, const QPoint& b, const QPoint& c)
+{
+    const auto sign = [](qint64 d) { return (d > 0) - (d < 0); };
+    if (a.x() == b.x())
+        return b.x() == c.x() && sign(qint64(b.y()) - a.y()) == sign(qint64(c.y()) - b.y());
+    return a.y() == b.y() && b.y() == c.y() && sign(qint64(b.x()) - a.x()) == sign(qint64(c.x()) - b.x());
+}
+
 } // namespace
 } // namespace TKolvexDC_impl
 
@@ -362,11 +372,9 @@ void TKolvexDC::ThinLines(const QPoint* corners, int count, bool closed)
             FPainter->drawPoints(points.data(), int(points.size()));
         points.clear();
     };
-    lines.reserve(size_t(segments));
-    for (int i = 0; i < segments; ++i) {
-        const QPoint& from = corners[i];
+    const auto add = [&](const QPoint& from, const QPoint& to) {
         QLineF line;
-        switch (TKolvexDC_impl::thinLineOf(from, corners[(i + 1) % count], line)) {
+        switch (TKolvexDC_impl::thinLineOf(from, to, line)) {
         case TKolvexDC_impl::kThinNothing:
             break;
         case TKolvexDC_impl::kThinPoint:
@@ -378,7 +386,42 @@ void TKolvexDC::ThinLines(const QPoint* corners, int count, bool closed)
             lines.push_back(line);
             break;
         }
+    };
+    // Consecutive steps along one axis in one direction cover, each without its end pixel, the
+    // pixels of the one line from the first start to the last end: drawn as that line. Not with
+    // antialiasing or a fractional offset, which blend pixels at the joints.
+    const QTransform transform = FPainter->combinedTransform();
+    const bool joinRuns = !FPainter->testRenderHint(QPainter::Antialiasing) && transform.dx() == std::round(transform.dx())
+        && transform.dy() == std::round(transform.dy());
+    bool inRun = false;
+    QPoint runFrom;
+    QPoint runTo;
+    const auto endRun = [&] {
+        if (inRun)
+            add(runFrom, runTo);
+        inRun = false;
+    };
+    lines.reserve(size_t(segments));
+    for (int i = 0; i < segments; ++i) {
+        const QPoint& from = corners[i];
+        const QPoint& to = corners[(i + 1) % count];
+        if (from == to)
+            continue;
+        if (!joinRuns || (from.x() != to.x() && from.y() != to.y())) {
+            endRun();
+            add(from, to);
+            continue;
+        }
+        if (inRun && runTo == from && TKolvexDC_impl::sameAxisDirection(runFrom, runTo, to)) {
+            runTo = to;
+            continue;
+        }
+        endRun();
+        inRun = true;
+        runFrom = from;
+        runTo = to;
     }
+    endRun();
     flushLines();
     flushPoints();
 }
