@@ -313,12 +313,11 @@ void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGr
         }
     };
 
-    const std::vector<TKCurveTablePoint>& points = Points;
-    if (!points[0].IsGap())
-        startRun(points[0]);
-    for (size_t i = 1; i < points.size(); ++i) {
-        const TKCurveTablePoint& p = points[i - 1];
-        const TKCurveTablePoint& c = points[i];
+    if (!Points[0].IsGap())
+        startRun(Points[0]);
+    for (size_t i = 1; i < Points.size(); ++i) {
+        const TKCurveTablePoint& p = Points[i - 1];
+        const TKCurveTablePoint& c = Points[i];
         if (c.IsGap()) {
             if (p.IsGap())
                 continue;
@@ -344,7 +343,7 @@ void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGr
         }
     }
 
-    const TKCurveTablePoint& last = points.back();
+    const TKCurveTablePoint& last = Points.back();
     if (last.IsGap())
         return;
     if (last.X > right) {

@@ -206,7 +206,7 @@ bool TKClass_DrawPolyLine::IsClosed() const
     const TKClass_SignOutLine* signOutLine = SignOutLine();
     const TKClass_GraphicSign* sign = signOutLine ? signOutLine->Sign() : nullptr;
     const qsizetype count = FDrawPoints ? qsizetype(FDrawPoints->size()) : points ? points->Count() : 0;
-    return (FDrawPoints || points) && count > 2 && sign && !FillIsEmpty(*sign);
+    return count > 2 && sign && !FillIsEmpty(*sign);
 }
 
 bool TKClass_DrawPolyLine::FillIsEmpty(const TKClass_GraphicSign& Sign)
