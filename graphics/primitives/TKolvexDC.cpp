@@ -391,8 +391,8 @@ void TKolvexDC::ThinLines(const QPoint* corners, int count, bool closed)
     // pixels of the one line from the first start to the last end: drawn as that line. Not with
     // antialiasing or a fractional offset, which blend pixels at the joints.
     const QTransform transform = FPainter->combinedTransform();
-    const bool joinRuns = !FPainter->testRenderHint(QPainter::Antialiasing) && transform.dx() == std::round(transform.dx())
-        && transform.dy() == std::round(transform.dy());
+    const bool joinRuns = !FPainter->testRenderHint(QPainter::Antialiasing)
+        && transform.dx() == std::round(transform.dx()) && transform.dy() == std::round(transform.dy());
     bool inRun = false;
     QPoint runFrom;
     QPoint runTo;

@@ -358,15 +358,23 @@ protected:
         double y;
         qint32 pen;
     };
-    // The device points as "y,x,pen".
-    static QStringList Curve(const QList<Point>& points, bool drawToChartEnd, bool drawStair)
+    static TKOwned<TKClass_Table> Source(const QList<Point>& points)
     {
         TKOwned<TKClass_Table> source = MakeTable({"X:N:20:15", "Y:N", "F2:C", "F3:C", "PEN:N"});
         for (const Point& p : points)
             AddRow(*source, {QString::number(p.x, 'f', 15), QString::number(p.y), "", "", QString::number(p.pen)});
+        return source;
+    }
+    static TKOwned<TKClass_Table> Device(const TKClass_Table& source, bool drawToChartEnd, bool drawStair)
+    {
         TKOwned<TKClass_Table> device = MakeTable({"DY:N", "DX:N", "F2:C", "F3:C", "PEN:N"});
-        const LinearWorld world;
-        source->CalculateCurvePoints(world, device.get(), drawToChartEnd, drawStair);
+        source.CalculateCurvePoints(LinearWorld(), device.get(), drawToChartEnd, drawStair);
+        return device;
+    }
+    // The device points as "y,x,pen".
+    static QStringList Curve(const QList<Point>& points, bool drawToChartEnd, bool drawStair)
+    {
+        const TKOwned<TKClass_Table> device = Device(*Source(points), drawToChartEnd, drawStair);
         QStringList rows;
         for (qsizetype i = 0; i < device->GetRecordCount(); ++i) {
             const TKClass_Record* r = device->GetRecord(i);
@@ -378,12 +386,8 @@ protected:
     static std::pair<std::vector<TKCurveTablePoint>, std::vector<TKCurveTablePoint>>
     BothForms(const QList<Point>& points, bool drawToChartEnd, bool drawStair)
     {
-        TKOwned<TKClass_Table> source = MakeTable({"X:N:20:15", "Y:N", "F2:C", "F3:C", "PEN:N"});
-        for (const Point& p : points)
-            AddRow(*source, {QString::number(p.x, 'f', 15), QString::number(p.y), "", "", QString::number(p.pen)});
-        TKOwned<TKClass_Table> device = MakeTable({"DY:N", "DX:N", "F2:C", "F3:C", "PEN:N"});
-        const LinearWorld world;
-        source->CalculateCurvePoints(world, device.get(), drawToChartEnd, drawStair);
+        const TKOwned<TKClass_Table> source = Source(points);
+        const TKOwned<TKClass_Table> device = Device(*source, drawToChartEnd, drawStair);
         std::vector<TKCurveTablePoint> read;
         for (qsizetype i = 0; i < device->GetRecordCount(); ++i) {
             const TKClass_Record* r = device->GetRecord(i);
@@ -394,7 +398,7 @@ protected:
             read.push_back(p);
         }
         std::vector<TKCurveTablePoint> typed{TKCurveTablePoint{7, 7, 7, 7, 7}};
-        source->CalculateCurvePoints(world, typed, drawToChartEnd, drawStair);
+        source->CalculateCurvePoints(LinearWorld(), typed, drawToChartEnd, drawStair);
         typed.erase(typed.begin());   // what was there stays in front
         return {std::move(typed), std::move(read)};
     }

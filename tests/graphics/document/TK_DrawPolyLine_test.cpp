@@ -522,6 +522,11 @@ TEST_F(DrawPolyLineTest, PointsDrawnWithoutKnotsAsTheKnotsDraw)
         const char* name;
         std::function<void(TKClass_SignOutLine&)> set;
     };
+    const auto outlineOnly = [](TKClass_SignOutLine& s, quint8 style) {
+        s.Sign()->SignDefs()->MainSign(1)->SetNumber(0);
+        s.Sign()->Colors()->SetBackColor(0xFFFFFF);
+        s.OutLine()->SetStyle(style);
+    };
     const Fill fills[] = {
         {"solid with outline", [](TKClass_SignOutLine& s) { SolidFillWithOutline(s, 0x00C000); }},
         {"pattern", [](TKClass_SignOutLine& s) { s.Sign()->SetVectorSign(QStringLiteral("TST"), 4, 0, 0xFFFF00, 0); }},
@@ -538,17 +543,13 @@ TEST_F(DrawPolyLineTest, PointsDrawnWithoutKnotsAsTheKnotsDraw)
              s.Sign()->Colors()->SetBackColor(0x00FFFF);
          }},
         {"dashed outline only",
-         [](TKClass_SignOutLine& s) {
-             s.Sign()->SignDefs()->MainSign(1)->SetNumber(0);
-             s.Sign()->Colors()->SetBackColor(0xFFFFFF);
-             s.OutLine()->SetStyle(2);
+         [&](TKClass_SignOutLine& s) {
+             outlineOnly(s, 2);
              s.OutLine()->SetColor(0xFF);
          }},
         {"wide outline, no fill",
-         [](TKClass_SignOutLine& s) {
-             s.Sign()->SignDefs()->MainSign(1)->SetNumber(0);
-             s.Sign()->Colors()->SetBackColor(0xFFFFFF);
-             s.OutLine()->SetStyle(1);
+         [&](TKClass_SignOutLine& s) {
+             outlineOnly(s, 1);
              s.OutLine()->SetWidth(3);
          }},
     };

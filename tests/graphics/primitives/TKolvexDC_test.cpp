@@ -259,19 +259,20 @@ TEST(TKolvexDC, PolylineAndPolygonDrawEverySegmentAsLineToDoes)
         TKolvexMixMode mode;
         bool clipped;
         QTransform transform;   // of a borrowed painter
-        bool antialiased = false;
+        bool antialiased;
     };
     const Case cases[] = {
-        {"cosmetic pen", QPen(Qt::black, 0), kmix_CopyPen, false, {}},
-        {"one pixel wide", QPen(Qt::red, 1), kmix_CopyPen, false, {}},
-        {"dashed", QPen(Qt::black, 0, Qt::DashLine), kmix_CopyPen, false, {}},
-        {"half transparent", QPen(QColor(0, 0, 255, 128), 0), kmix_CopyPen, false, {}},
-        {"xor", QPen(Qt::blue, 0), kmix_XorPen, false, {}},
-        {"not xor", QPen(Qt::red, 0), kmix_NotXorPen, false, {}},
-        {"clip region", QPen(Qt::black, 0), kmix_CopyPen, true, {}},
-        {"moved painter", QPen(QColor(0, 0, 255, 128), 0), kmix_CopyPen, false, QTransform::fromTranslate(3, -2)},
-        {"painter moved by half pixels", QPen(Qt::red, 0), kmix_XorPen, false, QTransform::fromTranslate(0.5, 0.25)},
-        {"scaled painter", QPen(Qt::red, 1), kmix_XorPen, false, QTransform::fromScale(1.5, 1.5)},
+        {"cosmetic pen", QPen(Qt::black, 0), kmix_CopyPen, false, {}, false},
+        {"one pixel wide", QPen(Qt::red, 1), kmix_CopyPen, false, {}, false},
+        {"dashed", QPen(Qt::black, 0, Qt::DashLine), kmix_CopyPen, false, {}, false},
+        {"half transparent", QPen(QColor(0, 0, 255, 128), 0), kmix_CopyPen, false, {}, false},
+        {"xor", QPen(Qt::blue, 0), kmix_XorPen, false, {}, false},
+        {"not xor", QPen(Qt::red, 0), kmix_NotXorPen, false, {}, false},
+        {"clip region", QPen(Qt::black, 0), kmix_CopyPen, true, {}, false},
+        {"moved painter", QPen(QColor(0, 0, 255, 128), 0), kmix_CopyPen, false, QTransform::fromTranslate(3, -2),
+         false},
+        {"moved by half pixels", QPen(Qt::red, 0), kmix_XorPen, false, QTransform::fromTranslate(0.5, 0.25), false},
+        {"scaled painter", QPen(Qt::red, 1), kmix_XorPen, false, QTransform::fromScale(1.5, 1.5), false},
         {"antialiased painter", QPen(QColor(255, 0, 0, 160), 0), kmix_CopyPen, false, {}, true},
         {"antialiased, one pixel wide", QPen(Qt::blue, 1), kmix_CopyPen, true, {}, true},
     };
