@@ -11,9 +11,11 @@
 
 #include <QtCore/QFlags>
 #include <QtCore/QList>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 
 #include <functional>
+#include <vector>
 
 class TKClass_FieldDef;
 class TKClass_FieldDefs;
@@ -30,6 +32,21 @@ enum TFieldContentListOption : quint8 {
 };
 Q_DECLARE_FLAGS(TFieldContentListOptions, TFieldContentListOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFieldContentListOptions)
+
+// A record of a curve table read as integers (an empty field reads 0): field 0 the x of the
+// point (the value axis), 1 its y (the running axis), 2 a second x, 4 the point state (1 or 2: a
+// gap, the curve is interrupted), 7 a colour.
+struct TKCurveTablePoint {
+    qint32 X = 0;
+    qint32 Y = 0;
+    qint32 X2 = 0;
+    qint32 State = 0;
+    qint32 Color = 0;
+
+    bool IsGap() const { return State == 1 || State == 2; }
+    QPoint P() const { return QPoint(X, Y); }
+    bool operator==(const TKCurveTablePoint&) const = default;
+};
 
 class TKClass_Table;
 using TTable_GetExtendedValidationInfo =
@@ -191,6 +208,10 @@ public:
     // Clips the curve (field 0 x normalised to the chart width, 1 world y, 4 pen) to the chart and
     // appends its device points (0 device y mirrored about world y 0, 1 device x, 4 pen) to CurvePoints.
     void CalculateCurvePoints(const IKolvexWorldConversion& World, TKClass_Table* CurvePoints,
+                              bool DrawToChartEnd, bool DrawStair) const;
+    // The same points appended as integers, for drawing without the text table (the closing
+    // point at the chart end, which has no pen in the table, has state 0).
+    void CalculateCurvePoints(const IKolvexWorldConversion& World, std::vector<TKCurveTablePoint>& CurvePoints,
                               bool DrawToChartEnd, bool DrawStair) const;
     // Merges the layer tables (field 1 top, 2 bottom, 3 value) into this table: 1 top, 2 bottom and
     // 3 + i the value of source table i. The source tables are consumed.

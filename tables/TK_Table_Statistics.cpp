@@ -525,73 +525,113 @@ void TKClass_Table::CalculateSummaryLayerTable(const QList<TKClass_Table*>& Sour
     SortByField(2, u'N');
 }
 
-void TKClass_Table::CalculateCurvePoints(const IKolvexWorldConversion& World, TKClass_Table* CurvePoints,
-                                         bool DrawToChartEnd, bool DrawStair) const
+namespace TK_Table_Statistics_impl {
+namespace {
+
+// The device points of the curve, handed to Append(x, deviceX, pen, hasPen) in order: x is the
+// device y mirrored about world y 0, the closing point at the chart end has no pen.
+template <class TAppend>
+void curvePoints(const TKClass_Table& Source, const IKolvexWorldConversion& World, bool DrawToChartEnd,
+                 bool DrawStair, TAppend&& Append)
 {
-    using namespace TK_Table_Statistics_impl;
-    if (!CurvePoints)
-        return;
     const qint32 y0 = World.ConWY(0);
-    TKClass_Record* last = nullptr;
-    auto append = [&](const QString& deviceY, qint32 deviceX, qint32 pen) {
-        last = CurvePoints->AppendRecord();
-        last->SetValue(0, deviceY);
-        last->SetValue(1, QString::number(deviceX));
-        last->SetValue(4, QString::number(pen));
+    bool any = false;
+    qint32 lastX = 0;
+    const auto append = [&](qint32 x, qint32 deviceX, qint32 pen) {
+        Append(x, deviceX, pen, true);
+        any = true;
+        lastX = x;
     };
-    auto write = [&](double x, double y, qint32 pen) {
+    const auto write = [&](double x, double y, qint32 pen) {
         const qint32 deviceX = World.ConWX(x);
-        if (DrawStair && last) {
+        if (DrawStair && any) {
             // The curve runs horizontally to the new x before it rises or falls; at the right
             // edge it ends with that step.
-            append(last->GetValue(0), deviceX, pen);
+            append(lastX, deviceX, pen);
             if (sameValue(x, 1))
                 return;
             if (pen == 2)
                 pen = 0;
         }
-        append(QString::number(2 * y0 - World.ConWY(y)), deviceX, pen);
+        append(2 * y0 - World.ConWY(y), deviceX, pen);
     };
-    auto crossing = [&](const TKClass_Record* previous, double x, double y, double edge) {
+    struct TSourcePoint {
+        double X = 0;
+        double Y = 0;
+        qint32 Pen = 0;
+    };
+    const auto crossing = [&](const TSourcePoint& previous, double x, double y, double edge) {
         double cx = 0;
         double cy = 0;
-        if (SegmentIntersection(cx, cy, previous->GetValueReal(0), previous->GetValueReal(1), x, y, edge, -100, edge,
-                                100))
-            write(cx, cy, previous->GetValueInt(4));
+        if (SegmentIntersection(cx, cy, previous.X, previous.Y, x, y, edge, -100, edge, 100))
+            write(cx, cy, previous.Pen);
     };
     bool endedAtEdge = false;
-    const TKClass_Record* previous = nullptr;
-    for (qsizetype i = 0; i < GetRecordCount() && !endedAtEdge; ++i) {
-        const TKClass_Record* record = GetRecord(i);
+    bool hasPrevious = false;
+    TSourcePoint previous;
+    for (qsizetype i = 0; i < Source.GetRecordCount() && !endedAtEdge; ++i) {
+        const TKClass_Record* record = Source.GetRecord(i);
         const double x = record->GetValueReal(0);
         const double y = record->GetValueReal(1);
         const qint32 pen = record->GetValueInt(4);
         if (sameValue(x, 0)) {
             write(x, y, pen);
         } else if (sameValue(x, 1)) {
-            if (previous && previous->GetValueReal(0) < 0)
+            if (hasPrevious && previous.X < 0)
                 crossing(previous, x, y, 0);
             write(x, y, pen);
             endedAtEdge = true;
         } else if (x < 0) {
             // Left of the chart: only a later crossing of the left edge shows.
         } else if (x < 1) {
-            if (!last && previous)
+            if (!any && hasPrevious)
                 crossing(previous, x, y, 0);
             write(x, y, pen);
         } else {
-            if (previous) {
-                if (previous->GetValueReal(0) < 0)
+            if (hasPrevious) {
+                if (previous.X < 0)
                     crossing(previous, x, y, 0);
                 crossing(previous, x, y, 1);
             }
             endedAtEdge = true;
         }
-        previous = record;
+        previous = TSourcePoint{x, y, pen};
+        hasPrevious = true;
     }
-    if (DrawToChartEnd && !endedAtEdge && last) {
-        TKClass_Record* end = CurvePoints->AppendRecord();
-        end->SetValue(0, last->GetValue(0));
-        end->SetValue(1, QString::number(World.ConWX(1)));
-    }
+    if (DrawToChartEnd && !endedAtEdge && any)
+        Append(lastX, World.ConWX(1), 0, false);
+}
+
+} // namespace
+} // namespace TK_Table_Statistics_impl
+
+void TKClass_Table::CalculateCurvePoints(const IKolvexWorldConversion& World, TKClass_Table* CurvePoints,
+                                         bool DrawToChartEnd, bool DrawStair) const
+{
+    if (!CurvePoints)
+        return;
+    TK_Table_Statistics_impl::curvePoints(*this, World, DrawToChartEnd, DrawStair,
+                                          [CurvePoints](qint32 x, qint32 deviceX, qint32 pen, bool hasPen) {
+                                              TKClass_Record* record = CurvePoints->AppendRecord();
+                                              record->SetValue(0, QString::number(x));
+                                              record->SetValue(1, QString::number(deviceX));
+                                              if (hasPen)
+                                                  record->SetValue(4, QString::number(pen));
+                                          });
+}
+
+void TKClass_Table::CalculateCurvePoints(const IKolvexWorldConversion& World,
+                                         std::vector<TKCurveTablePoint>& CurvePoints, bool DrawToChartEnd,
+                                         bool DrawStair) const
+{
+    // Crossings add at most 2 points, stairs double them.
+    CurvePoints.reserve(CurvePoints.size() + size_t(GetRecordCount()) * (DrawStair ? 2 : 1) + 4);
+    TK_Table_Statistics_impl::curvePoints(*this, World, DrawToChartEnd, DrawStair,
+                                          [&CurvePoints](qint32 x, qint32 deviceX, qint32 pen, bool) {
+                                              TKCurveTablePoint point;
+                                              point.X = x;
+                                              point.Y = deviceX;
+                                              point.State = pen;
+                                              CurvePoints.push_back(point);
+                                          });
 }

@@ -26,30 +26,19 @@ constexpr qint32 kFieldColor = 7;
 
 using TK_GraphicElementar_impl::RoundToInt;
 
-// One record of the curve table.
-struct TCurvePoint {
-    qint32 X = 0;
-    qint32 Y = 0;
-    qint32 X2 = 0;
-    qint32 Color = 0;
-    bool Gap = false;
-    QPoint P() const { return QPoint(X, Y); }
-};
-
-std::vector<TCurvePoint> ReadTable(const TKClass_Table& table)
+std::vector<TKCurveTablePoint> ReadTable(const TKClass_Table& table)
 {
-    std::vector<TCurvePoint> points;
+    std::vector<TKCurveTablePoint> points;
     points.reserve(size_t(table.GetRecordCount()));
     for (qsizetype i = 0; i < table.GetRecordCount(); ++i) {
         const TKClass_Record* record = table.GetRecord(i);
-        TCurvePoint p;
+        TKCurveTablePoint p;
         if (record) {
             p.X = record->GetValueInt(kFieldX);
             p.Y = record->GetValueInt(kFieldY);
             p.X2 = record->GetValueInt(kFieldX2);
             p.Color = record->GetValueInt(kFieldColor);
-            const qint32 gap = record->GetValueInt(kFieldGap);
-            p.Gap = gap == 1 || gap == 2;
+            p.State = record->GetValueInt(kFieldGap);
         }
         points.push_back(p);
     }
@@ -107,13 +96,13 @@ public:
 
     void Draw(const std::vector<QPoint>& Points, TKL_DrawFillOptions Options)
     {
-        TKClass_PolyPoints* knots = FPolyLine->PolyPoints();
-        knots->FreeAll();
-        for (const QPoint& p : Points)
-            knots->AddSimplePoint(p, false);
-        if (FTranspose)
-            knots->SwitchXY(FTransposeBase);
-        FPolyLine->SimpleSignOutLineOut(FDC, FExportGroup, Options, FDrawOptions, FWorld);
+        const std::vector<QPoint>* points = &Points;
+        if (FTranspose) {
+            FSwitched.assign(Points.begin(), Points.end());
+            TKClass_PolyPoints::SwitchXY(FSwitched, FTransposeBase);
+            points = &FSwitched;
+        }
+        FPolyLine->SimplePointsOut(*points, FDC, FExportGroup, Options, FDrawOptions, FWorld);
     }
 
 private:
@@ -124,6 +113,7 @@ private:
     qint32 FTransposeBase;
     bool FTranspose;
     TKOwned<TKClass_DrawPolyLine> FPolyLine;
+    std::vector<QPoint> FSwitched;   // the transposed points, kept for the next polygon
 };
 
 constexpr TKL_DrawFillOptions kFillOptions = KLDT_BackFill | KLDT_ForceClosePoly;
@@ -263,8 +253,18 @@ void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGr
                     const TKClass_SignOutLine& SignOutLine, const TKClass_Table* Table, const TKRect& ClipRect,
                     quint8 Layer, const TKL_DrawOptions& DrawOptions)
 {
-    using namespace KL_CurveTable_impl;
     if (!Table || Table->GetRecordCount() < 2)
+        return;
+    DrawCurveTable(World, DrawDC, ExportGroup, Options, SignOutLine, KL_CurveTable_impl::ReadTable(*Table), ClipRect,
+                   Layer, DrawOptions);
+}
+
+void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGroup* ExportGroup, quint8 Options,
+                    const TKClass_SignOutLine& SignOutLine, const std::vector<TKCurveTablePoint>& Points,
+                    const TKRect& ClipRect, quint8 Layer, const TKL_DrawOptions& DrawOptions)
+{
+    using namespace KL_CurveTable_impl;
+    if (Points.size() < 2)
         return;
     const bool transpose = (Options & kctf_Transpose) != 0;
     const bool alongBase = (Options & kctf_OutlineAlongBase) != 0;
@@ -296,7 +296,7 @@ void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGr
     const qint32 left = ClipRect.Left;
     const qint32 right = ClipRect.Right;
     // The start of a run: the first record, or the first after a gap.
-    const auto startRun = [&](const TCurvePoint& c) {
+    const auto startRun = [&](const TKCurveTablePoint& c) {
         if (c.X >= left && c.X <= right) {
             lists.AddFill(left, c.Y);
             if (alongBase)
@@ -313,14 +313,13 @@ void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGr
         }
     };
 
-    const std::vector<TCurvePoint> points = ReadTable(*Table);
-    if (!points[0].Gap)
-        startRun(points[0]);
-    for (size_t i = 1; i < points.size(); ++i) {
-        const TCurvePoint& p = points[i - 1];
-        const TCurvePoint& c = points[i];
-        if (c.Gap) {
-            if (p.Gap)
+    if (!Points[0].IsGap())
+        startRun(Points[0]);
+    for (size_t i = 1; i < Points.size(); ++i) {
+        const TKCurveTablePoint& p = Points[i - 1];
+        const TKCurveTablePoint& c = Points[i];
+        if (c.IsGap()) {
+            if (p.IsGap())
                 continue;
             if (toGap) {
                 CurveTableAddClippedSegment(lists, p.P(), false, c.P());
@@ -334,7 +333,7 @@ void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGr
             }
             lists.Break();
             lists.DrawAndEmpty();
-        } else if (p.Gap) {
+        } else if (p.IsGap()) {
             lists.AddFill(left, c.Y);
             if (alongBase)
                 lists.AddOutline(left, c.Y);
@@ -344,8 +343,8 @@ void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGr
         }
     }
 
-    const TCurvePoint& last = points.back();
-    if (last.Gap)
+    const TKCurveTablePoint& last = Points.back();
+    if (last.IsGap())
         return;
     if (last.X > right) {
         lists.AddFill(right, last.Y);
@@ -386,13 +385,13 @@ void DrawCurveTableColorLegend(const TWO_System& World, TKolvexDC* DrawDC, TKCla
         painter.Draw(polygon, KLDT_BackFill | KLDT_OutLine | KLDT_ForceClosePoly);
     };
 
-    const std::vector<TCurvePoint> points = ReadTable(*Table);
+    const std::vector<TKCurveTablePoint> points = ReadTable(*Table);
     const size_t n = points.size();
     if (BarMode) {
         for (size_t i = 1; i + 1 < n; i += 2) {
-            const TCurvePoint& a = points[i];
-            const TCurvePoint& b = points[i + 1];
-            if (a.Gap || b.Gap)
+            const TKCurveTablePoint& a = points[i];
+            const TKCurveTablePoint& b = points[i + 1];
+            if (a.IsGap() || b.IsGap())
                 continue;
             band({place(left, a.Y), place(a.X, a.Y), place(b.X, b.Y), place(left, b.Y)}, a.Color);
         }
@@ -400,7 +399,7 @@ void DrawCurveTableColorLegend(const TWO_System& World, TKolvexDC* DrawDC, TKCla
     }
 
     // The boundary between two neighbours: their midpoint, or the crossing of the right bound.
-    const auto boundary = [&](const TCurvePoint& a, const TCurvePoint& b) {
+    const auto boundary = [&](const TKCurveTablePoint& a, const TKCurveTablePoint& b) {
         const bool crossesRight = (a.X > right) != (b.X > right);
         QPoint crossing;
         if (crossesRight && Crossing(a.P(), b.P(), right, ClipRect, crossing))
@@ -408,11 +407,11 @@ void DrawCurveTableColorLegend(const TWO_System& World, TKolvexDC* DrawDC, TKCla
         return QPoint((a.X + b.X) / 2, (a.Y + b.Y) / 2);
     };
     for (size_t i = 0; i < n; ++i) {
-        const TCurvePoint& c = points[i];
-        if (c.Gap)
+        const TKCurveTablePoint& c = points[i];
+        if (c.IsGap())
             continue;
         std::vector<QPoint> polygon;
-        if (i == 0 || points[i - 1].Gap) {
+        if (i == 0 || points[i - 1].IsGap()) {
             polygon.push_back(place(left, c.Y));
             polygon.push_back(place(c.X, c.Y));
         } else {
@@ -421,7 +420,7 @@ void DrawCurveTableColorLegend(const TWO_System& World, TKolvexDC* DrawDC, TKCla
             polygon.push_back(place(b.x(), b.y()));
             polygon.push_back(place(c.X, c.Y));
         }
-        if (i + 1 == n || points[i + 1].Gap) {
+        if (i + 1 == n || points[i + 1].IsGap()) {
             polygon.push_back(place(c.X, c.Y));
             polygon.push_back(place(left, c.Y));
         } else {
@@ -479,19 +478,19 @@ void DrawCurveTableLink(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfE
         }
     };
 
-    const std::vector<TCurvePoint> points = ReadTable(*Table);
+    const std::vector<TKCurveTablePoint> points = ReadTable(*Table);
     for (size_t i = 0; i < points.size(); ++i) {
-        const TCurvePoint& c = points[i];
-        if (c.Gap) {
+        const TKCurveTablePoint& c = points[i];
+        if (c.IsGap()) {
             drawBand();
             continue;
         }
-        if (i == 0 || points[i - 1].Gap) {
+        if (i == 0 || points[i - 1].IsGap()) {
             front.push_back(place(c.X, c.Y));
             back.push_back(place(c.X2, c.Y));
             continue;
         }
-        const TCurvePoint& p = points[i - 1];
+        const TKCurveTablePoint& p = points[i - 1];
         crossings(p.X, p.Y, c.X, c.Y, front);
         front.push_back(place(c.X, c.Y));
         crossings(p.X2, p.Y, c.X2, c.Y, back);

@@ -24,6 +24,7 @@ class TKClass_GrfExpGroup;
 class TKClass_SignOutLine;
 class TKClass_Table;
 class TKolvexDC;
+struct TKCurveTablePoint;
 class TWO_System;
 
 // The option bits of DrawCurveTable.
@@ -48,6 +49,10 @@ quint8 CurveTableDrawFlags(bool ReversedAxis, bool SecondMirror, bool OutlineAlo
 void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGroup* ExportGroup, quint8 Options,
                     const TKClass_SignOutLine& SignOutLine, const TKClass_Table* Table, const TKRect& ClipRect,
                     quint8 Layer, const TKL_DrawOptions& DrawOptions);
+// The same for the records of a curve table read as integers.
+void DrawCurveTable(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfExpGroup* ExportGroup, quint8 Options,
+                    const TKClass_SignOutLine& SignOutLine, const std::vector<TKCurveTablePoint>& Points,
+                    const TKRect& ClipRect, quint8 Layer, const TKL_DrawOptions& DrawOptions);
 // Bands filled and outlined in the colour of their record (field 7). In bar mode each record of
 // odd index and its successor span a quadrilateral from the base line; otherwise every record
 // that is not a gap gets the band from half-way to its predecessor to half-way to its successor

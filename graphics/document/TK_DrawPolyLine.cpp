@@ -205,7 +205,8 @@ bool TKClass_DrawPolyLine::IsClosed() const
     const TKClass_PolyPoints* points = PolyPoints();
     const TKClass_SignOutLine* signOutLine = SignOutLine();
     const TKClass_GraphicSign* sign = signOutLine ? signOutLine->Sign() : nullptr;
-    return points && points->Count() > 2 && sign && !FillIsEmpty(*sign);
+    const qsizetype count = FDrawPoints ? qsizetype(FDrawPoints->size()) : points ? points->Count() : 0;
+    return count > 2 && sign && !FillIsEmpty(*sign);
 }
 
 bool TKClass_DrawPolyLine::FillIsEmpty(const TKClass_GraphicSign& Sign)
@@ -269,10 +270,38 @@ void TKClass_DrawPolyLine::CheckSplinePoints(const TKClass_PolyCurve* Curve)
 // ---------------------------------------------------------------------------------------------
 // Drawing and export
 
+void TKClass_DrawPolyLine::SimplePointsOut(const std::vector<QPoint>& Points, TKolvexDC* DC,
+                                           TKClass_GrfExpGroup* ExportGroup, TKL_DrawFillOptions Options,
+                                           const TKL_DrawOptions& DrawOptions, const TWO_System& World)
+{
+    if (!ExportGroup && CurrentCurveType() == tkpdt_linear) {
+        // The knots' straight-segment forms work on the plain points: no knot objects needed.
+        struct TReset {
+            const std::vector<QPoint>*& Points;
+            ~TReset() { Points = nullptr; }
+        } reset{FDrawPoints};
+        FDrawPoints = &Points;
+        SimpleSignOutLineOut(DC, nullptr, Options, DrawOptions, World);
+        return;
+    }
+    TKClass_PolyPoints* knots = PolyPoints();
+    if (!knots)
+        return;
+    knots->FreeAll();
+    for (const QPoint& p : Points)
+        knots->AddSimplePoint(p, false);
+    SimpleSignOutLineOut(DC, ExportGroup, Options, DrawOptions, World);
+}
+
 QRegion TKClass_DrawPolyLine::GetObjectContureRegion(TKL_DestType Destination, const TWO_System& World,
                                                      qint32& ShadeFactor)
 {
     ShadeFactor = 1;
+    if (FDrawPoints) {
+        const std::optional<QRegion> region =
+            TKClass_PolyPoints::PointsDrawRegion(Destination, World, *FDrawPoints, ShadeFactor);
+        return region ? *region : QRegion();
+    }
     const TKClass_PolyPoints* knots = PolyPoints();
     if (!knots)
         return QRegion();
@@ -284,7 +313,9 @@ QRegion TKClass_DrawPolyLine::GetObjectContureRegion(TKL_DestType Destination, c
 void TKClass_DrawPolyLine::DrawObjectContureToDevice(TKolvexDC& DC, const TWO_System& World,
                                                      TKL_DrawFillOptions Options)
 {
-    if (const TKClass_PolyPoints* knots = PolyPoints())
+    if (FDrawPoints)
+        TKClass_PolyPoints::DrawPoints(DC, World, *FDrawPoints, ClosedFor(Options));
+    else if (const TKClass_PolyPoints* knots = PolyPoints())
         knots->DrawExt(DC, World, CurrentCurveType(), ClosedFor(Options), CurrentCurveQuality());
 }
 
@@ -489,7 +520,10 @@ void TKClass_DrawPolyLine::SetExtention()
         return;
     }
     TKRect r;
-    knots->CalculateExtentionExt(IsClosed(), CurrentCurveType(), CurrentCurveQuality(), r);
+    if (FDrawPoints)
+        r = TKClass_PolyPoints::PointsExtention(*FDrawPoints);
+    else
+        knots->CalculateExtentionExt(IsClosed(), CurrentCurveType(), CurrentCurveQuality(), r);
     qint32 width = r.Right - r.Left;
     qint32 height = r.Bottom - r.Top;
     const qint32 x = r.Left;

@@ -6,6 +6,10 @@
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/primitives/TK_PolyCurve.h"
 
+#include <QtCore/QPoint>
+
+#include <vector>
+
 class TKClass_GraphicSign;
 class TKClass_PolyPoints;
 
@@ -69,6 +73,11 @@ public:
     // With a curve type other than straight, the knots become the curve's interpolated points;
     // nothing when no interpolation is possible.
     void CheckSplinePoints(const TKClass_PolyCurve* Curve);
+    // SimpleSignOutLineOut with the points as knots, for a free-standing polyline. Straight
+    // segments on a device draw the points as they are and leave the knots alone; otherwise the
+    // points replace the knots first.
+    void SimplePointsOut(const std::vector<QPoint>& Points, TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                         TKL_DrawFillOptions Options, const TKL_DrawOptions& DrawOptions, const TWO_System& World);
 
     // ElementName, else message 1005 "Polygon".
     QString UserClassName() const override;
@@ -144,4 +153,6 @@ private:
     void ScaleKnotsForCorner(TKClass_PolyPoints& Points, qint32 Corner, qint32 ByX, qint32 ByY) const;
 
     TSavedAttributes FSavedAttributes;
+    // The points SimplePointsOut draws in place of the knots while it runs (not owned).
+    const std::vector<QPoint>* FDrawPoints = nullptr;
 };

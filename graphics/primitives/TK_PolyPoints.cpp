@@ -42,6 +42,12 @@ qint32 clampToInt32(qint64 value)
     return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
+// X := Y, Y := 2 x YBasePoint - X.
+QPoint switchedXY(const QPoint& p, qint32 YBasePoint)
+{
+    return QPoint(p.y(), clampToInt32(2 * qint64(YBasePoint) - p.x()));
+}
+
 // The Bezier curves run a quality below 1 as one step per segment.
 qint32 bezierSteps(qint32 quality)
 {
@@ -233,10 +239,16 @@ void TKClass_PolyPoints::SwitchXY(qint32 YBasePoint)
         TKClass_PolyPoint* point = PointAt(i);
         if (!point)
             continue;
-        const qint32 oldX = point->X();
-        point->SetX(point->Y());
-        point->SetY(TK_PolyPoints_impl::clampToInt32(2 * qint64(YBasePoint) - oldX));
+        const QPoint switched = TK_PolyPoints_impl::switchedXY(point->Point(), YBasePoint);
+        point->SetX(switched.x());
+        point->SetY(switched.y());
     }
+}
+
+void TKClass_PolyPoints::SwitchXY(std::vector<QPoint>& Points, qint32 YBasePoint)
+{
+    for (QPoint& p : Points)
+        p = TK_PolyPoints_impl::switchedXY(p, YBasePoint);
 }
 
 std::vector<QPoint> TKClass_PolyPoints::Points() const
@@ -254,7 +266,12 @@ std::vector<QPoint> TKClass_PolyPoints::Points() const
 
 void TKClass_PolyPoints::Draw(TKolvexDC& DrawDC, const TWO_System& World, bool Closed) const
 {
-    const std::vector<QPoint> points = Points();
+    DrawPoints(DrawDC, World, Points(), Closed);
+}
+
+void TKClass_PolyPoints::DrawPoints(TKolvexDC& DrawDC, const TWO_System& World, const std::vector<QPoint>& points,
+                                    bool Closed)
+{
     if (points.size() < 2)
         return;
     QPolygon device;
@@ -293,18 +310,21 @@ void TKClass_PolyPoints::DrawExt(TKolvexDC& DrawDC, const TWO_System& World, TKo
 
 void TKClass_PolyPoints::CalculateExtention(TKRect& ExtR) const
 {
-    const std::vector<QPoint> points = Points();
-    if (points.empty()) {
-        ExtR = TKRect{};
-        return;
-    }
-    ExtR = TKRect{points[0].x(), points[0].y(), points[0].x(), points[0].y()};
+    ExtR = PointsExtention(Points());
+}
+
+TKRect TKClass_PolyPoints::PointsExtention(const std::vector<QPoint>& points)
+{
+    if (points.empty())
+        return TKRect{};
+    TKRect r{points[0].x(), points[0].y(), points[0].x(), points[0].y()};
     for (const QPoint& p : points) {
-        ExtR.Left = std::min(ExtR.Left, p.x());
-        ExtR.Top = std::min(ExtR.Top, p.y());
-        ExtR.Right = std::max(ExtR.Right, p.x());
-        ExtR.Bottom = std::max(ExtR.Bottom, p.y());
+        r.Left = std::min(r.Left, p.x());
+        r.Top = std::min(r.Top, p.y());
+        r.Right = std::max(r.Right, p.x());
+        r.Bottom = std::max(r.Bottom, p.y());
     }
+    return r;
 }
 
 void TKClass_PolyPoints::CalculateExtentionExt(bool Closed, TKolvexPolyCurveType CurveType, qint32 Quality,
@@ -318,9 +338,14 @@ void TKClass_PolyPoints::CalculateExtentionExt(bool Closed, TKolvexPolyCurveType
 std::optional<QRegion> TKClass_PolyPoints::GetDrawRegion(TKL_DestType OutDest, const TWO_System& World,
                                                          qint32& ShadeFactor) const
 {
+    return PointsDrawRegion(OutDest, World, Points(), ShadeFactor);
+}
+
+std::optional<QRegion> TKClass_PolyPoints::PointsDrawRegion(TKL_DestType OutDest, const TWO_System& World,
+                                                            const std::vector<QPoint>& points, qint32& ShadeFactor)
+{
     using namespace TK_PolyPoints_impl;
     ShadeFactor = 1;
-    const std::vector<QPoint> points = Points();
     if (points.empty())
         return std::nullopt;
     if (points.size() == 2)

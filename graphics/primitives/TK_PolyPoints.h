@@ -105,11 +105,18 @@ public:
     TKClass_PolyPoint* HasPoint(qint32 AX, qint32 AY) const;
     // Every point: X := old Y, Y := 2 × YBasePoint - old X; RX and RY unchanged.
     void SwitchXY(qint32 YBasePoint);
+    // The same on a plain list of points, in place.
+    static void SwitchXY(std::vector<QPoint>& Points, qint32 YBasePoint);
 
     // ---- Drawing and geometry ----
     // With at least 2 points: a polygon (Closed) or a polyline through the device points, with
     // the pen and brush selected on the device context.
     void Draw(TKolvexDC& DrawDC, const TWO_System& World, bool Closed) const;
+    // Draw, CalculateExtention and GetDrawRegion of a plain list of points.
+    static void DrawPoints(TKolvexDC& DrawDC, const TWO_System& World, const std::vector<QPoint>& Points, bool Closed);
+    static TKRect PointsExtention(const std::vector<QPoint>& Points);
+    static std::optional<QRegion> PointsDrawRegion(TKL_DestType OutDest, const TWO_System& World,
+                                                   const std::vector<QPoint>& Points, qint32& ShadeFactor);
     // As Draw with the curve expanded: the plain list for tkpdt_linear and when the expansion
     // fails; nothing for any other curve value.
     void DrawExt(TKolvexDC& DrawDC, const TWO_System& World, TKolvexPolyCurveType CurveType, bool Closed,

@@ -2,6 +2,7 @@
 
 #include "core/util/KolvexColor.h"
 
+#include <QtCore/QLine>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPaintDevice>
@@ -72,6 +73,36 @@ double parameterAngle(const QRectF& ellipse, qint64 x, qint64 y)
     const double dx = double(x) - centre.x();
     const double dy = centre.y() - double(y);
     return std::atan2(dy / ry, dx / rx) * 180.0 / std::numbers::pi;
+}
+
+enum TThinLineKind : quint8 { kThinNothing, kThinPoint, kThinLine };
+
+// How a thin line from one pixel to another is drawn. QPainter leaves out the right or lower end
+// pixel of a thin line, whichever way the line runs. The platform covers the start pixel and
+// leaves out the end pixel: the line runs with square caps (both ends covered) to the point one
+// pixel before the end on the major axis, which lies on the same ideal line, so the pixels
+// between stay those of from-to. No length: its only pixel is the excluded end.
+TThinLineKind thinLineOf(const QPoint& from, const QPoint& to, QLineF& line)
+{
+    const qint64 dx = qint64(to.x()) - from.x();
+    const qint64 dy = qint64(to.y()) - from.y();
+    const qint64 major = std::max(std::abs(dx), std::abs(dy));
+    if (major == 0)
+        return kThinNothing;
+    if (major == 1)
+        return kThinPoint;
+    line = QLineF(QPointF(from), QPointF(to.x() - double(dx) / double(major), to.y() - double(dy) / double(major)));
+    return kThinLine;
+}
+
+// The axis-parallel step from the end of the run a-b on to c runs along the same axis in the
+// same direction.
+bool sameAxisDirection(const QPoint& a, const QPoint& b, const QPoint& c)
+{
+    const auto sign = [](qint64 d) { return (d > 0) - (d < 0); };
+    if (a.x() == b.x())
+        return b.x() == c.x() && sign(qint64(b.y()) - a.y()) == sign(qint64(c.y()) - b.y());
+    return a.y() == b.y() && b.y() == c.y() && sign(qint64(b.x()) - a.x()) == sign(qint64(c.x()) - b.x());
 }
 
 } // namespace
@@ -295,21 +326,104 @@ void TKolvexDC::LineTo(qint64 X, qint64 Y)
 
 void TKolvexDC::ThinLine(const QPoint& from, const QPoint& to)
 {
-    // QPainter leaves out the right or lower end pixel of a thin line, whichever way the line
-    // runs. The platform covers the start pixel and leaves out the end pixel: the line runs with
-    // square caps (both ends covered) to the point one pixel before the end on the major axis,
-    // which lies on the same ideal line, so the pixels between stay those of from-to.
-    const qint64 dx = qint64(to.x()) - from.x();
-    const qint64 dy = qint64(to.y()) - from.y();
-    const qint64 major = std::max(std::abs(dx), std::abs(dy));
-    if (major == 0)
-        return;   // no length: its only pixel is the excluded end
-    if (major == 1) {
+    QLineF line;
+    switch (TKolvexDC_impl::thinLineOf(from, to, line)) {
+    case TKolvexDC_impl::kThinNothing:
+        break;
+    case TKolvexDC_impl::kThinPoint:
         FPainter->drawPoint(from);
+        break;
+    case TKolvexDC_impl::kThinLine:
+        FPainter->drawLine(line);
+        break;
+    }
+}
+
+bool TKolvexDC::ThinLinesBatched() const
+{
+    // The raster engine draws a thin solid pen without a scaling transform line by line, the
+    // same whether the lines come one per call or many. Elsewhere several lines of one call may
+    // be stroked as one path (wide or textured pens, scaled output, other engines), and a dash
+    // pattern runs on from one line into the next instead of starting anew.
+    const QPaintEngine* engine = FPainter->paintEngine();
+    const QPen& pen = FPainter->pen();
+    return engine && engine->type() == QPaintEngine::Raster && pen.style() == Qt::SolidLine
+        && pen.brush().style() == Qt::SolidPattern && FPainter->combinedTransform().type() <= QTransform::TxTranslate;
+}
+
+void TKolvexDC::ThinLines(const QPoint* corners, int count, bool closed)
+{
+    const int segments = closed ? count : count - 1;
+    if (!ThinLinesBatched()) {
+        for (int i = 0; i < segments; ++i)
+            ThinLine(corners[i], corners[(i + 1) % count]);
         return;
     }
-    const QPointF last(to.x() - double(dx) / double(major), to.y() - double(dy) / double(major));
-    FPainter->drawLine(QPointF(from), last);
+    // Runs of lines and of points drawn in one call each, in their order.
+    std::vector<QLineF> lines;
+    std::vector<QPoint> points;
+    const auto flushLines = [&] {
+        if (!lines.empty())
+            FPainter->drawLines(lines.data(), int(lines.size()));
+        lines.clear();
+    };
+    const auto flushPoints = [&] {
+        if (!points.empty())
+            FPainter->drawPoints(points.data(), int(points.size()));
+        points.clear();
+    };
+    const auto add = [&](const QPoint& from, const QPoint& to) {
+        QLineF line;
+        switch (TKolvexDC_impl::thinLineOf(from, to, line)) {
+        case TKolvexDC_impl::kThinNothing:
+            break;
+        case TKolvexDC_impl::kThinPoint:
+            flushLines();
+            points.push_back(from);
+            break;
+        case TKolvexDC_impl::kThinLine:
+            flushPoints();
+            lines.push_back(line);
+            break;
+        }
+    };
+    // Consecutive steps along one axis in one direction cover, each without its end pixel, the
+    // pixels of the one line from the first start to the last end: drawn as that line. Not with
+    // antialiasing or a fractional offset, which blend pixels at the joints.
+    const QTransform transform = FPainter->combinedTransform();
+    const bool joinRuns = !FPainter->testRenderHint(QPainter::Antialiasing)
+        && transform.dx() == std::round(transform.dx()) && transform.dy() == std::round(transform.dy());
+    bool inRun = false;
+    QPoint runFrom;
+    QPoint runTo;
+    const auto endRun = [&] {
+        if (inRun)
+            add(runFrom, runTo);
+        inRun = false;
+    };
+    lines.reserve(size_t(segments));
+    for (int i = 0; i < segments; ++i) {
+        const QPoint& from = corners[i];
+        const QPoint& to = corners[(i + 1) % count];
+        if (from == to)
+            continue;
+        if (!joinRuns || (from.x() != to.x() && from.y() != to.y())) {
+            endRun();
+            add(from, to);
+            continue;
+        }
+        if (inRun && runTo == from && TKolvexDC_impl::sameAxisDirection(runFrom, runTo, to)) {
+            runTo = to;
+            continue;
+        }
+        endRun();
+        inRun = true;
+        runFrom = from;
+        runTo = to;
+    }
+    endRun();
+    flushLines();
+    flushPoints();
 }
 
 void TKolvexDC::Rectangle(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom)
@@ -433,8 +547,7 @@ void TKolvexDC::Polygon(const QPoint* points, int count)
     FPainter->setPen(Qt::NoPen);
     FPainter->drawPolygon(corners, count, Qt::OddEvenFill);
     ApplyPen();
-    for (int i = 0; i < count; ++i)
-        ThinLine(corners[i], corners[(i + 1) % count]);
+    ThinLines(corners, count, true);
 }
 
 void TKolvexDC::Polyline(const QPoint* points, int count)
@@ -447,8 +560,7 @@ void TKolvexDC::Polyline(const QPoint* points, int count)
         FPainter->drawPolyline(corners, count);
         return;
     }
-    for (int i = 0; i + 1 < count; ++i)
-        ThinLine(corners[i], corners[i + 1]);
+    ThinLines(corners, count, false);
 }
 
 void TKolvexDC::SetPixel(qint64 X, qint64 Y, quint32 color)

@@ -210,6 +210,9 @@ private:
     void ApplyClip();
     bool ThinPen() const;
     void ThinLine(const QPoint& from, const QPoint& to);
+    // ThinLine from each corner to the next (closed: the last back to the first).
+    void ThinLines(const QPoint* corners, int count, bool closed);
+    bool ThinLinesBatched() const;
     enum class ArcKind : quint8 { Arc, Pie, Chord };
     void ArcFigure(ArcKind kind, qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, qint64 XStart, qint64 YStart,
                    qint64 XEnd, qint64 YEnd);

@@ -9,6 +9,15 @@
 #include "tests/tables/Records_fixture.h"
 
 #include <cmath>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// The typed curve points readable in failure messages: (x, y, state).
+void PrintTo(const TKCurveTablePoint& p, std::ostream* os)
+{
+    *os << '(' << p.X << ", " << p.Y << ", " << p.State << ')';
+}
 
 namespace TK_Table_Statistics_test {
 namespace {
@@ -349,15 +358,23 @@ protected:
         double y;
         qint32 pen;
     };
-    // The device points as "y,x,pen".
-    static QStringList Curve(const QList<Point>& points, bool drawToChartEnd, bool drawStair)
+    static TKOwned<TKClass_Table> Source(const QList<Point>& points)
     {
         TKOwned<TKClass_Table> source = MakeTable({"X:N:20:15", "Y:N", "F2:C", "F3:C", "PEN:N"});
         for (const Point& p : points)
             AddRow(*source, {QString::number(p.x, 'f', 15), QString::number(p.y), "", "", QString::number(p.pen)});
+        return source;
+    }
+    static TKOwned<TKClass_Table> Device(const TKClass_Table& source, bool drawToChartEnd, bool drawStair)
+    {
         TKOwned<TKClass_Table> device = MakeTable({"DY:N", "DX:N", "F2:C", "F3:C", "PEN:N"});
-        const LinearWorld world;
-        source->CalculateCurvePoints(world, device.get(), drawToChartEnd, drawStair);
+        source.CalculateCurvePoints(LinearWorld(), device.get(), drawToChartEnd, drawStair);
+        return device;
+    }
+    // The device points as "y,x,pen".
+    static QStringList Curve(const QList<Point>& points, bool drawToChartEnd, bool drawStair)
+    {
+        const TKOwned<TKClass_Table> device = Device(*Source(points), drawToChartEnd, drawStair);
         QStringList rows;
         for (qsizetype i = 0; i < device->GetRecordCount(); ++i) {
             const TKClass_Record* r = device->GetRecord(i);
@@ -365,7 +382,60 @@ protected:
         }
         return rows;
     }
+    // The typed points and the text table's records read as integers.
+    static std::pair<std::vector<TKCurveTablePoint>, std::vector<TKCurveTablePoint>>
+    BothForms(const QList<Point>& points, bool drawToChartEnd, bool drawStair)
+    {
+        const TKOwned<TKClass_Table> source = Source(points);
+        const TKOwned<TKClass_Table> device = Device(*source, drawToChartEnd, drawStair);
+        std::vector<TKCurveTablePoint> read;
+        for (qsizetype i = 0; i < device->GetRecordCount(); ++i) {
+            const TKClass_Record* r = device->GetRecord(i);
+            TKCurveTablePoint p;
+            p.X = r->GetValueInt(0);
+            p.Y = r->GetValueInt(1);
+            p.State = r->GetValueInt(4);
+            read.push_back(p);
+        }
+        std::vector<TKCurveTablePoint> typed{TKCurveTablePoint{7, 7, 7, 7, 7}};
+        source->CalculateCurvePoints(LinearWorld(), typed, drawToChartEnd, drawStair);
+        typed.erase(typed.begin());   // what was there stays in front
+        return {std::move(typed), std::move(read)};
+    }
 };
+
+TEST_F(CurvePointsTest, TypedPointsAreThoseOfTheTextTable)
+{
+    const QList<QList<Point>> curves{
+        {{-0.5, 0, 2}, {0.5, 10, 2}, {1.5, 0, 2}, {0.6, 0, 2}},
+        {{0, 0, 2}, {0.5, 10, 2}},
+        {{0.2, 0, 2}, {1, 10, 2}, {0.5, 0, 2}},
+        {{-1, 0, 3}, {1, 20, 2}},
+        {{-1, 0, 2}, {2, 30, 4}},
+        {{-1, 0, 2}, {0.5, 500, 2}},
+        {{-2, 0, 2}, {-1, 5, 2}},
+        {{1.5, 0, 2}, {0.5, 0, 2}},
+        {},
+        {{-1e-13, 0, 2}},
+        {{0, 0, 3}, {1 + 1e-13, 10, 2}},
+        {{0, 0, 3}, {1 + 1e-9, 10, 2}},
+        // Breaks (1 ends the curve, 2 isolates a point) and pens of other values.
+        {{0, -3, 0}, {0.1, 4, 1}, {0.2, 2, 2}, {0.3, -7, 0}, {0.4, 1, 2}, {0.45, 1, 5}, {0.9, 30, 1}},
+        {{-0.3, 2, 2}, {0.25, -4, 1}, {0.5, 6, 2}, {0.75, 6, 0}, {1.25, -2, 2}},
+    };
+    for (const QList<Point>& curve : curves) {
+        for (const bool toChartEnd : {false, true}) {
+            for (const bool stair : {false, true}) {
+                SCOPED_TRACE(testing::Message() << curve.size() << " points, to the end " << toChartEnd
+                                                << ", stairs " << stair);
+                const auto [typed, read] = BothForms(curve, toChartEnd, stair);
+                EXPECT_EQ(typed, read);
+            }
+        }
+    }
+    const auto [typed, read] = BothForms(curves.back(), true, true);
+    EXPECT_GT(typed.size(), 6u) << "the stairs double the points";
+}
 
 TEST_F(CurvePointsTest, ClipsToTheChartEdges)
 {

@@ -299,17 +299,17 @@ void PaintKDChartCurve(TKDChartPainter& P, const TKClass_Table& Curve, const TKC
                        bool DrawStair, bool DrawToEndOfChart, bool Mirror)
 {
     using namespace TK_DrawKDChart_Series_impl;
-    TKOwned<TKClass_Table> device = TK_Kolvex::CreateRoot<TKClass_Table>();
+    std::vector<TKCurveTablePoint> device;
     // The chart world gives page units.
-    Curve.CalculateCurvePoints(P.ChartWorld(), device.get(), DrawToEndOfChart, DrawStair);
-    if (device->GetRecordCount() < 2)
+    Curve.CalculateCurvePoints(P.ChartWorld(), device, DrawToEndOfChart, DrawStair);
+    if (device.size() < 2)
         return;
     // The table holds the value axis (the page y mirrored about the bottom of the plot area) in
     // field 0 and the time axis (page x) in field 1; the curve routine turns them back.
     const TKRect plot = P.PlotArea();
     const TKRect clip{plot.Bottom, plot.Left, 2 * plot.Bottom - plot.Top, plot.Right};
     const quint8 options = quint8(kctf_Transpose | kctf_ContinueToGap | (Mirror ? kctf_MirrorX : 0));
-    DrawCurveTable(P.PageWorld(), P.DC(), P.ExportGroup(), options, SignOutLine, device.get(), clip, P.Layer(),
+    DrawCurveTable(P.PageWorld(), P.DC(), P.ExportGroup(), options, SignOutLine, device, clip, P.Layer(),
                    P.DrawOptions());
 }
 

@@ -6,11 +6,16 @@
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
+#include "tables/KolvexWorldConversion.h"
+#include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/document/DrawLines_fixture.h"
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 // The curve-table routines: the clipped segments row by row, whole curves (inside, leaving and
 // coming back, wholly outside, gaps, the outline along the base, mirrors and transposing) as the
@@ -275,6 +280,82 @@ TEST_F(CurveTableTest, LinkBandsCrossingBothBounds)
     FSignOutLine->Sign()->SignDefs()->MainSign(1)->SetNumber(0);
     FSignOutLine->Sign()->Colors()->SetBackColor(0xFFFFFF);
     EXPECT_TRUE(link(rows, false).empty()) << "an empty fill";
+}
+
+// The chart curves hand the routine the typed points of their chart points instead of the text
+// table: both forms of a curve draw the same pixels and export the same figures.
+TEST_F(CurveTableTest, TypedPointsDrawAsTheirTextTable)
+{
+    // x 0..1 on page x 10..90, y 0..10 on page y 90..10.
+    class TChartWorld : public IKolvexWorldConversion {
+    public:
+        qint32 ConWX(double X) const override { return qint32(std::lround(X * 80)) + 10; }
+        qint32 ConWY(double Y) const override { return 90 - qint32(std::lround(Y * 8)); }
+    };
+    struct TChartPoint {
+        double X;
+        double Y;
+        qint32 Pen;
+    };
+    const std::vector<std::vector<TChartPoint>> curves{
+        {{0, 1, 0}, {0.3, 7, 0}, {0.6, 2, 0}, {1, 9, 0}},
+        // Breaks: 1 ends the curve, 2 isolates the point.
+        {{0, 3, 0}, {0.2, 8, 1}, {0.3, 5, 0}, {0.4, 6, 2}, {0.5, 2, 0}, {0.7, 9, 1}, {0.9, 4, 0}},
+        // Beyond the value range and the time range on both sides.
+        {{-0.4, 5, 0}, {0.1, 14, 0}, {0.3, -3, 0}, {0.5, 5, 1}, {0.6, 12, 0}, {0.8, 6, 0}, {1.3, -2, 0}},
+        {{0.05, 4, 2}, {0.1, 4, 2}},
+    };
+    const quint8 flagSets[] = {kctf_Transpose | kctf_ContinueToGap, kctf_Transpose | kctf_ContinueToGap | kctf_MirrorX,
+                               kctf_Transpose | kctf_MirrorY, 0, kctf_MirrorX | kctf_OutlineAlongBase,
+                               kctf_MirrorY | kctf_ContinueToGap};
+    const TKRect clip{90, 10, 170, 90};
+    const TWO_System page = TWO_System::CreatePage(200, 200);
+    const TChartWorld chart;
+    int inked = 0;
+    for (const bool fill : {true, false}) {
+        if (!fill) {
+            FSignOutLine->Sign()->SignDefs()->MainSign(1)->SetNumber(0);
+            FSignOutLine->Sign()->Colors()->SetBackColor(0xFFFFFF);
+        }
+        for (const std::vector<TChartPoint>& curve : curves) {
+            TKOwned<TKClass_Table> source = TK_Kolvex::CreateRoot<TKClass_Table>();
+            for (const TChartPoint& p : curve) {
+                TKClass_Record* record = source->AppendRecord();
+                record->SetValueReal(0, p.X);
+                record->SetValueReal(1, p.Y);
+                record->SetValueInt(4, p.Pen);
+            }
+            for (const bool stair : {false, true}) {
+                for (const bool toEnd : {false, true}) {
+                    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+                    source->CalculateCurvePoints(chart, table.get(), toEnd, stair);
+                    std::vector<TKCurveTablePoint> typed;
+                    source->CalculateCurvePoints(chart, typed, toEnd, stair);
+                    for (const quint8 flags : flagSets) {
+                        SCOPED_TRACE(testing::Message() << "fill " << fill << ", " << curve.size() << " points, stairs "
+                                                        << stair << ", to the end " << toEnd << ", flags "
+                                                        << int(flags));
+                        const QImage byTable = Drawn(200, 200, [&](TKolvexDC& dc) {
+                            DrawCurveTable(page, &dc, nullptr, flags, *FSignOutLine, table.get(), clip, 1, Options());
+                        });
+                        const QImage byPoints = Drawn(200, 200, [&](TKolvexDC& dc) {
+                            DrawCurveTable(page, &dc, nullptr, flags, *FSignOutLine, typed, clip, 1, Options());
+                        });
+                        EXPECT_EQ(byPoints, byTable);
+                        inked += CountPixels(byTable, kWhite) < 200 * 200 ? 1 : 0;
+                        TKOwned<TKClass_GrfExpGroup> fromTable = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+                        TKOwned<TKClass_GrfExpGroup> fromPoints = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+                        DrawCurveTable(page, nullptr, fromTable.get(), flags, *FSignOutLine, table.get(), clip, 1,
+                                       Options(KLDT_DXF));
+                        DrawCurveTable(page, nullptr, fromPoints.get(), flags, *FSignOutLine, typed, clip, 1,
+                                       Options(KLDT_DXF));
+                        EXPECT_EQ(ExportedFigures(*fromPoints), ExportedFigures(*fromTable));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(inked, 150) << "nearly every case draws";
 }
 
 // Control images of the three routines, 1:1 on 96-dpi images without antialiasing.

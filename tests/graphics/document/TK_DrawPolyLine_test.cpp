@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 // The polyline and polygon element: closed state and attribute type, extent, knot insertion,
 // deletion, selection and moves, direction snapping, corner and group scaling, the export of
 // straight and curved outlines and fills, the stream with and without attribute values, and the
@@ -502,6 +505,105 @@ TEST_F(DrawPolyLineTest, FilledSplinePolygonWithKnotMarkers)
         for (int x = 0; x < 130; ++x)
             changed += image.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
     EXPECT_GT(changed, 4 * 7 * 7) << "beside the knot squares the marks of the interpolated points";
+}
+
+// Plain points drawn by a free-standing polyline on a device skip the knots for straight
+// segments; they must give the pixels and extent the same points give as knots.
+TEST_F(DrawPolyLineTest, PointsDrawnWithoutKnotsAsTheKnotsDraw)
+{
+    std::vector<QPoint> zigzag;
+    for (int i = 0; i < 300; ++i)
+        zigzag.emplace_back(5 + (i * 7) % 110, 5 + (i * 13) % 100 + (i % 3));
+    const std::vector<std::vector<QPoint>> lists{
+        {}, {{20, 20}}, {{20, 20}, {90, 60}}, {{10, 10}, {100, 20}, {60, 110}}, zigzag,
+        {{60, 5}, {90, 110}, {10, 40}, {110, 40}, {30, 110}},   // a star: the alternate rule leaves its middle
+    };
+    struct Fill {
+        const char* name;
+        std::function<void(TKClass_SignOutLine&)> set;
+    };
+    const auto outlineOnly = [](TKClass_SignOutLine& s, quint8 style) {
+        s.Sign()->SignDefs()->MainSign(1)->SetNumber(0);
+        s.Sign()->Colors()->SetBackColor(0xFFFFFF);
+        s.OutLine()->SetStyle(style);
+    };
+    const Fill fills[] = {
+        {"solid with outline", [](TKClass_SignOutLine& s) { SolidFillWithOutline(s, 0x00C000); }},
+        {"pattern", [](TKClass_SignOutLine& s) { s.Sign()->SetVectorSign(QStringLiteral("TST"), 4, 0, 0xFFFF00, 0); }},
+        {"transparent pattern",
+         [](TKClass_SignOutLine& s) {
+             s.Sign()->SetVectorSign(QStringLiteral("TST"), 4, 0xFF, 0xFFFFFF, 0);
+             s.Sign()->Colors()->SetTransparent(true);
+         }},
+        {"hatch brush",
+         [](TKClass_SignOutLine& s) {
+             s.Sign()->SignDefs()->SetSignType(FTGL_Brush);
+             s.Sign()->SignDefs()->MainSign(1)->SetNumber(4);
+             s.Sign()->Colors()->SetSignColor(0xFF0000);
+             s.Sign()->Colors()->SetBackColor(0x00FFFF);
+         }},
+        {"dashed outline only",
+         [&](TKClass_SignOutLine& s) {
+             outlineOnly(s, 2);
+             s.OutLine()->SetColor(0xFF);
+         }},
+        {"wide outline, no fill",
+         [&](TKClass_SignOutLine& s) {
+             outlineOnly(s, 1);
+             s.OutLine()->SetWidth(3);
+         }},
+    };
+    const TKL_DrawFillOptions choices[] = {KLDT_BackFill | KLDT_ForceClosePoly, KLDT_OutLine | KLDT_ForceOpenPoly,
+                                           KLDT_BackFill | KLDT_OutLine};
+    const TWO_System world = TWO_System::CreatePage(120, 120);
+    int inked = 0;
+    for (const Fill& fill : fills) {
+        for (const TKL_DestType destination : {KLDT_Screen, KLDT_Printer}) {
+            for (const TKL_DrawFillOptions choice : choices) {
+                for (const std::vector<QPoint>& points : lists) {
+                    SCOPED_TRACE(testing::Message() << fill.name << ", destination " << int(destination) << ", options "
+                                                    << choice.toInt() << ", " << points.size() << " points");
+                    const auto poly = [&] {
+                        TKOwned<TKClass_DrawPolyLine> p = TK_Kolvex::CreateRoot<TKClass_DrawPolyLine>();
+                        p->Basic()->SetLayer(1);
+                        fill.set(*p->SignOutLine());
+                        return p;
+                    };
+                    TKOwned<TKClass_DrawPolyLine> plain = poly();
+                    TKOwned<TKClass_DrawPolyLine> knotted = poly();
+                    const TKL_DrawOptions options = Options(destination);
+                    const QImage byPoints = DrawImage_fixture::Drawn(120, 120, [&](TKolvexDC& dc) {
+                        plain->SimplePointsOut(points, &dc, nullptr, choice, options, world);
+                    });
+                    const QImage byKnots = DrawImage_fixture::Drawn(120, 120, [&](TKolvexDC& dc) {
+                        for (const QPoint& p : points)
+                            knotted->PolyPoints()->AddSimplePoint(p, false);
+                        knotted->SimpleSignOutLineOut(&dc, nullptr, choice, options, world);
+                    });
+                    EXPECT_EQ(byPoints, byKnots);
+                    EXPECT_EQ(plain->ExtR, knotted->ExtR);
+                    EXPECT_EQ(plain->Basic()->XYPos(), knotted->Basic()->XYPos());
+                    EXPECT_EQ(plain->PolyPoints()->Count(), 0) << "the knots are left alone";
+                    inked += CountPixels(byKnots, kWhite) < 120 * 120 ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(inked, 100) << "most cases draw something";
+
+    // A curve is drawn through the knots, which the points replace.
+    TKOwned<TKClass_DrawPolyLine> curved = TK_Kolvex::CreateRoot<TKClass_DrawPolyLine>();
+    curved->PolyCurve()->SetPolyCurveType(tkpdt_spline);
+    curved->PolyCurve()->SetSplineQuality(4);
+    SolidFillWithOutline(*curved->SignOutLine(), 0x00C000);
+    curved->PolyPoints()->AddSimplePoint(QPoint(1, 1), false);
+    const QImage spline = DrawImage_fixture::Drawn(120, 120, [&](TKolvexDC& dc) {
+        curved->SimplePointsOut(lists[3], &dc, nullptr, KLDT_BackFill | KLDT_OutLine, Options(), world);
+    });
+    EXPECT_EQ(Knots(*curved), QList<QPoint>(lists[3].begin(), lists[3].end()));
+    EXPECT_EQ(spline, DrawImage_fixture::Drawn(120, 120, [&](TKolvexDC& dc) {
+                  curved->SimpleSignOutLineOut(&dc, nullptr, KLDT_BackFill | KLDT_OutLine, Options(), world);
+              }));
 }
 
 } // namespace

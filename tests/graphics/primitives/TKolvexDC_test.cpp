@@ -6,12 +6,17 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
+#include <QtGui/QTransform>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace TKolvexDC_test {
 namespace {
@@ -209,6 +214,105 @@ TEST(TKolvexDC, PolylineExcludesItsLastPointAndPolygonFillsAlternately)
     EXPECT_EQ(polygon.pixel(5, 5), kWhite);
     EXPECT_EQ(polygon.pixel(9, 9), kRed);
     EXPECT_EQ(polygon.pixel(10, 5), kWhite) << "the right edge of a filled area is excluded";
+}
+
+TEST(TKolvexDC, PolylineAndPolygonDrawEverySegmentAsLineToDoes)
+{
+    std::vector<std::pair<const char*, std::vector<QPoint>>> figures;
+    // Crossing itself many times, with steps of no length, of one pixel and longer ones; now
+    // and then a point far outside the image.
+    std::vector<QPoint> walk;
+    unsigned seed = 7;
+    for (int i = 0; i < 700; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const qint32 noise = qint32((seed >> 16) % 3) - 1;
+        qint32 x = 40 + qint32(std::lround(35 * std::sin(i * 0.05))) + noise;
+        const qint32 y = 40 + qint32(std::lround(35 * std::sin(i * 0.071)));
+        if (i % 50 == 25)
+            x += 100;
+        walk.emplace_back(x, y);
+    }
+    walk.emplace_back(walk.back());
+    walk.emplace_back(walk.back() + QPoint(1, 0));
+    figures.emplace_back("crossing figure", walk);
+    // Steps along the axes of 0 to 3 pixels, runs in one direction, turns and reversals.
+    std::vector<QPoint> steps{{40, 40}};
+    for (int k = 0; k < 600; ++k) {
+        const bool vertical = (k / 7) % 2 == 0;
+        const qint32 length = ((k / 3) % 2 == 0 ? 1 : -1) * (k % 4);
+        QPoint next = steps.back() + (vertical ? QPoint(0, length) : QPoint(length, 0));
+        if (next.x() < -3 || next.x() > 83 || next.y() < -3 || next.y() > 83)
+            next = steps.back() - (vertical ? QPoint(0, length) : QPoint(length, 0));
+        steps.push_back(next);
+    }
+    figures.emplace_back("steps along the axes", steps);
+    // A dense curve: many points on each column, as a long time series gives.
+    std::vector<QPoint> dense;
+    for (int i = 0; i < 4000; ++i)
+        dense.emplace_back(2 + i / 52, 40 + qint32(std::lround(36 * std::sin(i / 45.0))));
+    figures.emplace_back("dense columns", dense);
+
+    const QRegion clip = QRegion(5, 5, 30, 40) + QRegion(30, 30, 25, 25);
+    struct Case {
+        const char* name;
+        QPen pen;
+        TKolvexMixMode mode;
+        bool clipped;
+        QTransform transform;   // of a borrowed painter
+        bool antialiased;
+    };
+    const Case cases[] = {
+        {"cosmetic pen", QPen(Qt::black, 0), kmix_CopyPen, false, {}, false},
+        {"one pixel wide", QPen(Qt::red, 1), kmix_CopyPen, false, {}, false},
+        {"dashed", QPen(Qt::black, 0, Qt::DashLine), kmix_CopyPen, false, {}, false},
+        {"half transparent", QPen(QColor(0, 0, 255, 128), 0), kmix_CopyPen, false, {}, false},
+        {"xor", QPen(Qt::blue, 0), kmix_XorPen, false, {}, false},
+        {"not xor", QPen(Qt::red, 0), kmix_NotXorPen, false, {}, false},
+        {"clip region", QPen(Qt::black, 0), kmix_CopyPen, true, {}, false},
+        {"moved painter", QPen(QColor(0, 0, 255, 128), 0), kmix_CopyPen, false, QTransform::fromTranslate(3, -2),
+         false},
+        {"moved by half pixels", QPen(Qt::red, 0), kmix_XorPen, false, QTransform::fromTranslate(0.5, 0.25), false},
+        {"scaled painter", QPen(Qt::red, 1), kmix_XorPen, false, QTransform::fromScale(1.5, 1.5), false},
+        {"antialiased painter", QPen(QColor(255, 0, 0, 160), 0), kmix_CopyPen, false, {}, true},
+        {"antialiased, one pixel wide", QPen(Qt::blue, 1), kmix_CopyPen, true, {}, true},
+    };
+    const auto drawn = [&](const Case& c, const std::function<void(TKolvexDC&)>& draw) {
+        QImage image = WhiteImage(80, 80);
+        QPainter painter(&image);
+        painter.setTransform(c.transform);
+        painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+        {
+            TKolvexDC dc(painter);
+            dc.SelectPen(c.pen);
+            dc.SelectBrush(Qt::NoBrush);
+            dc.SetMixMode(c.mode);
+            if (c.clipped)
+                dc.SelectClipRegion(TKolvexClipRegion{true, clip});
+            draw(dc);
+        }
+        painter.end();
+        return image;
+    };
+    for (const auto& entry : figures) {
+        const char* figure = entry.first;
+        const std::vector<QPoint>& points = entry.second;
+        const auto chain = [&](TKolvexDC& dc, bool closed) {
+            dc.MoveTo(points[0].x(), points[0].y());
+            for (size_t i = 1; i < points.size(); ++i)
+                dc.LineTo(points[i].x(), points[i].y());
+            if (closed)
+                dc.LineTo(points[0].x(), points[0].y());
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << figure << ", " << c.name);
+            const QImage byLines = drawn(c, [&](TKolvexDC& dc) { chain(dc, false); });
+            ASSERT_GT(CountPixels(byLines, kWhite), 0);
+            ASSERT_LT(CountPixels(byLines, kWhite), 80 * 80);
+            EXPECT_EQ(drawn(c, [&](TKolvexDC& dc) { dc.Polyline(points.data(), int(points.size())); }), byLines);
+            EXPECT_EQ(drawn(c, [&](TKolvexDC& dc) { dc.Polygon(points.data(), int(points.size())); }),
+                      drawn(c, [&](TKolvexDC& dc) { chain(dc, true); }));
+        }
+    }
 }
 
 TEST(TKolvexDC, MixModes)
