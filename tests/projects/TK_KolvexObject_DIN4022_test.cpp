@@ -18,17 +18,16 @@
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/Layers_fixture.h"
 #include "tests/projects/Pictures_fixture.h"
+#include "tests/support/TestPaintDevice.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
-#include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtPrintSupport/QPrinter>
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -40,8 +39,9 @@ using TBlock = TKClass_KolvexObject::TDIN4022Block;
 
 // A page of 2100 x 2970 pixels at 254 dpi (one pixel a world unit) that keeps the texts drawn on
 // it with the device point of their origin, and draws nothing.
-class TTextRecorder : public QPaintDevice {
+class TTextRecorder : public TKTestPaintDevice {
 public:
+    TTextRecorder() : TKTestPaintDevice(2100, 2970, 254) {}
     struct TText {
         QPointF At;
         QString Text;
@@ -58,36 +58,6 @@ public:
         return found.join(u' ');
     }
     static TWO_System World() { return TWO_System(0, 2970, 2100, 0, 0, 2970, 2100, 0, false, FitType::UnFit); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 2100;
-        case PdmHeight:
-            return 2970;
-        case PdmWidthMM:
-            return 210;
-        case PdmHeightMM:
-            return 297;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 254;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return std::numeric_limits<int>::max();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
 
 private:
     class TEngine : public QPaintEngine {

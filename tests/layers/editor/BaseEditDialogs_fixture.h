@@ -8,13 +8,12 @@
 #include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/support/TestPaintDevice.h"
 
-#include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
 
-#include <limits>
 
 class BaseEditDialogsTest : public TKolvexUiTest {
 protected:
@@ -33,7 +32,7 @@ protected:
 };
 
 // A device of Width x Height pixels at 96 dpi that keeps what is drawn on it, in device pixels.
-class TFigureRecorder : public QPaintDevice {
+class TFigureRecorder : public TKTestPaintDevice {
 public:
     enum TKind { fk_Line, fk_Rect, fk_Ellipse, fk_Polygon, fk_Text, fk_Pixmap };
     struct TFigure {
@@ -46,7 +45,7 @@ public:
         QFont Font;
     };
 
-    TFigureRecorder(int width, int height) : FWidth(width), FHeight(height) {}
+    TFigureRecorder(int width, int height) : TKTestPaintDevice(width, height) {}
     QPaintEngine* paintEngine() const override { return &FEngine; }
     const QList<TFigure>& Figures() const { return FEngine.Figures; }
     QList<TFigure> Of(TKind kind) const
@@ -58,36 +57,6 @@ public:
         return result;
     }
     void Clear() { FEngine.Figures.clear(); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return FWidth;
-        case PdmHeight:
-            return FHeight;
-        case PdmWidthMM:
-            return FWidth * 254 / 960;
-        case PdmHeightMM:
-            return FHeight * 254 / 960;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return std::numeric_limits<int>::max();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
 
 private:
     class TEngine : public QPaintEngine {
@@ -175,7 +144,5 @@ private:
         QBrush FBrush;
         QFont FFont;
     };
-    int FWidth;
-    int FHeight;
     mutable TEngine FEngine;
 };

@@ -14,40 +14,10 @@
 
 #include <QtGui/QPainterPath>
 
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
 // ---- TKChartPaintRecorder ----
-
-int TKChartPaintRecorder::metric(PaintDeviceMetric Metric) const
-{
-    switch (Metric) {
-    case PdmWidth:
-        return FWidth;
-    case PdmHeight:
-        return FHeight;
-    case PdmWidthMM:
-        return FWidth * 254 / 960;
-    case PdmHeightMM:
-        return FHeight * 254 / 960;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 96;
-    case PdmDepth:
-        return 32;
-    case PdmNumColors:
-        return std::numeric_limits<int>::max();
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-    default:
-        return 0;
-    }
-}
 
 void TKChartPaintRecorder::TEngine::updateState(const QPaintEngineState& State)
 {

@@ -4,13 +4,13 @@
 #include "graphics/charts/model/TK_KDChart.h"
 #include "graphics/charts/model/TK_KDChartParams.h"
 #include "tests/graphics/document/GraphicGroup_fixture.h"
+#include "tests/support/TestPaintDevice.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
-#include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 
 #include <initializer_list>
@@ -23,7 +23,7 @@ class TKClass_KDTimeLineSerie;
 // A device of 96 dpi that keeps the figures painted on it in device pixels: for every path (pie
 // slices, arcs, strokes) its first, second and last point and its box, for every rectangle and
 // polygon its box, each with the brush colour (invalid without a brush).
-class TKChartPaintRecorder : public QPaintDevice {
+class TKChartPaintRecorder : public TKTestPaintDevice {
 public:
     enum TKind { pk_Path, pk_Rect, pk_Polygon, pk_Line, pk_Ellipse, pk_Text };
     struct TFigure {
@@ -36,16 +36,12 @@ public:
     };
 
     TKChartPaintRecorder(int Width, int Height)
-        : FWidth(Width)
-        , FHeight(Height)
+        : TKTestPaintDevice(Width, Height)
     {
     }
     QPaintEngine* paintEngine() const override { return &FEngine; }
     const QList<TFigure>& Figures() const { return FEngine.Figures; }
     void Clear() { FEngine.Figures.clear(); }
-
-protected:
-    int metric(PaintDeviceMetric Metric) const override;
 
 private:
     class TEngine : public QPaintEngine {
@@ -75,8 +71,6 @@ private:
         QTransform FTransform;
         QBrush FBrush;
     };
-    int FWidth;
-    int FHeight;
     mutable TEngine FEngine;
 };
 
