@@ -77,7 +77,7 @@ set(KOLVEX_PCH_HEADERS
 # own moc file stays there, and so do sources generated in the build folder. The
 # batches are made at the end of the configure run, so that sources a suite adds with
 # target_sources() (fixtures of other folders) are batched too.
-set(KOLVEX_UNITY_BATCH 12)
+set(KOLVEX_UNITY_BATCH 24)
 function(_kolvex_unity target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(target_dir ${target} SOURCE_DIR)
