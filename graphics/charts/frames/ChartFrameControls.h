@@ -69,6 +69,21 @@ QString ChartDateTimeText(double DateTime);
 // tree, so that the edit is not entered again.
 void EditChartDateTime(TK3PropertyFrame* Frame, TKolvexBtnEdit* Edit, bool Below, double DateTime,
                        const std::function<void(double DateTime)>& Confirmed);
+// The same for the start (Start) or end of a time range with StartAbsolute and EndAbsolute:
+// after OK the value is written and Changed runs.
+template <class TRange>
+void EditChartRangeTime(TK3PropertyFrame* Frame, TKolvexBtnEdit* Edit, bool Below, TRange* Range, bool Start,
+                        const std::function<void()>& Changed)
+{
+    EditChartDateTime(Frame, Edit, Below, Start ? Range->StartAbsolute() : Range->EndAbsolute(),
+                      [Range, Start, Changed](double value) {
+                          if (Start)
+                              Range->SetStartAbsolute(value);
+                          else
+                              Range->SetEndAbsolute(value);
+                          Changed();
+                      });
+}
 
 // Rebuilds the child nodes of Owner and selects Select again once the running event has been
 // handled: the rebuild frees the frames of Owner's subtree, the calling frame among them. Nothing

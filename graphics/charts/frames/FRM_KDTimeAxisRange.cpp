@@ -264,13 +264,8 @@ void TKFRM_KDTimeAxisRange::EditTime(bool Start)
     auto* range = PropertyObjectAs<TKClass_KDTimeAxisRange>();
     if (!range)
         return;
-    EditChartDateTime(this, Start ? EDStartAbsolute : EDEndAbsolute, false,
-                      Start ? range->StartAbsolute() : range->EndAbsolute(), [this, range, Start](double value) {
-                          if (Start)
-                              range->SetStartAbsolute(value);
-                          else
-                              range->SetEndAbsolute(value);
-                          RefreshResult();
-                          PropertyChange(kCodeRecalculate);
-                      });
+    EditChartRangeTime(this, Start ? EDStartAbsolute : EDEndAbsolute, false, range, Start, [this] {
+        RefreshResult();
+        PropertyChange(kCodeRecalculate);
+    });
 }

@@ -139,12 +139,5 @@ void TKFRM_KDTimeLineSerie::EditTime(bool Start)
     TKClass_KDTimeLineSerieTimeRange* range = RangeOf(PropertyObjectAs<TKClass_KDTimeLineSerie>());
     if (!range)
         return;
-    EditChartDateTime(this, Start ? EDStart : EDEnd, true, Start ? range->StartAbsolute() : range->EndAbsolute(),
-                      [this, range, Start](double value) {
-                          if (Start)
-                              range->SetStartAbsolute(value);
-                          else
-                              range->SetEndAbsolute(value);
-                          PropertyChange(kCodeRecalculate);
-                      });
+    EditChartRangeTime(this, Start ? EDStart : EDEnd, true, range, Start, [this] { PropertyChange(kCodeRecalculate); });
 }

@@ -64,12 +64,5 @@ void TKFRM_QVC_TimeLineAxisRange::EditTime(bool Start)
     auto* range = PropertyObjectAs<TKClass_QVC_TimeLineAxisRange>();
     if (!range)
         return;
-    EditChartDateTime(this, Start ? EdVon : EdBis, false, Start ? range->StartAbsolute() : range->EndAbsolute(),
-                      [this, range, Start](double value) {
-                          if (Start)
-                              range->SetStartAbsolute(value);
-                          else
-                              range->SetEndAbsolute(value);
-                          PropertyChange(kCodeRecalculate);
-                      });
+    EditChartRangeTime(this, Start ? EdVon : EdBis, false, range, Start, [this] { PropertyChange(kCodeRecalculate); });
 }
