@@ -155,6 +155,19 @@ void TModalDialogDriver::Poll()
         }
         return;
     }
+    // Focus and keys go to the active window: under load a dialog may activate a few polls
+    // after it shows, so the action waits for that (a short while at most).
+    if (!dialog->isActiveWindow()) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (FActivatingDialog != dialog) {
+            FActivatingDialog = dialog;
+            FActivatingSince = now;
+            return;
+        }
+        if (now - FActivatingSince < qMin<qint64>(1000, FTimeoutMs))
+            return;
+    }
+    FActivatingDialog = nullptr;
     MarkHandled(dialog);
     const TModalDialogRecord record = Describe(dialog);
     FRecords.append(record);

@@ -27,8 +27,8 @@ struct TModalDialogRecord {
 
 // Drives modal dialogs from a timer, as a user would: a test queues what to do with each
 // dialog that opens, then calls the code that shows them. While the modal loop runs the driver
-// finds the active modal widget, records it and runs the queued action (usually a click on a
-// button by its caption). A dialog that opens with nothing queued is recorded as unexpected
+// finds the active modal widget, waits (a second at most) until it is the active window,
+// records it and runs the queued action (usually a click on a button by its caption). A dialog that opens with nothing queued is recorded as unexpected
 // and rejected after the timeout, so a test never hangs; so is a dialog that an action left
 // open (a click or an accept the dialog ignored) four timeouts long, which also fails the test.
 // A dialog counts as a new one each time it is shown again.
@@ -86,4 +86,6 @@ private:
     QList<THandled> FHandled;
     QPointer<QWidget> FUnexpectedDialog;
     qint64 FUnexpectedSince = 0;
+    QPointer<QWidget> FActivatingDialog;
+    qint64 FActivatingSince = 0;
 };
