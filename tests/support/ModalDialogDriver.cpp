@@ -156,7 +156,7 @@ void TModalDialogDriver::Poll()
         return;
     }
     // Focus and keys go to the active window: under load a dialog may activate a few polls
-    // after it shows, so the action waits for that (a short while at most).
+    // after it shows, so the action waits for that (one timeout at most).
     if (!dialog->isActiveWindow()) {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (FActivatingDialog != dialog) {
@@ -164,7 +164,7 @@ void TModalDialogDriver::Poll()
             FActivatingSince = now;
             return;
         }
-        if (now - FActivatingSince < qMin<qint64>(1000, FTimeoutMs))
+        if (now - FActivatingSince < FTimeoutMs)
             return;
     }
     FActivatingDialog = nullptr;

@@ -27,7 +27,7 @@ struct TModalDialogRecord {
 
 // Drives modal dialogs from a timer, as a user would: a test queues what to do with each
 // dialog that opens, then calls the code that shows them. While the modal loop runs the driver
-// finds the active modal widget, waits (a second at most) until it is the active window,
+// finds the active modal widget, waits (one timeout at most) until it is the active window,
 // records it and runs the queued action (usually a click on a button by its caption). A dialog that opens with nothing queued is recorded as unexpected
 // and rejected after the timeout, so a test never hangs; so is a dialog that an action left
 // open (a click or an accept the dialog ignored) four timeouts long, which also fails the test.

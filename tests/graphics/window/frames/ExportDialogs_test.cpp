@@ -255,8 +255,6 @@ TEST_F(ProjectionDialogTest, UnitRowsWithoutAFactorAreDroppedAndNamesCut)
         SetCell(size, 0, QString(), QString());
         previewBefore.append(child<QLabel>(dialog, "LBBottomRightX")->text());
         child<TKolvexCheckBox>(dialog, "CBUseProjection")->click();
-        // Focus is the active window's: under load the dialog may activate late.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, QStringLiteral("Refresh")));
         okFocused = child<QWidget>(dialog, "ButtonOK")->hasFocus();
         previewAfter.append(child<QLabel>(dialog, "LBBottomRightX")->text());

@@ -209,8 +209,6 @@ TEST_F(PositionFrameTest, PositionDialog)
     driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
         auto* positions = qobject_cast<TGRF_BasicRectPos*>(dialog);
         ASSERT_NE(positions, nullptr);
-        // The focus widget is the active window's: under load the dialog may activate late.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         EXPECT_EQ(QApplication::focusWidget(), positions->Fields[0]);
         EXPECT_DOUBLE_EQ(positions->Fields[0]->MaxValue(), Owner.Page->PageParams()->PageSizeX() * 1.5 / 100);
         EXPECT_DOUBLE_EQ(positions->Fields[2]->MinValue(), 0.01);
