@@ -604,6 +604,9 @@ void TMES_Editor::FindPluginMethod()
         if (reference && reference->MethodPlugin && reference->MethodPlugin->CallMesEdit) {
             FPluginMethod = qint32(i);
             SetButtonVisible(u"TB_ExecutePlugin"_s, true);
+            // The button has no hint of its own: it names the plug-in it hands over to.
+            if (QToolButton* button = ToolButton(u"TB_ExecutePlugin"_s))
+                button->setToolTip(reference->MethodPlugin->VisibleName);
             return;
         }
     }

@@ -214,11 +214,13 @@ public:
 
     // ---- The tool buttons.
     // A tool button: its name, the bar it stands on (0 the editor bar, 1 the tools), its tag,
-    // the message id of its hint (0: none) and the command its tag selects.
+    // its glyph in the program's glyph list, the message id of its hint (0: the plug-in's name
+    // once one is found) and the command its tag selects.
     struct TToolButtonDef {
         const char* Name;
         int Bar;
         qint32 Tag;
+        int Image;
         quint16 Hint;
         void (TMES_Editor::*Command)();
     };

@@ -177,34 +177,34 @@ const QList<TMES_Editor::TToolButtonDef>& TMES_Editor::ToolButtonDefs()
 {
     // In the order of the bars; the hints are message ids.
     static const QList<TToolButtonDef> buttons = {
-        {"TB_Edit", 0, 102, 2427, &TMES_Editor::EditButtonClick},
-        {"TB_Undo", 0, 104, 2136, &TMES_Editor::UndoEdits},
-        {"TB_Save", 0, 103, 2428, &TMES_Editor::SaveEdits},
-        {"TB_Cut", 0, 107, 1726, &TMES_Editor::CutToClipboard},
-        {"TB_Copy", 0, 108, 1727, &TMES_Editor::CopyToClipboard},
-        {"TB_Paste", 0, 110, 1728, &TMES_Editor::PasteFromClipboard},
-        {"TB_Refresh", 0, 1076, 6200, &TMES_Editor::RefreshPage},
-        {"TB_Help", 0, 146, 3005, &TMES_Editor::CallHelp},
-        {"TB_Export", 0, 185, 2438, &TMES_Editor::ExportGridView},
-        {"TB_TopDS", 1, 141, 5155, &TMES_Editor::GotoFirstRecord},
-        {"TB_PrevDS", 1, 120, 5622, &TMES_Editor::GotoPreviousRecord},
-        {"TB_NextDS", 1, 121, 5621, &TMES_Editor::GotoNextRecord},
-        {"TB_BottomDS", 1, 142, 5156, &TMES_Editor::GotoLastRecord},
-        {"TB_InsertLine", 1, 122, 5157, &TMES_Editor::InsertLine},
-        {"TB_DuplicateLine", 1, 112, 2668, &TMES_Editor::DuplicateLine},
-        {"TB_DeleteLine", 1, 124, 5623, &TMES_Editor::DeleteLine},
-        {"TB_AddMultiLine", 1, 147, 11792, &TMES_Editor::AddMultipleRecords},
-        {"TB_Calculate", 1, 137, 4537, &TMES_Editor::CalculateRecords},
-        {"TB_SmpLink", 1, 140, 11791, &TMES_Editor::AssignToMesPoint},
-        {"TB_Import", 1, 186, 2303, &TMES_Editor::ImportData},
-        {"TB_Compact", 1, 138, 11790, &TMES_Editor::CompactRecords},
-        {"TB_GenDesc", 1, 148, 11793, &TMES_Editor::GenerateDescription},
-        {"TB_KillDesc", 1, 149, 11794, &TMES_Editor::DeleteDescription},
-        {"TB_ExtDataAllRecords", 1, 177, 5674, &TMES_Editor::SetWorkStatus},
-        {"TB_InputMask", 1, 117, 6476, &TMES_Editor::ShowInputMask},
-        {"TB_Options", 1, 1077, 1367, &TMES_Editor::EditOptions},
-        {"TB_ExecutePlugin", 1, 178, 0, &TMES_Editor::ExecutePlugin},
-        {"TB_QualiCalc", 1, 180, 0, &TMES_Editor::QualityCheck},
+        {"TB_Edit", 0, 102, 56, 2427, &TMES_Editor::EditButtonClick},
+        {"TB_Undo", 0, 104, 57, 2136, &TMES_Editor::UndoEdits},
+        {"TB_Save", 0, 103, 43, 2428, &TMES_Editor::SaveEdits},
+        {"TB_Cut", 0, 107, 58, 1726, &TMES_Editor::CutToClipboard},
+        {"TB_Copy", 0, 108, 59, 1727, &TMES_Editor::CopyToClipboard},
+        {"TB_Paste", 0, 110, 60, 1728, &TMES_Editor::PasteFromClipboard},
+        {"TB_Refresh", 0, 1076, 19, 6200, &TMES_Editor::RefreshPage},
+        {"TB_Help", 0, 146, 20, 3005, &TMES_Editor::CallHelp},
+        {"TB_Export", 0, 185, 166, 2438, &TMES_Editor::ExportGridView},
+        {"TB_TopDS", 1, 141, 53, 5155, &TMES_Editor::GotoFirstRecord},
+        {"TB_PrevDS", 1, 120, 10, 5622, &TMES_Editor::GotoPreviousRecord},
+        {"TB_NextDS", 1, 121, 11, 5621, &TMES_Editor::GotoNextRecord},
+        {"TB_BottomDS", 1, 142, 54, 5156, &TMES_Editor::GotoLastRecord},
+        {"TB_InsertLine", 1, 122, 33, 5157, &TMES_Editor::InsertLine},
+        {"TB_DuplicateLine", 1, 112, 18, 2668, &TMES_Editor::DuplicateLine},
+        {"TB_DeleteLine", 1, 124, 52, 5623, &TMES_Editor::DeleteLine},
+        {"TB_AddMultiLine", 1, 147, 161, 11792, &TMES_Editor::AddMultipleRecords},
+        {"TB_Calculate", 1, 137, 137, 4537, &TMES_Editor::CalculateRecords},
+        {"TB_SmpLink", 1, 140, 140, 11791, &TMES_Editor::AssignToMesPoint},
+        {"TB_Import", 1, 186, 165, 2303, &TMES_Editor::ImportData},
+        {"TB_Compact", 1, 138, 138, 11790, &TMES_Editor::CompactRecords},
+        {"TB_GenDesc", 1, 148, 148, 11793, &TMES_Editor::GenerateDescription},
+        {"TB_KillDesc", 1, 149, 149, 11794, &TMES_Editor::DeleteDescription},
+        {"TB_ExtDataAllRecords", 1, 177, 103, 5674, &TMES_Editor::SetWorkStatus},
+        {"TB_InputMask", 1, 117, 97, 6476, &TMES_Editor::ShowInputMask},
+        {"TB_Options", 1, 1077, 139, 1367, &TMES_Editor::EditOptions},
+        {"TB_ExecutePlugin", 1, 178, 178, 0, &TMES_Editor::ExecutePlugin},
+        {"TB_QualiCalc", 1, 180, 180, 6162, &TMES_Editor::QualityCheck},
     };
     return buttons;
 }
@@ -212,14 +212,15 @@ const QList<TMES_Editor::TToolButtonDef>& TMES_Editor::ToolButtonDefs()
 void TMES_Editor::SetControlResources()
 {
     TKolvexMethodForm::SetControlResources();
-    // Without pictures of their own the buttons show their hints.
     for (const TToolButtonDef& def : ToolButtonDefs()) {
-        QToolButton* button = ToolButton(QString::fromLatin1(def.Name));
+        auto* button = qobject_cast<TKolvexToolBarButton*>(ToolButton(QString::fromLatin1(def.Name)));
         if (!button)
             continue;
-        const QString hint = def.Hint ? MessageText(def.Hint) : QString();
-        button->setToolTip(hint);
-        button->setText(def.Tag == 180 ? u"Q"_s : hint);
+        button->SetGlyphs(def.Image);
+        if (def.Hint)
+            button->setToolTip(MessageText(def.Hint));
+        if (def.Tag == 180)
+            button->setText(u"Q"_s);
     }
     if (QToolButton* edit = ToolButton(u"TB_Edit"_s))
         edit->setToolTip(MessageText(EditPressed() ? 2445 : 2427));

@@ -35,33 +35,6 @@ QString Q(const char* Text)
     return QString::fromUtf8(Text);
 }
 
-// One use of an image index: the list, the index and who uses it.
-struct TImageUse {
-    TKolvexImageListKind Kind;
-    int Index;
-    QString User;
-};
-
-// The uses whose index lies in its list but has no row or no theme icon, one line each.
-QStringList Unresolved(const QList<TImageUse>& Uses)
-{
-    QStringList failures;
-    for (const TImageUse& use : Uses) {
-        const TKolvexImageList* list = GlobalImageList(use.Kind);
-        // An index beyond the list is no picture at all.
-        if (!list || use.Index < 0 || use.Index >= list->Count())
-            continue;
-        const QString where = ImageIconListName(use.Kind) + u' ' + QString::number(use.Index) + QStringLiteral(" (") +
-                              use.User + u')';
-        if (!ImageIconRowOf(ImageIconListName(use.Kind), use.Index))
-            failures.append(QStringLiteral("no row: ") + where);
-        else if (list->IsPlaceholder(use.Index))
-            failures.append(QStringLiteral("placeholder: ") + where);
-    }
-    failures.removeDuplicates();
-    return failures;
-}
-
 // The real main window over a SQLite database with a project, two objects and their register
 // rows, the system tree with three object types, and the node kinds the program installs.
 class ImageIconsWalkTest : public SystemTreeTest {
@@ -221,7 +194,7 @@ TEST_F(ImageIconsWalkTest, TheNodesAndTheirMethodListsUseIndicesWithThemeIcons)
                              "TKOMDB_Object ", "TKOMDB_MesPoints", "TKOMDB_MesQuery", "TKOMDB_MesPoint ",
                              "TKOMSY_ObjectTypes", "TKOMSY_ObjectType "})
         EXPECT_TRUE(all.contains(Q(node))) << node << " not reached";
-    EXPECT_EQ(Unresolved(uses), QStringList());
+    EXPECT_EQ(UnresolvedImageUses(uses), QStringList());
 }
 
 TEST_F(ImageIconsWalkTest, CommandsNotBuiltYetFindTheirPicturesToo)
@@ -248,7 +221,7 @@ TEST_F(ImageIconsWalkTest, CommandsNotBuiltYetFindTheirPicturesToo)
     for (const TMethodIdent ident : {CWT_OpenDatabase, CWT_CloseDatabase, CWT_ProjectOpen, CWT_ProjectClose,
                                      CWT_ProjectDelete, CWT_MESEditor, CWT_MesExport})
         EXPECT_TRUE(users.join(u'\n').contains(QStringLiteral("method %1 \"").arg(int(ident)))) << int(ident);
-    EXPECT_EQ(Unresolved(uses), QStringList());
+    EXPECT_EQ(UnresolvedImageUses(uses), QStringList());
 }
 
 TEST_F(ImageIconsWalkTest, TheProjectAndTheObjectTypeTreeShowTheirMeanings)

@@ -756,8 +756,16 @@ TKolvexSpeedButton::TKolvexSpeedButton(QWidget* parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
+bool TKolvexSpeedButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QToolButton::event(event);
+}
+
 void TKolvexSpeedButton::SetGlyphs(int AGlyph)
 {
+    FGlyph = AGlyph;
     const TKolvexImageList* enabled = GlobalImageList(kil_GlyphImagesEnabled);
     const TKolvexImageList* disabled = GlobalImageList(kil_GlyphImagesDisabled);
     QIcon icon;

@@ -259,14 +259,21 @@ public:
     void KolvexSetup(int ALeft, int ATop, int AGroupIndex, int ATag, quint16 AHint, int AGlyph,
                      const TKNotifyEvent& ClickEvent);
     void SetGlyphs(int AGlyph);
+    // The glyph it shows; -1 before SetGlyphs.
+    int Glyph() const { return FGlyph; }
     int GroupIndex() const { return FGroupIndex; }
     void SetGroupIndex(int groupIndex);
     // The screen point of the bottom-right corner, where a drop-down menu of the button opens.
     QPoint PopupPos() const;
     void AlignMargins(TKolvexAlign AAlign, int Left, int Top, int Right, int Bottom);
 
+protected:
+    // The hint is the button's accessible name too: a tool shows no text of its own.
+    bool event(QEvent* event) override;
+
 private:
     int FGroupIndex = 0;
+    int FGlyph = -1;
 };
 
 class TKolvexToolBarButton : public TKolvexSpeedButton {

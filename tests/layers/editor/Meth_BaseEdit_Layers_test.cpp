@@ -44,6 +44,7 @@
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/ui/forms/IconTheme_fixture.h"
 
 #include <QtWidgets/QAbstractButton>
 
@@ -581,6 +582,35 @@ TEST_F(BaseEditAdHocLayerTest, NodeOfTheClassPanelRedrawsTheLayerGraphic)
     PostKolvexMessage(Editor, change, 101, 0);
     ProcessEvents();
     EXPECT_TRUE(Calls.isEmpty());
+    panel->ClearClassConnection();
+    Editor->EditClass = previousPanel;
+    delete panel;
+}
+
+TEST_F(BaseEditAdHocLayerTest, EveryNodeOfTheGroundDescriptionShowsAThemedPicture)
+{
+    ShowLayers();
+    // A borehole with layers, a sub layer, a sample with its own layer: every kind of node.
+    Borehole = TK_Kolvex::CreateRoot<TKClass_UGL_Borehole>();
+    TKClass_UGL_Layers* layers = Borehole->GetLayerData()->GetUGL_Layers();
+    for (const double bottom : {1.0, 2.5})
+        layers->AddLayer()->SetBottom(bottom);
+    layers->Layer(0)->GetUGL_SubLayers()->AddSubLayer();
+    TKClass_UGL_Sample* sample = Borehole->GetSampleData()->GetUGL_Samples()->AddSample();
+    sample->SetINVID(u"AB1234-7-1"_s);
+    sample->GetLayerData()->GetUGL_Layers()->AddLayer();
+
+    auto* panel = new TKolvexClassEditPanel(Editor);
+    TKolvexClassEditPanel* previousPanel = std::exchange(Editor->EditClass, panel);
+    panel->InitLink(Editor, KolvexGClassPropertyChangeMessage(), true);
+    panel->InitClassConnection(Borehole.get());
+    ExpandEveryTreeNode(*panel);
+    const QList<TImageUse> uses = TreeImageUses(*panel);
+    QStringList nodes;
+    for (const TImageUse& use : uses)
+        nodes.append(use.User);
+    EXPECT_GE(uses.size(), 8) << nodes.join(u'\n').toStdString();
+    EXPECT_EQ(UnresolvedImageUses(uses), QStringList());
     panel->ClearClassConnection();
     Editor->EditClass = previousPanel;
     delete panel;

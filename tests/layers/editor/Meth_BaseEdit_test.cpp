@@ -28,6 +28,7 @@
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/ui/forms/IconTheme_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/KolvexObjectDataEditor.h"
@@ -274,6 +275,30 @@ TEST_F(BaseEditTest, ToolsCarryTheirTagsImagesHintsAndToolbars)
     EXPECT_EQ(editor->BASTBEDIT->orientation(), Qt::Vertical);
     EXPECT_EQ(editor->DockWindow->toolBarArea(editor->BASTBEDIT), Qt::RightToolBarArea);
     EXPECT_FALSE(editor->BASTBMain->isFloatable());
+}
+
+TEST_F(BaseEditTest, EveryToolAndPageButtonShowsAThemedGlyphAndItsHint)
+{
+    TBAS_EDITOR* editor = Start();
+    ASSERT_NE(editor, nullptr);
+    // The glyphs of the table and of the buttons the editor shows, the casing tabs' mark too.
+    QList<TImageUse> uses = ToolImageUses(*editor);
+    for (const TBasEditorTool& tool : BasEditorTools())
+        uses.append({kil_GlyphImagesEnabled, tool.Image, QString::fromLatin1(tool.Name)});
+    uses.append({kil_GlyphImagesEnabled, 98, u"casing tab with data"_s});
+    EXPECT_GE(uses.size(), 2 * qsizetype(BasEditorTools().size()));
+    EXPECT_EQ(UnresolvedImageUses(uses), QStringList());
+    EXPECT_EQ(ToolsWithoutGlyphOrHint(*editor), QStringList());
+    // Each tool's hint is its tool tip and its accessible name, also after a page changed it.
+    for (const TBasEditorTool& tool : BasEditorTools()) {
+        QAbstractButton* button = editor->ToolButton(tool.Tag);
+        ASSERT_NE(button, nullptr) << tool.Name;
+        EXPECT_EQ(button->toolTip(), MessageText(tool.Hint)) << tool.Name;
+        EXPECT_EQ(button->accessibleName(), MessageText(tool.Hint)) << tool.Name;
+    }
+    QAbstractButton* previous = editor->ToolButton(120);
+    previous->setToolTip(MessageText(2156));
+    EXPECT_EQ(previous->accessibleName(), MessageText(2156));
 }
 
 TEST_F(BaseEditTest, TagsFollowTheDeclarationOrder)

@@ -30,6 +30,7 @@
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "tests/ui/forms/IconTheme_fixture.h"
 #include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
@@ -210,6 +211,11 @@ TEST_P(ClassPageTest, ThePageShowsTheStoredAnalysisOfTheFirstRecordInAClassPanel
     EXPECT_FALSE(panel->isHidden());
     EXPECT_TRUE(editor->ActivePage()->HintPanel->isHidden());
     EXPECT_EQ(panel->FrameHandler()->PropertyObject(), editor->GrainMain()) << "the panel edits the working copy";
+    // Every node of the analysis shows a themed picture.
+    ExpandEveryTreeNode(*panel);
+    const QList<TImageUse> nodes = TreeImageUses(*panel);
+    EXPECT_FALSE(nodes.isEmpty());
+    EXPECT_EQ(UnresolvedImageUses(nodes), QStringList());
 
     // Another page releases the panel and the analysis; coming back reads them again.
     ASSERT_TRUE(editor->EditorPages()->SelectPage(1));

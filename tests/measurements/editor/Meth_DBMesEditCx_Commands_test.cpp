@@ -3,6 +3,7 @@
 // database afterwards.
 
 #include "tests/measurements/editor/Meth_DBMesEditCx_fixture.h"
+#include "tests/ui/forms/IconTheme_fixture.h"
 
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/collections/TExtIniFile.h"
@@ -272,7 +273,7 @@ TEST_P(MesEditorCommandsTest, TheButtonsCarryTagsHintsAndCommandsOfOneTable)
         {"TB_KillDesc", 1, 149, u"Delete description"_s},
         {"TB_ExtDataAllRecords", 1, 177, u"Additional information"_s},
         {"TB_ExecutePlugin", 1, 178, QString()},
-        {"TB_QualiCalc", 1, 180, QString()},
+        {"TB_QualiCalc", 1, 180, u"Quality check"_s},
         {"TB_Import", 1, 186, u"Import"_s},
         {"TB_Options", 1, 1077, u"Options"_s},
     };
@@ -295,6 +296,13 @@ TEST_P(MesEditorCommandsTest, TheButtonsCarryTagsHintsAndCommandsOfOneTable)
         tags.append(row.Tag);
     }
     EXPECT_EQ(editor->ToolButton(u"TB_QualiCalc"_s)->text(), u"Q"_s);
+    // Each shows a themed glyph of its row and its hint as tool tip and accessible name.
+    QList<TImageUse> uses = ToolImageUses(*editor);
+    for (const TMES_Editor::TToolButtonDef& def : TMES_Editor::ToolButtonDefs())
+        uses.append({kil_GlyphImagesEnabled, def.Image, QString::fromLatin1(def.Name)});
+    EXPECT_GE(uses.size(), 2 * TMES_Editor::ToolButtonDefs().size());
+    EXPECT_EQ(UnresolvedImageUses(uses), QStringList());
+    EXPECT_EQ(ToolsWithoutGlyphOrHint(*editor), QStringList());
     EXPECT_EQ(TMES_Editor::ToolButtonDefs().size(), qsizetype(std::size(buttons))) << "one row per button";
 
     // The tag selects the command: the quality check (shown here, it starts hidden) says it is
