@@ -766,16 +766,38 @@ private:
         return name;
     }
 
+    // A row of a configuration's layer table gives only the display format (FIELD_FMT) of one of
+    // the table's fields, its depths for one; the fields themselves are the configuration's.
+    static void SetGeneratedFieldFormat(const TTableSource& fields, const TSourceRow& row, TKClass_FieldDefs& defs)
+    {
+        const QString table = row.Cell(0);
+        const qsizetype format = kFieldColumns.indexOf(u"FIELD_FMT"_s);
+        for (qsizetype c = 2; c < kFieldColumns.size(); ++c) {
+            if (c != format && !row.Cell(c).isEmpty())
+                fields.Fail(row, u"the table %1 takes its fields from its configuration; give only a field's "
+                                 "display format"_s.arg(table));
+        }
+        TKClass_FieldDef* field = defs.FindFieldDef(row.Cell(1));
+        if (!field)
+            fields.Fail(row, u"the field %1 is not in the configuration's table %2"_s.arg(row.Cell(1), table));
+        if (field->Field_TypeC() != u'N' || !QRegularExpression(u"^\\d+\\.\\d+$"_s).match(row.Cell(format)).hasMatch())
+            fields.Fail(row, u"the display format of %1 is digits, a point and decimals, as 8.2, of a number field"_s.arg(
+                                 row.Cell(1)));
+        field->SetField_Fmt(row.Cell(format));
+    }
+
     void AddField(const TTableSource& fields, const TSourceRow& row)
     {
         const QString tableDescriptor = row.Cell(0);
         TKClass_TableStructure* structure = FDefinitions->GetTableStructures()->TableStructureByDescriptor(tableDescriptor);
         if (!structure)
             fields.Fail(row, u"the table %1 is not in LOCTABTY.tsv"_s.arg(tableDescriptor));
-        if (FGeneratedTables.contains(tableDescriptor))
-            fields.Fail(row, u"the table %1 takes its fields from its configuration"_s.arg(tableDescriptor));
         TKClass_FieldDefs* defs = structure->FieldDefs();
         const QString name = row.Cell(1);
+        if (FGeneratedTables.contains(tableDescriptor)) {
+            SetGeneratedFieldFormat(fields, row, *defs);
+            return;
+        }
         if (defs->FindFieldDef(name))
             fields.Fail(row, u"the field %1 is in %2 already"_s.arg(name, tableDescriptor));
         const qint64 counter = numberCell(fields, row, 5, 0, 0xFFFF, defs->Count() + 1);

@@ -48,6 +48,8 @@ const QString kLongNameLabel = u"Borehole name"_s;
 // bottoms of the layers the user enters.
 const QString kCodingStandard = u"Geotechnical soil description"_s;
 const QStringList kLayerBottoms{u"2.50"_s, u"6.00"_s};
+// The depth texts of the printed log: the top of the first layer and the bottoms, two decimals.
+const QString kPrintedDepths = u"0.00 2.50 6.00"_s;
 // The database of the development ini file.
 const QString kDatabase = u"Kolvex"_s;
 // The standard layout list the build writes into the system library, and its borehole-log
@@ -128,6 +130,19 @@ QString PdfTool(const QString& tool, const QStringList& arguments)
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(kStepMs)) << tool.toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The decimal numbers of a printed page in their order, each a word of its own ("2.50"), joined
+// by blanks.
+QString PrintedDecimals(const QString& printed)
+{
+    static const QRegularExpression number(u"^-?\\d+\\.\\d+$"_s);
+    QStringList numbers;
+    for (const QString& word : printed.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts)) {
+        if (number.match(word).hasMatch())
+            numbers.append(word);
+    }
+    return numbers.join(u' ');
 }
 
 class KolvexRoadTest : public TKolvexProgramTest {
@@ -405,8 +420,7 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
     text.start(pdfToText, {pdf, u"-"_s});
     ASSERT_TRUE(text.waitForFinished(kStepMs));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    for (const QString& bottom : kLayerBottoms)
-        EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
+    EXPECT_EQ(PrintedDecimals(printed), kPrintedDepths) << printed.toStdString();
 
     // The program ends without saving the graphic.
     CloseAndWaitForEnd(Msg(1730));
@@ -488,8 +502,7 @@ TEST_F(KolvexRoadTest, ABoreholesLogIsPrintedFromTheLayoutOverviewAsOnePdfPerObj
     EXPECT_TRUE(info.contains(u"(A4)"_s)) << info.toStdString();
     const QString printed = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
     EXPECT_TRUE(printed.contains(kPrintedName)) << printed.toStdString();
-    for (const QString& bottom : kLayerBottoms)
-        EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
+    EXPECT_EQ(PrintedDecimals(printed), kPrintedDepths) << printed.toStdString();
 
     CloseAndWaitForEnd();
 }
@@ -573,8 +586,7 @@ TEST_F(KolvexRoadTest, AnAutomationClientPrintsTheBoreholeLogLayoutOfASelectedOb
     EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Kolvex-System"_s))) << info.toStdString();
     const QString text = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
     EXPECT_TRUE(text.contains(kPrintedName)) << text.toStdString();
-    for (const QString& bottom : kLayerBottoms)
-        EXPECT_TRUE(text.contains(bottom)) << bottom.toStdString() << " in: " << text.toStdString();
+    EXPECT_EQ(PrintedDecimals(text), kPrintedDepths) << text.toStdString();
     EXPECT_TRUE(QDir(Folder).entryList({u".kolvex-print*"_s}, QDir::Files | QDir::Hidden).isEmpty());
     // The open graphics window keeps the program running past its client; the fixture ends it.
     EXPECT_EQ(Program->state(), QProcess::Running);

@@ -208,6 +208,14 @@ TEST_F(K1BORLOGPackageTest, LayerTableIsTheConfigurationsLayerStructure)
         EXPECT_EQ(generated->Field_Len(), stored->Field_Len());
         EXPECT_EQ(stored->Field_Cnt(), f + 1) << "counted by position";
     }
+    // The depths are kept with the prototype's four decimals and shown with two.
+    for (const QString& depth : {u"DEPTHFROM"_s, u"DEPTHTO"_s}) {
+        const TKClass_FieldDef* field = ground->FieldDefs()->FindFieldDef(depth);
+        ASSERT_NE(field, nullptr) << depth.toStdString();
+        EXPECT_EQ(field->Field_Dec(), 4) << depth.toStdString();
+        EXPECT_EQ(field->GetDisplayDecimals(), 2) << depth.toStdString();
+    }
+    EXPECT_EQ(ground->FieldDefs()->GetDisplayDecimals(ground->GetDepthToFldNr()), 2);
     // The standard: properties with their dictionaries, ground types linking them, both style
     // sheets and the sample types.
     ASSERT_EQ(configuration->GetUGL_Conf_Standards()->Count(), 1);
