@@ -582,6 +582,9 @@ void TTitelNote::CreateEditControls(QWidget* sheet, const TKClass_MaskPage* page
         }
         if (!item->DictionaryError.isEmpty())
             control->setToolTip(item->DictionaryError);
+        else if (!item->Enabled())
+            // A field the user never enters shows its short help where the pointer rests.
+            control->setToolTip(UnitText(item->ShortHelp()));
         SetTag(control, index + 1);
         item->EditComponent = control;
         control->installEventFilter(this);

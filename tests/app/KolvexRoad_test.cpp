@@ -44,6 +44,7 @@ const QString kAuthor = u"A. Walker"_s;
 const QString kLongName = u"BH 7 north slope, 12.5 m"_s;
 const QString kStarterType = u"Borehole [K1BORLOG]"_s;
 const QString kLongNameLabel = u"Borehole name"_s;
+const QString kShortNameLabel = u"Short name"_s;
 // The coding standard of the starter type's ground-description configuration, and the
 // bottoms of the layers the user enters.
 const QString kCodingStandard = u"Geotechnical soil description"_s;
@@ -266,6 +267,9 @@ protected:
         ASSERT_TRUE(Do("the long name is typed", Showing(kLongNameLabel, kLongName)));
         ASSERT_TRUE(Do("save", Click(Msg(2274))));
         ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kLongName)));
+        // The short name is shown only: saving set it from the long name.
+        ASSERT_TRUE(Do("the short name follows the long name", Showing(kShortNameLabel, kLongName.left(15))));
+        EXPECT_FALSE(Do("the short name takes no input", Typing(kShortNameLabel, u"BH7"_s), 500));
     }
 
     // The layers of kLayerBottoms, entered in the editor's layer page and saved.

@@ -325,6 +325,15 @@ TEST_F(K1BORLOGPackageTest, EveryMaskEditItemBindsToAField)
         for (qsizetype i = 0; i < items->Count(); ++i) {
             if (const auto* edit = ObjectAs<TKClass_MaskItem_Edit>(items->Item(i))) {
                 EXPECT_NE(edit->EditFieldDef, nullptr) << edit->FieldName().toStdString();
+                // The short name follows the long name when the borehole is saved: shown only,
+                // with a hint that says so.
+                if (edit->FieldName() == u"SHORTNAME"_s) {
+                    EXPECT_FALSE(edit->Enabled());
+                    EXPECT_EQ(edit->ShortHelp(),
+                              u"Follows the borehole name: its first 15 characters when the borehole is saved"_s);
+                }
+                if (edit->FieldName() == u"LONGNAME"_s)
+                    EXPECT_TRUE(edit->Enabled());
             }
         }
     }

@@ -293,7 +293,7 @@ TKolvexSharedMask makeMask()
     addEdit(layer, {"LAYER", VDictV, {8, 8, 300, 21}, true, false, TVQK_Single});
     addEdit(layer, {"MULTI", VDictV, {8, 34, 300, 21}, true, false, TVQK_Multi});
     addEdit(layer, {"NAME", VNoV, {8, 60, 150, 21}, true, true});
-    addEdit(layer, {"HIDDEN", VNoV, {8, 86, 150, 21}, false});
+    addEdit(layer, {"HIDDEN", VNoV, {8, 86, 150, 21}, false, false, TV_NoDict, "Set from the name"});
     return mask;
 }
 
@@ -432,6 +432,8 @@ TEST_F(TitNoteTest, PagesHoldControlsByKindLabelsAndTheFrameOfAMissingField)
     EXPECT_EQ(combo->itemText(0), QString());
     EXPECT_EQ(combo->itemText(2), u"Sand"_s);
     EXPECT_FALSE(note->ControlOf(1, 3)->isEnabled()) << "an item that is not editable";
+    EXPECT_EQ(note->ControlOf(1, 3)->toolTip(), u"Set from the name"_s) << "it shows its short help";
+    EXPECT_EQ(note->ControlOf(0, 2)->toolTip(), QString()) << "an editable item shows its help when entered";
     EXPECT_EQ(Focused(), note->ControlOf(0, 2)) << "focus on the first field";
 }
 
