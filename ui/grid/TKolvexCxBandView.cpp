@@ -29,7 +29,9 @@ TKolvexCxBandView::TKolvexCxBandView(TKolvexCxTableView* binding, bool fixedBand
     verticalHeader()->hide();
     setShowGrid(true);
     setWordWrap(false);
-    setTabKeyNavigation(false);
+    // Tab and Backtab reach the key handler, which moves between the cells, also outside cell
+    // editing: without this the window would hand the focus on to its next field.
+    setTabKeyNavigation(true);
     setMouseTracking(true);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);

@@ -16,6 +16,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 namespace TKolvexCxTableView_Editing_test {
 namespace {
@@ -308,6 +309,60 @@ TEST_F(GridEditingTest, DeleteSelectedRecordsChecksEveryRecordFirst)
     driver.ExpectClick(QStringLiteral("&Yes"));
     EXPECT_TRUE(view->DeleteSelectedRecords());
     EXPECT_EQ(table->GetRecordCount(), 0);
+}
+
+// In a window with further fields the keys stay in the grid outside cell editing as inside it:
+// Tab and Backtab move between the cells, and the character typed next opens the focused cell
+// with it.
+TEST_F(GridEditingTest, TabOutsideCellEditingMovesBetweenCellsBesideOtherFields)
+{
+    TKClass_Table* table = SmallTable(2);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    Grid.reset(TKolvexCxGrid::CreateKolvex(&window));
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(Grid.get());
+    layout->addWidget(after);
+    window.resize(600, 360);
+    Grid->KolvexRootLevelView()->Initialize(table, tuc_metric, true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Grid->BeginDataEdit();
+    QApplication::processEvents();
+    TKolvexCxTableView* view = Grid->KolvexRootLevelView();
+    TKolvexCxBandView* band = view->TableView();
+    ClickCell(view, 0, 0);
+    ASSERT_EQ(Editor(view), nullptr);
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Row;
+        int Column;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, 0, 1},       {Qt::Key_Tab, Qt::NoModifier, 1, 0},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 0, 1}, {Qt::Key_Tab, Qt::ShiftModifier, 0, 0},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 0, 0},   // the first cell: nowhere to go
+        {Qt::Key_Tab, Qt::NoModifier, 0, 1},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.Key, step.Modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), band) << step.Row << ' ' << step.Column;
+        EXPECT_EQ(band->currentIndex(), view->ViewIndex(step.Row, step.Column));
+        EXPECT_EQ(Editor(view), nullptr);
+    }
+    // The next character opens the focused cell with it.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QWidget* editor = Editor(view);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClicks(editor, QStringLiteral(".25"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("7.25"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), QStringLiteral("7.25"));
+    EXPECT_TRUE(before->text().isEmpty() && after->text().isEmpty());
+    Grid.reset();
 }
 
 TEST_F(GridEditingTest, KeyboardTable)
