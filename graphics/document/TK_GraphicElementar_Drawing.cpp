@@ -332,7 +332,9 @@ void TKClass_GraphicElementar::EMFDrawToDevice(TKolvexDC* DC, TKClass_GrfExpGrou
                                                const TKL_DrawOptions& DrawOptions, const TWO_System& World)
 {
     using namespace TK_GraphicElementar_impl;
-    if (DrawOptions.DrawAsFaks || !DC) {
+    // The cache is a picture for the screen: printers and other outputs get the drawing itself,
+    // at their own resolution and with their own fonts.
+    if (DrawOptions.DrawAsFaks || !DC || DrawOptions.OutDest != KLDT_Screen) {
         IntDrawToDevice(DC, ExportGroup, DrawOptions, World);
         return;
     }

@@ -8,6 +8,7 @@
 #include "graphics/charts/TK_KDChartParameter.h"
 #include "graphics/charts/TK_KDChartPointLabel.h"
 #include "graphics/charts/TK_KDChartTriangle.h"
+#include "graphics/charts/TK_KDTimeAxisText.h"
 #include "graphics/charts/TK_KDChartXY.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/charts/model/TK_KDChart.h"
@@ -23,10 +24,12 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/EXT_PRN.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -36,7 +39,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDate>
+#include <QtCore/QMultiHash>
+#include <QtGui/QImage>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace KDChartDrawing_fixture;
@@ -299,6 +308,105 @@ TEST_F(KDChartTimeLineTest, SeriesGoIntoTheirBlockAndTheFrameIntoTheTemplate)
     TKOwned<TKClass_GrfExpGroup> frameOnly = Exported();
     EXPECT_FALSE(ExportedItems(*frameOnly).contains(u"group ChartSeries {"_s));
     EXPECT_TRUE(ExportedItems(*frameOnly, u"open"_s).contains(u"open 100,600 1100,600"_s));
+}
+
+// The words of the PDF file's first page with their boxes in points, as pdftotext finds them.
+QMultiHash<QString, QRectF> PdfWords(const QString& Path)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(u"pdftotext"_s), {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, Path, u"-"_s});
+    if (!process.waitForFinished(30000))
+        return {};
+    static const QRegularExpression word(
+        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    QMultiHash<QString, QRectF> words;
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.insert(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return words;
+}
+
+// The first page rasterised at 72 dpi, a pixel a point.
+QImage PdfPage(const QString& Path)
+{
+    QTemporaryDir folder;
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(u"pdftoppm"_s),
+                  {u"-r"_s, u"72"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s, u"-singlefile"_s, Path,
+                   folder.filePath(u"page"_s)});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(folder.filePath(u"page.png"_s)).convertToFormat(QImage::Format_RGB32);
+}
+
+// Printed as it is shown: the chart of three values on an A5 page, through the program's printer
+// into a PDF file, holds its value-axis labels, its dates and its title at their place and size,
+// and draws its curve.
+TEST_F(KDChartTimeLineTest, PrintedToPdfAsShownWithAxesDatesAndCurve)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() || QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    // The element from 10 mm, 20 mm to 130 mm, 90 mm of an A5 page, on the page's drawn layer.
+    Document->GetGraphicPage()->PageParams()->SetPageSizeX(1480);
+    Document->GetGraphicPage()->PageParams()->SetPageSizeY(2100);
+    Element->Basic()->SetElementPosition(100, 200, 1200, 700);
+    Element->Basic()->SetLayer(1);
+    Document->SetGRLPagesC();
+    SetRange(*TimeLine->LeftYAxis()->AxisParams(), 6, 8, 0.5);
+    TimeLine->LeftYAxis()->AxisParams()->SetDecimals(2);
+    TimeLine->LeftYAxis()->SetDrawTicks(true);
+    TimeLine->TimeAxis()->SetTitle(u"Sampled"_s);
+    TimeLine->TimeAxis()->AxisText()->Font()->SetFontAngle(0);
+    // Three pH values, in January, February and March 2024, drawn in red.
+    Series->MinTimeStamp = QDate(1899, 12, 30).daysTo(QDate(2024, 1, 15));
+    Series->MaxTimeStamp = QDate(1899, 12, 30).daysTo(QDate(2024, 3, 15));
+    TKClass_KDTimeLineSerie* serie = AddSerie({{0, 0.3}, {0.5, 0.9}, {1, 0.55}});
+    serie->Graphic()->CurveSignOutLine()->OutLine()->SetColor(0xFF);
+    Element->CalculateScreenRefreshRectangle();
+    Element->CalcOK = true;
+    const QStringList expected{u"6,00"_s, u"7,00"_s, u"8,00"_s, u"15.01.2024"_s, u"15.03.2024"_s, u"Sampled"_s};
+    // What the screen shows.
+    const QStringList shown = Texts(*Exported());
+    for (const QString& text : expected)
+        ASSERT_TRUE(shown.contains(text)) << text.toStdString() << " in " << shown.join(u'|').toStdString();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"chart.pdf"_s);
+    TKolvexPrinter printer;
+    printer.SetPageParams(1480, 2100);
+    printer.SetFileName(path);
+    printer.BeginDoc();
+    Document->PrintGraph(printer);
+    printer.EndDoc();
+
+    // Every text near the element (in points: 28 to 369 across, 57 to 255 down, with room for the
+    // labels beside and below), no higher than 6 mm.
+    const QRectF near(QPointF(0, 40), QPointF(390, 300));
+    const QMultiHash<QString, QRectF> words = PdfWords(path);
+    for (const QString& text : expected) {
+        ASSERT_TRUE(words.contains(text)) << text.toStdString() << " in " << words.keys().join(u'|').toStdString();
+        const QRectF box = words.value(text);
+        EXPECT_TRUE(near.contains(box)) << text.toStdString() << " at " << box.x() << ',' << box.y();
+        EXPECT_LT(box.height(), 17.0) << text.toStdString();
+        EXPECT_GT(box.height(), 3.0) << text.toStdString();
+    }
+    // The labels of the value axis stand one above the other, 8 at the top.
+    EXPECT_LT(words.value(u"8,00"_s).y(), words.value(u"7,00"_s).y());
+    EXPECT_LT(words.value(u"7,00"_s).y(), words.value(u"6,00"_s).y());
+    // The curve: red pixels inside the plot area.
+    const QImage page = PdfPage(path);
+    ASSERT_FALSE(page.isNull());
+    int red = 0;
+    for (int y = 57; y < 255 && y < page.height(); ++y) {
+        for (int x = 28; x < 369 && x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            red += qRed(pixel) > 150 && qRed(pixel) - qGreen(pixel) > 60 && qRed(pixel) - qBlue(pixel) > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 150) << "the curve";
 }
 
 TEST_F(KDChartTimeLineTest, StackOfAnAggregationOverItsSources)
