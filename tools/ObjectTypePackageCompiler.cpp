@@ -33,6 +33,8 @@
 #include "dictionaries/TK_DictionaryTypeParam.h"
 #include "dictionaries/TK_DictionaryTypeParams.h"
 #include "dictionaries/TK_UGL_Conf.h"
+#include "graphics/charts/GraphicsChartsStart.h"
+#include "lab/TK_GrainConfiguration.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/logs/GraphicsLogsStart.h"
@@ -255,6 +257,9 @@ TKXmlDocument parseSourceXml(const QString& file, const QString& text)
 // their line breaks as the reader normalises them.
 bool sameValue(const QString& name, const QString& source, const QString& read)
 {
+    // The item type of a property collection is a type letter pair, not a value.
+    if (name == u"PropertyClass"_s)
+        return source.trimmed() == read.trimmed();
     const QString kind = name.right(2).toUpper();
     if (kind == u"ST"_s || kind == u"ME"_s)
         return NormalizeClassXMLLineBreaks(source) == NormalizeClassXMLLineBreaks(read);
@@ -1192,6 +1197,10 @@ void RegisterObjectTypeLayoutClasses()
         RegisterQueriesObjectClasses();
     if (!registered(u"TKClass_DrawLog"_s))
         RegisterGraphicsLogsClasses();
+    if (!registered(u"TKClass_GrainConfCurveAreas"_s))
+        RegisterGrainConfigurationClasses();
+    if (!registered(u"TKClass_DrawKDChart"_s))
+        RegisterGraphicsChartsClasses();
 }
 
 void CompileObjectTypePackage(const QString& SourceFolder, const QString& PackageFolder)

@@ -11,6 +11,7 @@
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -57,6 +58,7 @@ const QString kDatabase = u"Kolvex"_s;
 // layout, by the titles the layout overview shows.
 const QString kLayoutList = u"ZOZAVAD"_s;
 const QString kLogLayout = u"Borehole log"_s;
+const QString kTimeLineLayout = u"pH time line"_s;
 // The layout's header names the borehole in a text box too narrow for the whole long name.
 const QString kPrintedName = u"Borehole: "_s + kLongName.left(12);
 // The test's own connection to the session bus, as an automation client.
@@ -595,6 +597,115 @@ TEST_F(KolvexRoadTest, AnAutomationClientPrintsTheBoreholeLogLayoutOfASelectedOb
     // The open graphics window keeps the program running past its client; the fixture ends it.
     EXPECT_EQ(Program->state(), QProcess::Running);
     QDBusConnection::disconnectFromBus(kClient);
+}
+
+// The road of measured values: the new borehole gets the data type of its type's standard
+// measurement program; three samples are entered in the measurement editor, moving on with Tab
+// inside and outside the cells, saved, found again after a restart, and their time line, a
+// layout of the standard list, is printed into a PDF file that holds their dates and the axes.
+TEST_F(KolvexRoadTest, MeasuredValuesAreEnteredFoundAfterARestartAndTheirTimeLinePrinted)
+{
+    struct TSample {
+        QString Name;
+        QString Typed;   // the date as typed
+        QString PH;
+    };
+    const TSample samples[] = {{u"W1"_s, u"15.01.2024"_s, u"7.1"_s},
+                               {u"W2"_s, u"15.02.2024"_s, u"7.6"_s},
+                               {u"W3"_s, u"15.03.2024"_s, u"7.3"_s}};
+    const QString nameColumn = Msg(1943);
+    const QString dateColumn = Msg(1944);
+    const QString phColumn = u"pH value"_s;
+    const auto cell = [](const QString& column, int row, const char* more = nullptr, const QJsonValue& value = {}) {
+        QJsonObject request = DriverStep("cell", {{"column", column}, {"row", row}});
+        if (more)
+            request.insert(QLatin1String(more), value);
+        return request;
+    };
+    const auto keys = [](const QString& text) { return DriverStep("keys", {{"text", text}}); };
+    const auto key = [](const QString& name) { return DriverStep("key", {{"key", name}}); };
+
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    // ---- The measurement editor on the borehole shows the standard program's data type.
+    ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("start Measurement data", InMethodList("activate", Msg(6210))));
+    ASSERT_TRUE(Do("the editor shows the data type", DriverStep("text", {{"text", u"Groundwater quality"_s}})));
+    ASSERT_TRUE(Do("edit", Click(Msg(2427))));
+    ASSERT_TRUE(Do("a new record", Click(Msg(5157))));
+    for (int row = 0; row < 3; ++row) {
+        const TSample& sample = samples[row];
+        SCOPED_TRACE(sample.Name.toStdString());
+        // Name, Tab, date, Tab past the time and the depth to water, the pH value; the next
+        // record comes with Down.
+        ASSERT_TRUE(Do("the sample name's cell", cell(nameColumn, row, "click", true)));
+        ASSERT_TRUE(Do("type the sample name", keys(sample.Name)));
+        ASSERT_TRUE(Do("Tab to the date", key(u"Tab"_s)));
+        ASSERT_TRUE(Do("type the date", keys(sample.Typed)));
+        for (const char* step : {"Tab to the time", "Tab to the depth to water", "Tab to the pH value"})
+            ASSERT_TRUE(Do(step, key(u"Tab"_s)));
+        ASSERT_TRUE(Do("type the pH value", keys(sample.PH)));
+        ASSERT_TRUE(Do(row < 2 ? "the next record" : "take the value", key(row < 2 ? u"Down"_s : u"Return"_s)));
+        ASSERT_TRUE(Do("the pH value is entered", cell(phColumn, row, "equals", QString(sample.PH + u'0'))));
+    }
+    ASSERT_TRUE(Do("save", Click(Msg(2428))));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // ---- After a restart the editor shows the three samples again.
+    ASSERT_TRUE(StartDriven("the second start"));
+    ASSERT_TRUE(Do("the database is closed again", InTree("item", {kDatabase}, {{"expanded", false}}), kStartMs));
+    ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("select the project", InTree("select", {kDatabase, kProjectName})));
+    ASSERT_TRUE(Do("start Open project", InMethodList("activate", Msg(2319))));
+    ASSERT_TRUE(Do("open the objects", InTree("expand", {kProjectName, Msg(2330)})));
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("start Measurement data", InMethodList("activate", Msg(6210))));
+    for (int row = 0; row < 3; ++row) {
+        const TSample& sample = samples[row];
+        EXPECT_TRUE(Do("the sample name", cell(nameColumn, row, "equals", sample.Name)));
+        EXPECT_TRUE(Do("the date", cell(dateColumn, row)));
+        EXPECT_EQ(QDate::fromString(Last.Value.toString(), u"dd/MM/yyyy"_s), QDate::fromString(sample.Typed, u"dd.MM.yyyy"_s))
+            << Last.Value.toString().toStdString();
+        EXPECT_TRUE(Do("the pH value", cell(phColumn, row, "equals", QString(sample.PH + u'0'))));
+    }
+
+    // ---- The time line of the standard list, chosen in the layout overview and printed into
+    // one PDF file per object.
+    ASSERT_TRUE(Do("select the borehole again", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
+    ASSERT_TRUE(Do("open the layouts", InTree("expand", {Msg(3511)})));
+    ASSERT_TRUE(Do("open the standard layout list", InTree("expand", {Msg(3511), kLayoutList})));
+    ASSERT_TRUE(Do("open all its layouts", InTree("expand", {kLayoutList, Msg(3514)})));
+    ASSERT_TRUE(Do("pick the time line", InTree("select", {Msg(3514), kTimeLineLayout})));
+    const QString output = Folder + u"lines"_s;
+    ASSERT_TRUE(QDir().mkpath(output));
+    const QString folderDialog = Msg(3515) + u':';
+    ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
+    ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
+    ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
+    ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
+    ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
+    ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, output)));
+    ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
+    ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
+    ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
+    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    const QStringList files = QDir(output).entryList(QDir::Files);
+    ASSERT_EQ(files, QStringList{u"BH 7 north slope_ 12_5 m.PDF"_s});
+    const QString printed = PdfTool(u"pdftotext"_s, {QDir(output).filePath(files.first()), u"-"_s});
+    // The dates of the first and the last sample, the value axis from 6.90 to 7.80 and both
+    // axis titles.
+    const QStringList words = printed.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    for (const QString& word : {u"15.01.2024"_s, u"15.03.2024"_s, u"6.90"_s, u"7.20"_s, u"7.50"_s, u"7.80"_s, u"Sampled"_s})
+        EXPECT_TRUE(words.contains(word)) << word.toStdString() << " in: " << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"pH value"_s)) << printed.toStdString();
+    CloseAndWaitForEnd();
 }
 
 } // namespace

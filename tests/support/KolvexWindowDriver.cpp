@@ -222,6 +222,35 @@ void DoubleClick(QWidget* widget, const QPoint& point)
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
 }
 
+// ---- Cells of tables
+
+// The cell of the shown table with a column of that header, in the row counted among the shown
+// rows from 0: the table and the cell's index; none when no table shows the column or the row.
+struct TCell {
+    QTableView* View = nullptr;
+    QModelIndex Index;
+};
+
+TCell FindCell(QWidget* window, const QString& column, int row)
+{
+    const QList<QTableView*> tables = ShownIn<QTableView>(window);
+    for (QTableView* table : tables) {
+        const QAbstractItemModel* model = table->model();
+        if (!model)
+            continue;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (table->isColumnHidden(c) || model->headerData(c, Qt::Horizontal).toString() != column)
+                continue;
+            int shown = -1;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                if (!table->isRowHidden(r) && ++shown == row)
+                    return {table, model->index(r, c)};
+            }
+        }
+    }
+    return {};
+}
+
 // ---- Fields
 
 // A widget a user types into or reads a value from; the line edit inside a combo box or a spin
@@ -698,6 +727,7 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         return done();
     static const QStringList acting{QStringLiteral("select"), QStringLiteral("activate"), QStringLiteral("expand"),
                                     QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key"),
+                                    QStringLiteral("keys"),
                                     QStringLiteral("menu"), QStringLiteral("drag"), QStringLiteral("drop")};
     if (QWidget* modal = ActiveModalDialog(); modal && acting.contains(step) && modal != scope)
         return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
@@ -740,6 +770,44 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
             QTest::keyClick(receiver ? receiver : target.data(), key.key(), key.keyboardModifiers());
         };
         return done();
+    }
+    if (step == QLatin1String("keys")) {
+        const QString text = request.value(QStringLiteral("text")).toString();
+        if (text.isEmpty())
+            return fail(QStringLiteral("no text"));
+        outcome.Act = [target, text] {
+            // Each key goes to the widget that has the focus then: the first one may open a field.
+            for (const QChar character : text) {
+                if (!target)
+                    return;
+                QWidget* focus = QApplication::focusWidget();
+                QWidget* receiver = focus && focus->window() == target ? focus : target->focusWidget();
+                QTest::keyClick(receiver ? receiver : target.data(), character.toLatin1());
+            }
+        };
+        return done();
+    }
+    if (step == QLatin1String("cell")) {
+        const QString column = request.value(QStringLiteral("column")).toString();
+        const int row = request.value(QStringLiteral("row")).toInt(-1);
+        const TCell cell = FindCell(scope, column, row);
+        if (!cell.View)
+            return wait(QStringLiteral("no cell \"%1\" in row %2").arg(column).arg(row));
+        const QString value = cell.Index.data().toString();
+        const QJsonValue equals = request.value(QStringLiteral("equals"));
+        if (!equals.isUndefined() && value != equals.toString()) {
+            outcome.Value = value;
+            return wait(QStringLiteral("the cell \"%1\" in row %2 shows \"%3\"").arg(column).arg(row).arg(value));
+        }
+        if (request.value(QStringLiteral("click")).toBool()) {
+            const QPointer<QTableView> view = cell.View;
+            const QPersistentModelIndex index = cell.Index;
+            outcome.Act = [view, index] {
+                if (view && index.isValid())
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ItemPoint(view, index));
+            };
+        }
+        return done(value);
     }
     if (step == QLatin1String("drag")) {
         QAbstractScrollArea* area = DrawingArea(scope);

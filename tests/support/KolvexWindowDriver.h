@@ -58,6 +58,10 @@ class QWidget;
 //             without text by its tool tip); a tool that its tool bar keeps behind the extension
 //             button for want of room is clicked after opening the extension.
 //   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
+//   keys      types the "text" key by key, each key into the widget that has the focus then (the
+//             first key may open the field the next ones go to).
+//   cell      the text of the cell of a shown table in the "row" (counted from 0 among its shown
+//             rows) under the "column" header ("equals": waits for that text); "click": clicks it.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
 class TKolvexWindowDriver : public QObject {

@@ -28,6 +28,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
@@ -388,6 +389,37 @@ TEST_F(KolvexWindowDriverTest, ChoosesAnEntryOfAPopUpMenuOpenedByARightClick)
     EXPECT_EQ(rightClicked->text(0).toStdString(), "Borehole 1");
     EXPECT_EQ(chosen.toStdString(), "add");
     EXPECT_FALSE(menu.isVisible());
+}
+
+// A table read and clicked by its column headers and rows, and keys typed into whatever takes the
+// focus: the first key opens the cell's editor, the next ones go into it.
+TEST_F(KolvexWindowDriverTest, ReadsAndClicksCellsByTheirHeaderAndTypesKeysIntoTheFocus)
+{
+    TDriverWindows windows;
+    QStandardItemModel model(2, 2);
+    model.setHorizontalHeaderLabels({u"Date"_s, u"pH"_s});
+    model.setItem(0, 0, new QStandardItem(u"15.01.2024"_s));
+    model.setItem(1, 0, new QStandardItem(u"15.02.2024"_s));
+    auto* table = new QTableView(windows.Main.centralWidget());
+    table->setModel(&model);
+    table->setEditTriggers(QAbstractItemView::AnyKeyPressed);
+    windows.Main.centralWidget()->layout()->addWidget(table);
+    table->show();
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&answers](TKolvexDriverClient& client) {
+        answers.append(client.Step(DriverStep("cell", {{"column", u"Date"_s}, {"row", 1}})));
+        answers.append(client.Step(DriverStep("cell", {{"column", u"Depth"_s}, {"row", 0}}), 300));
+        answers.append(client.Step(DriverStep("cell", {{"column", u"pH"_s}, {"row", 0}, {"click", true}})));
+        answers.append(client.Step(DriverStep("keys", {{"text", u"7.25"_s}})));
+        answers.append(client.Step(DriverStep("key", {{"key", u"Return"_s}})));
+        answers.append(client.Step(DriverStep("cell", {{"column", u"pH"_s}, {"row", 0}, {"equals", u"7.25"_s}})));
+    });
+    ASSERT_EQ(answers.size(), 6);
+    EXPECT_EQ(answers[0].Value.toString().toStdString(), "15.02.2024");
+    EXPECT_EQ(answers[1].Error.toStdString(), "deadline passed: no cell \"Depth\" in row 0");
+    for (const qsizetype i : {2, 3, 4, 5})
+        EXPECT_TRUE(answers[i].Ok) << i << ' ' << answers[i].Describe().toStdString();
+    EXPECT_EQ(model.item(0, 1) ? model.item(0, 1)->text().toStdString() : std::string(), "7.25");
 }
 
 TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocketNamed)

@@ -654,10 +654,13 @@ TEST_F(K1BORLOGObjectTest, StarterLayoutFillsWithABoreholeAndPrintsOnePage)
     ASSERT_TRUE(QFileInfo::exists(listFile)) << "the folder step writes the standard layout list";
     TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
     list->LoadKolvexClassFromFile(listFile, true);
-    ASSERT_EQ(list->LayoutCount(), 1);
+    ASSERT_EQ(list->LayoutCount(), 2) << "the borehole log and the time line of the pH values";
     TKClass_Graphic* layout = list->Layout(0);
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->Description(), u"Borehole log"_s);
+    ASSERT_NE(list->Layout(1), nullptr);
+    EXPECT_EQ(list->Layout(1)->Description(), u"pH time line"_s);
+    EXPECT_EQ(list->Layout(1)->SingleFrameCount(), 1);
     EXPECT_EQ(layout->GetGraphicPage()->PageParams()->PageSizeX(), 2100);
     EXPECT_EQ(layout->GetGraphicPage()->PageParams()->PageSizeY(), 2970);
     EXPECT_EQ(layout->SingleFrameCount(), 1);

@@ -80,7 +80,8 @@ TEST_F(K1BORLOGPackageTest, DefinesTheTypeWithItsTablesInOrderAndPassesTheProgra
     const TKClass_ObjectType* type = Definitions->FindObjectType(u"K1BORLOG"_s, true);
     ASSERT_NE(type, nullptr) << "offered when objects are created";
     EXPECT_EQ(type->DisplayName(), u"Borehole"_s);
-    EXPECT_EQ(type->Options(), 1u << TKClass_ObjectType::OptCanCreate);
+    EXPECT_EQ(type->Options(), (1u << TKClass_ObjectType::OptCanCreate) | (1u << TKClass_ObjectType::OptCanCreateMesProgramms));
+    EXPECT_TRUE(type->CanCreateMesProgramms()) << "the package carries a measurement description with a standard program";
     QStringList tableNames;
     for (qsizetype i = 0; i < type->GetTableNames()->Count(); ++i)
         tableNames.append(type->GetTableNames()->GetString(i));

@@ -155,8 +155,8 @@ TEST_F(FolderStepTest, ChangedPackageInstallsAgainAndReplacesTheType)
     EXPECT_NE(Installed()->FindObjectType(u"K1BORLOG"_s, true), nullptr);
 }
 
-// The standard layout list holds the package's layout; a list that exists stays as it is, and
-// a missing one is written again.
+// The standard layout list holds the package's layouts in name order; a list that exists stays as
+// it is, and a missing one is written again.
 TEST_F(FolderStepTest, StandardLayoutListHoldsThePackagesLayoutAndIsKept)
 {
     ASSERT_EQ(Run(Package).ExitCode, 0);
@@ -164,9 +164,10 @@ TEST_F(FolderStepTest, StandardLayoutListHoldsThePackagesLayoutAndIsKept)
     {
         TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
         list->LoadKolvexClassFromFile(listFile, true);
-        ASSERT_EQ(list->LayoutCount(), 1);
+        ASSERT_EQ(list->LayoutCount(), 2);
         EXPECT_EQ(list->Layout(0)->Description(), u"Borehole log"_s);
         EXPECT_EQ(list->GetLListIDByName(u"Borehole log"_s), 1);
+        EXPECT_EQ(list->Layout(1)->Description(), u"pH time line"_s);
         EXPECT_EQ(list->Layout(0)->SingleFrameCount(), 1);
     }
     EXPECT_TRUE(QDir(App + u"SYSLIB"_s).entryList({u"*.tmp"_s, u"*.TMP"_s}, QDir::Files).isEmpty());
@@ -184,7 +185,7 @@ TEST_F(FolderStepTest, StandardLayoutListHoldsThePackagesLayoutAndIsKept)
     ASSERT_EQ(Run(Package).ExitCode, 0);
     TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
     list->LoadKolvexClassFromFile(listFile, true);
-    EXPECT_EQ(list->LayoutCount(), 1);
+    EXPECT_EQ(list->LayoutCount(), 2);
 }
 
 // A folder's own main ini file stays as it is; a package that cannot be installed fails the
