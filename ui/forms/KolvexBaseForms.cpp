@@ -9,6 +9,8 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
+
 namespace KolvexBaseForms_impl {
 namespace {
 
@@ -76,10 +78,18 @@ void TKolvexSubForm::EmbedIn(QWidget* container)
 void TKolvexSubForm::showEvent(QShowEvent* event)
 {
     // An embedded form is placed by its container; the dialog's own centring is for windows.
-    if (isWindow())
-        QDialog::showEvent(event);
-    else
+    if (!isWindow()) {
         QWidget::showEvent(event);
+        return;
+    }
+    QDialog::showEvent(event);
+    // A window placed beside a control was placed before its layout gave it its size: once shown
+    // with its frame, it is moved into the available area of its screen.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(this, [this] {
+            if (isVisible() && isWindow())
+                KeepWindowOnScreen(*this);
+        }, Qt::QueuedConnection);
 }
 
 bool TKolvexSubForm::event(QEvent* event)
@@ -471,6 +481,27 @@ QRect DesktopRectAt(const QPoint& point)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+void KeepWindowOnScreen(QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = window.screen();
+    if (!screen || frame.isEmpty())
+        return;
+    const QRect area = screen->availableGeometry();
+    // Across the area's left or top edge when larger than the area, else inside it.
+    const auto inside = [](int from, int size, int areaFrom, int areaSize) {
+        if (size >= areaSize)
+            return areaFrom;
+        return std::clamp(from, areaFrom, areaFrom + areaSize - size);
+    };
+    const QPoint place(inside(frame.x(), frame.width(), area.x(), area.width()),
+                       inside(frame.y(), frame.height(), area.y(), area.height()));
+    if (place != frame.topLeft())
+        window.move(window.pos() + (place - frame.topLeft()));
 }
 
 bool KeepPointOnDesktop(const QPoint& P, TEW_PosType APosType, int width, int height, QPoint& place)

@@ -265,6 +265,9 @@ QPoint GetDialogCenterPoint();
 QWidget* EnclosingKolvexFrame(QWidget* widget);
 // The available geometry of the screen that holds the point (the primary screen when none).
 QRect DesktopRectAt(const QPoint& point);
+// Moves the shown window into the available geometry of the screen that holds its centre; a
+// window larger than that area starts at its left or top edge.
+void KeepWindowOnScreen(QWidget& window);
 // The place of a window of the size at the point, kept on the desktop and above the main
 // form's bottom edge; false (no place) for ewpt_Ignore and for a negative coordinate.
 bool KeepPointOnDesktop(const QPoint& P, TEW_PosType APosType, int width, int height, QPoint& place);

@@ -177,6 +177,43 @@ TEST_F(BaseFormsTest, CentreAndPlacementOfAWindow)
     form->Free();
 }
 
+// A dialog placed beside a control before its layout has sized it (the code choice of a field on
+// the right of the window) is shown inside the available area of its screen; one larger than the
+// area starts at its top-left corner.
+TEST_F(BaseFormsTest, ADialogPlacedBeforeItsLayoutSizedItIsShownInsideItsScreen)
+{
+    MainWindow()->hide();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Row {
+        const char* Label;
+        QSize Minimum;   // what the layout gives the dialog when it is shown
+        QPoint Point;
+        TEW_PosType Type;
+    };
+    const Row rows[] = {
+        {"beside a field at the right edge", {area.width() / 2 + 200, 240}, area.topRight() + QPoint(-40, 60), ewpt_TopLeft},
+        {"centred on a field in the lower right", {area.width() / 2 + 100, area.height() / 2 + 100},
+         area.bottomRight() - QPoint(60, 60), ewpt_Center},
+        {"larger than the screen", area.size() + QSize(100, 80), QPoint(200, 100), ewpt_TopLeft},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Label);
+        TRecordingForm* form = TKolvexSubForm::Create<TRecordingForm>();
+        form->setMinimumSize(row.Minimum);
+        form->MoveToPosition(row.Point, row.Type);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        const QRect frame = form->frameGeometry();
+        EXPECT_GE(frame.width(), row.Minimum.width());
+        if (frame.width() <= area.width() && frame.height() <= area.height()) {
+            EXPECT_TRUE(area.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+        } else {
+            EXPECT_EQ(frame.topLeft(), area.topLeft());
+        }
+        form->Free();
+    }
+}
+
 TEST_F(BaseFormsTest, CentreOfAnEmbeddedFormIsOnTheScreen)
 {
     TKolvexMainWindowStub* main = MainWindow();
