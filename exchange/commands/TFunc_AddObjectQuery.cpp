@@ -132,6 +132,7 @@ bool TFunc_NewQueryParams::LoadObjToMethod()
     auto* node = ObjectAs<TKOM_Elementar>(KOMClass());
     FQuery = TFunc_AddObjectQuery_impl::isQueryNode(node) ? dynamic_cast<TKClass_KQQuery*>(node->ObjectQueryNeeded())
                                                          : nullptr;
+    FDatabase = node ? node->GetDatabase() : nullptr;
     return FQuery != nullptr;
 }
 
@@ -140,8 +141,16 @@ void TFunc_NewQueryParams::ExecuteModalOK(bool& TreeFocus)
     TreeFocus = true;
     if (!FQuery)
         return;
-    FQuery->GetNewParams = true;
-    // The refresh runs the query again, which asks for its parameters.
+    if (FQuery->GetQueries()->ExecuteSequence()) {
+        // A sequence asks for its parameters in its own dialog when the refresh runs it.
+        FQuery->GetNewParams = true;
+    } else if (FQuery->HasParams()) {
+        // Asked before the refresh: a cancel leaves the node with its hits as it was.
+        if (!FDatabase || !FQuery->AskNewParams(*FDatabase))
+            return;
+    }
+    // The refresh runs the query again with the new values; without run-time parameters it is
+    // a plain refresh.
     PostMainWindowCommand(kmc_StartMethod, CWT_Refresh);
 }
 

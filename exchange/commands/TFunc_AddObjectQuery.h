@@ -73,7 +73,8 @@ public:
     void ExecuteModalOK(bool& TreeFocus) override;
 
 private:
-    TKClass_KQQuery* FQuery = nullptr;   // the node's
+    TKClass_KQQuery* FQuery = nullptr;        // the node's
+    TPJO_Database* FDatabase = nullptr;       // the node's, not owned
 };
 
 // The parts of a query node's stored definition that duplicating and refreshing need.

@@ -120,6 +120,10 @@ public:
     bool CheckSequenceParams(TPJO_Database& Database, quint8 ParamsSourceOptions);
     // The query-sequence dialog; true for OK. Without a registered dialog false, as for Cancel.
     bool ExecuteSequenceParamsDlg(TPJO_Database& Database);
+    // Asks for the run-time parameters of every single query that has some, in list order,
+    // each in its own dialog; false as soon as one is cancelled, with the values of every
+    // query put back as they were. The next run takes the values without asking.
+    bool AskNewParams(TPJO_Database& Database);
     // Sorts the hits by their visible names as the single-query list's sort type says.
     void ReSortResultObjects();
     // A result made from object ids (16 characters, no "$"; else 5931): a location hit for an

@@ -9,6 +9,7 @@
 #include "db/project/TK_ProjectParams.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQSingleQuery.h"
+#include "queries/object/TK_KQWhere.h"
 
 bool TKClass_KQQuery::IsExecuted() const
 {
@@ -81,6 +82,42 @@ bool TKClass_KQQuery::CheckSequenceParams(TPJO_Database& Database, quint8 Params
     if (sequence->Count() > 0 && !sequence->ShowSequenceParamDialog(Database, ParamsSourceOptions))
         return true;
     return ExecuteSequenceParamsDlg(Database);
+}
+
+bool TKClass_KQQuery::AskNewParams(TPJO_Database& Database)
+{
+    // What a parameter dialog may change of a condition, to put back after a cancel.
+    struct TParamState {
+        TKClass_KQAnd* Condition;
+        QString RuntimeParam, FinalCondition, FinalOperator, LastParamValue, LastOperator;
+    };
+    const TKClass_KQSingleQueries* singles = GetQueries()->GetSingleQueries();
+    QList<TParamState> before;
+    for (qsizetype i = 0; i < singles->Count(); ++i) {
+        if (auto* single = dynamic_cast<TKClass_KQSingleQuery*>(singles->SingleQuery(i))) {
+            single->GetWhere()->ForEachCondition([&before](TKClass_KQAnd& condition) {
+                if (condition.IsParam())
+                    before.append({&condition, condition.RuntimeParam, condition.FinalCondition,
+                                   condition.FinalOperator, condition.LastParamValue(), condition.LastOperator()});
+            });
+        }
+    }
+    for (qsizetype i = 0; i < singles->Count(); ++i) {
+        auto* single = dynamic_cast<TKClass_KQSingleQuery*>(singles->SingleQuery(i));
+        if (!single || single->GetQueryType() == kqsqt_UserSQL || !single->GetWhere()->HasParams())
+            continue;
+        if (!single->GetQueryParamsFromDlg(Database)) {
+            for (const TParamState& state : before) {
+                state.Condition->RuntimeParam = state.RuntimeParam;
+                state.Condition->FinalCondition = state.FinalCondition;
+                state.Condition->FinalOperator = state.FinalOperator;
+                state.Condition->SetLastParamValue(state.LastParamValue);
+                state.Condition->SetLastOperator(state.LastOperator);
+            }
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TKClass_KQQuery::ExecuteSequenceParamsDlg(TPJO_Database& Database)

@@ -74,11 +74,12 @@ bool TKClass_KQSingleQuery::ParamsNeeded(TKQ_ParamsSourceOptions Options, const 
     // 2. The last values.
     if (Options & KQParamsSourceBit(tsqps_LastValue))
         SetDefaultQueryParams(Options, Database);
-    // 3.-4. The dialog only for a missing value or when the object query asks anew.
+    // 3.-4. The dialog only for a missing value or when the object query asks anew, and never
+    // for a query without run-time parameters: its dialog would be empty.
     TKClass_KQWhere* where = GetWhere();
     const bool missing = where->CheckFinalConditions();
     const bool withoutDialog = (Options & KQParamsSourceBit(tsqps_DisableDialog)) || !missing;
-    if (withoutDialog && !owner->GetNewParams)
+    if (withoutDialog && (!owner->GetNewParams || !where->HasParams()))
         return true;
     // 5. The dialog.
     if (!GetQueryParamsFromDlg(Database))

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace TFunc_AddObjectQuery_test {
@@ -289,6 +291,82 @@ TEST_F(QueryFunctionsTest, NewParametersRunTheQueryAgain)
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(QueryOf(node)->ObjectCount(), 3) << "the refresh ran the query again";
     EXPECT_FALSE(QueryOf(node)->GetNewParams) << "the run took the new parameters";
+}
+
+// New parameters on a query without run-time parameters refreshes it as Refresh does: no dialog,
+// the new hit listed, the node open. On a query with parameters a cancelled dialog leaves the
+// node with its hits and its values; a query of two single queries asks only the one that has
+// parameters.
+TEST_F(QueryFunctionsTest, NewParametersWithoutParametersRefreshAndACancelKeepsTheNode)
+{
+    const QString prefix = Database()->OneTableSetPrefix();
+    const auto single = [&](TKClass_KQQuery& Query, bool Params) {
+        TKClass_KQSingleQuery* query = Query.AddSingleQuery();
+        Query.InitLocRegQuery(*query, prefix);
+        const QString locreg = query->GetTemplateDef()->GetTemplateJoin()->From();
+        TKClass_KQAnd* condition = query->GetWhere()->AddOr()->AddAnd(locreg + u".LOCTYPE"_s, Params ? u"= :?"_s : u"= 'BOHRUNG'"_s);
+        if (Params)
+            condition->SetDefaultValue(u"BOHRUNG"_s);
+    };
+    struct Case {
+        const char* Name;
+        std::vector<bool> Singles;   // whether each single query has a run-time parameter
+        TModalResult Answer;
+        int Asked;                   // parameter dialogs opened by the command
+        int Hits;                    // after the command, with a third borehole added before it
+    };
+    const Case cases[] = {
+        {"no run-time parameters", {false}, mrCancel, 0, 3},
+        {"a parameter, the dialog cancelled", {true}, mrCancel, 1, 2},
+        {"a parameter, the dialog confirmed", {true}, mrOk, 1, 3},
+        {"two single queries, one with a parameter", {false, true}, mrOk, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qint32 ident = AddStored(kqqet_sqlselect, QString::fromLatin1(c.Name), [&](TKClass_KQQuery& Query) {
+            for (const bool params : c.Singles)
+                single(Query, params);
+        });
+        int asked = 0;
+        TModalResult answer = mrOk;
+        TKDialogGuard dialog(kdlg_QueryParams, [&](TKDialogArguments& Arguments) {
+            ++asked;
+            auto& arguments = static_cast<TKQueryParamsDialogArguments&>(Arguments);
+            if (answer == mrOk)
+                arguments.SingleQuery->SetDefaultQueryParams(KQParamsSourceBit(tsqps_DefaultValue), *arguments.Database);
+            return answer;
+        });
+        TKOM_Elementar* node = StoredNode(ident);
+        ASSERT_NE(node, nullptr);
+        KOMExpandNode(*node);
+        ProcessEvents();
+        ASSERT_EQ(QueryOf(node)->ObjectCount(), 2);
+        ASSERT_TRUE(node->TreeViewUI_NodeIsExpanded());
+        const qint16 added = AddObject(u"BOHRUNG"_s);
+        asked = 0;
+        answer = c.Answer;
+        Select(*node);
+        // The node offers the command only with parameters; without, it is started as the
+        // method list of an earlier query would have started it.
+        const bool params = std::find(c.Singles.begin(), c.Singles.end(), true) != c.Singles.end();
+        EXPECT_EQ(OfferedCommands().contains(u"Change parameters"_s), params);
+        if (params)
+            ASSERT_TRUE(StartOffered(u"Change parameters"_s));
+        else
+            Start(CWT_NewQParams, node);
+        ProcessEvents();
+        node = StoredNode(ident);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(asked, c.Asked);
+        EXPECT_EQ(QueryOf(node)->ObjectCount(), c.Hits);
+        EXPECT_TRUE(QueryOf(node)->IsExecuted());
+        EXPECT_TRUE(node->TreeViewUI_NodeIsExpanded()) << "the node stays open";
+        EXPECT_FALSE(QueryOf(node)->GetNewParams);
+        // The next test case starts from two boreholes again.
+        QSqlQuery remove(Database()->ADOConnection()->Database());
+        EXPECT_TRUE(remove.exec(u"DELETE FROM "_s + Table(u"LOC_LOCREG"_s) + u" WHERE LOCID = "_s + QString::number(added)))
+            << remove.lastError().text().toStdString();
+    }
 }
 
 TEST_F(QueryFunctionsTest, ClosingFromAHitSelectsAndCollapsesTheQueryNode)
