@@ -337,7 +337,7 @@ void TKClass_DrawVarPicture::CreateElementPictures()
     TKClass_DrawPicture::CreateElementPictures();
 }
 
-bool TKClass_DrawVarPicture::Play(TGraphMPlay& Player, const QPoint&)
+bool TKClass_DrawVarPicture::Play(IKolvexMediaPlayer& Player, const QPoint&)
 {
     const TKClass_Picture* picture = GetPicture();
     const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
