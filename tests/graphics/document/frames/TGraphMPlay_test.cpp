@@ -17,7 +17,6 @@
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KolvexVisComponents.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtMultimedia/QMediaPlayer>
@@ -27,7 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -104,18 +102,6 @@ protected:
         file.write(Bytes);
         return path;
     }
-    // Processes events until the condition holds; false after the time.
-    static bool WaitFor(const std::function<bool()>& Condition, int Milliseconds = 10000)
-    {
-        QDeadlineTimer deadline(Milliseconds);
-        while (!Condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(10);
-        }
-        return true;
-    }
-
     QTemporaryDir Folder;
     TGraphMPlay* Player = nullptr;
 };
@@ -153,15 +139,15 @@ TEST_F(MediaPlayerTest, PlaysPausesResumesSeeksAndEnds)
     EXPECT_TRUE(Player->MediaTimer->isActive());
     EXPECT_TRUE(Player->BTPlay->isHidden());
     EXPECT_FALSE(Player->BTPause->isHidden());
-    ASSERT_TRUE(WaitFor([&] { return Player->VidPlay->duration() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Player->VidPlay->duration() > 0; }, 10000));
     EXPECT_NEAR(double(Player->MediaTrackBar->maximum()), 1500.0, 20.0);
     EXPECT_EQ(Player->MediaTrackBar->tickInterval(), Player->MediaTrackBar->maximum() / 20);
-    ASSERT_TRUE(WaitFor([&] { return Player->VidPlay->position() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Player->VidPlay->position() > 0; }, 10000));
 
     QTest::mouseClick(Player->BTPause, Qt::LeftButton);
     EXPECT_TRUE(Player->IsInPause);
     EXPECT_FALSE(Player->BTPlay->isHidden());
-    ASSERT_TRUE(WaitFor([&] { return Player->VidPlay->playbackState() == QMediaPlayer::PausedState; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Player->VidPlay->playbackState() == QMediaPlayer::PausedState; }, 10000));
     const qint64 paused = Player->VidPlay->position();
     QTest::qWait(200);
     EXPECT_EQ(Player->VidPlay->position(), paused) << "paused, the position stays";
@@ -169,19 +155,19 @@ TEST_F(MediaPlayerTest, PlaysPausesResumesSeeksAndEnds)
     // Resumed: the report of the resumed play stops nothing.
     QTest::mouseClick(Player->BTPlay, Qt::LeftButton);
     EXPECT_FALSE(Player->IsInPause);
-    ASSERT_TRUE(WaitFor([&] { return !Player->AfterResume; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Player->AfterResume; }, 10000));
     EXPECT_TRUE(Player->IsInPlay);
     EXPECT_EQ(Player->VidPlay->playbackState(), QMediaPlayer::PlayingState);
 
     // The track bar moves the media; playing goes on from there.
     Player->MediaTrackBar->setValue(1200);
-    ASSERT_TRUE(WaitFor([&] { return Player->VidPlay->position() >= 1200; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Player->VidPlay->position() >= 1200; }, 10000));
     // The timer moves the track bar along.
     Player->MediaTimerTimer();
     EXPECT_GE(Player->MediaTrackBar->value(), 1200);
 
     // The end runs the stop button's action.
-    ASSERT_TRUE(WaitFor([&] { return !Player->IsInPlay; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Player->IsInPlay; }, 10000));
     EXPECT_FALSE(Player->MediaTimer->isActive());
     EXPECT_EQ(Player->MediaTrackBar->value(), 0);
     EXPECT_FALSE(Player->BTPlay->isHidden());
