@@ -90,27 +90,6 @@ TKolvexGroupBox* MakeChartGroup(QWidget* parent, const char* name, const QString
     return group;
 }
 
-void OnEnterOrButton(TKolvexBtnEdit* field, std::function<void()> Open)
-{
-    // Set while a mouse press has entered the field and its release is still to come.
-    auto pressed = std::make_shared<bool>(false);
-    field->OnEnter = [pressed, Open](QObject*) {
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-            *pressed = true;
-        else
-            Open();
-    };
-    field->OnClick = [pressed, Open](QObject*) {
-        if (std::exchange(*pressed, false))
-            Open();
-    };
-    field->OnBtnClick = [pressed, Open](QObject*) {
-        *pressed = false;
-        Open();
-    };
-    field->OnExit = [pressed](QObject*) { *pressed = false; };
-}
-
 void OnSpinValue(QObject* context, TKolvexSpin* spin, std::function<void(double)> Changed)
 {
     QObject::connect(spin, &QLineEdit::textChanged, context, [spin, changed = std::move(Changed)] {
