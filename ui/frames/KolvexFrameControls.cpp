@@ -48,6 +48,15 @@ TKolvexRadioButton* MakeFrameRadioButton(QWidget* parent, const char* name, cons
     return button;
 }
 
+TKolvexGroupBox* MakeFrameGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* group = new TKolvexGroupBox(parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setTitle(caption);
+    group->setGeometry(geometry);
+    return group;
+}
+
 QButtonGroup* MakeFrameButtonGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons)
 {
     auto* group = new QButtonGroup(owner);

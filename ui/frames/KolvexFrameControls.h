@@ -11,7 +11,9 @@ class QButtonGroup;
 class QObject;
 class QWidget;
 class TKolvexCheckBox;
+class QRect;
 class TKolvexEdit;
+class TKolvexGroupBox;
 class TKolvexBtnEdit;
 class TKolvexLabel;
 class TKolvexListView;
@@ -31,6 +33,8 @@ TKolvexRadioButton* MakeFrameRadioButton(QWidget* parent, const char* name, cons
                                          int width);
 // A spin edit of real numbers with the given decimals, of the frames' standard height (21).
 TKolvexSpinEdit* MakeFrameFloatSpinEdit(QWidget* parent, const char* name, int left, int top, int width, int decimals);
+// A titled group box at the geometry.
+TKolvexGroupBox* MakeFrameGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 // An exclusive group of the buttons, owned by owner.
 QButtonGroup* MakeFrameButtonGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
 // The same, the buttons carrying the ids 0, 1, ... in the order given: a choice stored as a byte.

@@ -83,11 +83,7 @@ TKolvexBtnEdit* MakeChartDialogEdit(QWidget* parent, const char* name, int left,
 
 TKolvexGroupBox* MakeChartGroup(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    auto* group = new TKolvexGroupBox(parent);
-    group->setObjectName(QString::fromLatin1(name));
-    group->setTitle(caption);
-    group->setGeometry(geometry);
-    return group;
+    return MakeFrameGroupBox(parent, name, caption, geometry);
 }
 
 void OnSpinValue(QObject* context, TKolvexSpin* spin, std::function<void(double)> Changed)

@@ -11,6 +11,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
 
+#include <QtCore/QRect>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 
@@ -56,11 +57,7 @@ TKolvexSpinEdit* makeLength(QWidget* parent, const char* name, int left, int top
 
 TKolvexGroupBox* makeGroup(QWidget* parent, const char* name, quint16 caption, int top, int height)
 {
-    auto* group = new TKolvexGroupBox(parent);
-    group->setObjectName(QString::fromLatin1(name));
-    group->setTitle(MessageText(caption));
-    group->setGeometry(8, top, 304, height);
-    return group;
+    return MakeFrameGroupBox(parent, name, MessageText(caption), QRect(8, top, 304, height));
 }
 
 } // namespace

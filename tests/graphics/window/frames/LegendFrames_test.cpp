@@ -101,20 +101,6 @@ protected:
         GraphicsFramesFixture::TearDown();
     }
 
-    // The frame the handler shows for the object, its node selected below the root.
-    template <class T>
-    T* Open(TK_Kolvex* Root, TK_Kolvex* Object)
-    {
-        Handler->SetPropertyObject(nullptr);
-        Handler->SetPropertyObject(Root);
-        Handler->DoTVSelectNodeByObject(Object);
-        ProcessEvents();
-        for (T* frame : Box->findChildren<T*>()) {
-            if (frame->GetPropertyClassObject() == Object)
-                return frame;
-        }
-        return nullptr;
-    }
     QString NodeText(const TK_Kolvex* Object) const
     {
         const TKolvexTreeNode* node = Tree->SearchNodeByData(Object, false);
@@ -175,7 +161,7 @@ TEST_F(LegendFramesTest, OptionsShowTheDefaultsInMillimetresAndStoreTenths)
 {
     TKClass_DrawGraphicLegend* legend = LegendInDocument();
     TKClass_LegendOptions* options = legend->GetGraphicLegend()->LegendOptions();
-    auto* frame = Open<TKFRM_LegendOptions>(legend, options);
+    auto* frame = OpenFrame<TKFRM_LegendOptions>(legend, options);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->LBLinkTo->text(), GetResMessageColon(3863));
     EXPECT_EQ(frame->EDWideX->text(), u"5.0"_s);
@@ -221,7 +207,7 @@ TEST_F(LegendFramesTest, OptionsShowTheDefaultsInMillimetresAndStoreTenths)
     EXPECT_EQ(TakeCodes(), (QList<qintptr>{202, 202, 202}));
 
     // Shown again, the frame fills from what was stored.
-    frame = Open<TKFRM_LegendOptions>(legend, options);
+    frame = OpenFrame<TKFRM_LegendOptions>(legend, options);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->EDWideX->text(), u"12.3"_s);
     EXPECT_TRUE(frame->RB1->isChecked());
@@ -233,7 +219,7 @@ TEST_F(LegendFramesTest, OptionsOutsideAnElementOpenNoLinkDialog)
 {
     auto* options = static_cast<TKClass_LegendOptions*>(Keep(TK_Kolvex::CreateRoot<TKClass_LegendOptions>()));
     options->SetSourceElementName(u"Values"_s);
-    auto* frame = Open<TKFRM_LegendOptions>(options, options);
+    auto* frame = OpenFrame<TKFRM_LegendOptions>(options, options);
     ASSERT_NE(frame, nullptr);
     TModalDialogDriver driver(1000);
     TypeInto(frame->EDLinkTo, u"Chart"_s);
@@ -251,7 +237,7 @@ TEST_F(LegendFramesTest, LinkDialogOffersTheLegendSourcesAndTakesAChangedName)
     TKClass_DrawGraphicLegend* legend = LegendInDocument();
     TKClass_LegendOptions* options = legend->GetGraphicLegend()->LegendOptions();
     options->SetSourceElementName(u"Values"_s);
-    auto* frame = Open<TKFRM_LegendOptions>(legend, options);
+    auto* frame = OpenFrame<TKFRM_LegendOptions>(legend, options);
     ASSERT_NE(frame, nullptr);
     const struct {
         const char* Name;
@@ -293,7 +279,7 @@ TEST_F(LegendFramesTest, LinkDialogOffersTheLegendSourcesAndTakesAChangedName)
         EXPECT_EQ(TakeCodes(), row.Codes);
         EXPECT_EQ(Window->focusWidget(), Tree) << "the focus went back to the tree";
         options->SetSourceElementName(u"Values"_s);
-        frame = Open<TKFRM_LegendOptions>(legend, options);
+        frame = OpenFrame<TKFRM_LegendOptions>(legend, options);
         ASSERT_NE(frame, nullptr);
     }
 
@@ -317,7 +303,7 @@ TEST_F(LegendFramesTest, EntryTextPositionFollowsTheButtonsAndTheirLabels)
     auto* structure = static_cast<TKClass_LegendItemStructure*>(
         Keep(TK_Kolvex::CreateRoot<TKClass_LegendItemStructure>()));
     structure->SetTextAlign(7);
-    auto* frame = Open<TKFRM_LegendItemStructure>(structure, structure);
+    auto* frame = OpenFrame<TKFRM_LegendItemStructure>(structure, structure);
     ASSERT_NE(frame, nullptr);
     for (const TKolvexRadioButton* button : {frame->RB_Left, frame->RB_Right, frame->RB_Top, frame->RB_Bottom}) {
         EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
@@ -367,7 +353,7 @@ TEST_F(LegendFramesTest, LabelMacroComesFromTheDialogWithTheElementsFields)
     auto* macro = ObjectAs<TKClass_LegendMacro>(element->Macros()->AddClassToCollection(ClassOf<TKClass_LegendMacro>()));
     ASSERT_NE(macro, nullptr);
     macro->SetMacro(u"Sand"_s);
-    auto* frame = Open<TKFRM_LegendMacro>(element, macro);
+    auto* frame = OpenFrame<TKFRM_LegendMacro>(element, macro);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->LBLegend->text(), GetResMessageColon(3597));
     EXPECT_EQ(frame->EDLegend->text(), u"Sand"_s);
@@ -436,7 +422,7 @@ protected:
         Items = static_cast<TKClass_RangeLegendItems*>(Keep(TK_Kolvex::CreateRoot<TKClass_RangeLegendItems>()));
         Item = Items->AddLegendItem();
         ASSERT_NE(Item, nullptr);
-        Frame = Open<TKFRM_RangeLegendItem>(Items, Item);
+        Frame = OpenFrame<TKFRM_RangeLegendItem>(Items, Item);
         ASSERT_NE(Frame, nullptr);
     }
     TKClass_RangeLegendItems* Items = nullptr;
@@ -494,7 +480,7 @@ TEST_F(RangeLegendFrameTest, LeavingAnInvalidRangeShowsTheMessageAndStays)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        Frame = Open<TKFRM_RangeLegendItem>(Items, Item);
+        Frame = OpenFrame<TKFRM_RangeLegendItem>(Items, Item);
         ASSERT_NE(Frame, nullptr);
         Click(Frame->findChild<QAbstractButton*>(QString::fromLatin1(row.Min)));
         if (!row.MinValue.isNull())
@@ -535,7 +521,7 @@ TEST_F(LegendFramesTest, LabelsAndRangesAreListedInTheCollectionFrame)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        auto* frame = Open<TKFRM_Collection>(row.Root, row.List);
+        auto* frame = OpenFrame<TKFRM_Collection>(row.Root, row.List);
         ASSERT_NE(frame, nullptr);
         ASSERT_EQ(row.List->Count(), row.Before);
         QTest::mouseClick(frame->SB_Add, Qt::LeftButton);
