@@ -28,7 +28,9 @@
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 #include "tests/graphics/primitives/ExportLines_fixture.h"
 
+#include <QtGui/QBrush>
 #include <QtGui/QImage>
+#include <QtGui/QPen>
 #include <QtGui/QRegion>
 
 #include <gtest/gtest.h>
@@ -198,10 +200,26 @@ TEST_F(DrawDepthScaleTest, LabelsAndPositionsPerDirection)
              t.Axis().SetUseAnzahlHaupt(true);
              t.Axis().SetAnzahlHaupt(5);
          }, labels(0, 10, 2, "%.1f"), -1, 1100, 100, 1100},
+        // A step of 0.5: the values are rounded to the tenth.
+        {"twenty divisions by count", [](DrawDepthScaleTest& t) {
+             t.Axis().SetUseAnzahlHaupt(true);
+             t.Axis().SetAnzahlHaupt(20);
+         }, labels(0, 10, 0.5, "%.1f"), -1, 1100, 100, 1100},
         {"factor 2", [](DrawDepthScaleTest& t) { t.Axis().SetFactor(2); }, labels(0, 20, 1, "%.1f"), -1, 1100, 100,
          1100},
         {"factor 0 becomes 1", [](DrawDepthScaleTest& t) { t.Axis().SetFactor(0); }, labels(0, 10, 1, "%.1f"), -1,
          1100, 100, 1100},
+        // The inclination of the object: the frame's angle factor, unless the graphic draws it.
+        {"object angle", [](DrawDepthScaleTest& t) {
+             t.Axis().SetUseObjectAngle(true);
+             t.Frame->ScaleParams()->AngleFactor = 0.5;
+         }, labels(0, 5, 1, "%.1f"), -1, 1100, 100, 1100},
+        {"object angle drawn by the graphic", [](DrawDepthScaleTest& t) {
+             t.Axis().SetUseObjectAngle(true);
+             t.Axis().SetFactor(3);
+             t.Frame->ScaleParams()->AngleFactor = 0.5;
+             t.Frame->ScaleParams()->SetUseAngleInGraphic(true);
+         }, labels(0, 10, 1, "%.1f"), -1, 1100, 100, 1100},
         // Elevation 123.4: division 0 is 123, at depth 0.4.
         {"absolute", [](DrawDepthScaleTest& t) {
              t.Axis().SetDirection(dsc_absolute);
@@ -545,6 +563,26 @@ TEST_F(DrawDepthScaleTest, ControlImage)
     EXPECT_EQ(DrawImage_fixture::PixelRows(image).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
+
+TEST_F(DrawDepthScaleTest, DragOutlineShowsTheLeftEdgeAndThreeCrossLines)
+{
+    Scale->SetElementRectangle(QRect(2, 2, 6, 8));
+    const auto drawn = [this](qint32 Corner) {
+        return DrawImage_fixture::PixelRows(DrawImage_fixture::Drawn(12, 12, [&](TKolvexDC& dc) {
+            dc.SelectPen(QPen(Qt::black, 0));
+            dc.SelectBrush(QBrush(Qt::NoBrush));
+            Scale->DrawFaks(dc, 0, 1, 1, Corner, TWO_System::CreatePage(12, 12));
+        }));
+    };
+    // Moved by (1, 1): the left edge x 3 from y 3 to 11, lines across at 3, 7 and 11.
+    const QStringList moved{
+        u"............"_s, u"............"_s, u"............"_s, u"...######..."_s,
+        u"...#........"_s, u"...#........"_s, u"...#........"_s, u"...######..."_s,
+        u"...#........"_s, u"...#........"_s, u"...#........"_s, u"...######..."_s,
+    };
+    EXPECT_EQ(drawn(0).join(u'\n').toStdString(), moved.join(u'\n').toStdString());
+    EXPECT_NE(drawn(4), moved) << "a corner drag draws the base's rubber band";
+}
 
 // ---------------------------------------------------------------------------------------------
 // The insert tool
