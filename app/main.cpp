@@ -18,6 +18,7 @@
 #include "graphics/charts/frames/GraphicsChartsFrames.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
+#include "graphics/depthscale/GraphicsDepthScaleStart.h"
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -73,6 +74,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
+    RegisterGraphicsDepthScaleStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
