@@ -36,6 +36,7 @@
 #include "projects/dialogs/ProjectsDialogsStart.h"
 #include "queries/frames/QueriesFrames.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "reports/grid/ReportsGridStart.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
@@ -72,6 +73,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
+    RegisterReportsGridStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
