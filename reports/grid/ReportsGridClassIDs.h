@@ -21,6 +21,12 @@ constexpr quint16 KReportColumnDefaultClassID = 400;
 constexpr quint16 KReportColumnDefaultsClassID = 401;
 constexpr quint16 GraphicCellDesignClassID = 402;
 
+// The drawn report grid and the report footers, besides the footer line
+// (ReportFooterLineClassID, 912, of the graphics primitives).
+constexpr quint16 GraphicDrawReportClassID = 399;
+constexpr quint16 ReportFooterClassID = 890;
+constexpr quint16 ReportFooterLinesClassID = 911;
+
 // The report columns.
 constexpr quint16 ReportColClassID = 243;
 constexpr quint16 ReportColsClassID = 244;

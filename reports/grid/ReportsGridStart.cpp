@@ -4,6 +4,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "reports/grid/ReportsGridClassIDs.h"
 #include "reports/grid/TK_GraphicCellDesign.h"
+#include "reports/grid/TK_GraphicDrawReport.h"
 #include "reports/grid/TK_KReport.h"
 #include "reports/grid/TK_KReportCell.h"
 #include "reports/grid/TK_KReportCells.h"
@@ -16,6 +17,9 @@
 #include "reports/grid/TK_KReportLines.h"
 #include "reports/grid/TK_ReportCol.h"
 #include "reports/grid/TK_ReportCols.h"
+#include "reports/grid/TK_ReportFooter.h"
+#include "reports/grid/TK_ReportFooterLine.h"
+#include "reports/grid/TK_ReportFooterLines.h"
 #include "reports/grid/TK_ReportLayout.h"
 
 #include <QtCore/QString>
@@ -36,6 +40,10 @@ void RegisterReportsGridClasses()
     RegisterModelClass<TKClass_ReportLayout>(ReportLayoutClassID);
     RegisterModelClass<TKClass_ReportCol>(ReportColClassID);
     RegisterModelClass<TKClass_ReportCols>(ReportColsClassID);
+    RegisterModelClass<TKClass_GraphicDrawReport>(GraphicDrawReportClassID);
+    RegisterModelClass<TKClass_ReportFooter>(ReportFooterClassID);
+    RegisterModelClass<TKClass_ReportFooterLines>(ReportFooterLinesClassID);
+    RegisterModelClass<TKClass_ReportFooterLine>(ReportFooterLineClassID);
 }
 
 void RegisterReportsGridStartupSteps(TKStartupSteps& Steps)

@@ -21,13 +21,18 @@ void TKClass_GraphicCellDesign::InitRuntimeFields()
 {
     TK_Kolvex::InitRuntimeFields();
     IsFooterCell = false;
+    FooterColumn = -1;
+    FooterColumnCount = 0;
 }
 
 void TKClass_GraphicCellDesign::AssignRuntime(const TK_Kolvex* source)
 {
     TK_Kolvex::AssignRuntime(source);
-    if (const auto* design = dynamic_cast<const TKClass_GraphicCellDesign*>(source))
+    if (const auto* design = dynamic_cast<const TKClass_GraphicCellDesign*>(source)) {
         IsFooterCell = design->IsFooterCell;
+        FooterColumn = design->FooterColumn;
+        FooterColumnCount = design->FooterColumnCount;
+    }
 }
 
 TKClass_Font* TKClass_GraphicCellDesign::Font() const

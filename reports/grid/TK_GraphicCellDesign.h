@@ -32,6 +32,11 @@ public:
     // ---- Run time (copied with the object) ----
     // The cell belongs to a footer line: it always takes the current width of its column.
     bool IsFooterCell = false;
+    // The columns a footer cell stands for: FooterColumnCount columns from FooterColumn (the
+    // label of a footer line joins several); -1 and 0 for other cells, which stand at their
+    // position in the line.
+    qint32 FooterColumn = -1;
+    qint32 FooterColumnCount = 0;
 
 protected:
     TKClass_GraphicCellDesign() = default;

@@ -137,14 +137,12 @@ void TKClass_ReportCols::DisableDuplicateEntrysOnAllCols()
 
 void TKClass_ReportCols::PrepareFootersCalculation()
 {
+    ReleaseFootersCalculation();
     for (qsizetype i = 0; i < Count(); ++i) {
-        TKClass_ReportCol* column = Col(i);
-        if (!column)
-            continue;
-        column->ColumnValues.clear();
-        column->ColumnValuesCells.clear();
-        column->SumStatisticResults = std::make_unique<TSummaryStatisticResults>();
-        column->SumStatisticResults->StatisticOptions = tsumsto_alphastatistic | tsumsto_confidence_gost;
+        if (TKClass_ReportCol* column = Col(i)) {
+            column->SumStatisticResults = std::make_unique<TSummaryStatisticResults>();
+            column->SumStatisticResults->StatisticOptions = tsumsto_alphastatistic | tsumsto_confidence_gost;
+        }
     }
 }
 

@@ -115,6 +115,8 @@ TKOwned<TKClass_Table> ReportsGridFixture::TableOf(const QStringList& FieldSpecs
                                         quint8(parts.value(2, QStringLiteral("20")).toInt()),
                                         quint8(parts.value(3, QStringLiteral("0")).toInt()));
     }
+    if (Values.isEmpty())
+        return table;
     TKClass_Record* record = table->AppendRecord();
     for (qsizetype i = 0; i < Values.size(); ++i)
         record->SetValue(qint32(i), Values.at(i));

@@ -54,6 +54,7 @@ protected:
     // kept object (as a build without that class keeps it).
     static TKOwned<TK_Kolvex> FromRecord(QByteArray Record, TK_Kolvex* Parent, bool Keep);
 
-    // A free-standing table of the fields ("NAME:TYPE:LEN:DEC") with one record of the values.
+    // A free-standing table of the fields ("NAME:TYPE:LEN:DEC") with one record of the values (none
+    // without values).
     static TKOwned<TKClass_Table> TableOf(const QStringList& FieldSpecs, const QStringList& Values);
 };

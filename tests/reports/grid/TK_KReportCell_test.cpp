@@ -14,6 +14,7 @@
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "reports/grid/ReportsGridStart.h"
 #include "reports/grid/TK_GraphicCellDesign.h"
+#include "reports/grid/TK_GraphicDrawReport.h"
 #include "reports/grid/TK_KReportCells.h"
 #include "reports/grid/TK_KReportColumnDefault.h"
 #include "reports/grid/TK_KReportColumnDefaults.h"
@@ -22,6 +23,9 @@
 #include "reports/grid/TK_KReportLine.h"
 #include "reports/grid/TK_KReportLines.h"
 #include "reports/grid/TK_ReportCol.h"
+#include "reports/grid/TK_ReportFooter.h"
+#include "reports/grid/TK_ReportFooterLine.h"
+#include "reports/grid/TK_ReportFooterLines.h"
 #include "reports/grid/TK_ReportLayout.h"
 #include "tests/reports/grid/ReportsGrid_fixture.h"
 
@@ -322,6 +326,8 @@ TEST_F(KReportCellTest, TheStartRegistersEveryClassUnderItsTableId)
         {TK_KolvexClass::Of<TKClass_KReportColumnDefaults>(), 401}, {TK_KolvexClass::Of<TKClass_GraphicCellDesign>(), 402},
         {TK_KolvexClass::Of<TKClass_KReportHeader>(), 486},       {TK_KolvexClass::Of<TKClass_ReportLayout>(), 246},
         {TK_KolvexClass::Of<TKClass_ReportCol>(), 243},           {TK_KolvexClass::Of<TKClass_ReportCols>(), 244},
+        {TK_KolvexClass::Of<TKClass_GraphicDrawReport>(), 399},   {TK_KolvexClass::Of<TKClass_ReportFooter>(), 890},
+        {TK_KolvexClass::Of<TKClass_ReportFooterLines>(), 911},   {TK_KolvexClass::Of<TKClass_ReportFooterLine>(), 912},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Class->ClassNameLatin1());
