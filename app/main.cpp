@@ -37,6 +37,7 @@
 #include "queries/frames/QueriesFrames.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "reports/grid/ReportsGridStart.h"
+#include "reports/kinds/ReportsKindsStart.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
@@ -74,6 +75,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
     RegisterReportsGridStartupSteps(steps);
+    RegisterReportsKindsStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);

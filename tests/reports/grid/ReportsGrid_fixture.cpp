@@ -1,8 +1,5 @@
 #include "tests/reports/grid/ReportsGrid_fixture.h"
 
-#include "core/model/TK_ClassRegistry.h"
-#include "core/model/TK_KolvexKept.h"
-#include "core/model/TK_KolvexStream.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "reports/grid/ReportsGridStart.h"
 #include "reports/grid/TK_KReportCells.h"
@@ -13,7 +10,6 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 
-#include <QtCore/QBuffer>
 
 void ReportsGridFixture::RegisterClasses()
 {
@@ -81,29 +77,6 @@ QString ReportsGridFixture::Types(const TKClass_KReport& Report, qsizetype Colum
     for (qsizetype n = 0; n < cells->Count(); ++n)
         digits += QString::number(cells->Cell(n)->CellType());
     return digits;
-}
-
-QByteArray ReportsGridFixture::Record(TK_Kolvex& Object)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Object.SaveKolvexClassToStream(&buffer);
-    return bytes;
-}
-
-TKOwned<TK_Kolvex> ReportsGridFixture::FromRecord(QByteArray Record, TK_Kolvex* Parent, bool Keep)
-{
-    QBuffer buffer(&Record);
-    buffer.open(QIODevice::ReadOnly);
-    buffer.seek(1);
-    TSReader reader(&buffer);
-    const TKOwned<TK_KolvexLoaded> loaded = TK_Kolvex::CreateShell<TK_KolvexLoaded>(nullptr);
-    loaded->LoadItem(reader);
-    const TK_KolvexClass cls = Keep ? TK_KolvexClass::Of<TK_KolvexKept>() : GetKolvexClass(loaded->LoadedKolvexClassID);
-    TKOwned<TK_Kolvex> object = TK_Kolvex::CreateLoaded(cls, loaded.get(), Parent);
-    object->Ident = loaded->Ident;
-    return object;
 }
 
 TKOwned<TKClass_Table> ReportsGridFixture::TableOf(const QStringList& FieldSpecs, const QStringList& Values)

@@ -48,12 +48,6 @@ protected:
     // The types of a grid column's cells as digits ("0103").
     static QString Types(const TKClass_KReport& Report, qsizetype Column);
 
-    // The object's record as the class stream writes it.
-    static QByteArray Record(TK_Kolvex& Object);
-    // The record read as a loaded tree and taken by the class registered for its id, or by a
-    // kept object (as a build without that class keeps it).
-    static TKOwned<TK_Kolvex> FromRecord(QByteArray Record, TK_Kolvex* Parent, bool Keep);
-
     // A free-standing table of the fields ("NAME:TYPE:LEN:DEC") with one record of the values (none
     // without values).
     static TKOwned<TKClass_Table> TableOf(const QStringList& FieldSpecs, const QStringList& Values);
