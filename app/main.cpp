@@ -37,6 +37,8 @@
 #include "projects/dialogs/ProjectsDialogsStart.h"
 #include "queries/frames/QueriesFrames.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "reports/grid/ReportsGridStart.h"
+#include "reports/kinds/ReportsKindsStart.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
@@ -73,6 +75,8 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
+    RegisterReportsGridStartupSteps(steps);
+    RegisterReportsKindsStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
     RegisterGraphicsDepthScaleStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
