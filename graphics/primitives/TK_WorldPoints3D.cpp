@@ -5,6 +5,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_Property.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/util/NumberParsing.h"
 #include "core/util/NumberUtils.h"
 
 #include <QtCore/QFile>
@@ -63,9 +64,7 @@ qsizetype FieldCount(const TNumberFields& fields)
 
 bool ToNumber(const QString& field, double& value)
 {
-    bool ok = false;
-    value = field.toDouble(&ok);
-    return ok && std::isfinite(value);
+    return TryTextToFloat(field, u'.', value) && std::isfinite(value);
 }
 
 QString FixedText(double value) { return QString::number(value, 'f', 5); }
@@ -190,9 +189,8 @@ void TKClass_WorldPoints3D::LoadFromUngenerateTin(const QString& FileName, TKLU_
         }
         if (overlong)
             continue;
-        QString line = QString::fromLatin1(bytes);
-        line.replace(u'D', u'E');
-        SplitNumberFields(line, u'.', fields, false);
+        bytes.replace('D', 'E');
+        SplitNumberFields(QString::fromLatin1(bytes), u'.', fields, false);
         if (FieldCount(fields) < 4)
             continue;
         double x = 0;
