@@ -11,11 +11,19 @@
 // EKolvexError.
 
 #include "graphics/coordinates/TEGISCoordinateSystem.h"
+#include "graphics/coordinates/TEGISLayerVector.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
+#include <functional>
 #include <memory>
+
+class TK_Kolvex;
+class TKClass_FieldDef;
+class TKClass_Record;
+class TKClass_Table;
 
 // The target of Coord2SystemCoord: geographic longitude and latitude in degrees, or WGS 84
 // longitude and latitude in radians.
@@ -41,10 +49,48 @@ QString CoordinateSystemsFolder();
 // CoordConvert2D of a converter made for the call.
 bool ConvertCoordinate2D(qint32 ASourceEPSG, qint32 ADestEPSG, double AX, double AY, double& OutX, double& OutY);
 
+// Fired once for every shape AddPointsToLayer and AddObjectsToLayer add, after the shape has its
+// geometry: the record it was made from, the shape, the index of the identifier field in the
+// record (-1 when there is none).
+using TShapeAddedEvent = std::function<void(TKClass_Record* Rec, TEGISShape& Shp, qint32 InvIDFldIdx)>;
+
+// The target of DoConvertion: a layer in memory only, or a point shape file.
+enum TFormatDestination : quint8 { fd_MemoryVector, fd_PointShape };
+
+// The layer field of a table field: C gives a string of the definition's length, N with
+// decimals a real and N without an integer of that length (and decimals), D and S a date;
+// false for every other type (memo, binary), which gives no field.
+bool EGISFieldOfDefinition(const TKClass_FieldDef& Definition, TEGISField& Field);
+// Raises message 8133 "The Layer %s does not contain the field %s" with the layer's name first
+// and the field's second; the one place that formats it.
+[[noreturn]] void RaiseLayerFieldMissing(const QString& LayerName, const QString& FieldName);
+
 class TEGISFormatConverter {
 public:
     TEGISFormatConverter() = default;
     static std::unique_ptr<TEGISFormatConverter> Create();
+
+    TShapeAddedEvent OnShapeAdded;
+
+    // One layer field per field definition of the table, in their order, by the mapping above.
+    void CreateStructureFromTable(TKClass_Table* ATable, TEGISLayerVector& AVectorLayer);
+    // One point shape per record (x and y the values of the two fields as numbers). A missing
+    // X or Y field raises 8133 before any shape is added; a missing identifier field gives the
+    // index -1.
+    void AddPointsToLayer(TKClass_Table* ATable, TEGISLayerVector& AVectorLayer, const QString& AXField,
+                          const QString& AYField, const QString& AINVIDField);
+    // One shape per record from item i of the collection, whose sub-object 2 is its 3-D point
+    // list: a line for an item whose object type (property 1) is an open line, a polygon for
+    // every other. An item that is missing or has no or an empty point list raises 3764 with the
+    // layer name and the record's identifier value; the shapes before it stay.
+    void AddObjectsToLayer(TKClass_Table* ATable, TEGISLayerVector& AVectorLayer, TK_Kolvex* AResBlobColl,
+                           const QString& AINVIDField);
+    // The table as a layer in memory (discarded), or as a point shape file with every field as
+    // text, written beside the target and moved over its files only when complete.
+    void DoConvertion(TKClass_Table* ASourceTable, TFormatDestination ADestType, const QString& AXField,
+                      const QString& AYField, const QString& ADestFileName);
+    // Sets every field of the shape to the value of the record's field of that name, as text.
+    void CopyRecordFieldsToShape(TKClass_Record* Rec, TEGISShape& Shp, qint32 InvIDFldIdx);
 
     // The point in the system of EPSGCode into geographic degrees (DCS_GeoCS) or WGS 84
     // radians (DSC_WGS84). With code 0 nothing happens: the outputs keep their values (false).

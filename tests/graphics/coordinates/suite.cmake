@@ -4,9 +4,12 @@
 # a GeoPackage and a GeoTIFF written with GDAL.
 kolvex_add_test(graphics_coordinates DIR tests/graphics/coordinates
                 LINK Kolvex::graphics_coordinates kolvex_testsupport_messages)
+target_sources(test_graphics_coordinates PRIVATE ${CMAKE_SOURCE_DIR}/tests/tables/Records_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/tables/Tables_fixture.cpp)
 pkg_check_modules(TEST_PROJ REQUIRED IMPORTED_TARGET proj)
 pkg_check_modules(TEST_GDAL REQUIRED IMPORTED_TARGET gdal)
 target_link_libraries(test_graphics_coordinates PRIVATE PkgConfig::TEST_PROJ PkgConfig::TEST_GDAL)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/Coordinates_fixture.cpp
                             ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISPointValues_test.cpp
+                            ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISLayers_test.cpp
                             TARGET_DIRECTORY test_graphics_coordinates PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

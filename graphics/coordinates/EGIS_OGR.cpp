@@ -1,0 +1,59 @@
+#include "graphics/coordinates/EGIS_OGR.h"
+
+#include <mutex>
+
+void EGISRegisterDrivers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { GDALAllRegister(); });
+}
+
+TEGISShapeType EGISShapeTypeOf(OGRGeometryH Geometry)
+{
+    if (!Geometry)
+        return gst_Unknown;
+    switch (wkbFlatten(OGR_G_GetGeometryType(Geometry))) {
+    case wkbPoint:
+        return gst_Point;
+    case wkbMultiPoint:
+        return gst_MultiPoint;
+    case wkbLineString:
+    case wkbMultiLineString:
+        return gst_Arc;
+    case wkbPolygon:
+    case wkbMultiPolygon:
+        return gst_Polygon;
+    default:
+        return gst_Unknown;
+    }
+}
+
+QList<OGRGeometryH> EGISGeometryParts(OGRGeometryH Geometry)
+{
+    QList<OGRGeometryH> parts;
+    if (!Geometry)
+        return parts;
+    switch (wkbFlatten(OGR_G_GetGeometryType(Geometry))) {
+    case wkbPoint:
+    case wkbLineString:
+    case wkbMultiPoint:
+        parts.append(Geometry);
+        break;
+    case wkbMultiLineString:
+    case wkbPolygon:
+        for (int i = 0; i < OGR_G_GetGeometryCount(Geometry); ++i)
+            parts.append(OGR_G_GetGeometryRef(Geometry, i));
+        break;
+    case wkbMultiPolygon:
+        for (int p = 0; p < OGR_G_GetGeometryCount(Geometry); ++p) {
+            OGRGeometryH polygon = OGR_G_GetGeometryRef(Geometry, p);
+            for (int i = 0; i < OGR_G_GetGeometryCount(polygon); ++i)
+                parts.append(OGR_G_GetGeometryRef(polygon, i));
+        }
+        break;
+    default:
+        break;
+    }
+    return parts;
+}
+

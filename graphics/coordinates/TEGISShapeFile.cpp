@@ -1,0 +1,124 @@
+#include "graphics/coordinates/TEGISShapeFile.h"
+
+#include "core/messages/EKolvexError.h"
+#include "graphics/coordinates/EGIS_OGR.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace TEGISShapeFile_impl {
+namespace {
+
+constexpr quint16 kMsgCannotWrite = 1709;
+
+OGRwkbGeometryType FileGeometryType(TEGISShapeType Type)
+{
+    switch (Type) {
+    case gst_Point:
+        return wkbPoint;
+    case gst_MultiPoint:
+        return wkbMultiPoint;
+    case gst_Arc:
+        return wkbMultiLineString;
+    case gst_Polygon:
+        return wkbMultiPolygon;
+    default:
+        return wkbUnknown;
+    }
+}
+
+[[noreturn]] void RaiseCannotWrite(const QString& FileName)
+{
+    throw EKolvexError::CreateResFmt(kMsgCannotWrite, {FileName});
+}
+
+void WriteInto(TEGISLayerVector& Layer, const QString& Path, TEGISShapeType Type, const QString& FileName)
+{
+    CPLErrorReset();
+    GDALDriverH driver = GDALGetDriverByName("ESRI Shapefile");
+    const QByteArray path = Path.toUtf8();
+    GDALDatasetH dataset = driver ? GDALCreate(driver, path.constData(), 0, 0, 0, GDT_Unknown, nullptr) : nullptr;
+    if (!dataset)
+        RaiseCannotWrite(FileName);
+    struct TClose {
+        GDALDatasetH Dataset;
+        ~TClose() { GDALClose(Dataset); }
+    } close{dataset};
+    OGRSpatialReferenceH reference = nullptr;
+    if (Layer.EPSG() > 0) {
+        reference = OSRNewSpatialReference(nullptr);
+        if (OSRImportFromEPSG(reference, Layer.EPSG()) != OGRERR_NONE) {
+            OSRDestroySpatialReference(reference);
+            reference = nullptr;
+        }
+    }
+    const QByteArray name = QFileInfo(Path).completeBaseName().toUtf8();
+    const char* const options[] = {"ENCODING=UTF-8", nullptr};
+    OGRLayerH target =
+        GDALDatasetCreateLayer(dataset, name.constData(), reference, FileGeometryType(Type), const_cast<char**>(options));
+    if (reference)
+        OSRDestroySpatialReference(reference);
+    if (!target)
+        RaiseCannotWrite(FileName);
+    OGRLayerH source = EGISOGRLayer(Layer);
+    OGRFeatureDefnH sourceDefn = OGR_L_GetLayerDefn(source);
+    for (int i = 0; i < OGR_FD_GetFieldCount(sourceDefn); ++i)
+        if (OGR_L_CreateField(target, OGR_FD_GetFieldDefn(sourceDefn, i), 1) != OGRERR_NONE)
+            RaiseCannotWrite(FileName);
+    bool failed = false;
+    Layer.ForEachShape([&](TEGISShape& shape) {
+        const TEGISShapeType own = shape.ShapeType();
+        if (own != Type && !(Type == gst_Arc && own == gst_Polygon) && !(Type == gst_MultiPoint && own == gst_Point))
+            return true;
+        OGRFeatureH feature = OGR_L_GetFeature(source, shape.Uid());
+        if (!feature)
+            return true;
+        OGRFeatureH written = OGR_F_Create(OGR_L_GetLayerDefn(target));
+        OGR_F_SetFrom(written, feature, 1);
+        OGR_F_SetFID(written, OGRNullFID);
+        OGRGeometryH geometry = OGR_F_GetGeometryRef(feature);
+        if (geometry && Type == gst_Arc && own == gst_Polygon) {
+            OGRGeometryH lines = OGR_G_ForceToMultiLineString(OGR_G_Clone(geometry));
+            OGR_F_SetGeometryDirectly(written, lines);
+        }
+        failed = OGR_L_CreateFeature(target, written) != OGRERR_NONE;
+        OGR_F_Destroy(written);
+        OGR_F_Destroy(feature);
+        return !failed;
+    });
+    GDALFlushCache(dataset);
+    if (failed || CPLGetLastErrorType() >= CE_Failure)
+        RaiseCannotWrite(FileName);
+}
+
+} // namespace
+} // namespace TEGISShapeFile_impl
+
+void SaveShapeFile(TEGISLayerVector& Layer, const QString& FileName, TEGISShapeType Type)
+{
+    using namespace TEGISShapeFile_impl;
+    EGISRegisterDrivers();
+    const QFileInfo target(FileName);
+    QTemporaryDir folder(target.absolutePath() + u"/.shp-XXXXXX"_s);
+    if (!folder.isValid())
+        RaiseCannotWrite(FileName);
+    const QString base = target.completeBaseName();
+    WriteInto(Layer, folder.filePath(base + u".shp"_s), Type, FileName);
+    const QString targetBase = target.absolutePath() + u'/' + base;
+    for (const QString& extension : {u".shx"_s, u".dbf"_s, u".prj"_s, u".cpg"_s, u".shp"_s}) {
+        const QString written = folder.filePath(base + extension);
+        const QString destination = targetBase + (extension == u".shp"_s ? u'.' + target.suffix() : extension);
+        if (!QFileInfo::exists(written)) {
+            QFile::remove(destination);
+            continue;
+        }
+        if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(destination).constData()) != 0)
+            RaiseCannotWrite(FileName);
+    }
+}
