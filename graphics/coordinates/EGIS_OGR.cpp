@@ -1,5 +1,8 @@
 #include "graphics/coordinates/EGIS_OGR.h"
 
+#include "graphics/coordinates/TEGISCoordinateSystem.h"
+
+#include <cstdlib>
 #include <mutex>
 
 void EGISRegisterDrivers()
@@ -57,3 +60,21 @@ QList<OGRGeometryH> EGISGeometryParts(OGRGeometryH Geometry)
     return parts;
 }
 
+
+qint32 EGISEPSGOf(OGRSpatialReferenceH Reference)
+{
+    if (!Reference)
+        return 0;
+    const char* authority = OSRGetAuthorityName(Reference, nullptr);
+    const char* code = OSRGetAuthorityCode(Reference, nullptr);
+    if (authority && code && qstricmp(authority, "EPSG") == 0)
+        return qint32(std::strtol(code, nullptr, 10));
+    char* wkt = nullptr;
+    if (OSRExportToWkt(Reference, &wkt) != OGRERR_NONE || !wkt) {
+        CPLFree(wkt);
+        return 0;
+    }
+    const QByteArray text(wkt);
+    CPLFree(wkt);
+    return TEGISCoordinateSystem::ByWKT(text).EPSG();
+}

@@ -2,9 +2,12 @@
 
 // GDAL and OGR inside the GIS layer's sources (never included by a header of the library).
 
+#include "graphics/coordinates/TEGISLayerPixel.h"
 #include "graphics/coordinates/TEGISLayerVector.h"
 
 #include <QtCore/QList>
+
+#include <memory>
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -21,3 +24,14 @@ TEGISShapeType EGISShapeTypeOf(OGRGeometryH Geometry);
 QList<OGRGeometryH> EGISGeometryParts(OGRGeometryH Geometry);
 // The OGR layer behind a vector layer (written shapes flushed first).
 OGRLayerH EGISOGRLayer(TEGISLayerVector& Layer);
+// The feature of the shape, taken up by its layer (owned by the layer; valid until the layer
+// takes up another shape); none for a shape the layer lacks.
+OGRFeatureH EGISShapeFeature(const TEGISShape& Shape);
+// A read-only vector layer over the OGR layer of the dataset, which it owns from now on (closed
+// with the layer); its fields and its EPSG code are the OGR layer's.
+std::unique_ptr<TEGISLayerVector> EGISReadOnlyLayer(GDALDatasetH Dataset, OGRLayerH Layer, const QString& Name);
+// A pixel layer over the raster dataset, which it owns from now on.
+std::unique_ptr<TEGISLayerPixel> EGISPixelLayer(GDALDatasetH Dataset, const QString& Name);
+// The EPSG code of a spatial reference: its own identifier, else that of the catalogue's
+// equivalent system; 0 for none.
+qint32 EGISEPSGOf(OGRSpatialReferenceH Reference);

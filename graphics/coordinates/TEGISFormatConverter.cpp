@@ -5,6 +5,9 @@
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_ElementKinds.h"
 #include "core/messages/EKolvexError.h"
+#include "documents/TADCObject.h"
+#include "graphics/coordinates/TEGISLayerFactory.h"
+#include "graphics/coordinates/TEGISLayerPixel.h"
 #include "graphics/coordinates/TEGISShapeFile.h"
 #include "graphics/primitives/TK_WorldPoints3D.h"
 #include "tables/TK_FieldDef.h"
@@ -12,6 +15,10 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "ui/forms/files/KolvexFileUtils.h"
+
+#include <QtCore/QFileInfo>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -270,4 +277,79 @@ void TEGISFormatConverter::DoConvertion(TKClass_Table* ASourceTable, TFormatDest
     }
     OnShapeAdded = previous;
     SaveShapeFile(layer, ADestFileName, gst_Point);
+}
+
+void TEGISFormatConverter::DXF2SHP(const QString& ADXFFileName, const QString& ASHPFileName,
+                                   TEGISShapeType AShapeType, bool ConvertPolyToLine)
+{
+    EGISCheckLocalFileName(ADXFFileName);
+    if (QFileInfo(ADXFFileName).suffix().compare(u"dxf"_s, Qt::CaseInsensitive) != 0)
+        RaiseFormatNotAvailable(ADXFFileName);
+    const std::unique_ptr<TEGISLayer> opened = EGISCreateFileLayer(ADXFFileName);
+    auto* dxf = dynamic_cast<TEGISLayerVector*>(opened.get());
+    if (!dxf)
+        RaiseFormatNotAvailable(ADXFFileName);
+    if (!ConvertPolyToLine) {
+        SaveShapeFile(*dxf, ASHPFileName, AShapeType);
+        return;
+    }
+    TEGISLayerVector layer(u"Dummy"_s);
+    layer.SetCS(dxf->EPSG());
+    for (const TEGISField& field : dxf->Fields())
+        layer.AddField(field.Name, field.Type, field.Width, field.Decimals);
+    layer.ImportLayer(*dxf, AShapeType);
+    dxf->ForEachShape([&](TEGISShape& shape) {
+        if (shape.ShapeType() == gst_Polygon)
+            layer.AddShapeAsArc(shape);
+        return true;
+    });
+    SaveShapeFile(layer, ASHPFileName, AShapeType);
+}
+
+QVariant TEGISFormatConverter::GetFieldValueFromGISFile(double X, double Y, const QString& AGISFileName,
+                                                        const QVariantList& Args, qint32 ASourceEPSG, bool* AFound)
+{
+    if (AFound)
+        *AFound = false;
+    QVariant result = 0;
+    const std::unique_ptr<TEGISLayer> layer = EGISCreateFileLayer(AGISFileName, u"Dummy"_s);
+    if (ASourceEPSG != 0 && layer->EPSG() != 0 && ASourceEPSG != layer->EPSG())
+        CoordConvert2D(ASourceEPSG, layer->EPSG(), X, Y, X, Y);
+    const QString fileName = QFileInfo(AGISFileName).fileName();
+    const QVariant argument = Args.value(0);
+    if (auto* vector = dynamic_cast<TEGISLayerVector*>(layer.get())) {
+        const QString field = argument.toString();
+        if (vector->FindField(field) < 0)
+            RaiseLayerFieldMissing(fileName, field);
+        if (const TEGISShape shape = vector->Locate(X, Y, 0)) {
+            result = shape.GetField(field);
+            if (AFound)
+                *AFound = true;
+        }
+    } else if (auto* pixel = dynamic_cast<TEGISLayerPixel*>(layer.get())) {
+        bool ok = true;
+        const qint32 band = !argument.isValid() || argument.toString().trimmed().isEmpty() ? 0 : argument.toInt(&ok);
+        if (!ok || band < 0 || band >= pixel->BandCount())
+            RaiseLayerFieldMissing(fileName, argument.toString());
+        QList<double> values;
+        if (pixel->Locate(X, Y, values) && !std::isnan(values[band])) {
+            result = values[band];
+            if (AFound)
+                *AFound = true;
+        }
+    }
+    return result;
+}
+
+bool TEGISFormatConverter::GetWMSLayerInfo(TADCObject* ADoc, QList<TEGISWMSSubLayer>& ASubLayers)
+{
+    if (!ADoc)
+        return false;
+    bool listed = false;
+    for (TEGISWMSSubLayer& subLayer : EGISListWMSSubLayers(ADoc->GetStoredFileName())) {
+        subLayer.Document = ADoc;
+        ASubLayers.append(subLayer);
+        listed = true;
+    }
+    return listed;
 }

@@ -12,6 +12,7 @@
 
 #include "graphics/coordinates/TEGISCoordinateSystem.h"
 #include "graphics/coordinates/TEGISLayerVector.h"
+#include "graphics/coordinates/TEGISLayerWMS.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class TADCObject;
 class TK_Kolvex;
 class TKClass_FieldDef;
 class TKClass_Record;
@@ -91,6 +93,26 @@ public:
                       const QString& AYField, const QString& ADestFileName);
     // Sets every field of the shape to the value of the record's field of that name, as text.
     void CopyRecordFieldsToShape(TKClass_Record* Rec, TEGISShape& Shp, qint32 InvIDFldIdx);
+    // The shapes of the DXF file of the shape type as a shape file (written beside the target
+    // and moved over its files only when complete); with ConvertPolyToLine each polygon's
+    // exterior ring is added as a line with the polygon's fields. A file that is not a ".dxf"
+    // raises 12532.
+    void DXF2SHP(const QString& ADXFFileName, const QString& ASHPFileName, TEGISShapeType AShapeType,
+                 bool ConvertPolyToLine);
+
+    // The value of the GIS file at the point (X, Y in the system ASourceEPSG; 0, or a file
+    // without EPSG code: the file's own coordinates), the integer 0 when nothing lies there
+    // (AFound false). A vector file gives the value of the field named by Args[0] of the shape
+    // that contains or touches the point (a field the file lacks raises 8133 with the file's
+    // name); a raster file the value of band Args[0] (0 for the first; empty: 0; a band it
+    // lacks raises 8133) of the cell under the point, nothing for its "no data" value. A missing
+    // file raises 3692, the names and formats the file-layer factory refuses 12532.
+    QVariant GetFieldValueFromGISFile(double X, double Y, const QString& AGISFileName, const QVariantList& Args,
+                                      qint32 ASourceEPSG, bool* AFound = nullptr);
+    // The sub-layers of the web-map document's service (its stored file name, an http or https
+    // address), each with the document; true when at least one was listed. Without a document
+    // nothing happens (false). The list view that shows them is filled by the map's frames.
+    bool GetWMSLayerInfo(TADCObject* ADoc, QList<TEGISWMSSubLayer>& ASubLayers);
 
     // The point in the system of EPSGCode into geographic degrees (DCS_GeoCS) or WGS 84
     // radians (DSC_WGS84). With code 0 nothing happens: the outputs keep their values (false).

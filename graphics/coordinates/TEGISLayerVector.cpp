@@ -48,6 +48,22 @@ OGRwkbGeometryType OGRGeometryType(TEGISShapeType Type)
     }
 }
 
+TEGISFieldType FieldTypeOf(OGRFieldType Type)
+{
+    switch (Type) {
+    case OFTReal:
+        return gft_Float;
+    case OFTInteger:
+    case OFTInteger64:
+        return gft_Number;
+    case OFTDate:
+    case OFTDateTime:
+        return gft_Date;
+    default:
+        return gft_String;   // every other value is read as its text
+    }
+}
+
 const QDate kDayZero(1899, 12, 30);
 
 } // namespace
@@ -58,6 +74,7 @@ using namespace TEGISLayerVector_impl;
 struct TEGISLayerVector::TImpl {
     GDALDatasetH Dataset = nullptr;
     OGRLayerH Layer = nullptr;
+    bool ReadOnly = false;
     QHash<QString, int> FieldIndex;
     QSet<qint64> Selected;
     QSet<qint64> Deleted;
@@ -111,7 +128,7 @@ struct TEGISLayerVector::TImpl {
     }
     OGRFeatureH Edit(qint64 Uid)
     {
-        OGRFeatureH feature = Feature(Uid);
+        OGRFeatureH feature = ReadOnly ? nullptr : Feature(Uid);
         if (feature)
             CurrentDirty = true;
         return feature;
@@ -124,7 +141,38 @@ OGRLayerH EGISOGRLayer(TEGISLayerVector& Layer)
     return Layer.Impl().Layer;
 }
 
-TEGISLayerVector::TEGISLayerVector(const QString& Name) : FName(Name), FImpl(std::make_unique<TImpl>())
+OGRFeatureH EGISShapeFeature(const TEGISShape& Shape)
+{
+    return Shape.Layer() ? Shape.Layer()->Impl().Feature(Shape.Uid()) : nullptr;
+}
+
+std::unique_ptr<TEGISLayerVector> EGISReadOnlyLayer(GDALDatasetH Dataset, OGRLayerH Layer, const QString& Name)
+{
+    auto impl = std::make_unique<TEGISLayerVector::TImpl>();
+    impl->Dataset = Dataset;
+    impl->Layer = Layer;
+    impl->ReadOnly = true;
+    return std::make_unique<TEGISLayerVector>(Name, std::move(impl));
+}
+
+TEGISLayerVector::TEGISLayerVector(const QString& Name, std::unique_ptr<TImpl> Impl)
+    : TEGISLayer(Name), FImpl(std::move(Impl))
+{
+    OGRFeatureDefnH definition = OGR_L_GetLayerDefn(FImpl->Layer);
+    for (int i = 0; i < OGR_FD_GetFieldCount(definition); ++i) {
+        OGRFieldDefnH field = OGR_FD_GetFieldDefn(definition, i);
+        const QString name = QString::fromUtf8(OGR_Fld_GetNameRef(field));
+        const TEGISFieldType type = FieldTypeOf(OGR_Fld_GetType(field));
+        if (!FImpl->FieldIndex.contains(name.toUpper()))
+            FImpl->FieldIndex.insert(name.toUpper(), i);
+        FFields.append({name, type, type == gft_Date ? 0 : OGR_Fld_GetWidth(field),
+                        type == gft_Float ? OGR_Fld_GetPrecision(field) : 0});
+    }
+    if (const OGRSpatialReferenceH reference = OGR_L_GetSpatialRef(FImpl->Layer))
+        SetCS(EGISEPSGOf(reference));
+}
+
+TEGISLayerVector::TEGISLayerVector(const QString& Name) : TEGISLayer(Name), FImpl(std::make_unique<TImpl>())
 {
     EGISRegisterDrivers();
     GDALDriverH driver = GDALGetDriverByName("Memory");
@@ -143,8 +191,12 @@ TEGISLayerVector::~TEGISLayerVector()
         GDALClose(FImpl->Dataset);
 }
 
+bool TEGISLayerVector::IsReadOnly() const { return FImpl->ReadOnly; }
+
 void TEGISLayerVector::AddField(const QString& Name, TEGISFieldType Type, qint32 Width, qint32 Decimals)
 {
+    if (FImpl->ReadOnly)
+        return;
     FImpl->Release();
     const QByteArray name = Name.toUtf8();
     OGRFieldDefnH field = OGR_Fld_Create(name.constData(), OGRType(Type));
@@ -166,7 +218,7 @@ qint32 TEGISLayerVector::FindField(const QString& Name) const
 TEGISShape TEGISLayerVector::CreateShape(TEGISShapeType Type)
 {
     const OGRwkbGeometryType geometryType = OGRGeometryType(Type);
-    if (geometryType == wkbUnknown)
+    if (geometryType == wkbUnknown || FImpl->ReadOnly)
         return TEGISShape();
     FImpl->Release();
     OGRFeatureH feature = OGR_F_Create(OGR_L_GetLayerDefn(FImpl->Layer));
@@ -196,6 +248,13 @@ qint64 TEGISLayerVector::ShapeCount()
 TEGISExtent TEGISLayerVector::Extent()
 {
     TEGISExtent result{1, 1, 0, 0};
+    if (FImpl->Deleted.isEmpty()) {
+        FImpl->Release();
+        OGREnvelope envelope;
+        if (OGR_L_GetExtent(FImpl->Layer, &envelope, 1) == OGRERR_NONE)
+            result = TEGISExtent{envelope.MinX, envelope.MinY, envelope.MaxX, envelope.MaxY};
+        return result;
+    }
     ForEachShape([&](TEGISShape& shape) {
         const TEGISExtent e = shape.Extent();
         if (e.IsEmpty())
@@ -280,7 +339,7 @@ void TEGISLayerVector::ImportLayer(TEGISLayerVector& Source, TEGISShapeType Type
     Source.ForEachShape(
         [&](TEGISShape& shape) {
             const TEGISShapeType own = shape.ShapeType();
-            if (Type == gst_Unknown || own == Type || (Type == gst_Arc && own == gst_Polygon)) {
+            if (Type == gst_Unknown || own == Type) {
                 OGRGeometryH geometry = OGR_F_GetGeometryRef(Source.FImpl->Feature(shape.Uid()));
                 OGRGeometryH copy = geometry ? OGR_G_Clone(geometry) : nullptr;
                 TEGISShape added = CreateShape(own);

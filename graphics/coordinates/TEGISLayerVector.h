@@ -8,8 +8,13 @@
 // id); the layer builds and edits one shape at a time and writes it into the OGR layer when
 // another shape is taken up or the layer is read, so a shape built point by point and field by
 // field costs one feature. Lock and Unlock are no-ops. The selection and the deleted flag are
-// kept here (OGR has neither). Layers are plain objects, not QObjects, and touch no registry:
-// a loader thread builds its own.
+// kept here (OGR has neither).
+//
+// A file layer of the factory (TEGISLayerFactory.h) is a read-only vector layer over the file's
+// OGR layer: CreateShape gives none, AddField and the edits of its shapes change nothing; the
+// selection and the deleted flag work as in memory.
+
+#include "graphics/coordinates/TEGISLayer.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -40,20 +45,6 @@ struct TEGISField {
     TEGISFieldType Type = gft_String;
     qint32 Width = 0;
     qint32 Decimals = 0;
-};
-
-struct TEGISPoint3D {
-    double X = 0;
-    double Y = 0;
-    double Z = 0;
-};
-
-struct TEGISExtent {
-    double XMin = 0;
-    double YMin = 0;
-    double XMax = 0;
-    double YMax = 0;
-    bool IsEmpty() const { return XMin > XMax || YMin > YMax; }
 };
 
 class TEGISLayerVector;
@@ -96,19 +87,17 @@ private:
     qint64 FUid = -1;
 };
 
-class TEGISLayerVector {
+class TEGISLayerVector : public TEGISLayer {
 public:
+    struct TImpl;
+
     // An empty layer in memory (the kit's TGIS_LayerVector after Open).
     explicit TEGISLayerVector(const QString& Name = QString());
-    ~TEGISLayerVector();
-    TEGISLayerVector(const TEGISLayerVector&) = delete;
-    TEGISLayerVector& operator=(const TEGISLayerVector&) = delete;
+    // A layer over an OGR layer the sources prepared (see EGIS_OGR.h).
+    TEGISLayerVector(const QString& Name, std::unique_ptr<TImpl> Impl);
+    ~TEGISLayerVector() override;
 
-    QString Name() const { return FName; }
-    void SetName(const QString& Value) { FName = Value; }
-    // The coordinate system by EPSG code (0: none); SetCS of the kit.
-    qint32 EPSG() const { return FEPSG; }
-    void SetCS(qint32 EPSGCode) { FEPSG = EPSGCode; }
+    bool IsReadOnly() const;
 
     void AddField(const QString& Name, TEGISFieldType Type, qint32 Width, qint32 Decimals);
     QList<TEGISField> Fields() const { return FFields; }
@@ -119,7 +108,7 @@ public:
     // The shape of the id, or none (also for a deleted one when SkipDeleted).
     TEGISShape GetShape(qint64 Uid, bool SkipDeleted = true);
     qint64 ShapeCount();
-    TEGISExtent Extent();
+    TEGISExtent Extent() override;
 
     // Every shape not deleted, in id order, whose extent meets Extent (an empty extent: all)
     // and that fulfils Scope (OGR's attribute-filter SQL WHERE text; empty: all); the loop
@@ -129,21 +118,17 @@ public:
     // The shape nearest the point within Precision (0: a shape that contains or touches it).
     TEGISShape Locate(double X, double Y, double Precision);
 
-    // Adds the shapes of Source whose type converts to Type (polygons and arcs import as arcs,
-    // any as its own type), with the values of the fields both layers have, and reports each
-    // new shape (ImportLayer of the kit).
+    // Adds copies of the shapes of Source of the type (gst_Unknown: of every type) that fulfil
+    // Scope, with the values of the fields both layers have (ImportLayer of the kit).
     void ImportLayer(TEGISLayerVector& Source, TEGISShapeType Type, const QString& Scope = QString());
     // A new shape of this layer: the source shape's geometry as a line (a polygon's exterior
     // ring, AsArc of the kit) with its fields.
     TEGISShape AddShapeAsArc(const TEGISShape& Source);
 
-    struct TImpl;
     TImpl& Impl() const { return *FImpl; }
 
 private:
     friend class TEGISShape;
-    QString FName;
-    qint32 FEPSG = 0;
     QList<TEGISField> FFields;
     std::unique_ptr<TImpl> FImpl;
 };

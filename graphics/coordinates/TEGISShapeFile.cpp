@@ -40,7 +40,6 @@ OGRwkbGeometryType FileGeometryType(TEGISShapeType Type)
 
 void WriteInto(TEGISLayerVector& Layer, const QString& Path, TEGISShapeType Type, const QString& FileName)
 {
-    CPLErrorReset();
     GDALDriverH driver = GDALGetDriverByName("ESRI Shapefile");
     const QByteArray path = Path.toUtf8();
     GDALDatasetH dataset = driver ? GDALCreate(driver, path.constData(), 0, 0, 0, GDT_Unknown, nullptr) : nullptr;
@@ -48,7 +47,11 @@ void WriteInto(TEGISLayerVector& Layer, const QString& Path, TEGISShapeType Type
         RaiseCannotWrite(FileName);
     struct TClose {
         GDALDatasetH Dataset;
-        ~TClose() { GDALClose(Dataset); }
+        ~TClose()
+        {
+            if (Dataset)
+                GDALClose(Dataset);
+        }
     } close{dataset};
     OGRSpatialReferenceH reference = nullptr;
     if (Layer.EPSG() > 0) {
@@ -66,34 +69,32 @@ void WriteInto(TEGISLayerVector& Layer, const QString& Path, TEGISShapeType Type
         OSRDestroySpatialReference(reference);
     if (!target)
         RaiseCannotWrite(FileName);
-    OGRLayerH source = EGISOGRLayer(Layer);
-    OGRFeatureDefnH sourceDefn = OGR_L_GetLayerDefn(source);
+    OGRFeatureDefnH sourceDefn = OGR_L_GetLayerDefn(EGISOGRLayer(Layer));
     for (int i = 0; i < OGR_FD_GetFieldCount(sourceDefn); ++i)
         if (OGR_L_CreateField(target, OGR_FD_GetFieldDefn(sourceDefn, i), 1) != OGRERR_NONE)
             RaiseCannotWrite(FileName);
     bool failed = false;
     Layer.ForEachShape([&](TEGISShape& shape) {
         const TEGISShapeType own = shape.ShapeType();
-        if (own != Type && !(Type == gst_Arc && own == gst_Polygon) && !(Type == gst_MultiPoint && own == gst_Point))
+        if (own != Type && !(Type == gst_MultiPoint && own == gst_Point))
             return true;
-        OGRFeatureH feature = OGR_L_GetFeature(source, shape.Uid());
+        OGRFeatureH feature = EGISShapeFeature(shape);
         if (!feature)
             return true;
         OGRFeatureH written = OGR_F_Create(OGR_L_GetLayerDefn(target));
         OGR_F_SetFrom(written, feature, 1);
         OGR_F_SetFID(written, OGRNullFID);
-        OGRGeometryH geometry = OGR_F_GetGeometryRef(feature);
-        if (geometry && Type == gst_Arc && own == gst_Polygon) {
-            OGRGeometryH lines = OGR_G_ForceToMultiLineString(OGR_G_Clone(geometry));
-            OGR_F_SetGeometryDirectly(written, lines);
-        }
         failed = OGR_L_CreateFeature(target, written) != OGRERR_NONE;
         OGR_F_Destroy(written);
-        OGR_F_Destroy(feature);
         return !failed;
     });
-    GDALFlushCache(dataset);
-    if (failed || CPLGetLastErrorType() >= CE_Failure)
+    if (failed)
+        RaiseCannotWrite(FileName);
+    // The headers are written when the file closes.
+    CPLErrorReset();
+    close.Dataset = nullptr;
+    GDALClose(dataset);
+    if (CPLGetLastErrorType() >= CE_Failure)
         RaiseCannotWrite(FileName);
 }
 
@@ -111,14 +112,31 @@ void SaveShapeFile(TEGISLayerVector& Layer, const QString& FileName, TEGISShapeT
     const QString base = target.completeBaseName();
     WriteInto(Layer, folder.filePath(base + u".shp"_s), Type, FileName);
     const QString targetBase = target.absolutePath() + u'/' + base;
-    for (const QString& extension : {u".shx"_s, u".dbf"_s, u".prj"_s, u".cpg"_s, u".shp"_s}) {
+    // The previous files move into the folder first and come back when a move fails, so that
+    // a failure leaves them as they were; they go with the folder otherwise.
+    QList<std::pair<QString, QString>> moved;   // (from, to), in order
+    const auto move = [&](const QString& from, const QString& to) {
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+            return false;
+        moved.append({from, to});
+        return true;
+    };
+    const auto undo = [&] {
+        for (auto it = moved.crbegin(); it != moved.crend(); ++it)
+            std::rename(QFile::encodeName(it->second).constData(), QFile::encodeName(it->first).constData());
+        RaiseCannotWrite(FileName);
+    };
+    const QString suffix = target.suffix().isEmpty() ? u"shp"_s : target.suffix();
+    const QStringList extensions{u".shx"_s, u".dbf"_s, u".prj"_s, u".cpg"_s, u".shp"_s};
+    for (const QString& extension : extensions) {
+        const QString destination = targetBase + (extension == u".shp"_s ? u'.' + suffix : extension);
+        if (QFileInfo(destination).isFile() && !move(destination, folder.filePath(u"previous"_s + extension)))
+            undo();
+    }
+    for (const QString& extension : extensions) {
         const QString written = folder.filePath(base + extension);
-        const QString destination = targetBase + (extension == u".shp"_s ? u'.' + target.suffix() : extension);
-        if (!QFileInfo::exists(written)) {
-            QFile::remove(destination);
-            continue;
-        }
-        if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(destination).constData()) != 0)
-            RaiseCannotWrite(FileName);
+        const QString destination = targetBase + (extension == u".shp"_s ? u'.' + suffix : extension);
+        if (QFileInfo::exists(written) && !move(written, destination))
+            undo();
     }
 }

@@ -6,8 +6,8 @@
 
 #include <QtCore/QString>
 
-// Writes the shapes of the layer of the type (not deleted; polygons also as arcs when Type is
-// gst_Arc) with all its fields into the shape file FileName (".shp", with ".shx", ".dbf" and,
+// Writes the shapes of the layer of the type (not deleted; points also into a multipoint file)
+// with all its fields into the shape file FileName (".shp", with ".shx", ".dbf" and,
 // when the layer has a coordinate system, ".prj"). The files are written in a private folder
 // beside the target and moved over the target's files only when complete, so a failure leaves
 // the previous files; it raises EKolvexError 1709 with the file name.

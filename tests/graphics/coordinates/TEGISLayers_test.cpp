@@ -4,9 +4,12 @@
 #include "graphics/coordinates/TEGISFormatConverter.h"
 #include "graphics/coordinates/TEGISLayerVector.h"
 
+#include "core/legacy/KL3_ElementKinds.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "core/model/TK_Property.h"
+#include "graphics/coordinates/TEGISShapeFile.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_WorldPoints3D.h"
 #include "tables/TK_FieldDefs.h"
@@ -17,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QTemporaryDir>
 
 #include <gdal.h>
@@ -26,6 +31,23 @@ using namespace Qt::StringLiterals;
 
 namespace TEGISLayers_test {
 namespace {
+
+// An item of a section's 3-D objects as the converter reads it: the object type (1) and the
+// outline as a 3-D point list (2).
+class TKClass_Test3DObject : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_Test3DObject, TK_Kolvex)
+public:
+    TKClass_WorldPoints3D* Points() const { return GetObjectAs<TKClass_WorldPoints3D>(2); }
+
+protected:
+    TKClass_Test3DObject() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyWord16>(), 1);
+        InitKolvexClass(ClassOf<TKClass_WorldPoints3D>(), 2);
+    }
+};
 
 class LayersTest : public RecordsFixture {
 protected:
@@ -176,6 +198,56 @@ TEST_F(LayersTest, AddObjectsToLayerStopsAtInvalidContents)
     EXPECT_EQ(layer.ShapeCount(), 0);
 }
 
+// Items with point lists become shapes: a line for an open line, a polygon for every other
+// object type, with every point in 3-D. The second item's empty list stops the layer after the
+// first shape with 3764 naming the layer and the second record's identifier.
+TEST_F(LayersTest, AddObjectsToLayerBuildsLinesAndPolygonsAndStopsAtAnEmptyList)
+{
+    TKOwned<TKClass_Table> table = MakeTable({"INVID:C:20"});
+    for (const char* id : {"P1", "P2", "P3"})
+        AddRow(*table, {QString::fromLatin1(id)});
+    TKOwned<TKClass_KolvexCollection> items = TK_Kolvex::CreateRoot<TKClass_KolvexCollection>();
+    const auto addItem = [&](quint16 type, int points) {
+        TKClass_Test3DObject* item = TK_Kolvex::CreateRoot<TKClass_Test3DObject>().release();
+        item->SetPVWord16(1, type);
+        for (int i = 0; i < points; ++i)
+            item->Points()->AddPoint(10.0 * i, i % 2 ? 20.0 : 0.0, 100.0 + i);
+        items->Insert(item);
+    };
+    addItem(KLOT_EPolyLine, 3);
+    addItem(KLOT_ELine, 0);
+    addItem(KLOT_ELine, 3);
+    TEGISFormatConverter converter;
+    QList<qint32> indices;
+    converter.OnShapeAdded = [&](TKClass_Record*, TEGISShape&, qint32 index) { indices.append(index); };
+    TEGISLayerVector layer(u"Objects"_s);
+    try {
+        converter.AddObjectsToLayer(table.get(), layer, items.get(), u"INVID"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& error) {
+        EXPECT_EQ(error.KDError(), 3764);
+        EXPECT_EQ(error.Message(), u"The layer Objects could not be correctly created. The data set with the INVID P2 "
+                                   "conatins invalid contents in the blob field"_s);
+    }
+    ASSERT_EQ(layer.ShapeCount(), 1);
+    EXPECT_EQ(indices, QList<qint32>{0});
+    const TEGISShape polygon = layer.GetShape(1);
+    EXPECT_EQ(polygon.ShapeType(), gst_Polygon);
+    EXPECT_EQ(polygon.GetPartSize(0), 4) << "the ring is closed";
+    EXPECT_EQ(polygon.GetPoint3D(0, 2).Z, 102);
+
+    ObjectAs<TKClass_Test3DObject>(items->At(1))->Points()->AddPoint(5, 5, 5);
+    TEGISLayerVector complete(u"Objects"_s);
+    converter.AddObjectsToLayer(table.get(), complete, items.get(), u"INVID"_s);
+    QList<TEGISShapeType> types;
+    complete.ForEachShape([&](TEGISShape& shape) { return types.append(shape.ShapeType()), true; });
+    EXPECT_EQ(types, (QList<TEGISShapeType>{gst_Polygon, gst_Arc, gst_Arc}));
+    const TEGISShape line = complete.GetShape(3);
+    ASSERT_EQ(line.GetPartSize(0), 3) << "an open line stays open";
+    EXPECT_EQ(line.GetPoint3D(0, 2).X, 20);
+    EXPECT_EQ(line.GetPoint3D(0, 2).Z, 102);
+}
+
 TEST_F(LayersTest, DoConvertionWritesAPointShapeFile)
 {
     QTemporaryDir folder;
@@ -211,6 +283,44 @@ TEST_F(LayersTest, DoConvertionWritesAPointShapeFile)
     GDALClose(dataset);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
         << "no temporary folder is left";
+}
+
+// A write that fails while the files are moved into place puts the previous shape file back
+// byte for byte and leaves no temporary folder.
+TEST_F(LayersTest, AFailingShapeFileWriteLeavesThePreviousFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TKOwned<TKClass_Table> table = MakeTable({"ID:C:10", "RW:N:12:2", "HW:N:12:2"});
+    AddRow(*table, {"B1", "3500000.5", "5500000.25"});
+    const QString target = folder.filePath(u"wells.shp"_s);
+    TEGISFormatConverter converter;
+    converter.DoConvertion(table.get(), fd_PointShape, u"RW"_s, u"HW"_s, target);
+    // The code page file cannot be replaced: a folder of that name stands in its way.
+    ASSERT_TRUE(QFile::remove(folder.filePath(u"wells.cpg"_s)));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"wells.cpg/inside"_s));
+    QHash<QString, QByteArray> before;
+    for (const QString& extension : {u"shp"_s, u"shx"_s, u"dbf"_s}) {
+        QFile file(folder.filePath(u"wells."_s + extension));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before.insert(extension, file.readAll());
+    }
+
+    AddRow(*table, {"B2", "3500100", "5500100"});
+    try {
+        converter.DoConvertion(table.get(), fd_PointShape, u"RW"_s, u"HW"_s, target);
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& error) {
+        EXPECT_EQ(error.KDError(), 1709);
+        EXPECT_EQ(error.Message(), u"The file %1 could not be created."_s.arg(target));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QFile file(folder.filePath(u"wells."_s + it.key()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << it.key().toStdString();
+        EXPECT_EQ(file.readAll(), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{u"wells.cpg"_s, u"wells.dbf"_s, u"wells.shp"_s, u"wells.shx"_s}));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 # Coordinate conversion of the map subsystem: coordinate systems of PROJ's catalogue and of
 # "*.PRJ" files in a temporary configuration folder, the format converter against stored
 # values of PROJ's command-line tool, and the installed GIS values of the project database over
-# a GeoPackage and a GeoTIFF written with GDAL.
+# a GeoPackage and a GeoTIFF written with GDAL, the GIS layer's vector, file and pixel layers,
+# shape and DXF files read back with GDAL, and web-map sub-layers served from loopback.
 kolvex_add_test(graphics_coordinates DIR tests/graphics/coordinates
                 LINK Kolvex::graphics_coordinates kolvex_testsupport_messages)
 target_sources(test_graphics_coordinates PRIVATE ${CMAKE_SOURCE_DIR}/tests/tables/Records_fixture.cpp
@@ -12,4 +13,5 @@ target_link_libraries(test_graphics_coordinates PRIVATE PkgConfig::TEST_PROJ Pkg
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/Coordinates_fixture.cpp
                             ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISPointValues_test.cpp
                             ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISLayers_test.cpp
+                            ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISFileLayers_test.cpp
                             TARGET_DIRECTORY test_graphics_coordinates PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
