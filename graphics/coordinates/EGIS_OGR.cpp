@@ -31,6 +31,22 @@ TEGISShapeType EGISShapeTypeOf(OGRGeometryH Geometry)
     }
 }
 
+OGRwkbGeometryType EGISGeometryTypeOf(TEGISShapeType Type, bool MultiPolygon)
+{
+    switch (Type) {
+    case gst_Point:
+        return wkbPoint;
+    case gst_MultiPoint:
+        return wkbMultiPoint;
+    case gst_Arc:
+        return wkbMultiLineString;
+    case gst_Polygon:
+        return MultiPolygon ? wkbMultiPolygon : wkbPolygon;
+    default:
+        return wkbUnknown;
+    }
+}
+
 QList<OGRGeometryH> EGISGeometryParts(OGRGeometryH Geometry)
 {
     QList<OGRGeometryH> parts;

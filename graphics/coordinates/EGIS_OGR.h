@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 
 #include <memory>
+#include <utility>
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -22,6 +23,19 @@ void EGISRegisterDrivers();
 // a multipolygon.
 TEGISShapeType EGISShapeTypeOf(OGRGeometryH Geometry);
 QList<OGRGeometryH> EGISGeometryParts(OGRGeometryH Geometry);
+// The OGR geometry type of a shape type (wkbUnknown for gst_Unknown): arcs as multilines, a
+// polygon as one polygon or, for files, as a multipolygon.
+OGRwkbGeometryType EGISGeometryTypeOf(TEGISShapeType Type, bool MultiPolygon);
+// Closes the dataset when it goes, unless taken back.
+struct TEGISDatasetCloser {
+    GDALDatasetH Dataset = nullptr;
+    ~TEGISDatasetCloser()
+    {
+        if (Dataset)
+            GDALClose(Dataset);
+    }
+    GDALDatasetH Release() { return std::exchange(Dataset, nullptr); }
+};
 // The OGR layer behind a vector layer (written shapes flushed first).
 OGRLayerH EGISOGRLayer(TEGISLayerVector& Layer);
 // The feature of the shape, taken up by its layer (owned by the layer; valid until the layer

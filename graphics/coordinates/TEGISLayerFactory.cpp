@@ -73,16 +73,9 @@ OGRGeometryH ClosedLineAsPolygon(OGRGeometryH Geometry)
 std::unique_ptr<TEGISLayerVector> ReadIntoMemory(GDALDatasetH Source, OGRLayerH Layer, bool ClosedLinesAsPolygons,
                                                  const QString& Name, const QString& FileName)
 {
-    struct TClose {
-        GDALDatasetH Dataset;
-        ~TClose()
-        {
-            if (Dataset)
-                GDALClose(Dataset);
-        }
-    } source{Source};
+    TEGISDatasetCloser source{Source};
     GDALDatasetH memory = GDALCreate(GDALGetDriverByName("Memory"), "", 0, 0, 0, GDT_Unknown, nullptr);
-    TClose target{memory};
+    TEGISDatasetCloser target{memory};
     OGRLayerH copy = memory ? GDALDatasetCreateLayer(memory, OGR_L_GetName(Layer), OGR_L_GetSpatialRef(Layer),
                                                      wkbUnknown, nullptr)
                             : nullptr;
@@ -104,8 +97,7 @@ std::unique_ptr<TEGISLayerVector> ReadIntoMemory(GDALDatasetH Source, OGRLayerH 
         if (error != OGRERR_NONE)
             throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
     }
-    target.Dataset = nullptr;
-    return EGISReadOnlyLayer(memory, copy, Name);
+    return EGISReadOnlyLayer(target.Release(), copy, Name);
 }
 
 } // namespace
@@ -141,14 +133,14 @@ std::unique_ptr<TEGISLayer> EGISCreateFileLayer(const QString& FileName, const Q
                                       csv ? kCSVOptions : nullptr, nullptr);
     if (!dataset)
         throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
+    TEGISDatasetCloser opened{dataset};
     if ((format->Kind & kVector) && GDALDatasetGetLayerCount(dataset) > 0) {
         OGRLayerH layer = GDALDatasetGetLayer(dataset, 0);
         if (OGR_L_TestCapability(layer, OLCRandomRead))
-            return EGISReadOnlyLayer(dataset, layer, LayerName);
-        return ReadIntoMemory(dataset, layer, qstrcmp(format->Driver, "DXF") == 0, LayerName, FileName);
+            return EGISReadOnlyLayer(opened.Release(), layer, LayerName);
+        return ReadIntoMemory(opened.Release(), layer, qstrcmp(format->Driver, "DXF") == 0, LayerName, FileName);
     }
     if ((format->Kind & kRaster) && GDALGetRasterCount(dataset) > 0)
-        return EGISPixelLayer(dataset, LayerName);
-    GDALClose(dataset);
+        return EGISPixelLayer(opened.Release(), LayerName);
     throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
 }

@@ -10,6 +10,15 @@ struct TEGISLayerPixel::TImpl {
     GDALDatasetH Dataset = nullptr;
     double Transform[6] = {0, 1, 0, 0, 0, 1};
     double Inverse[6] = {0, 1, 0, 0, 0, 1};
+
+    TImpl() = default;
+    TImpl(const TImpl&) = delete;
+    TImpl& operator=(const TImpl&) = delete;
+    ~TImpl()
+    {
+        if (Dataset)
+            GDALClose(Dataset);
+    }
 };
 
 std::unique_ptr<TEGISLayerPixel> EGISPixelLayer(GDALDatasetH Dataset, const QString& Name)
@@ -29,11 +38,7 @@ TEGISLayerPixel::TEGISLayerPixel(const QString& Name, std::unique_ptr<TImpl> Imp
     SetCS(EGISEPSGOf(GDALGetSpatialRef(FImpl->Dataset)));
 }
 
-TEGISLayerPixel::~TEGISLayerPixel()
-{
-    if (FImpl->Dataset)
-        GDALClose(FImpl->Dataset);
-}
+TEGISLayerPixel::~TEGISLayerPixel() = default;
 
 qint32 TEGISLayerPixel::BandCount() const { return GDALGetRasterCount(FImpl->Dataset); }
 

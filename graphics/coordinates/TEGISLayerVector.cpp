@@ -32,22 +32,6 @@ OGRFieldType OGRType(TEGISFieldType Type)
     }
 }
 
-OGRwkbGeometryType OGRGeometryType(TEGISShapeType Type)
-{
-    switch (Type) {
-    case gst_Point:
-        return wkbPoint;
-    case gst_MultiPoint:
-        return wkbMultiPoint;
-    case gst_Arc:
-        return wkbMultiLineString;
-    case gst_Polygon:
-        return wkbPolygon;
-    default:
-        return wkbUnknown;
-    }
-}
-
 TEGISFieldType FieldTypeOf(OGRFieldType Type)
 {
     switch (Type) {
@@ -85,6 +69,17 @@ struct TEGISLayerVector::TImpl {
     qint64 CurrentUid = -1;
     bool CurrentNew = false;
     bool CurrentDirty = false;
+
+    TImpl() = default;
+    TImpl(const TImpl&) = delete;
+    TImpl& operator=(const TImpl&) = delete;
+    ~TImpl()
+    {
+        if (Current)
+            OGR_F_Destroy(Current);
+        if (Dataset)
+            GDALClose(Dataset);
+    }
 
     void Flush()
     {
@@ -183,13 +178,7 @@ TEGISLayerVector::TEGISLayerVector(const QString& Name) : TEGISLayer(Name), FImp
         throw EKolvexError::CreateStr(QString::fromUtf8(CPLGetLastErrorMsg()));
 }
 
-TEGISLayerVector::~TEGISLayerVector()
-{
-    if (FImpl->Current)
-        OGR_F_Destroy(FImpl->Current);
-    if (FImpl->Dataset)
-        GDALClose(FImpl->Dataset);
-}
+TEGISLayerVector::~TEGISLayerVector() = default;
 
 bool TEGISLayerVector::IsReadOnly() const { return FImpl->ReadOnly; }
 
@@ -217,7 +206,7 @@ qint32 TEGISLayerVector::FindField(const QString& Name) const
 
 TEGISShape TEGISLayerVector::CreateShape(TEGISShapeType Type)
 {
-    const OGRwkbGeometryType geometryType = OGRGeometryType(Type);
+    const OGRwkbGeometryType geometryType = EGISGeometryTypeOf(Type, false);
     if (geometryType == wkbUnknown || FImpl->ReadOnly)
         return TEGISShape();
     FImpl->Release();

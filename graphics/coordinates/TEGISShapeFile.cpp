@@ -17,22 +17,6 @@ namespace {
 
 constexpr quint16 kMsgCannotWrite = 1709;
 
-OGRwkbGeometryType FileGeometryType(TEGISShapeType Type)
-{
-    switch (Type) {
-    case gst_Point:
-        return wkbPoint;
-    case gst_MultiPoint:
-        return wkbMultiPoint;
-    case gst_Arc:
-        return wkbMultiLineString;
-    case gst_Polygon:
-        return wkbMultiPolygon;
-    default:
-        return wkbUnknown;
-    }
-}
-
 [[noreturn]] void RaiseCannotWrite(const QString& FileName)
 {
     throw EKolvexError::CreateResFmt(kMsgCannotWrite, {FileName});
@@ -45,14 +29,7 @@ void WriteInto(TEGISLayerVector& Layer, const QString& Path, TEGISShapeType Type
     GDALDatasetH dataset = driver ? GDALCreate(driver, path.constData(), 0, 0, 0, GDT_Unknown, nullptr) : nullptr;
     if (!dataset)
         RaiseCannotWrite(FileName);
-    struct TClose {
-        GDALDatasetH Dataset;
-        ~TClose()
-        {
-            if (Dataset)
-                GDALClose(Dataset);
-        }
-    } close{dataset};
+    TEGISDatasetCloser close{dataset};
     OGRSpatialReferenceH reference = nullptr;
     if (Layer.EPSG() > 0) {
         reference = OSRNewSpatialReference(nullptr);
@@ -64,7 +41,7 @@ void WriteInto(TEGISLayerVector& Layer, const QString& Path, TEGISShapeType Type
     const QByteArray name = QFileInfo(Path).completeBaseName().toUtf8();
     const char* const options[] = {"ENCODING=UTF-8", nullptr};
     OGRLayerH target =
-        GDALDatasetCreateLayer(dataset, name.constData(), reference, FileGeometryType(Type), const_cast<char**>(options));
+        GDALDatasetCreateLayer(dataset, name.constData(), reference, EGISGeometryTypeOf(Type, true), const_cast<char**>(options));
     if (reference)
         OSRDestroySpatialReference(reference);
     if (!target)
@@ -92,8 +69,7 @@ void WriteInto(TEGISLayerVector& Layer, const QString& Path, TEGISShapeType Type
         RaiseCannotWrite(FileName);
     // The headers are written when the file closes.
     CPLErrorReset();
-    close.Dataset = nullptr;
-    GDALClose(dataset);
+    GDALClose(close.Release());
     if (CPLGetLastErrorType() >= CE_Failure)
         RaiseCannotWrite(FileName);
 }

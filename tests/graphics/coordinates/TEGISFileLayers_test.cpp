@@ -206,9 +206,10 @@ TEST_F(FileLayersTest, RefusedNamesAndFormats)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf([&] { EGISCreateFileLayer(c.Name); }), c.Expected);
-    if (!GDALGetDriverByName("ECW"))
+    if (!GDALGetDriverByName("ECW")) {
         EXPECT_EQ(ErrorOf([&] { EGISCreateFileLayer(Temp(u"photo.ecw"_s)); }),
                   u"12532 The format of the GIS file %1 is not available."_s.arg(Temp(u"photo.ecw"_s)));
+    }
 }
 
 // The attribute of the shape under the point and the band value of the cell under it, the point
