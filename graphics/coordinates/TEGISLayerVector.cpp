@@ -59,7 +59,8 @@ struct TEGISLayerVector::TImpl {
     GDALDatasetH Dataset = nullptr;
     OGRLayerH Layer = nullptr;
     bool ReadOnly = false;
-    QHash<QString, int> FieldIndex;
+    QHash<QString, int> FieldIndex;   // by the name in upper case
+    QHash<QString, int> ExactIndex;   // by the name as added, looked up first
     QSet<qint64> Selected;
     QSet<qint64> Deleted;
     qint64 NextUid = 1;
@@ -158,8 +159,10 @@ TEGISLayerVector::TEGISLayerVector(const QString& Name, std::unique_ptr<TImpl> I
         OGRFieldDefnH field = OGR_FD_GetFieldDefn(definition, i);
         const QString name = QString::fromUtf8(OGR_Fld_GetNameRef(field));
         const TEGISFieldType type = FieldTypeOf(OGR_Fld_GetType(field));
-        if (!FImpl->FieldIndex.contains(name.toUpper()))
+        if (!FImpl->FieldIndex.contains(name.toUpper())) {
             FImpl->FieldIndex.insert(name.toUpper(), i);
+            FImpl->ExactIndex.insert(name, i);
+        }
         FFields.append({name, type, type == gft_Date ? 0 : OGR_Fld_GetWidth(field),
                         type == gft_Float ? OGR_Fld_GetPrecision(field) : 0});
     }
@@ -195,13 +198,17 @@ void TEGISLayerVector::AddField(const QString& Name, TEGISFieldType Type, qint32
     OGR_Fld_Destroy(field);
     if (error != OGRERR_NONE)
         throw EKolvexError::CreateStr(QString::fromUtf8(CPLGetLastErrorMsg()));
-    FImpl->FieldIndex.insert(Name.toUpper(), int(FFields.size()));
+    if (!FImpl->FieldIndex.contains(Name.toUpper())) {   // the first of equal names counts
+        FImpl->FieldIndex.insert(Name.toUpper(), int(FFields.size()));
+        FImpl->ExactIndex.insert(Name, int(FFields.size()));
+    }
     FFields.append({Name, Type, Type == gft_Date ? 0 : Width, Type == gft_Float ? Decimals : 0});
 }
 
 qint32 TEGISLayerVector::FindField(const QString& Name) const
 {
-    return FImpl->FieldIndex.value(Name.toUpper(), -1);
+    const auto exact = FImpl->ExactIndex.constFind(Name);
+    return exact != FImpl->ExactIndex.cend() ? *exact : FImpl->FieldIndex.value(Name.toUpper(), -1);
 }
 
 TEGISShape TEGISLayerVector::CreateShape(TEGISShapeType Type)
