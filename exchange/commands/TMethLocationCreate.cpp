@@ -21,7 +21,9 @@
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMsgBox.h"
@@ -83,6 +85,24 @@ const TKClass_KolvexConfigSpecialFunctions* createSpecialFunctions()
 {
     const TKClass_KolvexConfig* config = ProgramConfig();
     return config ? config->ConfigSpecialFunctions() : nullptr;
+}
+
+// The characters a short name may have: the least of the register's column and the type's
+// general-data field; 0 when neither is known.
+qint32 shortNameWidth(const TPJO_Database& Database, const TKClass_ObjectTypeDefinitions* Types,
+                      const QString& ObjectType)
+{
+    const QString field = u"SHORTNAME"_s;
+    qint32 width = 0;
+    const auto narrow = [&width](const TKClass_FieldDef* def) {
+        if (def && def->Field_Len() > 0 && (width == 0 || def->Field_Len() < width))
+            width = def->Field_Len();
+    };
+    if (const TKClass_TableStructure* reg = Database.DatabaseStructures().TableStructureByDescriptor(u"LOCREG"_s))
+        narrow(reg->FieldDefs()->FindFieldDef(field));
+    if (Types)
+        narrow(Types->FindGeneralDataField(ObjectType, field));
+    return width;
 }
 
 } // namespace
@@ -511,6 +531,11 @@ QString TMethLocationCreate::BuildInfoRequestName()
     if (prjID.compare(kCreateAllRequestsProject, Qt::CaseInsensitive) == 0) {
         name = u"A-"_s + year + u'-' + number;
         data.Typ = u"A"_s;
+        // A sheet chosen before leaves no sheet number behind.
+        for (const QString& field : {u"TK4"_s, u"TK4_LFD"_s}) {
+            for (qsizetype at = data.FieldValues.IndexOfName(field); at >= 0; at = data.FieldValues.IndexOfName(field))
+                data.FieldValues.Delete(at);
+        }
     } else {
         // The sheet number: the identifier without its first two characters.
         const QString tk4 = prjID.mid(2);
@@ -694,7 +719,28 @@ void TMethLocationCreate::CreateUniqueObject(const QString& ObjectType, quint8 U
         replaces.Add(u"XCOORD="_s + FloatToStrShort(FDigitizeData->DigXM));
         replaces.Add(u"YCOORD="_s + FloatToStrShort(FDigitizeData->DigYM));
         replaces.AddStrings(FDigitizeData->FieldValues);
-        FUniqueProject->OBJECT_ReplaceObjectGeneralData(locID, replaces);
+        // A name longer than the short name's column (an information request's name) is cut
+        // to it; the long name keeps it whole.
+        if (const qint32 width = shortNameWidth(*FProjectDatabase, SystemTypes(), ObjectType); width > 0) {
+            for (qsizetype i = 0; i < replaces.Count(); ++i) {
+                const QString line = replaces.Strings(i);
+                const qsizetype equals = line.indexOf(u'=');
+                if (equals > 0 && line.left(equals).trimmed().compare(u"SHORTNAME"_s, Qt::CaseInsensitive) == 0 &&
+                    line.size() - equals - 1 > width)
+                    replaces.SetStrings(i, line.left(equals + 1 + width));
+            }
+        }
+        try {
+            FUniqueProject->OBJECT_ReplaceObjectGeneralData(locID, replaces);
+        } catch (...) {
+            // The object is not left half made: the one just created goes again.
+            try {
+                FUniqueProject->OBJECT_DeleteObject(locID, doopt_CheckRemoveObjectFromGroups);
+            } catch (...) {
+            }
+            CreatedLocID = -1;
+            throw;
+        }
         if (ObjectType.compare(InfoRequestType, Qt::CaseInsensitive) == 0)
             FDigitizeData->Invid = MakeNumberedKey(prjID, locID, u"ASK"_s, 0);
     }

@@ -587,7 +587,7 @@ protected:
         CreateProject(u"P00002"_s, u"Beta"_s);
     }
     // Starts the command on the database node as the map does, with the digitised data.
-    void StartDigitized(const QString& PrjID, const QString& TypeCaption)
+    void StartDigitized(const QString& PrjID, const QString& TypeCaption, const QString& Name = u"Map point"_s)
     {
         TKOMDB_Database* database = DatabaseNode();
         ASSERT_NE(database, nullptr);
@@ -599,7 +599,7 @@ protected:
             data.DigXM = 3512345.1234;
             data.DigYM = 5712345.5;
             data.DigPRJID = PrjID;
-            data.DigName = u"Map point"_s;
+            data.DigName = Name;
             data.ObjectTypeDescriptor = TypeCaption;
             data.FieldValues.Add(u"SHORTNAME=MP1"_s);
         }, database, ewpt_Ignore, {});
@@ -681,55 +681,96 @@ TEST_F(LocationDigitizeTest, AnInformationRequestIsNumberedByYearAndSheet)
     ASSERT_NE(database, nullptr);
     database->LOCTYPE_Register(u"MULAUSKT"_s, ObjectTypeDefinitions(), false);
     database->TABLES_CheckObjectTypeLOCTables(u"MULAUSKT"_s);
+    const QString year = QString::number(QDate::currentDate().year());
+    // A sheet project numbers by its sheet, the project of all requests by the year only; the
+    // year's numbers run through both. The sheet request's name is longer than the register's
+    // short name (15): the long name keeps it whole, the short name takes what fits, and the
+    // request is complete with its key. The form opens on the digitised project's sheet, whose
+    // sheet number a request of all requests does not keep.
+    struct Case {
+        const char* Name;
+        QString PrjID;
+        QString RequestName;
+        QString Kind;
+        QString YearNumber;    // LFD_NR
+        QString SheetNumber;   // TK4_LFD, empty for all requests
+    };
+    const Case cases[] = {
+        {"a sheet project", u"P00002"_s, u"0002-9-0001-"_s + year + u"-0001"_s, u"B"_s, u"1"_s, u"1"_s},
+        {"all requests", u"ALLAUS"_s, u"A-"_s + year + u"-0002"_s, u"A"_s, u"2"_s, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TModalDialogDriver driver;
+        QString shownName;
+        bool readOnly = false;
+        bool yearShown = false;
+        QStringList years;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* form = qobject_cast<TMethLocationCreate*>(dialog);
+            for (int i = 0; i < form->CBYear->count(); ++i)
+                years.append(form->CBYear->itemText(i));
+            form->LVProjects->SelectItem(form->LVProjects->FindItemByDesc(c.PrjID), false);
+            form->ProjectChange();
+            shownName = form->EDName->text();
+            readOnly = form->EDName->isReadOnly();
+            yearShown = form->CBYear->isVisibleTo(form);
+            Later(dialog, [dialog] { Click(dialog, u"OK"_s); });
+        });
+        QString invid;
+        QString kind;
+        Window->ShowKolvexMethod(CWT_CreateLoc, -1, nullptr, [&](TKolvexMethodForm* created) {
+            auto* form = qobject_cast<TMethLocationCreate*>(created);
+            form->EGISDigitize = true;
+            form->DigitizeData()->DigPRJID = u"P00001"_s;
+            form->DigitizeData()->ObjectTypeDescriptor = TMethLocationCreate::InfoRequestCaption;
+            form->DigitizeData()->OnDigitizeReady = [&invid, &kind, form](QObject*) {
+                invid = form->DigitizeData()->Invid;
+                kind = form->DigitizeData()->Typ;
+            };
+        }, DatabaseNode(), ewpt_Ignore, {});
+        ProcessEvents();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.Records().size(), 1) << "no error after the form";
+        ASSERT_FALSE(years.isEmpty());
+        EXPECT_EQ(years.first(), u"1990"_s);
+        EXPECT_EQ(years.last(), year) << "up to the current year";
+        EXPECT_TRUE(yearShown);
+        EXPECT_TRUE(readOnly);
+        EXPECT_EQ(shownName, c.RequestName);
+        EXPECT_EQ(ObjectCount(c.PrjID), 1);
+        EXPECT_EQ(invid, c.PrjID + u"0001ASK000"_s);
+        EXPECT_EQ(kind, c.Kind);
+        EXPECT_EQ(GeneralDataValue(u"MULAUSST"_s, u"JAHR"_s, c.PrjID, 1), year);
+        EXPECT_EQ(GeneralDataValue(u"MULAUSST"_s, u"LFD_NR"_s, c.PrjID, 1), c.YearNumber);
+        EXPECT_EQ(GeneralDataValue(u"MULAUSST"_s, u"TK4_LFD"_s, c.PrjID, 1), c.SheetNumber);
+        EXPECT_EQ(GeneralDataValue(u"MULAUSST"_s, u"LONGNAME"_s, c.PrjID, 1), c.RequestName);
+        EXPECT_EQ(GeneralDataValue(u"MULAUSST"_s, u"SHORTNAME"_s, c.PrjID, 1), c.RequestName.left(15));
+        EXPECT_EQ(GeneralDataValue(u"LOCREG"_s, u"SHORTNAME"_s, c.PrjID, 1), c.RequestName.left(15));
+        EXPECT_EQ(GeneralDataValue(u"LOCREG"_s, u"LONGNAME"_s, c.PrjID, 1), c.RequestName);
+    }
+}
+
+// A digitised object whose general data cannot be saved (a name longer than its column) is
+// not left behind as "New object": the error is shown and the project holds no object.
+TEST_F(LocationDigitizeTest, AnObjectWhoseDataCannotBeSavedIsRemovedAgain)
+{
+    QStringList errors;
+    TKExceptionHandlerGuard handler(
+        [&errors](QObject*, const std::exception& e) { errors.append(GetErrorTextOneLine(e)); });
     TModalDialogDriver driver;
-    QString sheetName;
-    QString allName;
-    bool readOnly = false;
-    bool yearShown = false;
-    QStringList years;
     driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
         auto* form = qobject_cast<TMethLocationCreate*>(dialog);
-        for (int i = 0; i < form->CBYear->count(); ++i)
-            years.append(form->CBYear->itemText(i));
-        // A sheet project numbers by its sheet, the project of all requests by the year only.
-        form->LVProjects->SelectItem(form->LVProjects->FindItemByDesc(u"P00002"_s), false);
-        form->ProjectChange();
-        sheetName = form->EDName->text();
-        form->LVProjects->SelectItem(form->LVProjects->FindItemByDesc(u"ALLAUS"_s), false);
-        form->ProjectChange();
-        allName = form->EDName->text();
-        readOnly = form->EDName->isReadOnly();
-        yearShown = form->CBYear->isVisibleTo(form);
+        form->LVProjects->SelectItem(form->LVProjects->FindItemByDesc(u"P00001"_s), false);
         Later(dialog, [dialog] { Click(dialog, u"OK"_s); });
     });
-    QString invid;
-    QString kind;
-    Window->ShowKolvexMethod(CWT_CreateLoc, -1, nullptr, [&](TKolvexMethodForm* created) {
-        auto* form = qobject_cast<TMethLocationCreate*>(created);
-        form->EGISDigitize = true;
-        form->DigitizeData()->DigPRJID = u"P00001"_s;
-        form->DigitizeData()->ObjectTypeDescriptor = TMethLocationCreate::InfoRequestCaption;
-        form->DigitizeData()->OnDigitizeReady = [&invid, &kind, form](QObject*) {
-            invid = form->DigitizeData()->Invid;
-            kind = form->DigitizeData()->Typ;
-        };
-    }, DatabaseNode(), ewpt_Ignore, {});
+    StartDigitized(u"P00002,P00001"_s, u"sonde type"_s, QString(200, u'x'));
     ProcessEvents();
     EXPECT_TRUE(driver.Unexpected().isEmpty());
-    const QString year = QString::number(QDate::currentDate().year());
-    ASSERT_FALSE(years.isEmpty());
-    EXPECT_EQ(years.first(), u"1990"_s);
-    EXPECT_EQ(years.last(), year) << "up to the current year";
-    EXPECT_TRUE(yearShown);
-    EXPECT_TRUE(readOnly);
-    EXPECT_EQ(sheetName, u"0002-9-0001-"_s + year + u"-0001"_s) << "sheet 0002, its first request, the year's first";
-    EXPECT_EQ(allName, u"A-"_s + year + u"-0001"_s);
-    EXPECT_EQ(ObjectCount(u"ALLAUS"_s), 1);
-    EXPECT_EQ(invid, u"ALLAUS0001ASK000"_s);
-    EXPECT_EQ(kind, u"A"_s);
-    EXPECT_EQ(GeneralDataValue(u"MULAUSST"_s, u"JAHR"_s, u"ALLAUS"_s, 1), year);
-    EXPECT_EQ(GeneralDataValue(u"MULAUSST"_s, u"LFD_NR"_s, u"ALLAUS"_s, 1), u"1"_s);
-    EXPECT_EQ(GeneralDataValue(u"MULAUSST"_s, u"SHORTNAME"_s, u"ALLAUS"_s, 1), allName);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(u"LONGNAME"_s)) << errors.first().toStdString();
+    EXPECT_EQ(ObjectCount(u"P00001"_s), 0);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"LOC_SO_HEAD"_s)), 0);
 }
 
 TEST(LocationCreateRules, OnlyOneIdentifierOfSixCharactersNamesTheTarget)
