@@ -1,6 +1,7 @@
 #include "measurements/TK_MeasurementDataType.h"
 
 #include "core/collections/TStringList.h"
+#include "core/messages/MessageText.h"
 #include "core/legacy/KL3_MeasurementDescription.h"
 #include "core/model/TK_KolvexTree.h"
 #include "db/commands/KDO_CommandObjects.h"
@@ -21,6 +22,9 @@
 
 namespace TK_MeasurementDataType_impl {
 namespace {
+
+constexpr quint16 kMsgNewDataType = 11860;
+constexpr quint16 kMsgDataTypes = 7065;
 
 // The system structure's fields appended to the list (none without the structure).
 void AppendSystemFields(const QString& Descriptor, TKClass_FieldDefs& FieldDefs)
@@ -190,6 +194,29 @@ QString TKClass_MeasurementDataType::DATTYP_GetName() const
 {
     const QString name = Name();
     return name.isEmpty() ? Code() : name;
+}
+
+TKDODatabase* TKClass_MeasurementDataType::BoundDatabase() const
+{
+    const TKClass_MeasurementDescription* description = Description();
+    return description ? description->ParentDatabase : nullptr;
+}
+
+QString TKClass_MeasurementDataType::UserClassName() const
+{
+    using namespace TK_MeasurementDataType_impl;
+    const QString code = Code();
+    const QString name = Name();
+    if (code.isEmpty())
+        return name.isEmpty() ? MessageText(kMsgNewDataType) : name;
+    return name.isEmpty() ? code : name + QStringLiteral(" [") + code + u']';
+}
+
+TK_KolvexClass TKClass_MeasurementDataType::GetFrameClass(TK_Kolvex* ReferenceObject) const
+{
+    if (BoundDatabase())
+        return TK_KolvexClass::Of<TKFrame_MeasurementDataTypeDB>();
+    return TK_Kolvex::GetFrameClass(ReferenceObject);
 }
 
 TKClass_MeasurementDataType* TKClass_MeasurementDataType::INFO_GetParentDataType() const
@@ -465,10 +492,21 @@ void TKClass_MeasurementDataTypes::InitProperties()
     LoadClassCollection(ClassOf<TKClass_MeasurementDataType>());
 }
 
+QString TKClass_MeasurementDataTypes::UserClassName() const
+{
+    return MessageText(TK_MeasurementDataType_impl::kMsgDataTypes);
+}
+
 void TKClass_MeasurementDataTypes::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TK_Kolvex::GetCollectionClassInfo(options);
     options.CollectionClass = TK_KolvexClass::Of<TKClass_MeasurementDataType>();
+    const auto* description = dynamic_cast<const TKClass_MeasurementDescription*>(
+        GetParentClass(TK_KolvexClass::Of<TKClass_MeasurementDescription>()));
+    if (description && description->ParentDatabase) {
+        options.CollectionFrameOption = TCollectionFrameOptions(tcfb_SpecialButtonSet) | tcfb_hideworkbutton;
+        options.CollectionFrameButton = tcfbtn_Add;
+    }
 }
 
 TKClass_MeasurementDataType* TKClass_MeasurementDataTypes::DataType(qsizetype index) const

@@ -30,6 +30,7 @@ class TKClass_Plausibilities;
 class TKClass_ShortCut;
 class TKDO_DF_DataRecord;
 class TKDO_DF_ExecuteCommand;
+class TKDODatabase;
 class TPJO_Database;
 class TStringList;
 
@@ -299,7 +300,13 @@ public:
     // when none.
     QString FindFirstInvTypeDescriptor() const;
 
-    QString UserClassName() const override { return Name(); }
+    // The database whose description holds the data type at any level; none outside one.
+    TKDODatabase* BoundDatabase() const;
+
+    // "name [code]", the code alone without a name; "New data type" before either is given.
+    QString UserClassName() const override;
+    // In a database's description the frame that writes each change into the database.
+    TK_KolvexClass GetFrameClass(TK_Kolvex* ReferenceObject) const override;
 
 protected:
     TKClass_MeasurementDataType() = default;
@@ -326,7 +333,11 @@ public:
     // "%LCVALUE:", the group name, "#" and the list name. Nothing without comparison lists.
     void COMPLISTS_BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode) const;
 
+    // In a database's description a new data type is added there and only there: the list
+    // offers no other button (a data type is removed by its own command).
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // "Data types".
+    QString UserClassName() const override;
 
 protected:
     TKClass_MeasurementDataTypes() = default;
@@ -371,6 +382,14 @@ public:
 protected:
     TKClass_MeasurementDataTypeGroups() = default;
     void InitProperties() override;
+};
+
+// The frame model of a data type of a database's description: its frame writes every change
+// into the database's data-type tables at once.
+class TKFrame_MeasurementDataTypeDB : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrame_MeasurementDataTypeDB, TK_Kolvex)
+protected:
+    TKFrame_MeasurementDataTypeDB() = default;
 };
 
 // One optional column of the value tables: the option bit that adds it, the tables it goes on

@@ -65,9 +65,21 @@ void TFunc_DBDataTypeManager::ExecuteModalOK(bool& TreeFocus)
     description.DESCRIPTION_ROOT_ResetRecordCount();
     TKClass_MeasurementDataTypes* types = description.GetDataTypes();
     types->SortUpByValue(TKClass_MeasurementDataType::PropName, true);
+    // The data types before the dialog: one added in it and never written goes again afterwards.
+    QList<const TKClass_MeasurementDataType*> before;
+    for (qsizetype i = 0; i < types->Count(); ++i)
+        before.append(types->DataType(i));
     WriteSystemRegistryInteger(u"ChildWindows\\DATATYPEMANAGER"_s, QString(), u"ConfirmSysConfig"_s, 1);
     // The frames write their changes themselves: closing rolls nothing back.
     EditPropertiesDialog(types, MessageText(kMsgCaption), nullptr, GetLeftTopPos(), ewpt_TopLeft,
                          TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup | trpop_RemoveTopPanel,
                          kWidth, kHeight, kPanelWidth);
+    // A data type added but never given a code and a name reached no table: it goes again, so
+    // that the description holds what the database holds.
+    for (qsizetype i = types->Count() - 1; i >= 0; --i) {
+        TKClass_MeasurementDataType* type = types->DataType(i);
+        if (type && !before.contains(type) &&
+            (type->Code().isEmpty() || !Database->MEASUREMENTS_DataTypeExist(type->Code())))
+            types->FreeCollectionItem(type);
+    }
 }

@@ -4,6 +4,7 @@
 #include "measurements/editor/Func_DBDataTypeManager.h"
 #include "measurements/editor/Func_MesAutoImport.h"
 #include "measurements/editor/Meth_DBMesEditCx.h"
+#include "measurements/editor/TKFRM_MeasurementDatatypeDB.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
@@ -22,6 +23,7 @@ void RegisterMeasurementsEditorMethods(TKolvexMethodHandler& Handler)
 void RegisterMeasurementsEditorStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("measurement editor options"), &RegisterMesEditDatTypOptionsClass);
+    Steps.Register(kstp_UserInterface, QStringLiteral("data-type manager frames"), &RegisterMeasurementDatatypeDBFrame);
     auto key = std::make_shared<qint32>(0);
     Steps.Register(kstp_UserInterface, QStringLiteral("measurement editor methods"),
                    [key] { *key = AddMethodClassRegistration(&RegisterMeasurementsEditorMethods); },

@@ -5,11 +5,23 @@
 
 #include "db/connection/KDO_DatabaseDefs.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "core/messages/MessageText.h"
 #include "measurements/editor/Func_DBDataTypeManager.h"
+#include "measurements/editor/TKFRM_MeasurementDatatypeDB.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKFRM_Collection.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "tables/TK_TableStructures.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 namespace Func_DBDataTypeManager_test {
 namespace {
@@ -145,6 +157,158 @@ TEST_P(DataTypeManagerTest, TheManagerRefusesDatabasesWithoutProjectsOrWhoseData
         if (objectRegister)
             Db().DatabaseStructures().Insert(objectRegister.release());
     }
+}
+
+// A new data type as a user makes it in the manager: added in the list, named and given a code
+// in its frame, one parameter added, offered for the borehole points, the dialog closed. Each
+// step reached the database at once: after closing and after the database's description is
+// read again, the manager shows the data type with its parameter.
+TEST_P(DataTypeManagerTest, ANewDataTypeAndItsParameterAreWrittenAsTheyAreMade)
+{
+    SQLITE_ONLY();
+    // The frames as the start registers them.
+    InitFrameClassRegistry();
+    const auto frames = qScopeGuard([] { FreeFrameClassRegistry(); });
+    FSteps->Stop(kstp_UserInterface);
+    FSteps->Start(kstp_UserInterface);
+    Handler().RegisterMethodClasses();
+    ASSERT_GT(RegisterFrameClasses(), 0);
+    const auto typed = [](QLineEdit* Edit, const QString& Text) {
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Text);
+        QTest::keyClick(Edit, Qt::Key_Return);
+        TUiHarness::Process();
+    };
+    const auto frameOf = [](QWidget* Dialog) -> TKFRM_MeasurementDatatypeDB* {
+        for (TKFRM_MeasurementDatatypeDB* frame : Dialog->findChildren<TKFRM_MeasurementDatatypeDB*>()) {
+            if (frame->isVisible())
+                return frame;
+        }
+        return nullptr;
+    };
+    const auto nodeTexts = [](TDlg_TKProp* Dialog) {
+        QStringList texts;
+        QTreeWidgetItem* root = Dialog->ClassEditPanel->PropertyTV->topLevelItem(0);
+        for (int i = 0; root && i < root->childCount(); ++i)
+            texts.append(root->child(i)->text(0));
+        return texts;
+    };
+    // A click on the node of that text.
+    const auto clickNode = [](TDlg_TKProp* Dialog, const QString& Text) {
+        TKolvexTreeView* tree = Dialog->ClassEditPanel->PropertyTV;
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        for (int i = 0; root && i < root->childCount(); ++i) {
+            QTreeWidgetItem* node = root->child(i);
+            if (node->text(0) != Text)
+                continue;
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(node).center());
+            TUiHarness::Process();
+            return true;
+        }
+        return false;
+    };
+    QStringList before;
+    QString root;
+    QString stateBefore;
+    QString stateAfter;
+    QStringList params;
+    bool steps = false;
+    // The dialog's steps run in its own loop; the two refusals are message boxes of their own.
+    TModalDialogDriver driver(30000);
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            const auto end = qScopeGuard([dialog] { qobject_cast<TDlg_TKProp*>(dialog)->ButtonCancel->click(); });
+            auto* properties = qobject_cast<TDlg_TKProp*>(dialog);
+            ASSERT_NE(properties, nullptr);
+            root = properties->ClassEditPanel->PropertyTV->topLevelItem(0)->text(0);
+            before = nodeTexts(properties);
+            TKFRM_Collection* list = nullptr;
+            for (TKFRM_Collection* frame : dialog->findChildren<TKFRM_Collection*>()) {
+                if (frame->isVisible())
+                    list = frame;
+            }
+            ASSERT_NE(list, nullptr) << "the list of data types";
+            EXPECT_FALSE(list->SB_Delete->isVisible()) << "a data type is removed by its own command";
+            list->SB_Add->click();
+            TUiHarness::Process();
+            // The new row and its node name themselves; a click on the node opens its frame.
+            ASSERT_EQ(list->SeriesView->Count(), 3);
+            EXPECT_EQ(list->SeriesView->Item(2)->text(0), MessageText(11860));
+            ASSERT_TRUE(clickNode(properties, MessageText(11860)));
+            TKFRM_MeasurementDatatypeDB* frame = frameOf(dialog);
+            ASSERT_NE(frame, nullptr) << "the new data type's frame";
+            stateBefore = frame->LBState->text();
+            EXPECT_FALSE(frame->BTAddParam->isEnabled()) << "parameters once the data type is written";
+            // A code taken and a code of the wrong form are refused.
+            typed(frame->EDCode, u"GWS"_s);
+            typed(frame->EDCode, u"9AB"_s);
+            typed(frame->EDCode, u"phq"_s);
+            EXPECT_EQ(Rows(u"SYS_DATTYPES"_s, u"DAT_TYPE = 'PHQ'"_s), 0) << "not without a name";
+            typed(frame->EDName, u"pH checks"_s);
+            EXPECT_EQ(Rows(u"SYS_DATTYPES"_s, u"DAT_TYPE = 'PHQ'"_s), 1) << "written when named";
+            EXPECT_TRUE(frame->EDCode->isReadOnly()) << "the code names its tables";
+            stateAfter = frame->LBState->text();
+            EXPECT_EQ(nodeTexts(properties).last(), u"pH checks [PHQ]"_s);
+            QTest::keyClicks(frame->EDParamName, u"ph"_s);
+            QTest::keyClicks(frame->EDParamLong, u"pH value"_s);
+            frame->BTAddParam->click();
+            TUiHarness::Process();
+            EXPECT_EQ(Rows(u"SYS_MESSTRS"_s, u"FIELD_NAME = 'PH' AND FIELD_LONG = 'pH value' AND TAB_DESC LIKE 'PHQ%'"_s),
+                      1);
+            for (int i = 0; i < frame->LBXParams->count(); ++i)
+                params.append(frame->LBXParams->item(i)->text());
+            // Offered for the borehole points.
+            const QList<QListWidgetItem*> borehole = frame->LBXInvTypes->findItems(u"[BRG]"_s, Qt::MatchEndsWith);
+            ASSERT_EQ(borehole.size(), 1);
+            EXPECT_EQ(borehole.first()->checkState(), Qt::Unchecked);
+            borehole.first()->setCheckState(Qt::Checked);
+            TUiHarness::Process();
+            steps = true;
+        });
+    });
+    driver.ExpectClick(u"OK"_s);
+    driver.ExpectClick(u"OK"_s);
+    StartManager();
+    EXPECT_TRUE(steps);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    QStringList shown;
+    for (const TModalDialogRecord& record : driver.Records())
+        shown.append(record.Title + u": "_s + record.Text.simplified());
+    ASSERT_EQ(driver.Records().size(), 3) << shown.join(u" | "_s).toStdString();
+    EXPECT_EQ(driver.Records()[1].Text.simplified(), FormatMessagePattern(MessageText(11862), {u"GWS"_s}));
+    EXPECT_EQ(driver.Records()[2].Text.simplified(), FormatMessagePattern(MessageText(11861), {u"9AB"_s}));
+    EXPECT_EQ(root, MessageText(7065));
+    EXPECT_EQ(before, (QStringList{u"Groundwater [GWS]"_s, u"Laboratory [LAB]"_s}));
+    EXPECT_EQ(stateBefore, MessageText(11863));
+    EXPECT_EQ(stateAfter, MessageText(11864));
+    EXPECT_EQ(params, QStringList{u"PH - pH value"_s});
+    EXPECT_EQ(Rows(u"SYS_DATTYPES"_s, u"DAT_TYPE = 'PHQ' AND DAT_NAME = 'pH checks'"_s), 1);
+    EXPECT_EQ(Rows(u"SYS_INVTABS"_s, u"INV_TYPE = 'BRG' AND DAT_TYPE = 'PHQ'"_s), 1);
+    EXPECT_EQ(Rows(u"SYS_DATTYPES"_s), 3) << "the refused codes left nothing";
+
+    // The description read again from the database, the manager opened again.
+    Db().MEASUREMENTS_LoadSystemData();
+    QStringList again;
+    QStringList paramsAgain;
+    TModalDialogDriver reopened(30000);
+    reopened.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            auto* properties = qobject_cast<TDlg_TKProp*>(dialog);
+            const auto end = qScopeGuard([properties] { properties->ButtonCancel->click(); });
+            again = nodeTexts(properties);
+            ASSERT_TRUE(clickNode(properties, u"pH checks [PHQ]"_s));
+            TKFRM_MeasurementDatatypeDB* frame = frameOf(dialog);
+            ASSERT_NE(frame, nullptr);
+            for (int i = 0; i < frame->LBXParams->count(); ++i)
+                paramsAgain.append(frame->LBXParams->item(i)->text());
+        });
+    });
+    StartManager();
+    EXPECT_TRUE(reopened.Unexpected().isEmpty());
+    EXPECT_EQ(again, (QStringList{u"Groundwater [GWS]"_s, u"Laboratory [LAB]"_s, u"pH checks [PHQ]"_s}));
+    EXPECT_EQ(paramsAgain, QStringList{u"PH - pH value"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManagerTest, ::testing::Values(KDOTestBackend::SQLite),
