@@ -294,7 +294,8 @@ TEST_P(KQExecuteTest, SingleQueriesAddWhatTheResultLacksAndTheUnionIsSortedByNam
         {"a later query finding known objects adds none", {"BOHRUNG", "", "BOHRUNG"}, kqsqs_NoSort,
          {Q("P000010003???000=3"), Q("P000010001???000=Bore 1"), Q("P000010002???000=Probe 2")}, 3},
     };
-    // New parameters are asked for: the parameter dialog of each single query is confirmed.
+    // New parameters are asked for, yet the type queries have no run-time parameter: no
+    // dialog opens, it would be empty.
     int asked = 0;
     TKDialogGuard dialog(kdlg_QueryParams, [&](TKDialogArguments&) {
         ++asked;
@@ -312,7 +313,7 @@ TEST_P(KQExecuteTest, SingleQueriesAddWhatTheResultLacksAndTheUnionIsSortedByNam
         EXPECT_EQ(Hits(*query), c.Expected);
         EXPECT_EQ(query->RecCnt(), c.Inserted);
         EXPECT_FALSE(query->GetNewParams);
-        EXPECT_EQ(asked, int(c.Types.size()));
+        EXPECT_EQ(asked, 0);
     }
     // The model query and a generated one: the second adds the objects without sand.
     TKOwned<TKClass_KQQuery> query = NewQuery();
