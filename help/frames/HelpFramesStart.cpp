@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "help/TK_KolvexHelper.h"
+#include "help/frames/KolvexHelpRequests.h"
 #include "ui/forms/KolvexMainWindowServices.h"
 
 #include <QtCore/QString>
@@ -11,12 +12,14 @@ void RegisterHelpFramesStartupSteps(TKStartupSteps& Steps)
     Steps.Register(
         kstp_UserInterface, QStringLiteral("help"),
         [] {
+            InstallKolvexHelpRequests();
             InstallKolvexHelpManager({&CreateGlobalHelper, &FreeGlobalHelper, [] {
                                           if (TK_KolvexHelper* helper = KolvexHelper())
                                               helper->CheckCurrentHelpZip();
                                       }});
         },
         [] {
+            UninstallKolvexHelpRequests();
             FreeGlobalHelper();
             InstallKolvexHelpManager({});
         });
