@@ -29,12 +29,8 @@ QImage GetFrameBitMap(TK3PropertyFrameClass FrameClass, quint8 HelpCtrlClassMode
     host->show();
     QImage picture;
     if (!HelpCtrlPanel.isEmpty()) {
-        for (TKolvexPanel* panel : frame->findChildren<TKolvexPanel*>()) {
-            if (panel->objectName().compare(HelpCtrlPanel, Qt::CaseInsensitive) == 0) {
-                picture = panel->grab().toImage();
-                break;
-            }
-        }
+        if (TKolvexPanel* panel = frame->FindPanel(HelpCtrlPanel))
+            picture = panel->grab().toImage();
     } else {
         picture = host->grab().toImage();
     }

@@ -40,6 +40,32 @@
 namespace TDlg_KolvexHelp_test {
 namespace {
 
+// Editor frames of a given size whose help mode is recorded.
+int LastMode = -1;
+
+class TKFRM_HelpTall : public TK3PropertyFrame {
+    TK_DECLARE_FRAME(TKFRM_HelpTall, TK3PropertyFrame)
+public:
+    explicit TKFRM_HelpTall(QWidget* owner) : TK3PropertyFrame(owner) { FramePanel()->resize(40, 80); }
+    void SetHelpCtrlClassMode(quint8 Mode) override
+    {
+        LastMode = Mode;
+        TK3PropertyFrame::SetHelpCtrlClassMode(Mode);
+    }
+};
+
+class TKFRM_HelpWide : public TK3PropertyFrame {
+    TK_DECLARE_FRAME(TKFRM_HelpWide, TK3PropertyFrame)
+public:
+    explicit TKFRM_HelpWide(QWidget* owner) : TK3PropertyFrame(owner)
+    {
+        FramePanel()->resize(100, 30);
+        auto* inner = new TKolvexPanel(FramePanel());
+        inner->setObjectName(QStringLiteral("InnerPanel"));
+        inner->setGeometry(0, 0, 20, 10);
+    }
+};
+
 // The real topic tree and messages, a local help folder with a few chapters, the help manager
 // and the help requests installed as the program's start step installs them; notices and
 // questions are recorded.
@@ -410,6 +436,88 @@ TEST_F(HelpWindowTest, TheSoilMappingGuideNamesAMissingPage)
     EXPECT_TRUE(Interaction.Notices[0].Msg.contains(QStringLiteral("HELP/KABODEN/KA_Boden_Horizonte.htm")))
         << Interaction.Notices[0].Msg.toStdString();
     EXPECT_TRUE(Interaction.Notices[0].Msg.endsWith(GetResMessage(3003)));
+}
+
+} // namespace
+} // namespace TDlg_KolvexHelp_test
+
+namespace TDlg_KolvexHelp_test {
+namespace {
+
+QList<QWidget*> VisibleWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && !widget->testAttribute(Qt::WA_DontShowOnScreen))
+            windows.append(widget);
+    }
+    return windows;
+}
+
+TEST_F(HelpWindowTest, PicturesOfDocumentedFramesAndWhereThePanelGoes)
+{
+    RegisterFrameClassName(FrameClassOf<TKFRM_HelpTall>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_HelpWide>());
+    const QList<QWidget*> before = VisibleWindows();
+    LastMode = -1;
+    const QImage tall = GetFrameBitMap(FrameClassOf<TKFRM_HelpTall>(), 2, QString());
+    EXPECT_EQ(tall.size(), QSize(40, 80));
+    EXPECT_EQ(LastMode, 2);
+    EXPECT_EQ(GetFrameBitMap(FrameClassOf<TKFRM_HelpWide>(), 0, QString()).size(), QSize(100, 30));
+    EXPECT_EQ(GetFrameBitMap(FrameClassOf<TKFRM_HelpWide>(), 0, QStringLiteral("InnerPanel")).size(), QSize(20, 10));
+    EXPECT_TRUE(GetFrameBitMap(FrameClassOf<TKFRM_HelpWide>(), 0, QStringLiteral("Missing")).isNull());
+    EXPECT_TRUE(GetFrameBitMap(nullptr, 0, QString()).isNull());
+    EXPECT_EQ(VisibleWindows(), before);
+
+    // A topic of a tall frame gets the panel on the left, a wide one on top; the picture sits in
+    // a frame of the highlight colour.
+    TK_KolvexHelp* topic = KolvexHelper()->HelpRoot()->FindHelpClassByID(143);
+    topic->HelpCtrlClass = QStringLiteral("TKFRM_HelpTall");
+    ShowHelpTopic(143);
+    TDlg_KolvexHelp& window = *Window();
+    EXPECT_TRUE(window.HasFormImage);
+    EXPECT_TRUE(window.CtlClassPanel->isVisible());
+    EXPECT_EQ(window.CtlClassPanel->width(), 40 + 16);
+    EXPECT_EQ(window.CtlClassPanel->geometry().left(), 0);
+    EXPECT_LT(window.CtlClassPanel->geometry().right(), window.REPanel->geometry().left());
+    const QImage framed = window.FramedImage();
+    EXPECT_EQ(framed.size(), QSize(48, 88));
+    EXPECT_EQ(framed.pixelColor(1, 1), window.palette().color(QPalette::Highlight));
+    EXPECT_EQ(framed.pixelColor(10, 10), tall.pixelColor(6, 6));
+
+    topic->HelpCtrlClass = QStringLiteral("TKFRM_HelpWide");
+    window.TryGoToHelpID(141, true);
+    window.TryGoToHelpID(143, true);
+    EXPECT_EQ(window.CtlClassPanel->height(), 30 + 16);
+    EXPECT_LT(window.CtlClassPanel->geometry().bottom(), window.REPanel->geometry().top());
+
+    // Printing puts the picture only into a chapter of more than three lines.
+    const auto images = [&window] {
+        int count = 0;
+        for (QTextBlock block = window.LMDRE->document()->begin(); block.isValid(); block = block.next()) {
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+                count += it.fragment().charFormat().isImageFormat();
+        }
+        return count;
+    };
+    window.FormatToPrint(false, false);
+    EXPECT_EQ(images(), 0);
+    Chapter(143, "One\\par Two\\par Three\\par Four");
+    window.TryGoToHelpID(141, true);
+    window.TryGoToHelpID(143, true);
+    ASSERT_EQ(window.LMDRE->document()->blockCount(), 4);
+    window.FormatToPrint(false, false);
+    EXPECT_EQ(images(), 1);
+    EXPECT_EQ(window.LMDRE->document()->blockCount(), 6);
+    EXPECT_EQ(window.LMDRE->document()->findBlockByNumber(3).text(), QString(QChar::ObjectReplacementCharacter));
+
+    // A class this run does not know gives none.
+    topic->HelpCtrlClass = QStringLiteral("TKFRM_NotRegistered");
+    window.TryGoToHelpID(141, true);
+    window.TryGoToHelpID(143, true);
+    EXPECT_FALSE(window.HasFormImage);
+    EXPECT_FALSE(window.CtlClassPanel->isVisible());
+    ResetFrameNameIndex();
 }
 
 } // namespace
