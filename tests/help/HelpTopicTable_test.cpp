@@ -127,8 +127,9 @@ TEST_F(HelpTopicTableTest, TellingRowsAndModeRowsAreAsStated)
         EXPECT_EQ(row->Control, QString::fromLatin1(t.Control));
         EXPECT_EQ(row->Mode, t.Mode);
         EXPECT_EQ(int(row->Children.size()), t.ChildCount);
-        if (!t.Children.empty())
+        if (!t.Children.empty()) {
             EXPECT_EQ(ChildIds(*row), t.Children);
+        }
     }
     EXPECT_EQ(GetResMessage(quint16(table.Row(7830)->Title)), QStringLiteral("Object frame query"));
 

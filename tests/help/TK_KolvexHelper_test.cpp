@@ -1,7 +1,9 @@
 #include "help/TK_KolvexHelper.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "config/TK_KolvexConfig.h"
 #include "config/TK_ObjectTypeInstall.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/util/KolvexInteraction.h"
 #include "tests/help/Help_fixture.h"
