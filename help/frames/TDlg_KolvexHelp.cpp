@@ -172,7 +172,7 @@ TDlg_KolvexHelp::TDlg_KolvexHelp(QWidget* owner)
 {
     setObjectName(QStringLiteral("Dlg_KolvexHelp"));
     // A window of its own with a taskbar entry, only the system menu and the close box.
-    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
     setMinimumSize(300, 300);
     BuildControls();

@@ -218,6 +218,33 @@ TEST_F(HelpWindowTest, ToggleAndEscapeHideWithoutFreeing)
     EXPECT_EQ(Window(), window);
 }
 
+// F1 in a form opens the help, Alt+F1 goes through the main window to the toggle; F1 in the
+// help window itself rebuilds it in place from inside its own key handling.
+TEST_F(HelpWindowTest, F1AndAltF1FromAForm)
+{
+    MainWindow();
+    TKolvexDlgForm* form = TKolvexSubForm::Create<TKolvexDlgForm>();
+    form->show();
+    QTest::keyClick(form, Qt::Key_F1);
+    TDlg_KolvexHelp* window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Shown(), 56);
+    window->TryGoToHelpID(67, true);
+    QTest::keyClick(window->HelpTV, Qt::Key_F1);
+    EXPECT_EQ(Window(), window);
+    EXPECT_EQ(Shown(), 67);
+    QTest::keyClick(form, Qt::Key_F1, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_FALSE(window->isVisible());
+    QTest::keyClick(form, Qt::Key_F1, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Shown(), 67);
+    form->Free();
+    ProcessEvents();
+}
+
 TEST_F(HelpWindowTest, NothingWithoutTheManagerAndANoticeWithoutTheHelpFolder)
 {
     FreeGlobalHelper();
