@@ -28,6 +28,7 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
+#include "help/frames/HelpFramesStart.h"
 #include "lab/frames/LabFramesStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
@@ -95,6 +96,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterMeasurementsDataStartupSteps(steps);
     RegisterMeasurementsEditorStartupSteps(steps);
     RegisterLabFramesStartupSteps(steps);
+    RegisterHelpFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

@@ -148,6 +148,8 @@ protected:
         AppFolder = Folder + u"app/"_s;
         ASSERT_TRUE(CopyTestFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/SYSLIB"), AppFolder + u"SYSLIB"_s));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/KOLVEX.INI"), AppFolder + u"KOLVEX.INI"_s));
+        // The help chapters the build installs into the local help folder.
+        ASSERT_TRUE(CopyTestFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/HELP"), AppFolder + u"HELP"_s));
         PluginFolder = QFileInfo(QStringLiteral(KOLVEX_WINDOW_DRIVER_PLUGIN)).absoluteDir().absolutePath() + u"/.."_s;
     }
 
@@ -350,6 +352,51 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
         EXPECT_EQ(rows, QStringList{projectID + u"|K1BORLOG|"_s + kLongName}) << objects.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(u"kolvex-road"_s);
+}
+
+TEST_F(KolvexRoadTest, F1InTheProjectWindowOpensItsHelpAndALinkLeadsOn)
+{
+    ASSERT_TRUE(StartDriven("the help"));
+    ASSERT_TRUE(Do("the database tree shows the closed database", InTree("item", {kDatabase}, {{"expanded", false}}),
+                   kStartMs));
+    ASSERT_TRUE(WaitForStartupEnd(Program)) << "the start-up ends";
+    ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("the open database offers New project", InMethodList("item", Msg(2313))));
+    const QString projectWindow = GetResMessageColon(2324) + u' ' + kDatabase;
+    ASSERT_TRUE(Do("start New project", InMethodList("activate", Msg(2313))));
+    ASSERT_TRUE(Do("the project window opens", Window("window", projectWindow)));
+
+    // F1 opens the help on the project window's topic, and records it.
+    const QString help = Msg(3297);
+    ASSERT_TRUE(Do("press F1", DriverStep("key", {{"key", u"F1"_s}, {"title", projectWindow}})));
+    ASSERT_TRUE(Do("the help opens", Window("window", help)));
+    const auto inHelpTree = [&help](const char* step, std::initializer_list<QString> path,
+                                    std::initializer_list<std::pair<const char*, QJsonValue>> state = {}) {
+        QJsonObject request = InTree(step, path, state);
+        request.insert(u"title"_s, help);
+        return request;
+    };
+    const QString createProject = u"Create project"_s;
+    const QString createObject = u"Create object"_s;
+    ASSERT_TRUE(Do("the help shows the project window's topic",
+                   inHelpTree("item", {Msg(2591), createProject}, {{"selected", true}})));
+    ASSERT_TRUE(Do("its chapter is shown", DriverStep("text", {{"text", u"Create project"_s}, {"title", help}})));
+
+    // A link of the chapter leads to its topic.
+    ASSERT_TRUE(Do("click the link", DriverStep("link", {{"text", createObject}, {"title", help}})));
+    ASSERT_TRUE(Do("the linked topic is shown", inHelpTree("item", {Msg(1408), createObject}, {{"selected", true}})));
+    // Both topics are recorded: the history menu lists the project window's topic.
+    ASSERT_TRUE(Do("open the recently viewed topics",
+                   DriverStep("click", {{"button", Msg(3339)}, {"title", help}})));
+    ASSERT_TRUE(Do("the history menu lists it", DriverStep("menu", {{"entry", createProject}})));
+    ASSERT_TRUE(Do("back on the project window's topic", inHelpTree("item", {Msg(2591), createProject}, {{"selected", true}})));
+
+    ASSERT_TRUE(Do("Escape hides the help", DriverStep("key", {{"key", u"Escape"_s}, {"title", help}})));
+    ASSERT_TRUE(Do("the help is hidden", Window("closed", help)));
+    ASSERT_TRUE(Do("cancel the project window", DriverStep("click", {{"button", Msg(1652)}, {"title", projectWindow}})));
+    ASSERT_TRUE(Do("the project window closes", Window("closed", projectWindow)));
+    CloseAndWaitForEnd();
 }
 
 TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)

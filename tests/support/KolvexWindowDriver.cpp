@@ -10,6 +10,8 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QKeySequence>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtGui/QWindow>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
@@ -698,6 +700,7 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         return done();
     static const QStringList acting{QStringLiteral("select"), QStringLiteral("activate"), QStringLiteral("expand"),
                                     QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key"),
+                                    QStringLiteral("link"),
                                     QStringLiteral("menu"), QStringLiteral("drag"), QStringLiteral("drop")};
     if (QWidget* modal = ActiveModalDialog(); modal && acting.contains(step) && modal != scope)
         return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
@@ -775,6 +778,28 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
                 QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, point);
         };
         return done();
+    }
+    if (step == QLatin1String("link")) {
+        const QString text = request.value(QStringLiteral("text")).toString();
+        for (QTextEdit* edit : ShownIn<QTextEdit>(scope)) {
+            const qsizetype at = edit->toPlainText().indexOf(text);
+            if (at < 0)
+                continue;
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(int(at) + 1);
+            if (!cursor.charFormat().isAnchor())
+                continue;
+            const QPointer<QTextEdit> view = edit;
+            outcome.Act = [view, cursor] {
+                if (!view)
+                    return;
+                view->setTextCursor(cursor);
+                view->ensureCursorVisible();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->cursorRect(cursor).center());
+            };
+            return done();
+        }
+        return wait(QStringLiteral("no link \"%1\"").arg(text));
     }
     if (step == QLatin1String("click")) {
         const QString caption = request.value(QStringLiteral("button")).toString();

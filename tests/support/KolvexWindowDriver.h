@@ -58,6 +58,7 @@ class QWidget;
 //             without text by its tool tip); a tool that its tool bar keeps behind the extension
 //             button for want of room is clicked after opening the extension.
 //   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
+//   link      clicks the link with the "text" in a shown rich-text view of the window.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
 class TKolvexWindowDriver : public QObject {
