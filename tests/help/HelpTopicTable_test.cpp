@@ -55,7 +55,8 @@ TEST(HelpTopicTable, TheShippedTableHasTheSizeOfTheTopicList)
         case TKolvexHelpTopicRow::khs_EditUGLConfig: ++conditional; break;
         }
         EXPECT_TRUE(row.Panel.isEmpty()) << row.Id;
-        EXPECT_TRUE(row.Title != 0 || !row.TitleText.isEmpty()) << row.Id;
+        // Every title is a message, so it is shown in the user's language.
+        EXPECT_NE(row.Title, 0) << row.Id << " " << row.TitleText.toStdString();
     }
     EXPECT_EQ(listed, 978);
     EXPECT_EQ(parents, 351);
