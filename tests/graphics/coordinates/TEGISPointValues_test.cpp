@@ -1,18 +1,18 @@
-// The built-in GIS point values: PROJ transformations with easting or longitude first, values
-// of a GeoPackage polygon and of a GeoTIFF cell at a point, and the errors.
-#include "db/project/PJ_GISPointValues.h"
+// The installed GIS values of the project database: transformations with easting or longitude
+// first, the systems with their extents, values of a GeoPackage polygon and of a GeoTIFF cell
+// at a point, the errors, and the start-up step that installs them.
+#include "graphics/coordinates/TEGISPointValues.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "core/messages/EKolvexError.h"
 #include "db/project/PJ_MapServices.h"
+#include "graphics/coordinates/GraphicsCoordinatesStart.h"
+#include "tests/graphics/coordinates/Coordinates_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-
-#include <utility>
-
-#include <cpl_conv.h>
 
 #include <gdal.h>
 #include <ogr_api.h>
@@ -20,13 +20,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace PJ_GISPointValues_test {
+namespace TEGISPointValues_test {
 namespace {
 
 // Expected values from PROJ's command line (cs2cs, EPSG axis order there, swapped here).
-TEST(GISPointValuesTest, ConvertsWithEastingFirst)
+class GISPointValuesTest : public CoordinatesFixture {};
+
+TEST_F(GISPointValuesTest, ConvertsWithEastingFirst)
 {
-    IKolvexGISPointValues& values = BuiltinGISPointValues();
+    IKolvexGISPointValues& values = EGISPointValues();
     struct Case {
         qint32 Dest;
         double X, Y;
@@ -57,10 +59,11 @@ TEST(GISPointValuesTest, ConvertsWithEastingFirst)
     EXPECT_THROW(values.ConvertCoordinate2D(31467, 999999, bx, by), EKolvexError);
 }
 
-class GISFilesTest : public ::testing::Test {
+class GISFilesTest : public CoordinatesFixture {
 protected:
     void SetUp() override
     {
+        CoordinatesFixture::SetUp();
         ASSERT_TRUE(FTemp.isValid());
         GDALAllRegister();
     }
@@ -121,7 +124,7 @@ protected:
 TEST_F(GISFilesTest, VectorAttributeAtThePoint)
 {
     const QString sheets = MakeSheets();
-    IKolvexGISPointValues& values = BuiltinGISPointValues();
+    IKolvexGISPointValues& values = EGISPointValues();
     EXPECT_EQ(values.GetFieldValueFromGISFile(sheets, u"SHEET"_s, 31467, 3500500, 5800500), u"3927A"_s);
     EXPECT_EQ(values.GetFieldValueFromGISFile(sheets, u"SHEET"_s, 0, 3501500, 5800500), u"3928B"_s);
     double lon = 3501500;
@@ -135,7 +138,7 @@ TEST_F(GISFilesTest, VectorAttributeAtThePoint)
 TEST_F(GISFilesTest, RasterCellAtThePoint)
 {
     const QString terrain = MakeTerrain();
-    IKolvexGISPointValues& values = BuiltinGISPointValues();
+    IKolvexGISPointValues& values = EGISPointValues();
     EXPECT_EQ(values.GetFieldValueFromGISFile(terrain, QString(), 31467, 3500050, 5800150), u"1.5"_s);
     EXPECT_EQ(values.GetFieldValueFromGISFile(terrain, QString(), 31467, 3500150, 5800150), u"2"_s);
     EXPECT_EQ(values.GetFieldValueFromGISFile(terrain, QString(), 31467, 3500150, 5800050), u"4"_s);
@@ -144,14 +147,14 @@ TEST_F(GISFilesTest, RasterCellAtThePoint)
 
 TEST_F(GISFilesTest, MissingFileRaises)
 {
-    IKolvexGISPointValues& values = BuiltinGISPointValues();
+    IKolvexGISPointValues& values = EGISPointValues();
     EXPECT_THROW(values.GetFieldValueFromGISFile(FTemp.filePath(u"none.gpkg"_s), u"SHEET"_s, 31467, 1, 1), EKolvexError);
     EXPECT_THROW(values.GetFieldValueFromGISFile(FTemp.filePath(u"none.tif"_s), QString(), 31467, 1, 1), EKolvexError);
 }
 
 // Systems of the catalogue with their extent in their own coordinates, easting first; an
 // unknown code gives the unknown system.
-TEST(GISPointValuesTest, CoordinateSystemsOfTheCatalogue)
+TEST_F(GISPointValuesTest, CoordinateSystemsOfTheCatalogue)
 {
     struct Case {
         qint32 Code;
@@ -167,7 +170,7 @@ TEST(GISPointValuesTest, CoordinateSystemsOfTheCatalogue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Code);
-        const TKolvexCoordinateSystem system = BuiltinCoordinateSystemByEPSG(c.Code, QString());
+        const TKolvexCoordinateSystem system = EGISPointValues().CoordinateSystemByEPSG(c.Code);
         EXPECT_TRUE(system.Known);
         EXPECT_EQ(system.EPSGCode, c.Code);
         EXPECT_TRUE(system.FriendlyName.contains(QString::fromUtf8(c.NamePart))) << system.FriendlyName.toStdString();
@@ -179,104 +182,44 @@ TEST(GISPointValuesTest, CoordinateSystemsOfTheCatalogue)
         EXPECT_LT(system.MaxX, c.OutsideX);
     }
     for (qint32 code : {0, -1, 999999}) {
-        const TKolvexCoordinateSystem unknown = BuiltinCoordinateSystemByEPSG(code, QString());
+        const TKolvexCoordinateSystem unknown = EGISPointValues().CoordinateSystemByEPSG(code);
         EXPECT_FALSE(unknown.Known);
         EXPECT_EQ(unknown.EPSGCode, 0);
         EXPECT_EQ(unknown.FriendlyName, u"Unknown"_s);
         EXPECT_FALSE(unknown.HasExtent);
     }
-    // The installed interface answers through the same catalogue.
-    EXPECT_EQ(BuiltinGISPointValues().CoordinateSystemByEPSG(31467).FriendlyName,
-              BuiltinCoordinateSystemByEPSG(31467, QString()).FriendlyName);
 }
 
-// A code the catalogue lacks comes from the first "*.PRJ" file of the folder describing it;
-// unreadable files and files of other codes are passed over.
-TEST(GISPointValuesTest, CoordinateSystemFromPRJFiles)
+// The services step installs the values only where none is installed, and its stop removes
+// only its own.
+TEST_F(GISPointValuesTest, TheStartupStepInstallsThemWhereNoneIs)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    OGRSpatialReferenceH reference = OSRNewSpatialReference(nullptr);
-    ASSERT_EQ(OSRImportFromEPSG(reference, 31467), OGRERR_NONE);
-    char* text = nullptr;
-    OSRExportToWkt(reference, &text);
-    const QString wkt = QString::fromUtf8(text);
-    CPLFree(text);
-    OSRDestroySpatialReference(reference);
-    const QString own = u"AUTHORITY[\"EPSG\",\"31467\"]]"_s;
-    ASSERT_TRUE(wkt.endsWith(own));
-    const auto write = [&](const QString& name, const QString& content) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content.toUtf8());
-    };
-    auto withCode = [&](const char* code) -> QString {
-        return wkt.left(wkt.size() - own.size()) + u"AUTHORITY[\"EPSG\",\""_s + QString::fromUtf8(code) + u"\"]]"_s;
-    };
-    write(u"a.prj"_s, u"not a coordinate system"_s);
-    write(u"b.PRJ"_s, withCode("990002"));
-    write(u"c.prj"_s, withCode("990001"));
-    write(u"d.prj"_s, withCode("990001").replace(u"Gauss-Kruger"_s, u"Second"_s));
-    write(u"e.txt"_s, withCode("990003"));
-    const TKolvexCoordinateSystem system = BuiltinCoordinateSystemByEPSG(990001, folder.path());
-    EXPECT_TRUE(system.Known);
-    EXPECT_EQ(system.EPSGCode, 990001);
-    EXPECT_TRUE(system.FriendlyName.contains(u"Gauss-Kruger zone 3"_s)) << system.FriendlyName.toStdString();
-    EXPECT_EQ(BuiltinCoordinateSystemByEPSG(990002, folder.path()).EPSGCode, 990002);
-    EXPECT_FALSE(BuiltinCoordinateSystemByEPSG(990003, folder.path()).Known);
-    EXPECT_FALSE(BuiltinCoordinateSystemByEPSG(990001, folder.filePath(u"missing"_s)).Known);
-
-    // Conversions through the file's system agree with those of the catalogue's copy of it.
-    const auto viaCatalogue = [](qint32 source, qint32 dest, double x, double y) {
-        BuiltinGISPointValues().ConvertCoordinate2D(source, dest, x, y);
-        return std::pair{x, y};
-    };
-    struct Case {
-        qint32 Source, Dest;
-        double X, Y;
-        qint32 CatalogueSource, CatalogueDest;
-    } cases[] = {
-        {990001, 4326, 3500000, 5800000, 31467, 4326},
-        {4326, 990001, 9.5, 52.3, 4326, 31467},
-        {990001, 990002, 3500000, 5800000, 31467, 31467},
-        {990001, 25832, 3400000, 5500000, 31467, 25832},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(u"%1 -> %2"_s.arg(c.Source).arg(c.Dest).toStdString());
-        double x = c.X;
-        double y = c.Y;
-        BuiltinConvertCoordinate2D(c.Source, c.Dest, x, y, folder.path());
-        const auto expected = viaCatalogue(c.CatalogueSource, c.CatalogueDest, c.X, c.Y);
-        const double tolerance = c.Dest == 4326 ? 1e-8 : 1e-3;
-        EXPECT_NEAR(x, expected.first, tolerance);
-        EXPECT_NEAR(y, expected.second, tolerance);
-    }
-    const auto raises = [&](qint32 source, qint32 dest, const QString& prjFolder) {
-        double x = 3500000;
-        double y = 5800000;
-        try {
-            BuiltinConvertCoordinate2D(source, dest, x, y, prjFolder);
-        } catch (const EKolvexError&) {
-            return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(raises(990003, 4326, folder.path())) << "only a *.prj file counts";
-    EXPECT_TRUE(raises(4326, 990003, folder.path()));
-    EXPECT_TRUE(raises(990001, 4326, folder.filePath(u"missing"_s))) << "the folder is part of the key";
-    EXPECT_FALSE(raises(990001, 4326, folder.path()));
-}
-
-// The start-up step installs the built-in values only where none is installed.
-TEST(GISPointValuesTest, InstalledWhereNoneIs)
-{
+    TKStartupSteps steps;
+    RegisterGraphicsCoordinatesStartupSteps(steps);
+    ASSERT_EQ(steps.Steps().size(), 1);
+    const TKStartupStep* step = steps.Steps().front();
+    EXPECT_EQ(step->Name, u"GIS point values"_s);
+    EXPECT_EQ(step->Position, kstp_Services);
     IKolvexGISPointValues* previous = InstallKolvexGISPointValues(nullptr);
-    InstallBuiltinGISPointValues();
-    EXPECT_EQ(KolvexGISPointValues(), &BuiltinGISPointValues());
-    RemoveBuiltinGISPointValues();
+    step->Start();
+    EXPECT_EQ(KolvexGISPointValues(), &EGISPointValues());
+    step->Stop();
     EXPECT_EQ(KolvexGISPointValues(), nullptr);
+    class TOther final : public IKolvexGISPointValues {
+    public:
+        QString GetFieldValueFromGISFile(const QString&, const QString&, qint32, double, double) override
+        {
+            return QString();
+        }
+        void ConvertCoordinate2D(qint32, qint32, double&, double&) override {}
+    } other;
+    InstallKolvexGISPointValues(&other);
+    step->Start();
+    EXPECT_EQ(KolvexGISPointValues(), &other);
+    step->Stop();
+    EXPECT_EQ(KolvexGISPointValues(), &other);
     InstallKolvexGISPointValues(previous);
 }
 
 } // namespace
-} // namespace PJ_GISPointValues_test
+} // namespace TEGISPointValues_test
