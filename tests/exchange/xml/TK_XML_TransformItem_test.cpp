@@ -264,8 +264,9 @@ TEST_F(TransformItemTest, CoordinatesGoThroughTheConverter)
         ASSERT_EQ(values.size(), row.Expected.size()) << result.toStdString();
         EXPECT_NEAR(values[0], row.Expected[0], 1e-6);
         EXPECT_NEAR(values[1], row.Expected[1], 1e-6);
-        if (values.size() == 3)
+        if (values.size() == 3) {
             EXPECT_NEAR(values[2], row.Expected[2], row.Option == zco_use2D ? 0.0 : 60.0) << result.toStdString();
+        }
     }
 }
 
