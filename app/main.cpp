@@ -20,6 +20,7 @@
 #include "graphics/charts/frames/GraphicsChartsFrames.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
+#include "graphics/depthscale/GraphicsDepthScaleStart.h"
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -38,6 +39,8 @@
 #include "projects/dialogs/ProjectsDialogsStart.h"
 #include "queries/frames/QueriesFrames.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "reports/grid/ReportsGridStart.h"
+#include "reports/kinds/ReportsKindsStart.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
@@ -76,7 +79,10 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
+    RegisterReportsGridStartupSteps(steps);
+    RegisterReportsKindsStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
+    RegisterGraphicsDepthScaleStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);

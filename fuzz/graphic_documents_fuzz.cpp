@@ -13,6 +13,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
 #include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/depthscale/GraphicsDepthScaleStart.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -92,6 +93,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
     RegisterGraphicsChartsClasses();
+    // Depth scales and the conversion of old ones.
+    RegisterGraphicsDepthScaleClasses();
     // The curve areas that every chart series and grain-size chart holds.
     RegisterGrainConfigurationClasses();
     // The project parameters of object frames and the object an old frame holds.

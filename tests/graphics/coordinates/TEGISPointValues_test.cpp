@@ -59,65 +59,7 @@ TEST_F(GISPointValuesTest, ConvertsWithEastingFirst)
     EXPECT_THROW(values.ConvertCoordinate2D(31467, 999999, bx, by), EKolvexError);
 }
 
-class GISFilesTest : public CoordinatesFixture {
-protected:
-    void SetUp() override
-    {
-        CoordinatesFixture::SetUp();
-        ASSERT_TRUE(FTemp.isValid());
-        GDALAllRegister();
-    }
-    // A GeoPackage in EPSG:31467 with two squares of 1 km and their sheet numbers.
-    QString MakeSheets()
-    {
-        const QString path = FTemp.filePath(u"sheets.gpkg"_s);
-        GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GPKG"), path.toUtf8().constData(), 0, 0, 0,
-                                          GDT_Unknown, nullptr);
-        OGRSpatialReferenceH reference = OSRNewSpatialReference(nullptr);
-        OSRImportFromEPSG(reference, 31467);
-        OGRLayerH layer = GDALDatasetCreateLayer(dataset, "sheets", reference, wkbPolygon, nullptr);
-        OGRFieldDefnH field = OGR_Fld_Create("SHEET", OFTString);
-        OGR_L_CreateField(layer, field, 1);
-        OGR_Fld_Destroy(field);
-        const char* squares[][2] = {
-            {"POLYGON ((3500000 5800000,3501000 5800000,3501000 5801000,3500000 5801000,3500000 5800000))", "3927A"},
-            {"POLYGON ((3501000 5800000,3502000 5800000,3502000 5801000,3501000 5801000,3501000 5800000))", "3928B"},
-        };
-        for (const auto& square : squares) {
-            OGRFeatureH feature = OGR_F_Create(OGR_L_GetLayerDefn(layer));
-            OGRGeometryH geometry = nullptr;
-            char* wkt = const_cast<char*>(square[0]);
-            OGR_G_CreateFromWkt(&wkt, reference, &geometry);
-            OGR_F_SetGeometryDirectly(feature, geometry);
-            OGR_F_SetFieldString(feature, 0, square[1]);
-            EXPECT_EQ(OGR_L_CreateFeature(layer, feature), OGRERR_NONE);
-            OGR_F_Destroy(feature);
-        }
-        OSRDestroySpatialReference(reference);
-        GDALClose(dataset);
-        return path;
-    }
-    // A GeoTIFF in EPSG:31467: 2 x 2 cells of 100 m from (3500000, 5800200) down, values 1 to 4.
-    QString MakeTerrain()
-    {
-        const QString path = FTemp.filePath(u"terrain.tif"_s);
-        GDALDatasetH dataset =
-            GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 2, 2, 1, GDT_Float32, nullptr);
-        double transform[6] = {3500000, 100, 0, 5800200, 0, -100};
-        GDALSetGeoTransform(dataset, transform);
-        OGRSpatialReferenceH reference = OSRNewSpatialReference(nullptr);
-        OSRImportFromEPSG(reference, 31467);
-        GDALSetSpatialRef(dataset, reference);
-        OSRDestroySpatialReference(reference);
-        float cells[4] = {1.5f, 2, 3, 4};
-        EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Write, 0, 0, 2, 2, cells, 2, 2, GDT_Float32, 0, 0),
-                  CE_None);
-        GDALClose(dataset);
-        return path;
-    }
-
-    QTemporaryDir FTemp;
-};
+class GISFilesTest : public GISFilesFixture {};
 
 // The attribute of the polygon under the point, the point given in the file's system, in
 // geographic coordinates or in the UTM system; nothing outside every polygon.
@@ -145,11 +87,26 @@ TEST_F(GISFilesTest, RasterCellAtThePoint)
     EXPECT_EQ(values.GetFieldValueFromGISFile(terrain, QString(), 31467, 3600000, 5800050), QString());
 }
 
-TEST_F(GISFilesTest, MissingFileRaises)
+// A missing file raises as before; so does a source code nobody knows, where the converter
+// would search at the point unchanged.
+TEST_F(GISFilesTest, MissingFileAndUnknownSourceRaise)
 {
     IKolvexGISPointValues& values = EGISPointValues();
-    EXPECT_THROW(values.GetFieldValueFromGISFile(FTemp.filePath(u"none.gpkg"_s), u"SHEET"_s, 31467, 1, 1), EKolvexError);
-    EXPECT_THROW(values.GetFieldValueFromGISFile(FTemp.filePath(u"none.tif"_s), QString(), 31467, 1, 1), EKolvexError);
+    for (const QString& name : {u"none.gpkg"_s, u"none.tif"_s}) {
+        try {
+            values.GetFieldValueFromGISFile(Temp(name), QString(), 31467, 1, 1);
+            ADD_FAILURE() << "no error for " << name.toStdString();
+        } catch (const EKolvexError& error) {
+            EXPECT_EQ(error.KDError(), 3692);
+        }
+    }
+    const QString sheets = MakeSheets();
+    try {
+        values.GetFieldValueFromGISFile(sheets, u"SHEET"_s, 999999, 3500500, 5800500);
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& error) {
+        EXPECT_EQ(error.Message(), u"No coordinate system is known for the EPSG code 999999."_s);
+    }
 }
 
 // Systems of the catalogue with their extent in their own coordinates, easting first; an
