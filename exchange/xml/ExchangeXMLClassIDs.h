@@ -23,3 +23,9 @@ constexpr quint16 XMLTransformItemClassID = 672;
 constexpr quint16 XMLTransformNodeClassID = 670;
 constexpr quint16 XMLTransformNodesClassID = 671;
 constexpr quint16 XMLKeyListConfigClassID = 1025;
+
+// The node tree of a template.
+constexpr quint16 XMLAttributeClassID = 673;
+constexpr quint16 XMLAttributesClassID = 674;
+constexpr quint16 XMLNodeClassID = 675;
+constexpr quint16 XMLNodesClassID = 676;

@@ -4,6 +4,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "exchange/xml/ExchangeXMLClassIDs.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
+#include "exchange/xml/TK_XML_Node.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
 #include "exchange/xml/TK_XML_TransformNode.h"
 
@@ -26,6 +27,10 @@ void RegisterExchangeXMLClasses()
     RegisterModelClass<TKClass_XML_TransformNode>(XMLTransformNodeClassID);
     RegisterModelClass<TKClass_XML_TransformNodes>(XMLTransformNodesClassID);
     RegisterModelClass<TKClass_XML_KeyListConfig>(XMLKeyListConfigClassID);
+    RegisterModelClass<TKClass_XML_Attribute>(XMLAttributeClassID);
+    RegisterModelClass<TKClass_XML_Attributes>(XMLAttributesClassID);
+    RegisterModelClass<TKClass_XML_Node>(XMLNodeClassID);
+    RegisterModelClass<TKClass_XML_Nodes>(XMLNodesClassID);
 }
 
 void RegisterExchangeXMLStartupSteps(TKStartupSteps& Steps)

@@ -4,6 +4,7 @@
 #include "exchange/xml/ExchangeXMLStart.h"
 #include "exchange/xml/ExchangeXMLClassIDs.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
+#include "exchange/xml/TK_XML_Node.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
 #include "exchange/xml/TK_XML_TransformNode.h"
 #include "tests/exchange/xml/ExchangeXML_fixture.h"
@@ -39,6 +40,10 @@ TEST_F(ExchangeXMLStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         {TK_KolvexClass::Of<TKClass_XML_TransformNode>(), 670},
         {TK_KolvexClass::Of<TKClass_XML_TransformNodes>(), 671},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem>(), 672},
+        {TK_KolvexClass::Of<TKClass_XML_Attribute>(), 673},
+        {TK_KolvexClass::Of<TKClass_XML_Attributes>(), 674},
+        {TK_KolvexClass::Of<TKClass_XML_Node>(), 675},
+        {TK_KolvexClass::Of<TKClass_XML_Nodes>(), 676},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_Simple>(), 678},
         {TK_KolvexClass::Of<TKClass_XML_KeyListConfig>(), 1025},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_Coord>(), 1029},

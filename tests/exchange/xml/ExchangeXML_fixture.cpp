@@ -9,6 +9,7 @@
 #include "dictionaries/TK_DictionaryTreeNodes.h"
 #include "exchange/xml/ExchangeXMLStart.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
+#include "exchange/xml/TK_XML_Node.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "projects/KolvexObjectStart.h"
@@ -74,12 +75,19 @@ void TKClass_TestXMLDocument::AddExportError(TExportErrorType AErrorType, const 
 
 void TKClass_TestXMLDocument::AddNodeToFreeList(TKClass_XML_Node* ANode)
 {
-    FreedNodes.append(reinterpret_cast<TK_Kolvex*>(ANode));
+    FreedNodes.append(ANode);
 }
 
 TKClass_XML_TransformItem* TKClass_TestXMLDocument::AddItem()
 {
     return ObjectAs<TKClass_XML_TransformItem>(AddClassToCollection(ClassOf<TKClass_XML_TransformItem>()));
+}
+
+TKClass_XML_Node* TKClass_TestXMLDocument::AddRootNode(const QString& ATagName)
+{
+    auto* node = ObjectAs<TKClass_XML_Node>(AddClassToCollection(ClassOf<TKClass_XML_Node>()));
+    node->SetTagName(ATagName);
+    return node;
 }
 
 void ExchangeXMLFixture::RegisterClasses()

@@ -36,6 +36,8 @@ public:
 
     // A new item among the children.
     TKClass_XML_TransformItem* AddItem();
+    // A new template node among the children.
+    TKClass_XML_Node* AddRootNode(const QString& ATagName);
 
     TKClass_KolvexObject* Object = nullptr;   // not owned
     QList<qint32> TableTypes;
