@@ -489,10 +489,15 @@ void TKClass_XML_Node::MultiplySubNodes(const TCallParam& ACallParam, const TKCl
     const qsizetype count = ATable.GetRecordCount();
     const qsizetype limit = XML_NodeCopyLimit();
     qsizetype made = 0;
+    // Only the sub-nodes of the template multiply: the copies and the nodes generators append
+    // while this runs are transformed with their records already.
+    QList<const TKClass_XML_Node*> original;
+    for (qsizetype i = 0; i < nodes->Count(); ++i)
+        original.append(nodes->Node(i));
     qsizetype index = 0;
     while (index < nodes->Count()) {
         TKClass_XML_Node* sub = nodes->Node(index);
-        if (!sub || sub->RelationType() != OneToMany) {
+        if (!sub || !original.contains(sub) || sub->RelationType() != OneToMany) {
             ++index;
             continue;
         }

@@ -28,7 +28,7 @@ public:
 
     TKClass_KolvexObject* LocObj() const override { return Object; }
     TKClass_XML_KeyListConfig* KeyListConfig() const override;
-    TPJO_Database* Database() const override { return nullptr; }
+    TPJO_Database* Database() const override { return ProjectDatabase; }
     void RegisterNeededTableType(qint32 ATableType) override { TableTypes.append(ATableType); }
     void RegisterNeededExternalTable(const QString& AName) override { ExternalTables.append(AName); }
     void AddExportError(TExportErrorType AErrorType, const QString& ANodeName, const QString& ADescription) override;
@@ -40,6 +40,7 @@ public:
     TKClass_XML_Node* AddRootNode(const QString& ATagName);
 
     TKClass_KolvexObject* Object = nullptr;   // not owned
+    TPJO_Database* ProjectDatabase = nullptr;   // not owned
     QList<qint32> TableTypes;
     QStringList ExternalTables;
     QStringList Errors;   // "<type>|<node>|<description>"

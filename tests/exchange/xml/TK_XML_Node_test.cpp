@@ -1,8 +1,10 @@
+#include "config/TK_CalculatedLocTypeVars.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TKXMLNode.h"
 #include "core/util/TKolvex_FormelTree.h"
+#include "db/project/PJ_TC.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeTypes.h"
@@ -18,6 +20,8 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
 #include "tests/exchange/xml/ExchangeXML_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 
@@ -445,6 +449,69 @@ TEST_F(NodeTest, TreeRoundTripsThroughTheClassStream)
     EXPECT_EQ(backLayer->Attributes()->Attribute(0)->TransformItem()->TransformType(), Transform_Macro);
 }
 
+// Before a run each kind prepares its item: table types and external tables are registered with
+// the document, code lists read; nothing without a database that has object-type definitions.
+TEST_F(NodeTest, PreparationRegistersTablesAndReadsCodeLists)
+{
+    TKClass_XML_KeyListConfig* config = Document->KeyListConfig();
+    config->SetDBFileName(WriteCodeListDatabase(u"codes.sqlite"_s, {{u"PETRO"_s, u"S"_s, u"sand"_s},
+                                                                    {u"EPSG"_s, u"GK3"_s, u"31467"_s}}));
+    config->SetKeyTableName(u"CODES"_s);
+    config->SetFld_SourceKey(u"SRC"_s);
+    config->SetFld_DestKey(u"DST"_s);
+    config->SetFld_ListDescriptor(u"LISTNAME"_s);
+    TKClass_XML_Node* simple = Root->XML_Nodes()->AddNode(u"Simple"_s, Transform_Simple);
+    TKClass_XML_TransformItem_Simple* simpleItem = simple->TransformItem()->XML_TransformItem_Simple();
+    simpleItem->SetSourceTable(u"LAYERS"_s);
+    simpleItem->SetItemListType(ilt_LinkedDBTable);
+    simpleItem->SetKeyListDescriptor(u"PETRO"_s);
+    TKClass_XML_Node* external = table(*Root, u"External"_s, u"OUTSIDE TABLE"_s, gt_multiplyMyself);
+    external->TransformItem()->XML_TransformItem_Table()->SetSourceTableType(stt_ExternalTable);
+    table(*external, u"Unknown"_s, u"NOPE"_s, gt_multiplyMyself);
+    macro(*Root, u"Macro"_s, u"$LAYERS.NOTE$"_s, u"'$GD_XMLBOR.NAME$' = 'B7'"_s);
+    generator(*Root, u"Layers"_s, Transform_LayerGenerator, u"LAYERS"_s);
+    generator(*Root, u"Piezo"_s, Transform_PiezoGenerator);
+    TKClass_XML_Attribute* coordinate = Root->Attributes()->AddAttribute(u"x"_s);
+    coordinate->TransformItem()->SetTransformType(Transform_Coord);
+    coordinate->TransformItem()->XML_TransformItem_Coord()->SetKeyListDescriptor(u"EPSG"_s);
+
+    Root->PrepareTransformItems(true);
+    EXPECT_TRUE(Document->TableTypes.isEmpty());
+    EXPECT_EQ(simpleItem->RuntimeNodeCount(), 0);
+
+    TPJO_Database database(ADO_DataBase, u"XMLPROJECT"_s);
+    database.DatabaseOTD().AddObjectType(*ObjectTypeDefinitions(), u"XMLBOR"_s, false);
+    Document->ProjectDatabase = &database;
+    Root->PrepareTransformItems(true);
+    Document->ProjectDatabase = nullptr;
+    EXPECT_EQ(Document->TableTypes, (QList<qint32>{2, 2, 1, 19, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Document->ExternalTables, QStringList{u"OUTSIDE TABLE"_s});
+    EXPECT_EQ(simpleItem->RuntimeNodeCount(), 1);
+    EXPECT_EQ(coordinate->TransformItem()->XML_TransformItem_Coord()->RuntimeNodeCount(), 1);
+}
+
+// The attribute items drop what their kind does not use; the nodes' own items stay.
+TEST_F(NodeTest, OptimizeMemoryReleasesUnusedSettingsOfAttributes)
+{
+    TKClass_XML_Node* node = fixed(*Root, u"Node"_s);
+    const auto fill = [](TKClass_XML_TransformItem& item) {
+        item.XML_TransformItem_SLQ()->XML_TransformItem_SingleLayerQuerys()->AddSingleLayerQuery(u"S"_s, u"sand"_s);
+        item.XML_TransformItem_Macro()->SetMacroText(u"$NAME$"_s);
+    };
+    fill(*node->TransformItem());
+    TKClass_XML_Attribute* attribute = node->Attributes()->AddAttribute(u"a"_s, u"x"_s);
+    fill(*attribute->TransformItem());
+    TKClass_XML_Attribute* query = node->Attributes()->AddAttribute(u"q"_s, u"x"_s);
+    fill(*query->TransformItem());
+    query->TransformItem()->SetTransformType(Transform_SingleLayerQuery);
+    Root->OptimizeMemory();
+    EXPECT_EQ(attribute->TransformItem()->XML_TransformItem_SLQ()->XML_TransformItem_SingleLayerQuerys()->Count(), 0);
+    EXPECT_EQ(attribute->TransformItem()->XML_TransformItem_Macro()->MacroText(), QString());
+    EXPECT_EQ(query->TransformItem()->XML_TransformItem_SLQ()->XML_TransformItem_SingleLayerQuerys()->Count(), 1);
+    EXPECT_EQ(node->TransformItem()->XML_TransformItem_SLQ()->XML_TransformItem_SingleLayerQuerys()->Count(), 1);
+    EXPECT_EQ(node->TransformItem()->XML_TransformItem_Macro()->MacroText(), u"$NAME$"_s);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Generators
 
@@ -620,6 +687,102 @@ TEST_F(GeneratorTest, Sep3ColourGivesTheFirstTranslatedCodeOfTheWantedType)
                                       "</Colour>\n    </Rock>\n  </Layer>\n</Bore>\n");
         EXPECT_EQ(Document->Errors, row.Errors);
     }
+}
+
+TEST_F(GeneratorTest, LayerValuesAreSetForEachLayerWithTwoDecimals)
+{
+    ThreeLayers();
+    SetGeneral(*Object, u"ZCOORDB"_s, u"100"_s);
+    macro(*generator(*Root, u"Layer"_s, Transform_LayerGenerator, u"LAYERS"_s), u"Note"_s, u"$NOTE$"_s);
+    TLTO_CalculatedLocTypeVars variables;
+    const TCallParam start{nullptr, &variables, nullptr};
+    Root->TransformStructure(start);
+    Root->TransformSelf(start);
+    // The values of the last layer, 5 to 6 below an elevation of 100.
+    EXPECT_EQ(variables.LTLayerMaecht().Value, u"1.00"_s);
+    EXPECT_EQ(variables.LTLayerVon().Value, u"5.00"_s);
+    EXPECT_EQ(variables.LTLayerBis().Value, u"6.00"_s);
+    EXPECT_EQ(variables.LTLayerVonNN().Value, u"95.00"_s);
+    EXPECT_EQ(variables.LTLayerBisNN().Value, u"94.00"_s);
+    EXPECT_EQ(Root->XML_Nodes()->Count(), 3);
+}
+
+TEST_F(GeneratorTest, SubLayersRepeatUnderTheirLayer)
+{
+    ThreeLayers();
+    TKClass_Table& layers = LayerTable(*Object);
+    AddLayer(layers, 2, 1, u"2"_s, u"3"_s, u"S"_s, {}, u"b1"_s);
+    AddLayer(layers, 2, 2, u"3"_s, u"5"_s, u"U"_s, {}, u"b2"_s);
+    AddLayer(layers, 3, 1, u"5"_s, u"6"_s, u"G"_s, {}, u"c1"_s);
+    TKClass_XML_Node* layer = generator(*Root, u"Layer"_s, Transform_LayerGenerator, u"LAYERS"_s);
+    macroAttribute(*layer, u"id"_s, {}, u"$LAYERID$"_s);
+    macro(*generator(*layer, u"Sub"_s, Transform_SubLayer), u"Note"_s, u"$NOTE$"_s);
+    // Without master table the node is removed.
+    TKClass_XML_Node* orphan = generator(*Root, u"Orphan"_s, Transform_SubLayer);
+    orphan->SetNodeText(u"o"_s);
+    EXPECT_EQ(WalkAndWrite(*Root),
+              "<Bore>\n  <Layer id=\"1\"/>\n  <Layer id=\"2\">\n    <Sub>\n      <Note>b1</Note>\n    </Sub>\n"
+              "    <Sub>\n      <Note>b2</Note>\n    </Sub>\n  </Layer>\n  <Layer id=\"3\">\n    <Sub>\n"
+              "      <Note>c1</Note>\n    </Sub>\n  </Layer>\n</Bore>\n");
+    EXPECT_TRUE(orphan->Deleted());
+}
+
+// Piezometers in the order of the run-time tables at the generator's place, the casing repeated
+// over each piezometer's table.
+TEST_F(GeneratorTest, PiezometersAndTheirCasing)
+{
+    Object->RTTabs = TK_Kolvex::CreateRoot<TKClass_Tables>();
+    const QList<QStringList> tours = {{u"p"_s, u"q"_s}, {}, {u"r"_s}};
+    for (const QStringList& notes : tours) {
+        auto* tour = static_cast<TKClass_Table*>(Object->RTTabs->AddClassToCollection(ClassOf<TKClass_Table>()));
+        tour->GetTableStructure()->AssignClass(Object->TABLES_FindStructure(u"LAYERS"_s));
+        for (const QString& note : notes)
+            AddRecord(*tour, {{u"NOTE"_s, note}});
+    }
+    fixed(*Root, u"Before"_s, u"x"_s);
+    TKClass_XML_Node* piezo = generator(*Root, u"Piezo"_s, Transform_PiezoGenerator);
+    macro(*piezo, u"Id"_s, u"$TOURID$"_s);
+    macro(*generator(*piezo, u"Casing"_s, Transform_Piezo), u"Note"_s, u"$NOTE$"_s);
+    fixed(*Root, u"After"_s, u"y"_s);
+    // A casing node outside a piezometer has no master table: it is removed.
+    TKClass_XML_Node* loose = generator(*Root, u"Loose"_s, Transform_Piezo);
+    loose->SetNodeText(u"l"_s);
+    EXPECT_EQ(WalkAndWrite(*Root),
+              "<Bore>\n  <Before>x</Before>\n  <Piezo>\n    <Id>1</Id>\n    <Casing>\n      <Note>p</Note>\n"
+              "    </Casing>\n    <Casing>\n      <Note>q</Note>\n    </Casing>\n  </Piezo>\n  <Piezo>\n"
+              "    <Id>3</Id>\n    <Casing>\n      <Note>r</Note>\n    </Casing>\n  </Piezo>\n  <After>y</After>\n"
+              "</Bore>\n");
+    EXPECT_TRUE(piezo->Deleted());
+    EXPECT_TRUE(loose->Deleted());
+}
+
+// Over a table of layer-description versions the layers come from the temporary table of the
+// version the record names; a version that is no integer counts as version 0, and a version
+// without table leaves the node (written empty, its sub-node untouched). The layer copies stand
+// at the end and are not multiplied again by the version node.
+TEST_F(GeneratorTest, LayerVersionsComeFromTheirTemporaryTables)
+{
+    const quint32 depthNumbered = 1u << TKClass_TableDescription::OptDepthNumb;
+    BuildCustomerType(*ObjectTypeDefinitions(), u"XMLVER"_s, {u"NAME"_s},
+                      {{u"VERSIONS"_s, 19, {u"INTV"_s, u"NOTE"_s}, depthNumbered}});
+    TKClass_Table& versions = UseObject(u"XMLVER"_s, u"VERSIONS"_s);
+    AddRecord(versions, {{u"INTV"_s, u"1"_s}, {u"NOTE"_s, u"one"_s}});
+    AddRecord(versions, {{u"INTV"_s, u"x"_s}, {u"NOTE"_s, u"zero"_s}});
+    AddRecord(versions, {{u"INTV"_s, u"2"_s}, {u"NOTE"_s, u"missing"_s}});
+    Other->SVTabs = TK_Kolvex::CreateRoot<TKClass_Tables>();
+    for (const auto& [version, notes] : QList<QPair<qint32, QStringList>>{{1, {u"1a"_s, u"1b"_s}}, {0, {u"0a"_s}}}) {
+        auto* layers = static_cast<TKClass_Table*>(Other->SVTabs->AddClassToCollection(ClassOf<TKClass_Table>()));
+        layers->GetTableStructure()->AssignClass(Other->TABLES_FindStructure(u"VERSIONS"_s));
+        layers->GetTableStructure()->Description()->SetTab_Desc(TKClass_KolvexObject::TTABS_GetTempTabDesc(u"SV_V"_s, version));
+        for (const QString& note : notes)
+            AddRecord(*layers, {{u"LAYERCNTR"_s, u"0"_s}, {u"NOTE"_s, note}});
+    }
+    TKClass_XML_Node* version = table(*Root, u"Version"_s, u"VERSIONS"_s, gt_multiplySubnodes);
+    macro(*generator(*version, u"Layer"_s, Transform_LayerGenerator, u"VERSIONS"_s), u"Note"_s, u"$NOTE$"_s);
+    EXPECT_EQ(WalkAndWrite(*Root).toStdString(),
+              "<Bore>\n  <Version>\n    <Layer/>\n    <Layer>\n      <Note>1a</Note>\n    </Layer>\n    <Layer>\n"
+              "      <Note>1b</Note>\n    </Layer>\n    <Layer>\n      <Note>0a</Note>\n    </Layer>\n  </Version>\n"
+              "</Bore>\n");
 }
 
 } // namespace
