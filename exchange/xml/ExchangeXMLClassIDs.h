@@ -29,3 +29,10 @@ constexpr quint16 XMLAttributeClassID = 673;
 constexpr quint16 XMLAttributesClassID = 674;
 constexpr quint16 XMLNodeClassID = 675;
 constexpr quint16 XMLNodesClassID = 676;
+
+// The templates, their configuration and the errors of a run.
+constexpr quint16 XMLDocumentsClassID = 656;
+constexpr quint16 XMLTemplateConfigClassID = 657;
+constexpr quint16 XMLDocumentClassID = 677;
+constexpr quint16 XMLExportErrorClassID = 1034;
+constexpr quint16 XMLExportErrorListClassID = 1035;

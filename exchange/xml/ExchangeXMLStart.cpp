@@ -3,6 +3,8 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "exchange/xml/ExchangeXMLClassIDs.h"
+#include "exchange/xml/TK_XML_Document.h"
+#include "exchange/xml/TK_XML_ExportError.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
 #include "exchange/xml/TK_XML_Node.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
@@ -31,6 +33,11 @@ void RegisterExchangeXMLClasses()
     RegisterModelClass<TKClass_XML_Attributes>(XMLAttributesClassID);
     RegisterModelClass<TKClass_XML_Node>(XMLNodeClassID);
     RegisterModelClass<TKClass_XML_Nodes>(XMLNodesClassID);
+    RegisterModelClass<TKClass_XML_Document>(XMLDocumentClassID);
+    RegisterModelClass<TKClass_XML_Documents>(XMLDocumentsClassID);
+    RegisterModelClass<TKClass_XML_TemplateConfig>(XMLTemplateConfigClassID);
+    RegisterModelClass<TKClass_XML_ExportError>(XMLExportErrorClassID);
+    RegisterModelClass<TKClass_XML_ExportErrorList>(XMLExportErrorListClassID);
 }
 
 void RegisterExchangeXMLStartupSteps(TKStartupSteps& Steps)

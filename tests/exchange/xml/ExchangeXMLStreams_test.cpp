@@ -3,6 +3,8 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "exchange/xml/ExchangeXMLStart.h"
 #include "exchange/xml/ExchangeXMLClassIDs.h"
+#include "exchange/xml/TK_XML_Document.h"
+#include "exchange/xml/TK_XML_ExportError.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
 #include "exchange/xml/TK_XML_Node.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
@@ -39,14 +41,19 @@ TEST_F(ExchangeXMLStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_ColorSEP3>(), 658},
         {TK_KolvexClass::Of<TKClass_XML_TransformNode>(), 670},
         {TK_KolvexClass::Of<TKClass_XML_TransformNodes>(), 671},
+        {TK_KolvexClass::Of<TKClass_XML_Documents>(), 656},
+        {TK_KolvexClass::Of<TKClass_XML_TemplateConfig>(), 657},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem>(), 672},
         {TK_KolvexClass::Of<TKClass_XML_Attribute>(), 673},
         {TK_KolvexClass::Of<TKClass_XML_Attributes>(), 674},
         {TK_KolvexClass::Of<TKClass_XML_Node>(), 675},
         {TK_KolvexClass::Of<TKClass_XML_Nodes>(), 676},
+        {TK_KolvexClass::Of<TKClass_XML_Document>(), 677},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_Simple>(), 678},
         {TK_KolvexClass::Of<TKClass_XML_KeyListConfig>(), 1025},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_Coord>(), 1029},
+        {TK_KolvexClass::Of<TKClass_XML_ExportError>(), 1034},
+        {TK_KolvexClass::Of<TKClass_XML_ExportErrorList>(), 1035},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_GeneseSEP3>(), 1123},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_WKTCoords>(), 1124},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_TreeMatch>(), 1125},
@@ -59,7 +66,11 @@ TEST_F(ExchangeXMLStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         EXPECT_EQ(object->StreamClassID(), id);
         const QByteArray bytes = StreamBytes(*object);
         ASSERT_GE(bytes.size(), 4);
-        EXPECT_EQ(quint16(quint8(bytes[2]) | quint8(bytes[3]) << 8), id);
+        // Behind the identified header of the classes that own a file format.
+        const qsizetype start =
+            dynamic_cast<const IKolvexStream*>(object.get()) ? 6 + (quint8(bytes[2]) | quint8(bytes[3]) << 8) : 0;
+        ASSERT_GE(bytes.size(), start + 4);
+        EXPECT_EQ(quint16(quint8(bytes[start + 2]) | quint8(bytes[start + 3]) << 8), id);
     }
     steps.Stop();
 }
@@ -110,6 +121,17 @@ TEST_F(ExchangeXMLStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_ColorSEP3>(), 1, byte(s3ct_Color)},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_ColorSEP3>(), 2, empty},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_GeneseSEP3>(), 1, empty},
+        {TK_KolvexClass::Of<TKClass_XML_Node>(), 1, u"untitled"_s},
+        {TK_KolvexClass::Of<TKClass_XML_Node>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_XML_Attribute>(), 1, empty},
+        {TK_KolvexClass::Of<TKClass_XML_Attribute>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_XML_Document>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_XML_Document>(), 3, empty},
+        {TK_KolvexClass::Of<TKClass_XML_Document>(), 4, empty},
+        {TK_KolvexClass::Of<TKClass_XML_Document>(), 6, empty},
+        {TK_KolvexClass::Of<TKClass_XML_ExportError>(), 1, byte(eet_unknown)},
+        {TK_KolvexClass::Of<TKClass_XML_ExportError>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_XML_ExportError>(), 3, empty},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(std::string(row.Class->ClassNameLatin1()) + " " + std::to_string(row.Ident));
@@ -131,6 +153,13 @@ TEST_F(ExchangeXMLStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_Simple>(), 3, TK_KolvexClass::Of<TKClass_XML_TransformNodes>()},
         {TK_KolvexClass::Of<TKClass_XML_TransformItem_SLQ>(), 2,
          TK_KolvexClass::Of<TKClass_XML_TransformItem_SingleLayerQuerys>()},
+        {TK_KolvexClass::Of<TKClass_XML_Node>(), 3, TK_KolvexClass::Of<TKClass_XML_Attributes>()},
+        {TK_KolvexClass::Of<TKClass_XML_Node>(), 4, TK_KolvexClass::Of<TKClass_XML_Nodes>()},
+        {TK_KolvexClass::Of<TKClass_XML_Node>(), 5, TK_KolvexClass::Of<TKClass_XML_TransformItem>()},
+        {TK_KolvexClass::Of<TKClass_XML_Attribute>(), 3, TK_KolvexClass::Of<TKClass_XML_TransformItem>()},
+        {TK_KolvexClass::Of<TKClass_XML_Document>(), 1, TK_KolvexClass::Of<TKClass_XML_Node>()},
+        {TK_KolvexClass::Of<TKClass_XML_Document>(), 5, TK_KolvexClass::Of<TKClass_XML_KeyListConfig>()},
+        {TK_KolvexClass::Of<TKClass_XML_TemplateConfig>(), 1, TK_KolvexClass::Of<TKClass_XML_Documents>()},
     };
     for (const auto& [cls, ident, child] : children) {
         const TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(cls);
