@@ -54,6 +54,9 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The template
 
+TKClass_XML_Document::TKClass_XML_Document() = default;
+TKClass_XML_Document::~TKClass_XML_Document() = default;
+
 void TKClass_XML_Document::InitProperties()
 {
     TK_Kolvex::InitProperties();

@@ -118,7 +118,8 @@ public:
     std::function<void(TKClass_XML_Document& Sender)> OnTransformationFinished;
 
 protected:
-    TKClass_XML_Document() = default;
+    TKClass_XML_Document();
+    ~TKClass_XML_Document() override;
     void InitProperties() override;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
