@@ -5,6 +5,8 @@
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"
 #include "core/util/DateTimeText.h"
+#include "core/util/FormatSettings.h"
+#include "core/util/NumberUtils.h"
 #include "exchange/xml/TK_XML_Document.h"
 #include "exchange/xml/TK_XML_ExportError.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
@@ -17,9 +19,12 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -277,6 +282,7 @@ TEST_F(DocumentTest, TableTypesExternalTablesAndTheStyleSheet)
 // The date and time variables of a run with "." whatever the user's separator, from the clock.
 TEST_F(DocumentTest, CalculatedDateAndTimeOfTheRun)
 {
+    InstallFormatSettings(FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany)));
     const TCurrentDateTimeClock previous = SetCurrentDateTimeClock([] { return 45292.75; });
     Template->InitCalcVars();
     ASSERT_NE(Template->CalcVars(), nullptr);
@@ -288,6 +294,43 @@ TEST_F(DocumentTest, CalculatedDateAndTimeOfTheRun)
     EXPECT_EQ(Template->CalcVars(), nullptr);
     EXPECT_TRUE(fired);
     SetCurrentDateTimeClock(previous);
+    ResetFormatSettings();
+}
+
+// Under the user's separator "," a run writes coordinates with "."; the program's settings stay
+// as they are, and another thread formatting meanwhile keeps ",".
+TEST_F(DocumentTest, RunWritesNumbersWithADotAndLeavesTheProgramSettings)
+{
+    InstallFormatSettings(FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    TKClass_XML_Node* point = Template->RootNode()->XML_Nodes()->AddNode(u"bml:point"_s, Transform_Coord);
+    TKClass_XML_TransformItem_Coord* coord = point->TransformItem()->XML_TransformItem_Coord();
+    coord->SetMacro_SourceEPSG(u"31467"_s);
+    coord->SetMacro_DestEPSG(u"31467"_s);
+    coord->SetMacro_SourceCoordX(u"$XCOORD$"_s);
+    coord->SetMacro_SourceCoordY(u"$YCOORD$"_s);
+    coord->SetZCoordOption(zco_use2D);
+    TKOwned<TKClass_XML_Document> document = CopyFor(7, u"B7"_s, {});
+    SetGeneral(*document->LocObj(), u"XCOORD"_s, u"3500000.25"_s);
+    SetGeneral(*document->LocObj(), u"YCOORD"_s, u"5500000.5"_s);
+    std::atomic<bool> running{true};
+    std::atomic<int> otherForms{0};
+    std::atomic<int> formatted{0};
+    std::thread other([&] {
+        do {
+            if (FloatToStrShortLocal(1.5) != u"1,5"_s)
+                ++otherForms;
+            ++formatted;
+        } while (running.load() || formatted.load() < 100);
+    });
+    document->RunTransformation();
+    running = false;
+    other.join();
+    EXPECT_EQ(otherForms.load(), 0);
+    EXPECT_EQ(FormatSettings().DecimalSeparator, u',');
+    const TKClass_XML_Node* written = document->RootNode()->XML_Nodes()->FindNode(u"bml:point"_s);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->NodeText(), u"3500000.25 5500000.5"_s);
+    ResetFormatSettings();
 }
 
 // The documentation of a template holding every kind, byte for byte.
