@@ -9,11 +9,21 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/NumberUtils.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "db/commands/KDO_CommandObjects.h"
+#include "db/connection/KDO_ADOConnection.h"
 #include "db/project/PJ_TC.h"
 #include "exchange/xml/TK_XML_ExportError.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
 #include "exchange/xml/TK_XML_Node.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TKTableRowSink.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
+
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlDriver>
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -35,6 +45,8 @@ constexpr quint16 kMsgFileNotWritten = 1709;
 constexpr quint8 kUnicodeMajorVersion = 2;
 constexpr qint32 kCalcVarDate = 11;
 constexpr qint32 kCalcVarTime = 12;
+constexpr quint16 kExternalTableType = 16;
+constexpr quint32 kExternalTableFlags = 1;
 
 // Frees the calculated variables and fires the event when the run ends, also by an error.
 class TRunEnd {
@@ -177,10 +189,59 @@ void TKClass_XML_Document::FreeCalcVarsAndFireFinishEvent()
         OnTransformationFinished(*this);
 }
 
+void TKClass_XML_Document::LoadExternalTables()
+{
+    using namespace TK_XML_Document_impl;
+    TKClass_KolvexObject* object = LocObj();
+    TKClass_ObjectTypeDefinitions* definitions = object ? object->GetObjectTypeDefinitions() : nullptr;
+    if (!definitions || !FDatabase || object->GetProjectID().isEmpty())
+        return;
+    const TKDO_ADOConnection* connection = FDatabase->ADOConnection();
+    const QSqlDatabase sql = connection ? connection->Database() : QSqlDatabase();
+    const auto quoted = [&sql](const QString& Name, QSqlDriver::IdentifierType Type) {
+        return sql.driver() ? sql.driver()->escapeIdentifier(Name, Type) : Name;
+    };
+    for (const QString& name : std::as_const(ExternalTableNames)) {
+        if (definitions->TableStructureByDescriptor(name))
+            continue;
+        TKClass_TableStructure* structure =
+            definitions->AddRuntimeStructure(object->GetObjectDescriptor(), name, name, 0, kExternalTableType,
+                                             kExternalTableFlags);
+        TKClass_Table* table = object->TABLES_TableNeeded(name);
+        if (!table)
+            continue;
+        // The columns read make the structure, the key columns included.
+        TKClass_FieldDefs* fields = table->GetFieldDefs();
+        fields->Clear();
+        TKDO_DF_ReadCommandSet set;
+        auto* command = set.Add(new TKDO_DF_ReadCommand());
+        command->SQLCmd->SQLCmd = u"SELECT * FROM "_s + quoted(name, QSqlDriver::TableName) + u" WHERE "_s +
+                                  quoted(u"PRJ_ID"_s, QSqlDriver::FieldName) + u" = "_s +
+                                  TKDOBASDatabase::BoundParam(0) + u" AND "_s +
+                                  quoted(u"LOCID"_s, QSqlDriver::FieldName) + u" = "_s + TKDOBASDatabase::BoundParam(1);
+        command->SingleStatement = true;
+        fields->AssignToDFTabDef(*command->TabDef);
+        command->ExtendTabDef = true;
+        command->RecIDField = -1;
+        command->ReadColumns = -1;
+        TKDO_DF_DataRecord* parameters = command->DataRecords->Add(new TKDO_DF_DataRecord());
+        parameters->SetValue(TKDOBASDatabase::kBoundParamBase, object->GetProjectID());
+        parameters->SetValue(TKDOBASDatabase::kBoundParamBase + 1, QString::number(object->GetLocID()));
+        TKTableRowSink sink(*table->GetTableData());
+        command->RowSink = &sink;
+        FDatabase->KDO_ReadCommandSet(set);
+        fields->AppendFieldsFromDFTabDef(*command->TabDef);
+        sink.Commit(false);
+        fields->GetPhysDataTypesFromDFTabDef(*command->TabDef);
+        structure->FieldDefs()->AssignClass(fields);
+    }
+}
+
 void TKClass_XML_Document::RunTransformation()
 {
     const TK_XML_Document_impl::TRunEnd end(*this);
     InitCalcVars();
+    LoadExternalTables();
     const TCallParam start{nullptr, FCalcVars.get(), nullptr};
     TKClass_XML_Node* root = RootNode();
     root->TransformStructure(start);

@@ -77,6 +77,11 @@ public:
     // (the time of day as a fraction), both as decimal texts with ".".
     void InitCalcVars();
     void FreeCalcVarsAndFireFinishEvent();
+    // The external tables the object's type does not know yet: a run-time structure (flag 1,
+    // type 16) and the object's table, filled with the rows of the object (PRJ_ID and LOCID
+    // bound as parameters, the names quoted by the driver), the structure widened to the columns
+    // read. Nothing without object or database; a failed read raises.
+    void LoadExternalTables();
     TLTO_CalculatedLocTypeVars* CalcVars() const { return FCalcVars.get(); }
 
     // --- The errors.

@@ -7,6 +7,8 @@
 #include "core/util/DateTimeText.h"
 #include "core/util/FormatSettings.h"
 #include "core/util/NumberUtils.h"
+#include "db/connection/KDO_ConnectionString.h"
+#include "db/project/PJ_TC.h"
 #include "exchange/xml/TK_XML_Document.h"
 #include "exchange/xml/TK_XML_ExportError.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
@@ -14,12 +16,16 @@
 #include "exchange/xml/TK_XML_TransformItem.h"
 #include "exchange/xml/TK_XML_TransformNode.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
 #include "tests/exchange/xml/ExchangeXML_fixture.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -428,6 +434,67 @@ TEST_F(DocumentTest, ErrorListRoundTrips)
     Config->XML_Documents()->GetCollectionClassInfo(options);
     EXPECT_EQ(int(options.CollectionFrameButton), 447);
     EXPECT_EQ(options.HintRes, 3256);
+}
+
+// External tables of a template: only names the project database has are registered (its
+// existence check finds no name with a blank); a run reads the object's rows of each, the
+// project id and number bound, so a project id with quotes matches nothing.
+TEST_F(DocumentTest, ExternalTablesAreReadForTheObject)
+{
+    const QString file = Folder->filePath(u"project.sqlite"_s);
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"ExternalWriter"_s);
+        writer.setDatabaseName(file);
+        ASSERT_TRUE(writer.open());
+        QSqlQuery query(writer);
+        for (const QString& table : {u"\"EXTDATA\""_s, u"\"SPACED NAME\""_s})
+            ASSERT_TRUE(query.exec(u"CREATE TABLE "_s + table + u" (PRJ_ID TEXT, LOCID INTEGER, VALUE TEXT)"_s));
+        const QList<QStringList> rows = {{u"EXTDATA"_s, u"AB1234"_s, u"7"_s, u"first"_s},
+                                         {u"EXTDATA"_s, u"AB1234"_s, u"8"_s, u"other object"_s},
+                                         {u"EXTDATA"_s, u"AB1234' OR '1'='1"_s, u"7"_s, u"other project"_s},
+                                         {u"EXTDATA"_s, u"AB1234"_s, u"7"_s, u"second"_s},
+                                         {u"SPACED NAME"_s, u"AB1234"_s, u"7"_s, u"spaced"_s}};
+        for (const QStringList& row : rows) {
+            query.prepare(u"INSERT INTO \""_s + row[0] + u"\" (PRJ_ID, LOCID, VALUE) VALUES (?, ?, ?)"_s);
+            query.addBindValue(row[1]);
+            query.addBindValue(row[2].toInt());
+            query.addBindValue(row[3]);
+            ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        }
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(u"ExternalWriter"_s);
+    TPJO_Database database(ADO_DataBase, u"XMLPROJECT"_s);
+    database.KDO_OpenConnection(u"Provider=OLESQLite.SQLiteSource.1;Data Source="_s + KDO_QuoteConnectionValue(file),
+                                QString(), true);
+    database.DatabaseOTD().AddObjectType(*ObjectTypeDefinitions(), u"XMLBOR"_s, false);
+    TKClass_XML_Node* root = Template->RootNode();
+    for (const QString& name : {u"EXTDATA"_s, u"MISSING"_s, u"SPACED NAME"_s}) {
+        TKClass_XML_Node* node = root->XML_Nodes()->AddNode(u"bml:extern"_s, Transform_Table);
+        TKClass_XML_TransformItem_Table* settings = node->TransformItem()->XML_TransformItem_Table();
+        settings->SetSourceTable(name);
+        settings->SetSourceTableType(stt_ExternalTable);
+        settings->SetGeneratorType(gt_multiplyMyself);
+        TKClass_XML_Node* value = node->XML_Nodes()->AddNode(u"bml:value"_s, Transform_Macro);
+        value->TransformItem()->XML_TransformItem_Macro()->SetMacroText(u"$VALUE$"_s);
+    }
+    Template->PrepareDocument(true, &database);
+    EXPECT_EQ(Template->ExternalTableNames, QStringList{u"EXTDATA"_s});
+    TKOwned<TKClass_XML_Document> document = CopyFor(7, u"B7"_s, {});
+    EXPECT_EQ(document->Database(), &database);
+    EXPECT_EQ(document->ExternalTableNames, Template->ExternalTableNames);
+    document->RunTransformation();
+    EXPECT_EQ(Written(*document).toStdString(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<bml:Borehole xmlns:bml=\"http://www.example.org/bml\">\n  <bml:name>B7</bml:name>\n  <bml:layer/>\n"
+              "  <bml:extern>\n    <bml:value>first</bml:value>\n  </bml:extern>\n"
+              "  <bml:extern>\n    <bml:value>second</bml:value>\n  </bml:extern>\n"
+              "  <bml:extern/>\n  <bml:extern/>\n</bml:Borehole>\n");
+    const TKClass_Table* external = document->LocObj()->TABLES_FindTable(u"EXTDATA"_s);
+    ASSERT_NE(external, nullptr);
+    EXPECT_EQ(external->GetTableType(), 16);
+    EXPECT_GE(external->GetFieldDefs()->FindFieldIndex(u"VALUE"_s), 0);
+    database.KDO_CloseDataBase();
 }
 
 } // namespace
