@@ -1,6 +1,10 @@
+#include "config/TK_KolvexConfig.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/FormatSettings.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
 #include "exchange/xml/TK_XML_TransformNode.h"
@@ -9,6 +13,7 @@
 #include "tables/TK_Table.h"
 #include "tests/exchange/xml/ExchangeXML_fixture.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QLocale>
 
 #include <gtest/gtest.h>
@@ -391,6 +396,33 @@ TEST_F(TransformItemTest, CopiesSharePreparedListsWithoutReadingThemAgain)
     QFile::remove(Document->KeyListConfig()->DBFileName());
     simple->InitRuntimeTransformNodes(true);
     EXPECT_EQ(simple->RuntimeNodes(), prepared);
+}
+
+// The dictionaries offered to a tree match: registered ones with a code tree, as name and
+// descriptor; one loaded for the test is unloaded again, one loaded before stays.
+TEST_F(TransformItemTest, TreeMatchOffersTheRegisteredDictionariesWithATree)
+{
+    const QString root = Folder->filePath(u"program"_s) + u'/';
+    ASSERT_TRUE(QDir().mkpath(root + u"SYSLIB"_s));
+    CreateProgramConfig(root);
+    CreateSystemDictionaryRegistration();
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    TreeDictionary->SaveKolvexClassToFile(root + u"SYSLIB/TREEDIC.KSD"_s);
+    TreeDictionary->SaveKolvexClassToFile(root + u"SYSLIB/TREE2.KSD"_s);
+    NewDictionary(u"PLAIN"_s)->SaveKolvexClassToFile(root + u"SYSLIB/PLAIN.KSD"_s);
+    registration->AddRegistrationItem(u"TREEDIC"_s, u"Tree dictionary"_s, false, 1, 0, QString());
+    registration->AddRegistrationItem(u"PLAIN"_s, u"Plain"_s, false, 1, 0, QString());
+    registration->AddRegistrationItem(u"MISSING"_s, u"Missing"_s, false, 1, 0, QString());
+    registration->AddRegistrationItem(u"TREE2"_s, u"Second tree"_s, false, 1, 0, QString());
+    ASSERT_NE(registration->LoadDictionary(u"TREE2"_s, nullptr), nullptr);
+    TStringList names;
+    Item->XML_TransformItem_TreeMatch()->LoadPossibleDictionaries(names);
+    EXPECT_EQ(names.ToQStringList(), (QStringList{u"Tree dictionary [TREEDIC]"_s, u"Second tree [TREE2]"_s}));
+    EXPECT_EQ(registration->FindLoadedDictionary(u"TREEDIC"_s), nullptr);
+    EXPECT_EQ(registration->FindLoadedDictionary(u"PLAIN"_s), nullptr);
+    EXPECT_NE(registration->FindLoadedDictionary(u"TREE2"_s), nullptr);
+    FreeSystemDictionaryRegistration();
+    FreeProgramConfig();
 }
 
 } // namespace
