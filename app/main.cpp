@@ -13,6 +13,7 @@
 #include "manager/KolvexProjectDatabase.h"
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
+#include "exchange/xml/ExchangeXMLStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/coordinates/GraphicsCoordinatesStart.h"
@@ -75,6 +76,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterKolvexObjectStartupSteps(steps);
     RegisterQueriesStartupSteps(steps);
     RegisterQueriesLayerStartupSteps(steps);
+    RegisterExchangeXMLStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
