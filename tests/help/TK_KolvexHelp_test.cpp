@@ -86,20 +86,23 @@ TEST_F(TopicTest, TheConditionalTopicFollowsTheSetting)
     EXPECT_FALSE(TK_KolvexHelpRoot::ConfiguredEditUGLConfig());
 }
 
-TEST_F(TopicTest, TitlesWithoutAMessageShowTheirText)
+TEST_F(TopicTest, TitlesComeFromMessagesOrTheirOwnText)
 {
     const TK_KolvexHelpRoot root(false);
-    int literal = 0;
-    root.FindHelpClassByID(56)->ForEachVisible([&literal](TK_KolvexHelp& topic) {
-        if (topic.HelpClassNameID == 0) {
-            ++literal;
-            EXPECT_FALSE(topic.HelpClassName().isEmpty()) << topic.HelpClassID;
-            EXPECT_EQ(topic.HelpClassName(), topic.Row()->TitleText);
-        } else {
-            EXPECT_FALSE(topic.HelpClassName().isEmpty()) << topic.HelpClassID;
-        }
+    root.FindHelpClassByID(56)->ForEachVisible([](TK_KolvexHelp& topic) {
+        EXPECT_NE(topic.HelpClassNameID, 0) << topic.HelpClassID;
+        EXPECT_FALSE(topic.HelpClassName().isEmpty()) << topic.HelpClassID;
     });
-    EXPECT_GT(literal, 0);
+    // A row whose title has no message shows its own text.
+    TKolvexHelpTopicRow row;
+    row.Id = 4711;
+    row.Title = 0;
+    row.TitleText = QStringLiteral("Topic of its own");
+    const TK_KolvexHelp topic(&row);
+    EXPECT_EQ(topic.HelpClassName(), QStringLiteral("Topic of its own"));
+    row.Title = 3297;
+    const TK_KolvexHelp messageTopic(&row);
+    EXPECT_EQ(messageTopic.HelpClassName(), QStringLiteral("Kolvex Help"));
 }
 
 TEST_F(TopicTest, ChapterFilesAndFolders)
