@@ -491,9 +491,11 @@ bool TKFRM_UGL_Layer::FrameIsValid(bool ShowErrorMessage)
 {
     using namespace TKFRM_UGL_Layer_impl;
     const TKClass_UGL_Description* description = Description();
-    if (!description || description->HasValidInterbeddedCode())
-        return true;
-    if (ShowErrorMessage)
-        MsgBoxPosOK(MessageText(kMsgInvalidInterbedding), MessageText(kMsgInputControl), mtError, GetCenterPos());
-    return false;
+    if (description && !description->HasValidInterbeddedCode()) {
+        if (ShowErrorMessage)
+            MsgBoxPosOK(MessageText(kMsgInvalidInterbedding), MessageText(kMsgInputControl), mtError, GetCenterPos());
+        return false;
+    }
+    TK_Kolvex* layer = GetPropertyClassObject();
+    return !layer || !description || UGLLayerLeaveValid(*this, *layer, true, ShowErrorMessage);
 }
