@@ -37,6 +37,7 @@
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
 #include "dictionaries/TK_DictionaryCodeSign.h"
+#include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "layers/TK_UGL_Borehole.h"
 #include "layers/TK_UGL_Description.h"
@@ -58,7 +59,10 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/graphics/logs/LogTestFrame_fixture.h"
+#include "tests/support/KolvexUiFixture.h"
 #include "tests/tools/ObjectTypePackage_fixture.h"
+#include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -66,6 +70,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 
 namespace K1BORLOG_object_test {
 namespace {
@@ -73,6 +80,16 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kLongName = u"Borehole BH-101 north slope"_s;
+
+// The user-interface set-up of the widget tests, for the grid of a test.
+class TUiScope : public TKolvexUiTest {
+public:
+    TUiScope() { SetUp(); }
+    ~TUiScope() override { TearDown(); }
+
+private:
+    void TestBody() override {}
+};
 
 // The installation with one project database, TESTDB, a new SQLite file, holding the project
 // "North slope".
@@ -405,6 +422,64 @@ TEST_F(K1BORLOGObjectTest, SampleIdsCountWithinTheirSampleType)
     EXPECT_EQ(add(u"3.0"_s, u"U"_s), u"3"_s);
     EXPECT_EQ(samples->Edit_GetK1TestID(u"SPT"_s), u"1"_s);
     EXPECT_EQ(samples->Edit_GetK1TestID(QString()), QString());
+}
+
+// The samples grid's "Sample or test type" is a drop-down of the type's long texts that stores
+// the code: each type of K1TESTTY chosen as a user does in a new sample, the next sample inserted
+// after it, and the codes stored and loaded again.
+TEST_F(K1BORLOGObjectTest, TheSampleTypeDropDownStoresTheCodeOfEveryType)
+{
+    const TUiScope ui;
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_Table* samples = object->TABLES_TableNeeded(u"K1SAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    const TKClass_Dictionary* types = SystemDictionaryRegistration()->LoadDictionary(u"K1TESTTY"_s, nullptr);
+    ASSERT_NE(types, nullptr);
+    const qint32 typeField = Field(*samples, u"TESTTYPE"_s);
+    std::unique_ptr<TKolvexCxGrid> grid(TKolvexCxGrid::CreateKolvex(nullptr));
+    grid->resize(1000, 500);
+    TKolvexCxTableView* view = grid->KolvexRootLevelView();
+    object->TABLES_SetGridFldIndexes(samples->GetTableStructure(), view->FieldList());
+    view->Initialize(samples, tuc_metric, true);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    grid->BeginDataEdit();
+    grid->activateWindow();
+    QStringList codes;
+    for (qsizetype i = 0; i < types->Codes()->Count(); ++i) {
+        const TKClass_DictionaryCode* code = types->Codes()->CodeItem(i);
+        const QString longText = code->CodeDefOfLanguage(9)->Long();
+        SCOPED_TRACE(longText.toStdString());
+        codes.append(code->Code());
+        TKClass_Record* record = view->InsertNewRecord(true);
+        ASSERT_NE(record, nullptr) << "a new sample can be inserted";
+        record->SetValue(Field(*samples, u"INVZBEG"_s), QString::number(i + 1) + u".00"_s);
+        record->SetValue(Field(*samples, u"INVZEND"_s), QString::number(i + 1) + u".45"_s);
+        // The type chosen from the cell's drop-down, which offers the long texts.
+        view->SetFocusedFieldIndex(typeField);
+        TKolvexCxBandView* band = view->BandOfField(typeField);
+        QTest::keyClick(band, Qt::Key_F2);
+        auto* combo = qobject_cast<QComboBox*>(view->ActiveEditor());
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(longText);
+        ASSERT_GE(index, 0) << "the drop-down offers the long text";
+        combo->setCurrentIndex(index);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(view->ActiveEditor(), nullptr) << "the choice is taken";
+        EXPECT_EQ(record->GetValue(typeField), code->Code());
+        EXPECT_TRUE(view->PostEdit()) << view->ValidInfo().ErrorMessage.toStdString() << " field "
+                                      << view->ValidInfo().FieldIndex;
+    }
+    grid.reset();
+    Save(*object);
+    TKOwned<TKClass_KolvexObject> loaded = Load(id);
+    TKClass_Table* stored = loaded->TABLES_TableNeeded(u"K1SAMPLE"_s);
+    QStringList storedCodes;
+    for (qsizetype i = 0; i < stored->GetRecordCount(); ++i)
+        storedCodes.append(stored->GetRecord(i)->GetValue(typeField));
+    EXPECT_EQ(storedCodes, codes);
 }
 
 // The borehole log of the object in a single-object frame: its layers come from the K1GROUND
