@@ -901,12 +901,15 @@ private:
         registration->SaveInputMaskRegistration(FOutput);
     }
 
-    // Every edit item binds to a field of the structure it edits.
-    void CheckMaskFields(TKClass_Mask* mask, const xmlDoc* document, TKClass_TableStructure* structure,
+    // Every edit item binds to a field of the structure it edits. The binding runs on a copy:
+    // it takes the editability of items whose dictionaries are not loaded here, which the
+    // stored mask must keep as the source gives it.
+    void CheckMaskFields(const TKClass_Mask* mask, const xmlDoc* document, TKClass_TableStructure* structure,
                          const QString& search)
     {
         const QString file = Source(u"masks/"_s + mask->Descriptor() + u".xml"_s);
-        const TKClass_MaskPages* pages = mask->GetMaskPages();
+        const TKOwned<TK_Kolvex> copy = mask->CreateCopy();
+        const TKClass_MaskPages* pages = ObjectAs<TKClass_Mask>(copy.get())->GetMaskPages();
         for (qsizetype p = 0; p < pages->Count(); ++p) {
             TKClass_MaskPage* page = pages->Page(p);
             page->CreateEditInfo(structure->FieldDefs());

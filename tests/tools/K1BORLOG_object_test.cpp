@@ -50,9 +50,12 @@
 #include "layers/TK_UGL_SubLayer.h"
 #include "layers/TK_UGL_SubLayers.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "layers/editor/TITNOTE.h"
 #include "projects/SV_GraphicPics.h"
+#include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -72,6 +75,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 
 namespace K1BORLOG_object_test {
@@ -422,6 +426,66 @@ TEST_F(K1BORLOGObjectTest, SampleIdsCountWithinTheirSampleType)
     EXPECT_EQ(add(u"3.0"_s, u"U"_s), u"3"_s);
     EXPECT_EQ(samples->Edit_GetK1TestID(u"SPT"_s), u"1"_s);
     EXPECT_EQ(samples->Edit_GetK1TestID(QString()), QString());
+}
+
+// "Water depth taken from" on the Groundwater page of the general-data mask is a drop-down of
+// the level fields' long texts: choosing one fills the water depth from that level when the
+// object is saved, and the code is stored.
+TEST_F(K1BORLOGObjectTest, TheWaterDepthIsTakenFromTheLevelChosenInTheMask)
+{
+    const TUiScope ui;
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_Table* general = object->TABLES_TableNeeded(u"K1BORLOG"_s);
+    ASSERT_NE(general, nullptr);
+    general->GetRecord(0)->SetValue(Field(*general, u"WLSTANDING"_s), u"3.40"_s);
+    general->GetRecord(0)->SetValue(Field(*general, u"WLSTRIKE"_s), u"2.10"_s);
+    TKolvexSharedMask mask =
+        SystemInputMaskRegistration()->LoadKolvexEditMask(u"K1BORLOG"_s, kmaskt_GeneralData, mslop_AutoSelectPrimaryMask);
+    ASSERT_NE(mask, nullptr);
+    QWidget host;
+    host.resize(800, 400);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QApplication::setActiveWindow(&host);
+    TTitelNote* note = TTitelNote::CreateKolvex(&host, object.get(), MSKEdTIT, u"K1BORLOG"_s, QString(), mask, true);
+    note->resize(760, 360);
+    note->show();
+    note->ShowActSV(false);
+    note->SetEditMode(true, false);
+    // The Groundwater page.
+    note->setCurrentIndex(3);
+    QApplication::processEvents();
+    QComboBox* combo = nullptr;
+    for (QComboBox* candidate : host.findChildren<QComboBox*>())
+        if (candidate->objectName().endsWith(u"_WDMETHOD"_s))
+            combo = candidate;
+    ASSERT_NE(combo, nullptr) << "the field is a drop-down";
+    EXPECT_TRUE(combo->isEnabled());
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->hasFocus()) << "the click gives the drop-down the focus";
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered.append(combo->itemText(i));
+    EXPECT_EQ(offered, (QStringList{QString(), u"Standing water level after drilling"_s,
+                                    u"Water level at end of drilling"_s, u"Water strike during drilling"_s}));
+    // Chosen in the list that drops down.
+    combo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = combo->view();
+    const QModelIndex standing = list->model()->index(offered.indexOf(u"Standing water level after drilling"_s), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(standing).center());
+    QApplication::processEvents();
+    EXPECT_EQ(combo->currentText(), u"Standing water level after drilling"_s);
+    note->PostDataEdit();
+    EXPECT_EQ(general->GetRecord(0)->GetValue(Field(*general, u"WDMETHOD"_s)), u"WLSTANDING"_s);
+    delete note;
+    Save(*object);
+    TKOwned<TKClass_KolvexObject> loaded = Load(id);
+    const TKClass_Table* stored = loaded->TABLES_TableNeeded(u"K1BORLOG"_s);
+    EXPECT_EQ(stored->GetRecord(0)->GetValue(Field(*stored, u"WDMETHOD"_s)), u"WLSTANDING"_s);
+    EXPECT_EQ(stored->GetRecord(0)->GetValueReal(Field(*stored, u"WATERDEPTH"_s)), 3.4);
 }
 
 // The samples grid's "Sample or test type" is a drop-down of the type's long texts that stores

@@ -318,6 +318,12 @@ TEST_F(K1BORLOGPackageTest, EveryMaskEditItemBindsToAField)
     QStringList bound;
     for (qsizetype p = 0; p < mask->GetMaskPages()->Count(); ++p) {
         TKClass_MaskPage* page = mask->GetMaskPages()->Page(p);
+        // The package keeps every item editable, also those of fields with a dictionary.
+        for (qsizetype i = 0; i < page->GetMaskItems()->Count(); ++i) {
+            if (const auto* edit = ObjectAs<TKClass_MaskItem_Edit>(page->GetMaskItems()->Item(i))) {
+                EXPECT_TRUE(edit->Enabled()) << edit->FieldName().toStdString();
+            }
+        }
         page->CreateEditInfo(general->FieldDefs());
         EXPECT_TRUE(page->MaskPageAvail) << page->Name().toStdString();
         for (TMaskItem_Edit_Enumerator it = page->GetEnumerator(); it.MoveNext();)
