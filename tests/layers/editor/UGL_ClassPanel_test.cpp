@@ -15,6 +15,7 @@
 #include "layers/editor/Meth_BaseEdit.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
+#include "layers/editor/TKFRM_UGL_GroundType.h"
 #include "layers/editor/TKFRM_UGL_Layer.h"
 #include "tests/config/frames/ConfigFrames_fixture.h"
 #include "tests/layers/editor/BaseEdit_fixture.h"
@@ -249,6 +250,32 @@ TEST_F(UGLClassPanelTest, TheSubLayersOfAStoredLayerOfferTheirPopupMenuInEditMod
     EXPECT_EQ(Layers()->Layer(1)->GetUGL_SubLayers()->Count(), 0);
     for (const TModalDialogRecord& box : driver.Unexpected())
         ADD_FAILURE() << box.Title.toStdString() << ": " << box.Text.toStdString();
+}
+
+// A new layer's child node, where its ground type is chosen, and the frame shown for it are
+// named as a ground type until one is chosen, then by the chosen one.
+TEST_F(UGLClassPanelTest, TheGroundTypeNodeOfANewLayerAndItsFrameAreNamed)
+{
+    PopupOf(Layers());
+    Choose(Fmt(5891, u"to 0.00 m"_s));
+    ASSERT_EQ(Layers()->Count(), 3);
+    TypeDepth(u"8.00"_s);
+    TKClass_UGL_GroundType* groundType = Layers()->Layer(2)->GetUGL_Description()->MainGroundType();
+    EXPECT_EQ(ChildTexts(Layers()->Layer(2)), (QStringList{Msg(3949), Msg(3958)}));
+    Click(groundType);
+    ASSERT_EQ(Selected(), groundType);
+    auto* frame = FrameShown<TKFRM_UGL_GroundType>();
+    ASSERT_NE(frame, nullptr);
+    auto* caption = qobject_cast<TKolvexCaptionPanel*>(frame->parentWidget());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Caption(), Msg(3949));
+    // Chosen, the node and the layer are named by it.
+    frame->CB1->setCurrentIndex(frame->CB1->findText(u"Clay"_s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NodeOf(groundType)->text(0), u"Clay"_s);
+    EXPECT_EQ(NodeOf(Layers()->Layer(2))->text(0), u"to 8.00 m Clay"_s);
+    TUiHarness::Process();
+    EXPECT_EQ(caption->Caption(), u"Clay"_s);
 }
 
 // A layer is checked when the selection leaves it, and the whole description before the editor
