@@ -50,6 +50,7 @@
 #include "layers/TK_UGL_SubLayer.h"
 #include "layers/TK_UGL_SubLayers.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "layers/editor/Meth_BaseEdit.h"
 #include "layers/editor/TITNOTE.h"
 #include "projects/SV_GraphicPics.h"
 #include "projects/TK_InputMaskRegistration.h"
@@ -77,6 +78,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyleOptionHeader>
 
 namespace K1BORLOG_object_test {
 namespace {
@@ -90,6 +93,7 @@ class TUiScope : public TKolvexUiTest {
 public:
     TUiScope() { SetUp(); }
     ~TUiScope() override { TearDown(); }
+    TKolvexMainWindowStub* Main() { return MainWindow(); }
 
 private:
     void TestBody() override {}
@@ -428,6 +432,54 @@ TEST_F(K1BORLOGObjectTest, SampleIdsCountWithinTheirSampleType)
     EXPECT_EQ(samples->Edit_GetK1TestID(QString()), QString());
 }
 
+// The samples page and the groundwater observations of the object data editor show every
+// header whole at its default width: the frozen depths of the samples and the water levels.
+TEST_F(K1BORLOGObjectTest, TheSamplesAndWaterLevelGridsShowEveryHeaderWhole)
+{
+    TUiScope ui;
+    ui.Main();
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    auto* editor = static_cast<TBAS_EDITOR*>(
+        TKolvexMethodForm::CreateMethodForm(MethodClassOf<TBAS_EDITOR>(), nullptr, nullptr));
+    editor->resize(1000, 700);
+    editor->show();
+    QApplication::processEvents();
+    int database = 0;   // an opaque database: the pages only ask whether there is one
+    editor->KolvexObject = Load(id).release();
+    editor->FDatabase = reinterpret_cast<TPJO_Database*>(&database);
+    editor->ValidKOMClass = validgc_SingleObject;
+    SystemInputMaskRegistration()->LastUsed1ToManyTable = u"K1WATLEV"_s;
+    for (const GBEditorType page : {SEDEditor, HEXTEditor}) {
+        SCOPED_TRACE(int(page));
+        editor->SetActEditor(page);
+        QApplication::processEvents();
+        ASSERT_NE(editor->EditGrid, nullptr);
+        TKolvexCxTableView* view = editor->EditGrid->KolvexRootLevelView();
+        QStringList captions;
+        for (const TKolvexCxBandView* band : {view->FixedBandView(), view->TableView()}) {
+            const QHeaderView* header = band->horizontalHeader();
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                QStyleOptionHeader option;
+                option.initFrom(header);
+                option.text = band->model()->headerData(column, Qt::Horizontal).toString();
+                captions.append(option.text);
+                const QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+                EXPECT_GE(header->sectionSize(column), needed.width()) << option.text.toStdString();
+            }
+        }
+        if (page == SEDEditor) {
+            EXPECT_TRUE(view->FixedBandView()->isVisible()) << "the depths are frozen";
+            EXPECT_TRUE(captions.contains(u"Sample or test type"_s)) << captions.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(captions.contains(u"Water level at start"_s)) << captions.join(u'|').toStdString();
+        }
+    }
+    editor->Free();
+    QApplication::processEvents();
+}
+
 // "Water depth taken from" on the Groundwater page of the general-data mask is a drop-down of
 // the level fields' long texts: choosing one fills the water depth from that level when the
 // object is saved, and the code is stored.
@@ -461,6 +513,19 @@ TEST_F(K1BORLOGObjectTest, TheWaterDepthIsTakenFromTheLevelChosenInTheMask)
         if (candidate->objectName().endsWith(u"_WDMETHOD"_s))
             combo = candidate;
     ASSERT_NE(combo, nullptr) << "the field is a drop-down";
+    // The page's labels are whole, none covered by a field.
+    QStringList labels;
+    for (const TKolvexLabel* label : note->widget(3)->findChildren<TKolvexLabel*>()) {
+        labels.append(label->text());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+        for (const QWidget* field : note->widget(3)->findChildren<QWidget*>()) {
+            if (field->objectName().startsWith(u'E') && field->parentWidget() == label->parentWidget()) {
+                EXPECT_FALSE(field->geometry().intersects(label->geometry()))
+                    << label->text().toStdString() << " under " << field->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(labels.contains(u"Standing water level after drilling [m]"_s)) << labels.join(u'|').toStdString();
     EXPECT_TRUE(combo->isEnabled());
     QTest::mouseClick(combo, Qt::LeftButton);
     QApplication::processEvents();
@@ -502,10 +567,10 @@ TEST_F(K1BORLOGObjectTest, TheSampleTypeDropDownStoresTheCodeOfEveryType)
     ASSERT_NE(types, nullptr);
     const qint32 typeField = Field(*samples, u"TESTTYPE"_s);
     std::unique_ptr<TKolvexCxGrid> grid(TKolvexCxGrid::CreateKolvex(nullptr));
-    grid->resize(1000, 500);
     TKolvexCxTableView* view = grid->KolvexRootLevelView();
     object->TABLES_SetGridFldIndexes(samples->GetTableStructure(), view->FieldList());
     view->Initialize(samples, tuc_metric, true);
+    grid->resize(1000, 500);
     grid->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
     grid->BeginDataEdit();
