@@ -38,6 +38,8 @@ TKFRM_UGL_GroundType::TKFRM_UGL_GroundType(QWidget* owner)
     using namespace TKFRM_UGL_GroundType_impl;
     SetDesignSize(460, 320);
     SetAlignClient(true);
+    // The ground type's layer is checked when the selection leaves it (FrameIsValid).
+    SetAutoClassValid(true);
     auto* layout = new QVBoxLayout(FramePanel());
     layout->setContentsMargins(0, 4, 0, 0);
     auto* row = new QHBoxLayout;
@@ -205,7 +207,10 @@ bool TKFRM_UGL_GroundType::FrameIsValid(bool ShowErrorMessage)
         return false;
     }
     TakeValues();
-    // The layer the ground type describes is checked whole when the selection leaves it.
+    // The layer the ground type describes is checked whole when the selection leaves it; not
+    // when it is being deleted (the handler switched the check off).
+    if (!AutoClassValid())
+        return true;
     TK_Kolvex* object = GetPropertyClassObject();
     TK_Kolvex* layer = object ? UGL_Enclosing<TKClass_UGL_SubLayer>(object) : nullptr;
     if (object && !layer)

@@ -342,12 +342,19 @@ TEST_P(UGLLayerCheckTest, AThirdLayerIsCheckedWhenItIsLeftAndBeforeSaving)
     ASSERT_EQ(driver.Records().size(), before + 1);
     EXPECT_EQ(driver.Records().back().Title, Msg(1635));
     EXPECT_EQ(Shown(driver.Records().back().Text), Shown(Msg(c.Message)));
-    for (const TModalDialogRecord& box : driver.Unexpected())
-        ADD_FAILURE() << box.Title.toStdString() << ": " << box.Text.toStdString();
     // Corrected, the description passes.
     Layers()->Layer(2)->SetBottom(9.0);
     SetGroundType(*Layers()->Layer(2)->GetUGL_Description()->MainGroundType(), 2);
     EXPECT_FALSE(Editor->HasInputErrors(becsd_unknown));
+    // A refused layer can still be deleted from its pop-up menu.
+    Layers()->Layer(2)->SetBottom(1.0);
+    const QString name = Layers()->Layer(2)->UserClassName();
+    PopupOf(Layers()->Layer(2));
+    driver.ExpectClick(u"&Yes"_s);
+    Choose(Fmt(5903, name));
+    EXPECT_EQ(Layers()->Count(), 2);
+    for (const TModalDialogRecord& box : driver.Unexpected())
+        ADD_FAILURE() << box.Title.toStdString() << ": " << box.Text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UGLLayerCheckTest,
