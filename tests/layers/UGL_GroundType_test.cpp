@@ -1,5 +1,6 @@
 // The runtime record of a ground type, its display text and pasting into the model.
 
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexClipboard.h"
 #include "dictionaries/TK_UGL_Conf.h"
 #include "layers/TK_UGL_Borehole.h"
