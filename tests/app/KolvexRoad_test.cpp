@@ -52,8 +52,8 @@ const QString kGroundType = u"Cohesive soil"_s;
 const QString kMainSoilType = u"CL"_s;
 // A sample the user enters: its depths, and its type by the long text the samples grid offers
 // in its column, stored as the type's code.
-const QString kSampleTop = u"1.00"_s;
-const QString kSampleBottom = u"1.45"_s;
+const QString kSampleTop = u"1.20"_s;
+const QString kSampleBottom = u"1.65"_s;
 const QString kSampleTypeColumn = u"Sample or test type"_s;
 const QString kSampleType = u"Undisturbed sample"_s;
 const QString kSampleTypeCode = u"U"_s;
@@ -323,10 +323,8 @@ protected:
         ASSERT_TRUE(Do("the sample's top", DriverStep("cell", {{"column", Msg(2529)}})));
         ASSERT_TRUE(Do("type the top", DriverStep("type", {{"text", kSampleTop}})));
         ASSERT_TRUE(Do("take the top", DriverStep("key", {{"key", u"Return"_s}})));
-        // The bottom, which the top fills in, edited: F2, all of it selected, the new value typed.
+        // The bottom, which the top fills in, typed over.
         ASSERT_TRUE(Do("the sample's bottom", DriverStep("cell", {{"column", Msg(2530)}})));
-        ASSERT_TRUE(Do("edit the bottom", DriverStep("key", {{"key", u"F2"_s}})));
-        ASSERT_TRUE(Do("select the bottom", DriverStep("key", {{"key", u"Ctrl+A"_s}})));
         ASSERT_TRUE(Do("type the bottom", DriverStep("type", {{"text", kSampleBottom}})));
         ASSERT_TRUE(Do("take the bottom", DriverStep("key", {{"key", u"Return"_s}})));
         ASSERT_TRUE(Do("the sample's type", DriverStep("cell", {{"column", kSampleTypeColumn}})));

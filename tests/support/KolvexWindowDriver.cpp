@@ -821,14 +821,18 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         return done();
     }
     if (step == QLatin1String("type") && !request.contains(QStringLiteral("label"))) {
-        // The keys of the text to the focused widget, as typed where the focus stands.
+        // The keys of the text, each to the widget that has the focus when it is typed (the
+        // first key may open an editor that takes the rest).
         const QString text = request.value(QStringLiteral("text")).toString();
         outcome.Act = [target, text] {
-            if (!target)
-                return;
-            QWidget* focus = QApplication::focusWidget();
-            QWidget* receiver = focus && focus->window() == target ? focus : target->focusWidget();
-            QTest::keyClicks(receiver ? receiver : target.data(), text);
+            for (const QChar key : text) {
+                if (!target)
+                    return;
+                QWidget* focus = QApplication::focusWidget();
+                QWidget* receiver = focus && focus->window() == target ? focus : target->focusWidget();
+                QTest::keyClicks(receiver ? receiver : target.data(), QString(key));
+                QApplication::processEvents();
+            }
         };
         return done();
     }
