@@ -209,9 +209,11 @@ TEST_F(UGLClassPanelTest, TheSubLayersOfAStoredLayerOfferTheirPopupMenuInEditMod
     TModalDialogDriver driver(1000);
     TKClass_UGL_Layer* first = Layers()->Layer(0);
     TKClass_UGL_SubLayers* subLayers = first->GetUGL_SubLayers();
-    // Outside edit mode the menu shows nothing.
+    // Outside edit mode the menu shows nothing, as that of the layers.
     Editor->SetEditMode(false);
     Panel = Editor->EditClass;
+    EXPECT_EQ(PopupOf(Layers()), QStringList());
+    CloseMenu();
     EXPECT_EQ(PopupOf(subLayers), QStringList());
     CloseMenu();
 
