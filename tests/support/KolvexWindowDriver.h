@@ -53,6 +53,11 @@ class QWidget;
 //   text      the "text" is among the window's visible texts.
 //   type      types "text" into the field next to the "label" (its buddy, else the nearest field
 //             to its right), once the field takes input: a click into it, Ctrl+A, the keys.
+//             Without "label": the keys to the focused widget.
+//   cell      clicks the cell of the "column" (the header as shown) in the "row" (from 0; without
+//             it the current row, else the last) of the window's table.
+//   choose    clicks the drop-down next to the "label" (without one: the focused drop-down) and
+//             takes its "entry" in the list that opens (arrow keys, Return).
 //   read      the text of the field next to the "label" ("equals": waits for that text).
 //   click     clicks the enabled "button" with the caption (as shown, or without "&"; a button
 //             without text by its tool tip); a tool that its tool bar keeps behind the extension
