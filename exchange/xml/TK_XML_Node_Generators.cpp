@@ -129,6 +129,29 @@ QString percentText(double Value)
     return FloatToStrShort(Value);
 }
 
+// The translation of the first code of Text that the nodes translate among the codes Takes
+// accepts; every unknown code before it is reported as an export error of ErrorType for the node
+// Tag. Empty when no code is translated.
+template <class Takes>
+QString firstTranslation(IKolvexXMLDocument& Document, const QString& Tag, TExportErrorType ErrorType,
+                         const TKClass_Dictionary& Dictionary, const QString& Text,
+                         const TKClass_XML_TransformNodes* Nodes, const Takes& takes)
+{
+    QString translation;
+    const TKOwned<TKolvexTreeSEP3> tree = parsed(Dictionary, Text);
+    forEachCode(*tree, [&](const TSEP3_NodeCodeInfo& info) {
+        if (isUnknownCode(info)) {
+            Document.AddExportError(ErrorType, Tag, GetResMessageFmt(kMsgWrongLayerDescription, {Text, info.TheCode}));
+            return true;
+        }
+        if (!takes(info))
+            return true;
+        translation = Nodes ? Nodes->TryTransform(info.TheCode) : QString();
+        return translation.isEmpty();
+    });
+    return translation;
+}
+
 } // namespace
 } // namespace TK_XML_Node_Generators_impl
 
@@ -360,26 +383,13 @@ void TKClass_XML_Node::EvaluateColorSEP3(const TCallParam& ACallParam)
     TKClass_XML_TransformItem_ColorSEP3* settings = TransformItem()->XML_TransformItem_ColorSEP3();
     const quint32 wanted =
         dictionary->TYPES_GetTypeID(settings->Target() == s3ct_Color ? u"Farbe_G"_s : u"Farbe_rein"_s);
-    bool translated = false;
-    const TKOwned<TKolvexTreeSEP3> tree = parsed(*dictionary, colour);
-    forEachCode(*tree, [&](const TSEP3_NodeCodeInfo& info) {
-        if (isUnknownCode(info)) {
-            document->AddExportError(eet_Sep3Farbe, TagName(),
-                                     GetResMessageFmt(kMsgWrongLayerDescription, {colour, info.TheCode}));
-            return true;
-        }
-        if (wanted == 0 || !info.HasType(wanted))
-            return true;
-        const QString translation = settings->RuntimeNodes() ? settings->RuntimeNodes()->TryTransform(info.TheCode)
-                                                             : QString();
-        if (translation.isEmpty())
-            return true;
-        SetNodeText(translation);
-        translated = true;
-        return false;
-    });
-    if (!translated)
+    const QString translation =
+        firstTranslation(*document, TagName(), eet_Sep3Farbe, *dictionary, colour, settings->RuntimeNodes(),
+                         [wanted](const TSEP3_NodeCodeInfo& info) { return wanted != 0 && info.HasType(wanted); });
+    if (translation.isEmpty())
         settings->ClearRuntimeNodes();
+    else
+        SetNodeText(translation);
 }
 
 void TKClass_XML_Node::EvaluateGeneseSEP3(const TCallParam& ACallParam)
@@ -391,22 +401,11 @@ void TKClass_XML_Node::EvaluateGeneseSEP3(const TCallParam& ACallParam)
         return;
     const QString genesis = ACallParam.Rec->GetValue(10);
     TKClass_XML_TransformItem_GeneseSEP3* settings = TransformItem()->XML_TransformItem_GeneseSEP3();
-    bool translated = false;
-    const TKOwned<TKolvexTreeSEP3> tree = parsed(*dictionary, genesis);
-    forEachCode(*tree, [&](const TSEP3_NodeCodeInfo& info) {
-        if (isUnknownCode(info)) {
-            document->AddExportError(eet_Sep3Genese, TagName(),
-                                     GetResMessageFmt(kMsgWrongLayerDescription, {genesis, info.TheCode}));
-            return true;
-        }
-        const QString translation = settings->RuntimeNodes() ? settings->RuntimeNodes()->TryTransform(info.TheCode)
-                                                             : QString();
-        if (translation.isEmpty())
-            return true;
-        SetNodeText(translation);
-        translated = true;
-        return false;
-    });
-    if (!translated)
+    const QString translation =
+        firstTranslation(*document, TagName(), eet_Sep3Genese, *dictionary, genesis, settings->RuntimeNodes(),
+                         [](const TSEP3_NodeCodeInfo&) { return true; });
+    if (translation.isEmpty())
         settings->ClearRuntimeNodes();
+    else
+        SetNodeText(translation);
 }
