@@ -1,0 +1,44 @@
+#include "graphics/siteplans/GraphicsSitePlansStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/document/TK_GraphicObjects_Factory.h"
+#include "graphics/siteplans/GraphicsSitePlansClassIDs.h"
+#include "graphics/siteplans/TK_EGIS_MapLayout.h"
+#include "graphics/siteplans/TK_SitePlanFrame.h"
+
+#include <QtCore/QString>
+
+void RegisterGraphicsSitePlansClasses()
+{
+    RegisterModelClass<TKClass_SitePlanBorders>(SitePlanBordersClassID);
+    RegisterModelClass<TKClass_SitePlanGrid>(SitePlanGridClassID);
+    RegisterModelClass<TKClass_SitePlanGridText>(SitePlanGridTextClassID);
+    RegisterModelClass<TKClass_SitePlanFrame>(SitePlanFrameClassID);
+    RegisterModelClass<TKClass_SitePlanFrames>(SitePlanFramesClassID);
+
+    RegisterModelClass<TKClass_EGIS_MapLayoutExtent>(EGIS_MapLayoutExtentClassID);
+    RegisterModelClass<TKClass_EGIS_MapLegend>(EGIS_MapLegendClassID);
+    RegisterModelClass<TKClass_ScaleBar>(ScaleBarClassID);
+    RegisterModelClass<TKClass_ScaleBarText>(ScaleBarTextClassID);
+    RegisterModelClass<TKClass_ScaleBarParams>(ScaleBarParamsClassID);
+    RegisterModelClass<TKClass_EGIS_MapScaleBar>(EGIS_MapScaleBarClassID);
+    RegisterModelClass<TKClass_EGIS_MapLayout>(EGIS_MapLayoutClassID);
+}
+
+void InstallGraphicsSitePlansServices()
+{
+    InstallSitePlanFrameSettingsSource(&SitePlanFrameSettingsOf);
+}
+
+void RemoveGraphicsSitePlansServices()
+{
+    InstallSitePlanFrameSettingsSource(nullptr);
+}
+
+void RegisterGraphicsSitePlansStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Classes, QStringLiteral("graphics site-plan classes"), &RegisterGraphicsSitePlansClasses);
+    Steps.Register(kstp_Services, QStringLiteral("site-plan frame records"), &InstallGraphicsSitePlansServices,
+                   &RemoveGraphicsSitePlansServices);
+}
