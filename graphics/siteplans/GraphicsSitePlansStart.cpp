@@ -6,11 +6,25 @@
 #include "graphics/siteplans/GraphicsSitePlansClassIDs.h"
 #include "graphics/siteplans/TK_EGIS_MapLayout.h"
 #include "graphics/siteplans/TK_SitePlanFrame.h"
+#include "graphics/siteplans/TK_SitePlanParams.h"
+#include "graphics/siteplans/TK_SitePlanScene.h"
+#include "graphics/siteplans/TK_SitePlanSymbol.h"
 
 #include <QtCore/QString>
 
 void RegisterGraphicsSitePlansClasses()
 {
+    RegisterModelClass<TKClass_SitePlanSymbolType>(SitePlanSymbolTypeClassID);
+    RegisterModelClass<TKClass_SitePlanColorType>(SitePlanColorTypeClassID);
+    RegisterModelClass<TKClass_SitePlanSizeType>(SitePlanSizeTypeClassID);
+    RegisterModelClass<TKClass_SitePlanSymbolParams>(SitePlanSymbolParamsClassID);
+    RegisterModelClass<TKClass_SitePlanSymbol>(SitePlanSymbolClassID);
+    RegisterModelClass<TKClass_SitePlanScene>(SitePlanSceneClassID);
+    RegisterModelClass<TKClass_SitePlanScenes>(SitePlanScenesClassID);
+    RegisterModelClass<TKClass_SitePlanParams>(SitePlanParamsClassID);
+    RegisterModelClass<TKClass_SiteplanCalculationOptions>(SiteplanCalculationOptionsClassID);
+    RegisterModelClass<TKClass_QVC_SiteplanScale>(QVC_SiteplanScaleClassID);
+
     RegisterModelClass<TKClass_SitePlanBorders>(SitePlanBordersClassID);
     RegisterModelClass<TKClass_SitePlanGrid>(SitePlanGridClassID);
     RegisterModelClass<TKClass_SitePlanGridText>(SitePlanGridTextClassID);

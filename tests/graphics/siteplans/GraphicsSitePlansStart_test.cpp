@@ -22,6 +22,11 @@ TEST(GraphicsSitePlansStartTest, TheStepsRegisterEveryClassAndInstallTheFrameRec
             quint16 ID;
             const char* Name;
         } rows[] = {
+            {296, "TKClass_SitePlanScene"},      {297, "TKClass_SitePlanScenes"},
+            {298, "TKClass_SitePlanParams"},     {300, "TKClass_SitePlanSymbolType"},
+            {301, "TKClass_SitePlanColorType"},  {302, "TKClass_SitePlanSizeType"},
+            {303, "TKClass_SitePlanSymbolParams"}, {304, "TKClass_SitePlanSymbol"},
+            {990, "TKClass_SiteplanCalculationOptions"}, {1076, "TKClass_QVC_SiteplanScale"},
             {305, "TKClass_SitePlanBorders"},    {306, "TKClass_SitePlanGrid"},
             {307, "TKClass_SitePlanGridText"},   {308, "TKClass_SitePlanFrame"},
             {781, "TKClass_SitePlanFrames"},     {782, "TKClass_EGIS_MapLayoutExtent"},
