@@ -17,6 +17,7 @@
 #include "graphics/siteplans/TK_SitePlanFrame.h"
 #include "graphics/siteplans/TK_SitePlanSymbol.h"
 #include "tests/core/legacy/KL3_Graphic_fixture.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/core/util/FileSizeLimit_fixture.h"
 #include "tests/graphics/siteplans/SitePlanOwner_fixture.h"
 #include "tests/graphics/siteplans/SitePlans_fixture.h"
@@ -231,6 +232,28 @@ TEST_F(SitePlanSceneTest, GridDivisionsAndLayers)
     EXPECT_EQ(Scenes()->GetLayersIDs(), u"0,0,0,0"_s);
     Scenes()->FreeAll();
     EXPECT_EQ(Scenes()->GetLayersIDs(), QString());
+}
+
+// Each scene shows the parts of its object; the parameters show their options.
+TEST_F(SitePlanSceneTest, TreeNodesOfScenesAndParameters)
+{
+    RecordingTreeViewHandler handler;
+    Scenes()->SetTreeViewUI_Handler(&handler);
+    Scenes()->TreeViewUI_AddRootClassTree();
+    const QString shape = handler.Shape();
+    Scenes()->TreeViewUI_ClearConnection();
+    EXPECT_EQ(shape, u"Site plan scenarios(Map frame(Outline Grid Text) Point symbol(Symbol type Symbol color Symbol size "
+                     u"Symbol pen) Tag line to symbol(%1) Borehole name(%2 %3))"_s
+                         .arg(Scenes()->Scene(2)->SceneObject()->UserClassName(),
+                              ObjectAs<TKClass_TextOut>(Scenes()->Scene(3)->SceneObject())->TextParams()->UserClassName(),
+                              ObjectAs<TKClass_TextOut>(Scenes()->Scene(3)->SceneObject())->Font()->UserClassName()));
+    RecordingTreeViewHandler params;
+    TKClass_SitePlanParams* parameters = Plan->Params();
+    parameters->SetTreeViewUI_Handler(&params);
+    parameters->TreeViewUI_AddRootClassTree();
+    const QString paramsShape = params.Shape();
+    parameters->TreeViewUI_ClearConnection();
+    EXPECT_EQ(paramsShape, u"Scale / Position(Processing options)"_s);
 }
 
 // A scene the user adds gets a layer of its own from the plan; a deleted one is handed to it.
