@@ -6,6 +6,7 @@
 #include "graphics/siteplans/GraphicsSitePlansClassIDs.h"
 #include "graphics/siteplans/TK_EGIS_MapLayout.h"
 #include "graphics/siteplans/TK_SitePlanFrame.h"
+#include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 #include "graphics/siteplans/TK_SitePlanScene.h"
 #include "graphics/siteplans/TK_SitePlanSymbol.h"
@@ -14,6 +15,8 @@
 
 void RegisterGraphicsSitePlansClasses()
 {
+    RegisterModelClass<TKClass_SitePlanObject>(SitePlanObjectClassID);
+    RegisterModelClass<TKClass_SitePlanObjects>(SitePlanObjectsClassID);
     RegisterModelClass<TKClass_SitePlanSymbolType>(SitePlanSymbolTypeClassID);
     RegisterModelClass<TKClass_SitePlanColorType>(SitePlanColorTypeClassID);
     RegisterModelClass<TKClass_SitePlanSizeType>(SitePlanSizeTypeClassID);

@@ -5,7 +5,7 @@
 
 class TKStartupSteps;
 
-// Registers the site-plan symbols (300 to 304), scenes (296, 297), parameters (298, 990) and
+// Registers the site-plan objects (294, 295), symbols (300 to 304), scenes (296, 297), parameters (298, 990) and
 // the overview's scale setting (1076), the map frame (308) with its border (305), grid (306) and grid labels (307), the
 // frames collection (781), and the map layout (884) with its extent (782), legend (783) and scale
 // bar (957, 963, 965, 966).
