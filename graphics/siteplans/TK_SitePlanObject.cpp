@@ -5,7 +5,21 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/util/NumberUtils.h"
+#include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_DrawSymbol.h"
+#include "graphics/document/TK_DrawText.h"
+#include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/primitives/SGN_SgnReg.h"
+#include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_GraphicSymbol.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
+#include "graphics/primitives/TK_TextOut.h"
+#include "graphics/siteplans/TK_SitePlanScene.h"
+#include "graphics/siteplans/TK_SitePlanSymbol.h"
 #include "projects/TK_KolvexObject.h"
 #include "ui/forms/coordinates/GaussKrueger.h"
 
@@ -22,6 +36,8 @@ constexpr quint16 kMsgObjects = 1408;
 constexpr double kEmptyMin = 1e27;
 constexpr double kEmptyMax = -1e27;
 constexpr double kSinglePointWidening = 50.0;
+// The size of a symbol whose size cannot be read from the data, 1/10 mm.
+constexpr qint32 kDefaultSymbolSize = 20;
 
 // The factors of the label rectangle by direction (1 to 18): left, top, right, bottom.
 struct TLabelFactors {
@@ -179,6 +195,126 @@ void TKClass_SitePlanObject::RefreshDataFromLocation(const QString& XFieldName, 
     }
     SetPlanX(WorldX());
     SetPlanY(WorldY());
+}
+
+void TKClass_SitePlanObject::CheckSymbolScene(TKClass_DrawSymbol* Element, TKClass_SitePlanScene* Scene,
+                                              TKolvexDC& DC)
+{
+    using namespace TK_SitePlanObject_impl;
+    const auto* symbol = Scene ? ObjectAs<TKClass_SitePlanSymbol>(Scene->SceneObject()) : nullptr;
+    TKClass_GraphicSymbol* target = Element ? Element->Symbol() : nullptr;
+    if (!symbol || !target)
+        return;
+    const TKClass_SitePlanSymbolType* type = symbol->SymbolType();
+    const TKClass_SitePlanColorType* color = symbol->ColorType();
+    const TKClass_SitePlanSizeType* size = symbol->SizeType();
+    const TKClass_SitePlanSymbolParams* pen = symbol->SymbolParams();
+
+    TKClass_SingleSymbol* reference = target->SymbolDefs();
+    reference->SetSymbTab(type->SymbolLibrary());
+    reference->SetSymbolAngle(type->Angle());
+    reference->SetScaleRotatedSymbol(false);
+    quint16 number = type->SymbolNumber();
+    if (type->MustReadFromData()) {
+        QString description;
+        qint32 order = 0;
+        number = KolvexObject ? quint16(KolvexObject->GENDATA_GetSitePlanSymbol(type->DataField(), description, order))
+                              : 0;
+        const QString key = QString::number(number);
+        Scene->SymbolLegendDescriptions.SetValues(key, description);
+        Scene->SymbolLegendOrders.SetValues(key, QString::number(order));
+    }
+    reference->SetIndex(number);
+
+    // Colour number n is entry n - 1 of the table; a number the table does not have keeps the
+    // fixed colour.
+    qint32 fill = color->Color();
+    if (color->MustReadFromData() && KolvexObject) {
+        const qint32 n = KolvexObject->GENDATA_GetFieldContentInteger(color->DataField());
+        // The registry's general colour table (the empty descriptor).
+        const TSGN_SgnReg* registry = SignRegistry();
+        if (registry && n >= 1 && n <= registry->GetColorCount(QString()))
+            fill = registry->GetColorByIndex(QString(), n - 1);
+    }
+    TKClass_SignOutLine* outline = Element->SignOutLine();
+    if (outline) {
+        TKClass_SignColors* colors = outline->Sign()->Colors();
+        colors->SetSignColor(fill);
+        colors->SetTransparent(color->Transparent());
+        if (TKClass_Line* line = outline->OutLine()) {
+            if (const TKClass_Line* source = pen->Line())
+                line->AssignClass(source);
+            if (pen->OutlineFillColor())
+                line->SetColor(fill);
+        }
+    }
+
+    qint32 w = size->Width();
+    qint32 h = size->Height();
+    if (size->MustReadFromData()) {
+        const double read = KolvexObject ? KolvexObject->GENDATA_GetFieldContentReal(size->DataField()) : 0.0;
+        const double scaled = 10.0 * read;
+        w = std::isfinite(scaled) && scaled > 1.0 && scaled < 1e6 ? qint32(RoundHalfEven(scaled)) : kDefaultSymbolSize;
+        if (w <= 1)
+            w = kDefaultSymbolSize;
+        h = w;
+    }
+    const qint32 offsetX = Scene->OffsetX();
+    const qint32 offsetY = Scene->OffsetY();
+    SymbolDimension.Left = qMin(SymbolDimension.Left, offsetX - w / 2);
+    SymbolDimension.Top = qMin(SymbolDimension.Top, offsetY - h / 2);
+    SymbolDimension.Right = qMax(SymbolDimension.Right, offsetX + w / 2);
+    SymbolDimension.Bottom = qMax(SymbolDimension.Bottom, offsetY + h / 2);
+
+    Element->SitePlanSceneOffsetX = offsetX;
+    Element->SitePlanSceneOffsetY = offsetY;
+    if (TKClass_GraphicBasic* basic = Element->Basic()) {
+        basic->SetXWide(w);
+        basic->SetYWide(h);
+    }
+    Element->CalcDraw(DC);
+}
+
+void TKClass_SitePlanObject::CheckTextScene(TKClass_DrawText* Element, TKClass_SitePlanScene* Scene, TKolvexDC& DC)
+{
+    const auto* text = Scene ? ObjectAs<TKClass_TextOut>(Scene->SceneObject()) : nullptr;
+    if (!text || !Element)
+        return;
+    QString filled;
+    const TKClass_TextParams* params = text->TextParams();
+    if (params && !params->Text().isEmpty()) {
+        quint8 trc = 0;
+        TSVO_TransOpts options;
+        params->PrepareTranslationParams(KolvexObject ? quint8(KolvexObject->TRC_GetMainDrvNumb()) : 0, trc, options);
+        // Trailing "\" come off the macro (the translation would make line breaks of them) and
+        // off the filled text.
+        QString macro = params->Text();
+        while (macro.endsWith(u'\\'))
+            macro.chop(1);
+        filled = KolvexObject ? KolvexObject->TRANSLATE_GeneralData(macro, options, trc) : macro;
+        while (filled.endsWith(u'\\'))
+            filled.chop(1);
+    }
+    if (TKClass_Font* font = Element->Font(); font && text->Font())
+        font->AssignClass(text->Font());
+    if (TKClass_TextOut* output = Element->TextO(); output && output->TextParams())
+        output->TextParams()->SetText(filled);
+    Element->CalcDraw(DC);
+    Element->SitePlanSceneOffsetX = Scene->OffsetX();
+    Element->SitePlanSceneOffsetY = Scene->OffsetY();
+    const TKClass_GraphicBasic* basic = Element->Basic();
+    if (!basic)
+        return;
+    CurrentTextW = qMax(CurrentTextW, basic->XWide() + Scene->OffsetX());
+    CurrentTextH = qMax(CurrentTextH, basic->YWide() + Scene->OffsetY());
+}
+
+void TKClass_SitePlanObject::CheckLineScene(TKClass_DrawLine* Element, TKClass_SitePlanScene* Scene)
+{
+    const auto* line = Scene ? ObjectAs<TKClass_Line>(Scene->SceneObject()) : nullptr;
+    TKClass_Line* outline = Element ? Element->OutLine() : nullptr;
+    if (line && outline)
+        outline->AssignClass(line);
 }
 
 bool TKClass_SitePlanObject::CheckObjectInFinalPlan(qint32 PaperX, qint32 PaperY, bool SouthernHemisphere,

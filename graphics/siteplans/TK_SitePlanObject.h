@@ -11,7 +11,12 @@
 #include <QtCore/QList>
 #include <QtCore/QPoint>
 
+class TKClass_DrawLine;
+class TKClass_DrawSymbol;
+class TKClass_DrawText;
+class TKClass_SitePlanScene;
 class TKLO_LPBrg;
+class TKolvexDC;
 
 // Rectangles of the label placement: a rectangle holds its left and top edge, not its right and
 // bottom one, so an empty rectangle holds nothing.
@@ -84,6 +89,20 @@ public:
     // its general data; the plan point converted to the zone of the meridian (0: as it is).
     // Nothing without a loaded object.
     void RefreshDataFromLocation(const QString& XFieldName, const QString& YFieldName, double Meridian);
+    // The symbol element from a point-symbol scene: library, angle, number (fixed or from the
+    // data, with its legend description and order kept in the scene), fill colour (fixed, or
+    // colour n of the sign registry's general table read from the data; a number below 1 or beyond the
+    // table takes the fixed colour), transparency, outline (in the fill colour when the pen says
+    // so), size (fixed, or 10 x the millimetres read, 20 for 1 or less and for a field that
+    // cannot be read), the scene offsets; the symbol's extent grows SymbolDimension. Then
+    // CalcDraw.
+    void CheckSymbolScene(TKClass_DrawSymbol* Element, TKClass_SitePlanScene* Scene, TKolvexDC& DC);
+    // The label element from a text scene: the scene's font and its text filled from the
+    // object's general data (trailing "\" removed; empty for an empty text), measured by
+    // CalcDraw; the scene offsets; CurrentTextW and CurrentTextH grow to the size with them.
+    void CheckTextScene(TKClass_DrawText* Element, TKClass_SitePlanScene* Scene, TKolvexDC& DC);
+    // The tag-line element takes the scene's line.
+    void CheckLineScene(TKClass_DrawLine* Element, TKClass_SitePlanScene* Scene);
     // The paper point of the plan point in the final frame at the scale (denominator) and
     // coordinate factor, north up (south: paper y grows with world y); whether the plan point
     // lies in the frame, edges included. A value that cannot be computed puts the object outside.

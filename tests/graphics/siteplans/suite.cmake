@@ -11,3 +11,5 @@ target_sources(test_graphics_siteplans PRIVATE
 target_sources(test_graphics_siteplans PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Graphic_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp)
+# The project object of a test object type, for the objects filled from their data.
+target_sources(test_graphics_siteplans PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
