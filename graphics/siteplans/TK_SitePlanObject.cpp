@@ -346,6 +346,11 @@ void TKClass_SitePlanObject::ChangeSitePlanPosition(qint32 OffsetX, qint32 Offse
             element->MoveBy(OffsetX, OffsetY);
 }
 
+void TKClass_SitePlanObject::ElementDeleted(const TK_Kolvex* Element)
+{
+    GraphicObjects.removeAll(const_cast<TK_Kolvex*>(Element));
+}
+
 void TKClass_SitePlanObject::CONV3TO5(const TKLO_LPBrg& V3Object)
 {
     SetProjectID(V3Object.PrjID);
@@ -480,6 +485,20 @@ void TKClass_SitePlanObjects::ChangeSitePlanPosition(qint32 OffsetX, qint32 Offs
     for (qsizetype i = 0; i < Count(); ++i)
         if (TKClass_SitePlanObject* object = Object(i))
             object->ChangeSitePlanPosition(OffsetX, OffsetY);
+}
+
+void TKClass_SitePlanObjects::ElementDeleted(const TK_Kolvex* Element)
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (TKClass_SitePlanObject* object = Object(i))
+            object->ElementDeleted(Element);
+}
+
+void TKClass_SitePlanObjects::DocumentReplaced()
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (TKClass_SitePlanObject* object = Object(i))
+            object->GraphicObjects.clear();
 }
 
 void TKClass_SitePlanObjects::AddToPlaceIndex(TKClass_SitePlanObject* AObject, const TKRect& Rect)

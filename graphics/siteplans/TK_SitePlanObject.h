@@ -110,6 +110,8 @@ public:
                                 double Scale, double MaxY, double MaxX, double MinY, double MinX);
     // Moves the elements made for the object.
     void ChangeSitePlanPosition(qint32 OffsetX, qint32 OffsetY);
+    // The element is about to be freed: the object no longer refers to it.
+    void ElementDeleted(const TK_Kolvex* Element);
     // The previous version's object: project, location, names and the four coordinates.
     void CONV3TO5(const TKLO_LPBrg& V3Object);
 
@@ -167,6 +169,10 @@ public:
     void CalcFinalPosition(qint32 PaperX, qint32 PaperY, bool SouthernHemisphere, double CoordFactor, double Scale,
                            double MaxY, double MaxX, double MinY, double MinX);
     void ChangeSitePlanPosition(qint32 OffsetX, qint32 OffsetY);
+    // The plan's graphic drops an element, or is replaced whole: the objects drop their
+    // references to it, or to every element.
+    void ElementDeleted(const TK_Kolvex* Element);
+    void DocumentReplaced();
     // A free place for the object's label of the size: the directions 1 to 18 at growing
     // distances, the first free one at the first distance that has one; 2 with it, else 0 with
     // direction 1 at the first distance. The object's TextRect becomes the label's rectangle

@@ -22,6 +22,7 @@ TEST(GraphicsSitePlansStartTest, TheStepsRegisterEveryClassAndInstallTheFrameRec
             quint16 ID;
             const char* Name;
         } rows[] = {
+            {294, "TKClass_SitePlanObject"},     {295, "TKClass_SitePlanObjects"},
             {296, "TKClass_SitePlanScene"},      {297, "TKClass_SitePlanScenes"},
             {298, "TKClass_SitePlanParams"},     {300, "TKClass_SitePlanSymbolType"},
             {301, "TKClass_SitePlanColorType"},  {302, "TKClass_SitePlanSizeType"},

@@ -236,5 +236,23 @@ TEST_F(SitePlanObjectScenesTest, LabelAndTagLine)
     EXPECT_EQ(tag->OutLine()->Width(), 4);
 }
 
+// The elements made for an object move with it and are dropped when the graphic frees them.
+TEST_F(SitePlanObjectScenesTest, GeneratedElementsMoveAndAreDropped)
+{
+    TKOwned<TKClass_DrawLine> tag = TK_Kolvex::CreateRoot<TKClass_DrawLine>();
+    TKOwned<TKClass_DrawText> label = TK_Kolvex::CreateRoot<TKClass_DrawText>();
+    tag->Basic()->SetElementPosition(100, 200, 30, 40);
+    label->Basic()->SetElementPosition(10, 20, 50, 10);
+    Item->GraphicObjects = {tag.get(), label.get()};
+    Objects->ChangeSitePlanPosition(5, -7);
+    EXPECT_EQ(tag->Basic()->XPos(), 105);
+    EXPECT_EQ(tag->Basic()->YPos(), 193);
+    EXPECT_EQ(label->Basic()->XPos(), 15);
+    Objects->ElementDeleted(tag.get());
+    EXPECT_EQ(Item->GraphicObjects, (QList<TK_Kolvex*>{label.get()}));
+    Objects->DocumentReplaced();
+    EXPECT_TRUE(Item->GraphicObjects.isEmpty());
+}
+
 } // namespace
 } // namespace TK_SitePlanObject_Scenes_test
