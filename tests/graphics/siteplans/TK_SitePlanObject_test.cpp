@@ -19,11 +19,6 @@ namespace {
 
 using Qt::StringLiterals::operator""_s;
 
-std::ostream& operator<<(std::ostream& out, const TKRect& r)
-{
-    return out << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
-
 class SitePlanObjectTest : public SitePlansFixture {
 protected:
     void SetUp() override

@@ -55,7 +55,7 @@ QString Text(const QList<TSceneRow>& rows)
     return parts.join(u", ");
 }
 
-QByteArray ReadFile(const QString& path)
+QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -402,7 +402,7 @@ TEST_F(PlanScenarioFileTest, WrittenWithItsHeaderAndReadBack)
     ObjectAs<TKClass_SitePlanFrame>(Scenes()->Scene(0)->SceneObject())->Grid()->SetDistance(500);
     Scenes()->AtFree(2);
     Scenes()->SaveKolvexClassToFile(Path);
-    const QByteArray written = ReadFile(Path);
+    const QByteArray written = FileBytes(Path);
     EXPECT_EQ(written.left(21).toHex(' ').toStdString(), QByteArray("\x25\x0c\x0f\x00Kolvex20-PSCENE\x00\x11", 21).toHex(' ').toStdString());
     quint16 error = 0;
     const TKOwned<TKClass_SitePlanScenes> loaded = LoadBytes(written, error);
@@ -415,7 +415,7 @@ TEST_F(PlanScenarioFileTest, WrittenWithItsHeaderAndReadBack)
     // The same bytes but the root's ident (the plan's sub-object 4 was written).
     QByteArray expected = written;
     expected[22] = 0;
-    EXPECT_EQ(Hex(ReadFile(again)), Hex(expected));
+    EXPECT_EQ(Hex(FileBytes(again)), Hex(expected));
 }
 
 TEST_F(PlanScenarioFileTest, Version16ReadsEightBitTexts)
@@ -471,7 +471,7 @@ TEST_F(PlanScenarioFileTest, Version15ConvertsThePreviousScenes)
 TEST_F(PlanScenarioFileTest, BadFilesLeaveTheScenesAndTheLoaderAsTheyWere)
 {
     Scenes()->SaveKolvexClassToFile(Path);
-    const QByteArray good = ReadFile(Path);
+    const QByteArray good = FileBytes(Path);
     QByteArray otherHeader = good;
     otherHeader.replace("PSCENE", "SSCENE");
     QByteArray newer = good;
@@ -492,8 +492,9 @@ TEST_F(PlanScenarioFileTest, BadFilesLeaveTheScenesAndTheLoaderAsTheyWere)
         const TKOwned<TKClass_SitePlanScenes> loaded = LoadBytes(row.Bytes, error);
         EXPECT_EQ(error, row.Error) << row.Name;
         // A file that ends early says so.
-        if (row.Error == 2000)
+        if (row.Error == 2000) {
             EXPECT_TRUE(ErrorText.startsWith(u"Stream read error."_s)) << row.Name << ": " << ErrorText.toStdString();
+        }
         EXPECT_EQ(Text(Rows(*loaded)), u"Map frame:21, Point symbol:38, Tag line to symbol:25, Borehole name:24"_s)
             << row.Name;
     }
@@ -503,7 +504,7 @@ TEST_F(PlanScenarioFileTest, BadFilesLeaveTheScenesAndTheLoaderAsTheyWere)
 TEST_F(PlanScenarioFileTest, FailedSaveKeepsThePreviousFile)
 {
     Scenes()->SaveKolvexClassToFile(Path);
-    const QByteArray before = ReadFile(Path);
+    const QByteArray before = FileBytes(Path);
     for (int i = 0; i < 50; ++i)
         Scenes()->AddScene(u"Scene %1"_s.arg(i), Scene::SceneMapFrame);
     bool raised = false;
@@ -517,7 +518,7 @@ TEST_F(PlanScenarioFileTest, FailedSaveKeepsThePreviousFile)
         }
     }
     EXPECT_TRUE(raised);
-    EXPECT_EQ(ReadFile(Path), before);
+    EXPECT_EQ(FileBytes(Path), before);
     EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{u"plan.kpz"_s});
 }
 
