@@ -53,6 +53,9 @@ class QWidget;
 //   text      the "text" is among the window's visible texts.
 //   type      types "text" into the field next to the "label" (its buddy, else the nearest field
 //             to its right), once the field takes input: a click into it, Ctrl+A, the keys.
+//             Without "label": the keys to the focused widget.
+//   choose    clicks the drop-down next to the "label" (without one: the focused drop-down) and
+//             takes its "entry" in the list that opens (arrow keys, Return).
 //   read      the text of the field next to the "label" ("equals": waits for that text).
 //   click     clicks the enabled "button" with the caption (as shown, or without "&"; a button
 //             without text by its tool tip); a tool that its tool bar keeps behind the extension
@@ -60,8 +63,10 @@ class QWidget;
 //   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
 //   keys      types the "text" key by key, each key into the widget that has the focus then (the
 //             first key may open the field the next ones go to).
-//   cell      the text of the cell of a shown table in the "row" (counted from 0 among its shown
-//             rows) under the "column" header ("equals": waits for that text); "click": clicks it.
+//   cell      the text of the cell of a shown table under the "column" header in the "row"
+//             (counted from 0 among its shown rows; without it the current row, else the last);
+//             "equals": waits for that text; "click": clicks it as a user picks it.
+//   link      clicks the link with the "text" in a shown rich-text view of the window.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
 class TKolvexWindowDriver : public QObject {
