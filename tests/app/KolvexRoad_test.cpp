@@ -581,5 +581,60 @@ TEST_F(KolvexRoadTest, AnAutomationClientPrintsTheBoreholeLogLayoutOfASelectedOb
     QDBusConnection::disconnectFromBus(kClient);
 }
 
+
+TEST_F(KolvexRoadTest, AQueryOfTwoBoreholesDroppedOnAMultiObjectFramePrintsItsLog)
+{
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+    // A second borehole, without layers.
+    const QString second = u"BH 8 south"_s;
+    ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
+    ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+    ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+    ASSERT_TRUE(Do("choose the starter type", DriverStep("select", {{"path", DriverPath({kStarterType})}})));
+    ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
+    ASSERT_TRUE(Do("type the second long name", Typing(kLongNameLabel, second)));
+    ASSERT_TRUE(Do("save the second borehole", Click(Msg(2274))));
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("the query holds both", InTree("children", {Msg(2330), Msg(2316)})));
+    EXPECT_EQ(DriverTexts(Last.Value), (QStringList{kLongName, second}));
+
+    // ---- A multi-object frame drawn with its tool; while it is selected the log tool is
+    // offered and draws a log into it; the query of both boreholes is dropped onto it.
+    ASSERT_TRUE(Do("start the graphics window for editing graphics", Click(Msg(1001))));
+    ASSERT_TRUE(Do("the multi-object frame tool", Click(Msg(2998))));
+    ASSERT_TRUE(Do("draw the multi-object frame", Dragging({0.2, 0.2}, {0.8, 0.8})));
+    const QString logTool = Msg(1064) + u'/' + Msg(1081);
+    ASSERT_TRUE(Do("the drawn frame is selected: the log tool is offered", Click(logTool)));
+    ASSERT_TRUE(Do("draw the log in the frame", Dragging({0.3, 0.3}, {0.5, 0.7})));
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("drop the query onto the frame", InTree("drop", {Msg(2330), Msg(2316)}, {{"at", QJsonArray{0.7, 0.5}}})));
+
+    // ---- Printed to a PDF file: the log shows the frame's first borehole, its layers'
+    // boundaries are the page's depth texts.
+    const QString pdf = Folder + u"multi-frame.pdf"_s;
+    ASSERT_TRUE(Do("print the graphic", Click(Msg(1381))));
+    ASSERT_TRUE(Do("the print dialog", Window("window", u"Print"_s)));
+    ASSERT_TRUE(Do("the printer's file", Typing(u"Output file"_s, pdf)));
+    ASSERT_TRUE(Do("print", Click(u"Print"_s)));
+    ASSERT_TRUE(Do("the print dialog closes", Window("closed", u"Print"_s)));
+    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, pdf)));
+    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Save As"_s)));
+    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    const QString info = PdfTool(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+    const QString printed = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
+    for (const QString& bottom : kLayerBottoms)
+        EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
+    CloseAndWaitForEnd(Msg(1730));
+}
+
 } // namespace
 } // namespace KolvexRoad_test
