@@ -636,5 +636,46 @@ TEST_F(KolvexRoadTest, AQueryOfTwoBoreholesDroppedOnAMultiObjectFramePrintsItsLo
     CloseAndWaitForEnd(Msg(1730));
 }
 
+
+TEST_F(KolvexRoadTest, EditingTheDetailsOfAQuerysLayoutStartsWithTheObjectTheOverviewShowed)
+{
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The graphics window of the query of all objects, in the layout overview on the
+    // borehole log; the overview shows the query's first borehole.
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
+    ASSERT_TRUE(Do("open the layouts", InTree("expand", {Msg(3511)})));
+    ASSERT_TRUE(Do("open the standard layout list", InTree("expand", {Msg(3511), kLayoutList})));
+    ASSERT_TRUE(Do("open all its layouts", InTree("expand", {kLayoutList, Msg(3514)})));
+    ASSERT_TRUE(Do("pick the borehole log", InTree("select", {Msg(3514), kLogLayout})));
+    ASSERT_TRUE(Do("the layout is shown", DriverStep("look")));
+
+    // ---- Its details edited: the page keeps the borehole, printed with its name and layers.
+    ASSERT_TRUE(Do("edit the details", Click(Msg(3562))));
+    ASSERT_TRUE(Do("the page is a graphic again", Click(Msg(1381))));
+    const QString pdf = Folder + u"details.pdf"_s;
+    ASSERT_TRUE(Do("the print dialog", Window("window", u"Print"_s)));
+    ASSERT_TRUE(Do("the printer's file", Typing(u"Output file"_s, pdf)));
+    ASSERT_TRUE(Do("print", Click(u"Print"_s)));
+    ASSERT_TRUE(Do("the print dialog closes", Window("closed", u"Print"_s)));
+    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, pdf)));
+    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Save As"_s)));
+    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    const QString printed = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(printed.contains(kPrintedName)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u'$')) << "no macro stays unresolved: " << printed.toStdString();
+    for (const QString& bottom : kLayerBottoms)
+        EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
+    CloseAndWaitForEnd();
+}
+
 } // namespace
 } // namespace KolvexRoad_test
