@@ -216,9 +216,9 @@ QSize RasterSize(qint32 PageX, qint32 PageY, qint32 MaxRes)
 
 void DrawPage(TKClass_Graphic& Graphic, QPaintDevice& Device, const QSize& Size)
 {
+    // As printed: no mark of the screen.
     TKL_DrawOptions options;
-    InitDrawOptions(Graphic.ActLayer(), options);
-    options.OutDest = KLDT_Printer;
+    Graphic.InitPrintDrawOptions(options);
     TKolvexDC dc(&Device);
     Graphic.StretchDraw(dc, options, true, TKRect{0, 0, Size.width(), Size.height()});
 }
