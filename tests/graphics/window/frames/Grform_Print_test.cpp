@@ -13,6 +13,7 @@
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/frames/DLG_GRF_ExportBild.h"
 #include "graphics/window/frames/Grform.h"
 #include "graphics/window/frames/Grform_Print.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
