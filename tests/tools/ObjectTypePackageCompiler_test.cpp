@@ -152,7 +152,7 @@ TEST_F(ObjectTypePackageCompilerTest, BrokenSourcesFailWithFileAndLine)
          [](const QString& f) { return appendLine(f, u"K1GROUND\tNOTES\tC\t40\t0\t\t0\tNotes\t\t\t\t\t"_s); },
          "the table K1GROUND takes its fields from its configuration"},
         {"configuration table written by hand", "LOCTABTY.tsv",
-         [](const QString& f) { return replaceLine(f, u"K1GROUND"_s, u"K1GROUND\tLayers\t2\t0x500\t9\t"_s); },
+         [](const QString& f) { return replaceLine(f, u"K1GROUND\tLayer data"_s, u"K1GROUND\tLayers\t2\t0x500\t9\t"_s); },
          "the table K1GROUND takes its structure from its configuration"},
         {"main table without investigation type", "LOCTABTY.tsv",
          [](const QString& f) { return replaceInLine(f, u"\tBOR"_s, u"\tBO"_s); },
