@@ -237,7 +237,13 @@ protected:
         ASSERT_TRUE(Do("the new project is selected and opened",
                        InTree("item", {kDatabase, kProjectName}, {{"selected", true}, {"expanded", true}})));
 
-        // A new borehole of the starter type; the editor opens on it.
+        NewBorehole(kLongName);
+    }
+
+    // A new borehole of the starter type in the project; the editor opens on it, and its long
+    // name is typed and saved.
+    void NewBorehole(const QString& LongName)
+    {
         ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
         ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
         ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
@@ -245,12 +251,33 @@ protected:
         ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
         ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
         // The type's general-data mask is its primary one: the editor opens it without asking.
-
-        // The long name typed and saved.
-        ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, kLongName)));
-        ASSERT_TRUE(Do("the long name is typed", Showing(kLongNameLabel, kLongName)));
+        ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, LongName)));
+        ASSERT_TRUE(Do("the long name is typed", Showing(kLongNameLabel, LongName)));
         ASSERT_TRUE(Do("save", Click(Msg(2274))));
-        ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kLongName)));
+        ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, LongName)));
+    }
+
+    // The graphics window's page printed into the PDF file: the print dialog's printer writes
+    // PDF, the program asks for the file; the text pdftotext reads from it.
+    QString PrintThePageToPdf(const QString& Pdf)
+    {
+        const auto step = [this](const char* Name, const QJsonObject& Request, int Ms = kStepMs) {
+            const ::testing::AssertionResult done = Do(Name, Request, Ms);
+            EXPECT_TRUE(done);
+            return bool(done);
+        };
+        if (!step("print the graphic", Click(Msg(1381))) || !step("the print dialog", Window("window", u"Print"_s))
+            || !step("the printer's file", Typing(u"Output file"_s, Pdf)) || !step("print", Click(u"Print"_s))
+            || !step("the print dialog closes", Window("closed", u"Print"_s))
+            || !step("the program asks for the file", Window("window", u"Save As"_s))
+            || !step("type the file name", Typing(u"File name"_s, Pdf)) || !step("save", Click(u"Save"_s))
+            || !step("the file dialog closes", Window("closed", u"Save As"_s))
+            || !step("the printing ends", DriverStep("look"), kStartMs))
+            return QString();
+        QFile file(Pdf);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << Pdf.toStdString();
+        EXPECT_EQ(file.read(4), QByteArray("%PDF"));
+        return PdfTool(u"pdftotext"_s, {Pdf, u"-"_s});
     }
 
     // The layers of kLayerBottoms, entered in the editor's layer page and saved.
@@ -381,30 +408,10 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
 
     // ---- Printed to a PDF file: the print dialog's printer writes PDF, the program asks for
     // the file.
-    const QString pdf = Folder + u"road-log.pdf"_s;
-    ASSERT_TRUE(Do("print the graphic", Click(Msg(1381))));
-    ASSERT_TRUE(Do("the print dialog", Window("window", u"Print"_s)));
-    ASSERT_TRUE(Do("the printer's file", Typing(u"Output file"_s, pdf)));
-    ASSERT_TRUE(Do("print", Click(u"Print"_s)));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", u"Print"_s)));
-    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
-    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, pdf)));
-    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Save As"_s)));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
-        EXPECT_GT(file.size(), 0);
-        EXPECT_EQ(file.read(4), QByteArray("%PDF"));
-    }
     // The log shows the layers: their boundaries are the printed page's depth texts.
-    const QString pdfToText = QStandardPaths::findExecutable(u"pdftotext"_s);
-    ASSERT_FALSE(pdfToText.isEmpty()) << "pdftotext (poppler-utils) reads the printed page";
-    QProcess text;
-    text.start(pdfToText, {pdf, u"-"_s});
-    ASSERT_TRUE(text.waitForFinished(kStepMs));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = PrintThePageToPdf(Folder + u"road-log.pdf"_s);
+    if (HasFailure())
+        return;
     for (const QString& bottom : kLayerBottoms)
         EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
 
@@ -592,14 +599,9 @@ TEST_F(KolvexRoadTest, AQueryOfTwoBoreholesDroppedOnAMultiObjectFramePrintsItsLo
         return;
     // A second borehole, without layers.
     const QString second = u"BH 8 south"_s;
-    ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
-    ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
-    ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
-    ASSERT_TRUE(Do("choose the starter type", DriverStep("select", {{"path", DriverPath({kStarterType})}})));
-    ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
-    ASSERT_TRUE(Do("type the second long name", Typing(kLongNameLabel, second)));
-    ASSERT_TRUE(Do("save the second borehole", Click(Msg(2274))));
+    NewBorehole(second);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
     ASSERT_TRUE(Do("the query holds both", InTree("children", {Msg(2330), Msg(2316)})));
     EXPECT_EQ(DriverTexts(Last.Value), (QStringList{kLongName, second}));
@@ -618,19 +620,11 @@ TEST_F(KolvexRoadTest, AQueryOfTwoBoreholesDroppedOnAMultiObjectFramePrintsItsLo
     // ---- Printed to a PDF file: the log shows the frame's first borehole, its layers'
     // boundaries are the page's depth texts.
     const QString pdf = Folder + u"multi-frame.pdf"_s;
-    ASSERT_TRUE(Do("print the graphic", Click(Msg(1381))));
-    ASSERT_TRUE(Do("the print dialog", Window("window", u"Print"_s)));
-    ASSERT_TRUE(Do("the printer's file", Typing(u"Output file"_s, pdf)));
-    ASSERT_TRUE(Do("print", Click(u"Print"_s)));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", u"Print"_s)));
-    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
-    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, pdf)));
-    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Save As"_s)));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    const QString printed = PrintThePageToPdf(pdf);
+    if (HasFailure())
+        return;
     const QString info = PdfTool(u"pdfinfo"_s, {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
-    const QString printed = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
     for (const QString& bottom : kLayerBottoms)
         EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
     CloseAndWaitForEnd(Msg(1730));
@@ -658,18 +652,9 @@ TEST_F(KolvexRoadTest, EditingTheDetailsOfAQuerysLayoutStartsWithTheObjectTheOve
 
     // ---- Its details edited: the page keeps the borehole, printed with its name and layers.
     ASSERT_TRUE(Do("edit the details", Click(Msg(3562))));
-    ASSERT_TRUE(Do("the page is a graphic again", Click(Msg(1381))));
-    const QString pdf = Folder + u"details.pdf"_s;
-    ASSERT_TRUE(Do("the print dialog", Window("window", u"Print"_s)));
-    ASSERT_TRUE(Do("the printer's file", Typing(u"Output file"_s, pdf)));
-    ASSERT_TRUE(Do("print", Click(u"Print"_s)));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", u"Print"_s)));
-    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
-    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, pdf)));
-    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Save As"_s)));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
-    const QString printed = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
+    const QString printed = PrintThePageToPdf(Folder + u"details.pdf"_s);
+    if (HasFailure())
+        return;
     EXPECT_TRUE(printed.contains(kPrintedName)) << printed.toStdString();
     EXPECT_FALSE(printed.contains(u'$')) << "no macro stays unresolved: " << printed.toStdString();
     for (const QString& bottom : kLayerBottoms)
