@@ -693,15 +693,21 @@ private:
             bool onlyDescriptor = true;
             for (qsizetype c = 1; c < kTableColumns.size(); ++c)
                 onlyDescriptor = onlyDescriptor && row.Cell(c).isEmpty();
+            bool onlyCaption = true;
+            for (qsizetype c = 2; c < kTableColumns.size(); ++c)
+                onlyCaption = onlyCaption && row.Cell(c).isEmpty();
             if (configuration != FConfigurations.end()) {
-                // The configuration's layer table: one truth, the configuration.
-                if (!onlyDescriptor)
+                // The configuration's layer table: one truth, the configuration; the package
+                // gives its caption at most.
+                if (!onlyCaption)
                     tables.Fail(row, u"the table %1 takes its structure from its configuration; give only the "
-                                     "descriptor"_s.arg(descriptor));
+                                     "descriptor and the caption"_s.arg(descriptor));
                 const TKOwned<TKClass_TableStructure> layer =
                     configuration->second.Configuration->CreateLayerTableStructure(false);
                 if (!layer)
                     tables.Fail(row, u"the system structure LOCDEPTN is missing"_s);
+                if (!row.Cell(1).isEmpty())
+                    layer->Description()->SetTab_Name(row.Cell(1));
                 // Its two appended fields come with the counter 0; the definitions count every
                 // field by its position (CheckAllFldCnt).
                 layer->FieldDefs()->RenumberFieldCnt();

@@ -342,6 +342,17 @@ void TKClass_DrawText::CheckStyle()
         RemoveStyle(TKClass_GraphicBasic::gsb_ScaleH);
 }
 
+bool TKClass_DrawText::TakeDraggedWidth()
+{
+    TKClass_TextParams* params = TextParams();
+    const TKClass_Font* font = Font();
+    if (!params || !font || font->FontAngle() != 0)
+        return false;
+    params->SetWordBreak(true);
+    CheckStyle();
+    return true;
+}
+
 void TKClass_DrawText::GetOutPutText(bool ForDrawToDevice)
 {
     if (ForDrawToDevice && !OutPutText.isEmpty())

@@ -170,6 +170,9 @@ public:
     bool IstEinzeilig() const;
     // The text box is an upright rectangle: single-line and not oblique, or multi-line at angle 0.
     bool UseRectangleExtension() const;
+    // A text drawn with the text tool takes the dragged width: an upright text is wrapped at it
+    // from now on (its height follows its lines). False, nothing changed, for a rotated text.
+    bool TakeDraggedWidth();
 
     // ---- Virtual operations ----
     // ElementName; else the prepared text as plain text, tab, carriage return and backslash as

@@ -328,6 +328,10 @@ public:
 
     // ---- Printing (TK_GraphicPrint.cpp) ----
 
+    // The draw options of the printed page, which pictures of the page use as well: printer
+    // output without the screen's group marks, empty frames drawn outside quick layouts, the
+    // whole page.
+    void InitPrintDrawOptions(TKL_DrawOptions& drawOptions) const;
     // Prints the pages of the dialog's range in tiles, with its copies (once when the driver
     // makes them), on the running job of the printer (the caller begins and ends it): options
     // for the printer, the active layer, no group marks, empty frames except in quick layouts;

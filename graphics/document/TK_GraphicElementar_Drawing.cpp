@@ -185,8 +185,9 @@ void TKClass_GraphicElementar::DrawSignOutlineToDevice(TKolvexDC& DC, const TWO_
         if (fill && styles) {
             quint32 oldBackColor = 0;
             quint32 oldTextColor = 0;
-            DC.SelectBrush(styles->CreateStyleBrush(DC, defs->MainSign(1)->Number(), backColor, signColor,
-                                                    oldBackColor, oldTextColor));
+            // The pattern sized on the page, so that print and pictures show it as the screen.
+            DC.SelectBrush(styles->CreateStyleBrush(DC, World, defs->MainSign(1)->Number(), backColor, signColor,
+                                                    transparent, oldBackColor, oldTextColor));
         } else {
             DC.SelectBrush(hollow);
         }

@@ -7,6 +7,7 @@
 #include "core/util/NumberUtils.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/TK_DrawText.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicGroup.h"
@@ -688,6 +689,9 @@ void TKClass_Graphic::K4_LButtonUp(TKolvexDC& DC, const TWO_System& World, QRegi
         }
         qint32 byX = pos.x() - K4_OriMousePosLeftClick.x();
         qint32 byY = pos.y() - K4_OriMousePosLeftClick.y();
+        // A text wraps at the dragged width; its height is that of its lines.
+        if (auto* text = ObjectAs<TKClass_DrawText>(selected); text && K4_ActCorner == 4 && byX != 0)
+            text->TakeDraggedWidth();
         CheckByXByY(K4_ActCorner, false, byY, byX, setUp.TwoPixel, Shift);
         if (auto* group = ObjectAs<TKClass_GraphicGroup>(K4_SingleSelectedGroup))
             group->SetUpNewElementar(selected);

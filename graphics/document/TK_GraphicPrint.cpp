@@ -180,6 +180,15 @@ bool TKClass_Graphic::INFO_IsDIN4022PlaceHolder(QString& tableDescriptor) const
     return head.compare(TK_GraphicPrint_impl::kDIN4022PlaceHolder, Qt::CaseInsensitive) == 0;
 }
 
+void TKClass_Graphic::InitPrintDrawOptions(TKL_DrawOptions& drawOptions) const
+{
+    InitDrawOptions(ActLayer(), drawOptions);
+    drawOptions.OutDest = KLDT_Printer;
+    drawOptions.DrawGroup = false;
+    drawOptions.DrawEmptyFrames = !IsQuickLayout();
+    drawOptions.ClipRect = GetFullPageRect();
+}
+
 void TKClass_Graphic::PrintGraph(TKolvexPrinter& printer)
 {
     TKGraphicPrinterTarget target(printer);
@@ -191,11 +200,7 @@ void TKClass_Graphic::PrintGraph(IKolvexGraphicPrintTarget& target)
     using namespace TK_GraphicPrint_impl;
     IKolvexInteraction& interaction = KolvexInteraction();
     TKL_DrawOptions options;
-    InitDrawOptions(ActLayer(), options);
-    options.OutDest = KLDT_Printer;
-    options.DrawGroup = false;
-    options.DrawEmptyFrames = !IsQuickLayout();
-    options.ClipRect = GetFullPageRect();
+    InitPrintDrawOptions(options);
 
     qint32 copies = std::max(1, target.DialogPageCopies());
     if (target.DriverMakesCopies(copies))

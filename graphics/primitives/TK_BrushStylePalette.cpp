@@ -5,8 +5,10 @@
 #include "core/util/KolvexColor.h"
 #include "graphics/primitives/TK_NamedBrushStyle.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <algorithm>
 #include <iterator>
@@ -92,6 +94,45 @@ QBrush patternBrush(const std::array<quint8, 8>& rows, quint32 signColor, quint3
             texture.setPixel(x, y, (rows[y] >> (7 - x)) & 1 ? full : sign);
     }
     return QBrush(texture);
+}
+
+// A hatch cell of Width x Height pixels: the hatch's lines of an 8 x 8 cell drawn at the cell's
+// size in the sign colour, the gaps in the full colour or clear.
+QImage hatchTexture(quint32 hatch, int width, int height, quint32 signColor, quint32 fullColor, bool transparent)
+{
+    QImage texture(width, height, QImage::Format_ARGB32_Premultiplied);
+    texture.fill(transparent ? QColor(Qt::transparent) : KolvexCxColor(fullColor));
+    QPainter painter(&texture);
+    const qreal scale = std::min(width, height) / 8.0;
+    QPen pen(KolvexCxColor(signColor), std::max<qreal>(1.0, scale), Qt::SolidLine, Qt::SquareCap);
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, scale > 1.5);
+    const qreal w = width;
+    const qreal h = height;
+    // Lines through the cell's pixel centres; the diagonals drawn beside the cell too, so
+    // that the tiles join.
+    const qreal x0 = scale / 2;
+    const qreal y0 = scale / 2;
+    const auto horizontal = [&] { painter.drawLine(QPointF(-w, y0), QPointF(2 * w, y0)); };
+    const auto vertical = [&] { painter.drawLine(QPointF(x0, -h), QPointF(x0, 2 * h)); };
+    const auto rising = [&] {
+        for (int k = -1; k <= 1; ++k)
+            painter.drawLine(QPointF(k * w, h), QPointF(k * w + w, 0));
+    };
+    const auto falling = [&] {
+        for (int k = -1; k <= 1; ++k)
+            painter.drawLine(QPointF(k * w, 0), QPointF(k * w + w, h));
+    };
+    switch (hatch) {
+    case kwbh_Horizontal: horizontal(); break;
+    case kwbh_Vertical: vertical(); break;
+    case kwbh_FDiagonal: falling(); break;
+    case kwbh_BDiagonal: rising(); break;
+    case kwbh_Cross: horizontal(); vertical(); break;
+    case kwbh_DiagCross: rising(); falling(); break;
+    default: break;
+    }
+    return texture;
 }
 
 TKOwned<TKClass_BrushStylePalette>& standardBrushStyles()
@@ -185,6 +226,25 @@ QBrush TKClass_BrushStylePalette::CreateStyleBrush(TKolvexDC& DC, qint32 BrushSt
         OldBKC = DC.SetBkColor(FullColor);
     OldTextC = DC.SetTextColor(SignColor);
     return brush;
+}
+
+QBrush TKClass_BrushStylePalette::CreateStyleBrush(TKolvexDC& DC, const TWO_System& World, qint32 BrushStyle,
+                                                   quint32 FullColor, quint32 SignColor, bool Transparent,
+                                                   quint32& OldBKC, quint32& OldTextC) const
+{
+    using namespace TK_BrushStylePalette_impl;
+    QBrush brush = CreateStyleBrush(DC, BrushStyle, FullColor, SignColor, OldBKC, OldTextC);
+    const TKClass_NamedBrushStyle* entry = this->BrushStyle(BrushStyle);
+    if (!entry || brush.style() == Qt::NoBrush || brush.style() == Qt::SolidPattern)
+        return brush;
+    const int cell = std::max(1, World.ConWS(StyleBrushCellLength));
+    if (entry->WinBrushStyle() == kwbs_Hatched)
+        return QBrush(hatchTexture(entry->WinBrushHatch(), cell, cell, SignColor, FullColor, Transparent));
+    // A pattern keeps its pixels, each drawn as a square of the cell's scale.
+    QImage pattern = brush.textureImage();
+    if (pattern.isNull())
+        return brush;
+    return QBrush(pattern.scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void TKClass_BrushStylePalette::ReleaseStyleBrush(TKolvexDC& DC, quint32 OldBKC, quint32 OldTextC)

@@ -11,6 +11,7 @@
 
 class TKClass_NamedBrushStyle;
 class TKolvexDC;
+class TWO_System;
 
 // The brush styles a brush fill's sign number chooses (class id 984), by position.
 class TKClass_BrushStylePalette : public TK_Kolvex {
@@ -31,6 +32,13 @@ public:
     // for ReleaseStyleBrush.
     QBrush CreateStyleBrush(TKolvexDC& DC, qint32 BrushStyle, quint32 FullColor, quint32 SignColor, quint32& OldBKC,
                             quint32& OldTextC) const;
+    // The same for a fill drawn in the world: hatches and patterns become textures whose 8 x 8
+    // cell spans the page length that 8 pixels of the reference screen (96 dpi) span at 1:1
+    // (StyleBrushCellLength), so that every device, a printer or a picture of any resolution as
+    // the screen, shows the pattern at the same size on the page. A hatch's gaps take FullColor
+    // unless Transparent.
+    QBrush CreateStyleBrush(TKolvexDC& DC, const TWO_System& World, qint32 BrushStyle, quint32 FullColor,
+                            quint32 SignColor, bool Transparent, quint32& OldBKC, quint32& OldTextC) const;
     // Sets the background and text colours back.
     static void ReleaseStyleBrush(TKolvexDC& DC, quint32 OldBKC, quint32 OldTextC);
     static QBrush CreateHollowBrush();
@@ -50,6 +58,9 @@ protected:
 // the leftmost pixel and whose 0 bits are drawn in the sign colour; the name is found ignoring
 // case. False for an unknown name.
 bool GetStyleBrushPattern(const QString& ResourceName, std::array<quint8, 8>& Rows);
+
+// The page length (1/10 mm) of a brush pattern's cell of 8 pixels: 8 pixels at 96 dpi.
+constexpr double StyleBrushCellLength = 8 * 254.0 / 96;
 
 // The drawing option white-to-hollow: while it is on, white fills and text backgrounds count as
 // no fill (CreateColorBrush is asked with it). Off at start.

@@ -135,8 +135,8 @@ void TKClass_SignOutLine::SelectPenAndBrush(TKolvexDC& DC, const TWO_System& Wor
     if (!FBrushSelected) {
         brush = TKClass_BrushStylePalette::CreateSolidBrush(quint32(colors->BackColor()));
     } else if (const TKClass_BrushStylePalette* palette = StandardBrushStyles()) {
-        brush = palette->CreateStyleBrush(DC, sign->MainSignIndex(), quint32(colors->BackColor()),
-                                          quint32(colors->SignColor()), OldBKC, OldTextC);
+        brush = palette->CreateStyleBrush(DC, World, sign->MainSignIndex(), quint32(colors->BackColor()),
+                                          quint32(colors->SignColor()), colors->Transparent(), OldBKC, OldTextC);
     } else {
         OldBKC = DC.BkColor();
         OldTextC = DC.SetTextColor(quint32(colors->SignColor()));

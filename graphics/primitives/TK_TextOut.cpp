@@ -151,9 +151,10 @@ quint16 TKClass_TextFrame::ClassChangeMsg() const
 void TKClass_TextOut::InitProperties()
 {
     TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_TextParams>(), ObjTextParams);
-    InitKolvexClass(ClassOf<TKClass_Font>(), ObjFont);
-    InitKolvexClass(ClassOf<TKClass_TextFrame>(), ObjTextFrame);
+    // Numbered, so that the property tree shows the text, the font and the frame in this order.
+    InitKolvexClass(ClassOf<TKClass_TextParams>(), ObjTextParams, 1);
+    InitKolvexClass(ClassOf<TKClass_Font>(), ObjFont, 2);
+    InitKolvexClass(ClassOf<TKClass_TextFrame>(), ObjTextFrame, 3);
 }
 
 void TKClass_TextOut::AfterInitProperties()

@@ -16,13 +16,17 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
+#include <QtCore/QRandomGenerator>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace TK_QVLayoutPrint_impl {
 namespace {
@@ -148,11 +152,25 @@ QString identifierName(const TKClass_KQResultObject& Object)
 
 TKPdfTargetFile::TKPdfTargetFile(const QString& Target) : FTarget(QFileInfo(Target).absoluteFilePath())
 {
-    QTemporaryFile file(QFileInfo(FTarget).absolutePath() + QStringLiteral("/.kolvex-print-XXXXXX.pdf"));
-    file.setAutoRemove(false);
-    if (!file.open())
+    // Made as any new file of the user (mode 0666 less the creation mask), not as a private
+    // temporary file: renamed, it is the file the user's colleagues open.
+    const QString folder = QFileInfo(FTarget).absolutePath();
+    for (int attempt = 0; attempt < 100 && FTemporary.isEmpty(); ++attempt) {
+        const QString name = folder + QStringLiteral("/.kolvex-print-%1.pdf")
+                                          .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const int handle = ::open(QFile::encodeName(name).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (handle >= 0) {
+            ::close(handle);
+            FTemporary = name;
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    if (FTemporary.isEmpty())
         throw EKolvexError::CreateResFmt(TK_QVLayoutPrint_impl::kQVPMsgCannotWrite, {FTarget});
-    FTemporary = file.fileName();
+    // A replaced file keeps its permissions.
+    if (const QFileInfo existing(FTarget); existing.exists() && existing.isFile())
+        QFile::setPermissions(FTemporary, existing.permissions());
 }
 
 TKPdfTargetFile::~TKPdfTargetFile()

@@ -17,8 +17,11 @@ class TKClass_KQResultObject;
 class TKClass_QVLayout;
 class TKClass_QVLayoutFolder;
 
-// A PDF written beside its target under a temporary name and renamed onto the target when its
-// job completed; removed on every other path. Raises 1709 when the folder takes no file.
+// The atomic save of a file that a writer of its own (the printer) writes by name: the file is
+// written beside its target under a temporary name and renamed onto the target when its job
+// completed; removed on every other path. The file gets the permissions a new file of the user
+// gets (the user's file-creation mask), or those of the target it replaces. Raises 1709 when
+// the folder takes no file.
 class TKPdfTargetFile {
 public:
     explicit TKPdfTargetFile(const QString& Target);

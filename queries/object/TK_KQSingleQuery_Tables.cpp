@@ -305,7 +305,10 @@ void TKClass_KQSingleQuery::BuildTableParameters(TKClass_KolvexTree* Tree, TPJO_
         if ((measurement && options.testFlag(lbtvo_DatTypeTabsExcluse))
             || (!measurement && options.testFlag(lbtvo_DatTypeTabsOnly)))
             continue;
-        const QString caption = displayName.isEmpty() ? structure->Description()->Tab_Name() : displayName;
+        // The table by its caption, by its descriptor without one.
+        QString caption = displayName.isEmpty() ? structure->Description()->Tab_Name() : displayName;
+        if (caption.trimmed().isEmpty())
+            caption = table;
         TKClass_KolvexTreeNode* node =
             Tree->AddNameDescriptorNode(nullptr, caption, table, structure->ClassImageIndex(), nullptr);
         QString prefix;

@@ -59,6 +59,12 @@ const QString kPRJID = QStringLiteral("PRJ_ID");
 const QString kLOCID = QStringLiteral("LOCID");
 const QString kINVID = QStringLiteral("INVID");
 
+// A table by its caption; by its descriptor when it has none.
+QString tableCaption(const TKClass_TableDescription& Table)
+{
+    return Table.Tab_Name().trimmed().isEmpty() ? Table.Tab_Desc() : Table.Tab_Name();
+}
+
 QString locTable(const QString& Prefix, const QString& Table)
 {
     return Prefix + QStringLiteral("_LOC_") + Table;
@@ -326,10 +332,11 @@ void TKClass_KQQuery::GenerateJoinTableTemplates(TPJO_Database& Database, TKClas
             const quint16 tableType = table.Tab_Type();
             TTableRelations relations = tableRelations(general, name);
             TKClass_KolvexTreeNode* tableNode = nullptr;
-            TKClass_KQSingleQuery* single = addTemplate(Tree, typeNode, templates, table.Tab_Name(),
+            const QString caption = tableCaption(table);
+            TKClass_KQSingleQuery* single = addTemplate(Tree, typeNode, templates, caption,
                                                         structure->ClassImageIndex(), kqsqt_UserTemplate, &tableNode);
             fillTemplate(*single, relations, false, MesPoints, tableType != 8 && tableType != 9, name, QString(),
-                         KQTemplateDescription(table.Tab_Name(), QString(), type.Name, relations));
+                         KQTemplateDescription(caption, QString(), type.Name, relations));
             if (tableType != 1 && tableType != 8 && tableType != 9)
                 continue;
             // 3.3 The data types of the table's measuring-point type.
@@ -357,7 +364,7 @@ void TKClass_KQQuery::GenerateJoinTableTemplates(TPJO_Database& Database, TKClas
                 TKClass_KQSingleQuery* dataTemplate =
                     addTemplate(Tree, tableNode, templates, dataType->Name(), kDataTypeImage, kqsqt_UserTemplate);
                 fillTemplate(*dataTemplate, dataRelations, redirect, MesPoints, redirect, name, mesTable,
-                             KQTemplateDescription(table.Tab_Name(), dataType->Name(), type.Name, dataRelations));
+                             KQTemplateDescription(caption, dataType->Name(), type.Name, dataRelations));
             }
         }
     }

@@ -266,7 +266,13 @@ protected:
         ASSERT_TRUE(Do("the new project is selected and opened",
                        InTree("item", {kDatabase, kProjectName}, {{"selected", true}, {"expanded", true}})));
 
-        // A new borehole of the starter type; the editor opens on it.
+        NewBorehole(kLongName);
+    }
+
+    // A new borehole of the starter type in the project; the editor opens on it, and its long
+    // name is typed and saved.
+    void NewBorehole(const QString& LongName)
+    {
         ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
         ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
         ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
@@ -276,13 +282,36 @@ protected:
         // The type's general-data mask is its primary one: the editor opens it without asking.
 
         // The long name typed and saved.
-        ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, kLongName)));
-        ASSERT_TRUE(Do("the long name is typed", Showing(kLongNameLabel, kLongName)));
+        ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, LongName)));
+        ASSERT_TRUE(Do("the long name is typed", Showing(kLongNameLabel, LongName)));
         ASSERT_TRUE(Do("save", Click(Msg(2274))));
-        ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kLongName)));
+        ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, LongName)));
         // The short name is shown only: saving set it from the long name.
-        ASSERT_TRUE(Do("the short name follows the long name", Showing(kShortNameLabel, kLongName.left(15))));
+        ASSERT_TRUE(Do("the short name follows the long name", Showing(kShortNameLabel, LongName.left(15))));
         EXPECT_FALSE(Do("the short name takes no input", Typing(kShortNameLabel, u"BH7"_s), 500));
+    }
+
+    // The graphics window's page printed into the PDF file: the print dialog's printer writes
+    // PDF, the program asks for the file; the text pdftotext reads from it.
+    QString PrintThePageToPdf(const QString& Pdf)
+    {
+        const auto step = [this](const char* Name, const QJsonObject& Request, int Ms = kStepMs) {
+            const ::testing::AssertionResult done = Do(Name, Request, Ms);
+            EXPECT_TRUE(done);
+            return bool(done);
+        };
+        if (!step("print the graphic", Click(Msg(1381))) || !step("the print dialog", Window("window", u"Print"_s))
+            || !step("the printer's file", Typing(u"Output file"_s, Pdf)) || !step("print", Click(u"Print"_s))
+            || !step("the print dialog closes", Window("closed", u"Print"_s))
+            || !step("the program asks for the file", Window("window", u"Save As"_s))
+            || !step("type the file name", Typing(u"File name"_s, Pdf)) || !step("save", Click(u"Save"_s))
+            || !step("the file dialog closes", Window("closed", u"Save As"_s))
+            || !step("the printing ends", DriverStep("look"), kStartMs))
+            return QString();
+        QFile file(Pdf);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << Pdf.toStdString();
+        EXPECT_EQ(file.read(4), QByteArray("%PDF"));
+        return PdfTool(u"pdftotext"_s, {Pdf, u"-"_s});
     }
 
     // The layers of kLayerBottoms, entered in the editor's layer page and saved.
@@ -515,30 +544,10 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
 
     // ---- Printed to a PDF file: the print dialog's printer writes PDF, the program asks for
     // the file.
-    const QString pdf = Folder + u"road-log.pdf"_s;
-    ASSERT_TRUE(Do("print the graphic", Click(Msg(1381))));
-    ASSERT_TRUE(Do("the print dialog", Window("window", u"Print"_s)));
-    ASSERT_TRUE(Do("the printer's file", Typing(u"Output file"_s, pdf)));
-    ASSERT_TRUE(Do("print", Click(u"Print"_s)));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", u"Print"_s)));
-    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
-    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, pdf)));
-    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Save As"_s)));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
-        EXPECT_GT(file.size(), 0);
-        EXPECT_EQ(file.read(4), QByteArray("%PDF"));
-    }
     // The log shows the layers: their boundaries are the printed page's depth texts.
-    const QString pdfToText = QStandardPaths::findExecutable(u"pdftotext"_s);
-    ASSERT_FALSE(pdfToText.isEmpty()) << "pdftotext (poppler-utils) reads the printed page";
-    QProcess text;
-    text.start(pdfToText, {pdf, u"-"_s});
-    ASSERT_TRUE(text.waitForFinished(kStepMs));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = PrintThePageToPdf(Folder + u"road-log.pdf"_s);
+    if (HasFailure())
+        return;
     EXPECT_EQ(PrintedDecimals(printed), kPrintedDepths) << printed.toStdString();
 
     // The program ends without saving the graphic.
@@ -820,6 +829,80 @@ TEST_F(KolvexRoadTest, MeasuredValuesAreEnteredFoundAfterARestartAndTheirTimeLin
     EXPECT_TRUE(printed.contains(u"pH value"_s)) << printed.toStdString();
     CloseAndWaitForEnd();
 }
+
+TEST_F(KolvexRoadTest, AQueryOfTwoBoreholesDroppedOnAMultiObjectFramePrintsItsLog)
+{
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+    // A second borehole, without layers.
+    const QString second = u"BH 8 south"_s;
+    NewBorehole(second);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("the query holds both", InTree("children", {Msg(2330), Msg(2316)})));
+    EXPECT_EQ(DriverTexts(Last.Value), (QStringList{kLongName, second}));
+
+    // ---- A multi-object frame drawn with its tool; while it is selected the log tool is
+    // offered and draws a log into it; the query of both boreholes is dropped onto it.
+    ASSERT_TRUE(Do("start the graphics window for editing graphics", Click(Msg(1001))));
+    ASSERT_TRUE(Do("the multi-object frame tool", Click(Msg(2998))));
+    ASSERT_TRUE(Do("draw the multi-object frame", Dragging({0.2, 0.2}, {0.8, 0.8})));
+    const QString logTool = Msg(1064) + u'/' + Msg(1081);
+    ASSERT_TRUE(Do("the drawn frame is selected: the log tool is offered", Click(logTool)));
+    ASSERT_TRUE(Do("draw the log in the frame", Dragging({0.3, 0.3}, {0.5, 0.7})));
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("drop the query onto the frame", InTree("drop", {Msg(2330), Msg(2316)}, {{"at", QJsonArray{0.7, 0.5}}})));
+
+    // ---- Printed to a PDF file: the log shows the frame's first borehole, its layers'
+    // boundaries are the page's depth texts.
+    const QString pdf = Folder + u"multi-frame.pdf"_s;
+    const QString printed = PrintThePageToPdf(pdf);
+    if (HasFailure())
+        return;
+    const QString info = PdfTool(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+    for (const QString& bottom : kLayerBottoms)
+        EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
+    CloseAndWaitForEnd(Msg(1730));
+}
+
+
+TEST_F(KolvexRoadTest, EditingTheDetailsOfAQuerysLayoutStartsWithTheObjectTheOverviewShowed)
+{
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The graphics window of the query of all objects, in the layout overview on the
+    // borehole log; the overview shows the query's first borehole.
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
+    ASSERT_TRUE(Do("open the layouts", InTree("expand", {Msg(3511)})));
+    ASSERT_TRUE(Do("open the standard layout list", InTree("expand", {Msg(3511), kLayoutList})));
+    ASSERT_TRUE(Do("open all its layouts", InTree("expand", {kLayoutList, Msg(3514)})));
+    ASSERT_TRUE(Do("pick the borehole log", InTree("select", {Msg(3514), kLogLayout})));
+    ASSERT_TRUE(Do("the layout is shown", DriverStep("look")));
+
+    // ---- Its details edited: the page keeps the borehole, printed with its name and layers.
+    ASSERT_TRUE(Do("edit the details", Click(Msg(3562))));
+    const QString printed = PrintThePageToPdf(Folder + u"details.pdf"_s);
+    if (HasFailure())
+        return;
+    EXPECT_TRUE(printed.contains(kPrintedName)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u'$')) << "no macro stays unresolved: " << printed.toStdString();
+    for (const QString& bottom : kLayerBottoms)
+        EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
+    CloseAndWaitForEnd();
+}
+
 
 } // namespace
 } // namespace KolvexRoad_test

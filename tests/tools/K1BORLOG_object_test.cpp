@@ -28,7 +28,10 @@
 #include "graphics/primitives/World.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "queries/layer/QueriesLayerStart.h"
+#include "queries/object/TK_KQQuery.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_TableSelection.h"
+#include "core/model/TK_KolvexTree.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_TC.h"
@@ -62,6 +65,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 #include "tests/graphics/logs/LogTestFrame_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/tools/ObjectTypePackage_fixture.h"
@@ -224,6 +228,42 @@ protected:
 
 // The first borehole of a project gets the groundwater quality of the standard program: its
 // data type in the project database with the program's four parameters, and a table for them.
+// The layer table has its caption in the package: the query builder's template tree and its
+// templates' descriptions name it as they name the other tables.
+TEST_F(K1BORLOGObjectTest, TheQueryBuilderNamesTheLayerTableByItsCaption)
+{
+    // The first object of the type brings the type into the database.
+    ASSERT_EQ(Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1), 1);
+    const TKClass_TableStructure* layers =
+        Database->DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(u"K1GROUND"_s);
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->Description()->Tab_Name(), u"Layer data"_s);
+
+    TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    query->SetQueryResultType(kqqrt_loc);
+    TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    query->PrepareAllTemplates(*Database, false, *tree);
+    QStringList captions;
+    const TKClass_KolvexTreeNode* layerNode = nullptr;
+    for (qsizetype i = 0;; ++i) {
+        const TKClass_KolvexTreeNode* node = tree->GetNodes()->GetIndexNode(i);
+        if (!node)
+            break;
+        captions.append(node->Text());
+        if (node->Text() == u"Layer data"_s)
+            layerNode = node;
+    }
+    EXPECT_TRUE(captions.contains(u"Borehole general data"_s)) << captions.join(u", "_s).toStdString();
+    EXPECT_FALSE(captions.contains(u"K1GROUND"_s)) << captions.join(u", "_s).toStdString();
+    ASSERT_NE(layerNode, nullptr) << captions.join(u", "_s).toStdString();
+    const auto* single = static_cast<const TKClass_KQSingleQuery*>(layerNode->Data());
+    ASSERT_NE(single, nullptr);
+    // The description names the tables by caption; its list of the database's tables follows.
+    const QString description = single->QueryDescription();
+    EXPECT_TRUE(description.contains(u"<Layer data>"_s)) << description.toStdString();
+    EXPECT_FALSE(description.contains(u"<K1GROUND>"_s)) << description.toStdString();
+}
+
 TEST_F(K1BORLOGObjectTest, StandardProgramAddsTheGroundwaterQualityToTheDatabase)
 {
     const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);

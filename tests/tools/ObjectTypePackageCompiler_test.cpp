@@ -159,7 +159,7 @@ TEST_F(ObjectTypePackageCompilerTest, BrokenSourcesFailWithFileAndLine)
                                                      u"DEPTHFROM\t\t\t\t\t\t\t\t\t\ttwo"_s); },
          "the display format of DEPTHFROM is digits, a point and decimals, as 8.2, of a number field"},
         {"configuration table written by hand", "LOCTABTY.tsv",
-         [](const QString& f) { return replaceLine(f, u"K1GROUND"_s, u"K1GROUND\tLayers\t2\t0x500\t9\t"_s); },
+         [](const QString& f) { return replaceLine(f, u"K1GROUND\tLayer data"_s, u"K1GROUND\tLayers\t2\t0x500\t9\t"_s); },
          "the table K1GROUND takes its structure from its configuration"},
         {"main table without investigation type", "LOCTABTY.tsv",
          [](const QString& f) { return replaceInLine(f, u"\tBOR"_s, u"\tBO"_s); },

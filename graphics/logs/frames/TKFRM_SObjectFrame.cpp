@@ -20,6 +20,8 @@
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QListWidget>
 
+#include <algorithm>
+
 #include <exception>
 
 namespace TKFRM_SObjectFrame_impl {
@@ -182,9 +184,32 @@ void TKFRM_SObjectFrame::ShowInfo()
 void TKFRM_SObjectFrame::ShowHint(const QString& Text, bool Animation)
 {
     PNHintLB->SetCaption(Text);
+    ArrangeHint();
     AnimDrag->setVisible(Animation);
     PNSelect->hide();
     PNHint->show();
+}
+
+void TKFRM_SObjectFrame::ArrangeHint()
+{
+    if (!PNHint || !PNHintLB || !AnimDrag)
+        return;
+    // The visible width: the frame's, or its panel's when that is narrower.
+    const int width = std::max(100, std::min(this->width(), FramePanel()->width()));
+    PNHint->resize(width, PNHint->height());
+    PNHintLB->resize(width - 16, PNHintLB->height());
+    const int textHeight = PNHintLB->CaptionLabel()->TextExtent(PNHintLB->width()).height();
+    PNHintLB->resize(PNHintLB->width(), std::max(110, textHeight + 4));
+    AnimDrag->move(AnimDrag->x(), PNHintLB->y() + PNHintLB->height() + 6);
+    PNHint->resize(width, std::max(180, AnimDrag->y() + AnimDrag->height()));
+    if (FramePanel()->height() < PNHint->y() + PNHint->height())
+        FramePanel()->resize(FramePanel()->width(), PNHint->y() + PNHint->height());
+}
+
+void TKFRM_SObjectFrame::resizeEvent(QResizeEvent* event)
+{
+    TKLogPropertyFrame::resizeEvent(event);
+    ArrangeHint();
 }
 
 void TKFRM_SObjectFrame::ShowSelection()

@@ -42,6 +42,7 @@ public:
     TKClass_KQResult* QueryResult() const { return FResult; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void FillEdits() override;
     void FillHelpValues() override;
 
@@ -52,6 +53,9 @@ private:
     bool FillObjectList();
     void ShowInfo();
     void ShowHint(const QString& Text, bool Animation);
+    // The hint as wide as the frame shows and as high as its text (at least as designed), the
+    // drag picture below it.
+    void ArrangeHint();
     void ShowSelection();
     // The list's entry of the frame's project and location selected; none without it.
     void SelectFrameObject();

@@ -5,6 +5,7 @@
 #include "graphics/window/TK_QVLayouts.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
@@ -15,6 +16,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace DLG_GRF_SaveQVLayout_impl {
@@ -62,6 +64,8 @@ TDLGGRF_SaveQVLayout::TDLGGRF_SaveQVLayout(QWidget* owner)
     LBName = label("LBName");
     LBChanged = label("LBChanged");
     LBSource = label("LBSource");
+    // A path does not wrap: the label takes the width of its text.
+    LBSource->setWordWrap(false);
     RBSave = radio("RBSave");
     LBSave = label("LBSave");
     RBSaveAs = radio("RBSaveAs");
@@ -157,14 +161,11 @@ void TDLGGRF_SaveQVLayout::Prepare(TQVLayoutDlgType DlgType, TKClass_QVLayout* L
     QString source;
     if (Layout)
         source = Layout->ParentLayoutList ? Layout->ParentLayoutList->ClassFileName() : Layout->FileName;
-    source = MessageText(kMsgSource) + QStringLiteral(": ") + source;
-    if (source.size() > kSourceMaxLength) {
-        LBSource->setToolTip(source);
-        source = source.left(kSourceMaxLength);
-    } else {
-        LBSource->setToolTip(QString());
-    }
-    LBSource->setText(source);
+    const QString prefix = MessageText(kMsgSource) + QStringLiteral(": ");
+    const QString whole = prefix + source;
+    // A long path loses its middle, never its file name; the hint shows it whole.
+    LBSource->setToolTip(whole.size() > kSourceMaxLength ? whole : QString());
+    LBSource->setText(prefix + EFO_ElidePathMiddle(source, qint32(std::max<qsizetype>(1, kSourceMaxLength - prefix.size()))));
     const bool saveAs = DlgType == qvldt_saveas;
     RBSave->setEnabled(!saveAs);
     LBSave->setEnabled(!saveAs);

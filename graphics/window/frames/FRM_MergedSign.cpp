@@ -17,6 +17,7 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 
+#include <algorithm>
 
 namespace FRM_MergedSign_impl {
 namespace {
@@ -80,24 +81,36 @@ TKFRM_MergedSign::TKFRM_MergedSign(QWidget* owner)
     CBSignTabs->setObjectName(QStringLiteral("CBSignTabs"));
     CBSignTabs->setGeometry(200, 6, 112, 22);
     FTargets = new QButtonGroup(this);
+    // The columns of the four signs are as wide as a share's radio with its widest caption
+    // ("100%") needs, at least 40; the extra fill follows them.
+    int pitch = 40;
+    for (int i = 0; i < 4; ++i) {
+        RBMain[i] = MakeRadio(panel, QStringLiteral("RB%1").arg(i + 1), KolvexMergedSign::QualityCaption(1), 0, 72, 40);
+        pitch = std::max(pitch, RBMain[i]->sizeHint().width() + 2);
+        RBMain[i]->SetCaption(QStringLiteral("0%"));
+    }
     for (int i = 0; i < 4; ++i) {
         MainCells[i] = new TKMergedSignCell(panel);
-        MainCells[i]->move(8 + i * 40, 36);
-        RBMain[i] = MakeRadio(panel, QStringLiteral("RB%1").arg(i + 1), QStringLiteral("0%"), 8 + i * 40, 72, 40);
+        MainCells[i]->move(8 + i * pitch, 36);
+        RBMain[i]->setGeometry(8 + i * pitch, 72, pitch, 19);
         FTargets->addButton(RBMain[i], i);
     }
-    RBZ = MakeRadio(panel, QStringLiteral("RBZ"), MessageText(kMsgExtraFill) + u':', 176, 40, 90);
+    const int extraLeft = 8 + 4 * pitch + 8;
+    RBZ = MakeRadio(panel, QStringLiteral("RBZ"), MessageText(kMsgExtraFill) + u':', extraLeft, 40, 90);
+    RBZ->resize(std::max(90, RBZ->sizeHint().width() + 2), RBZ->height());
     FTargets->addButton(RBZ, ExtraFillEntry);
     ExtraCell = new TKMergedSignCell(panel);
-    ExtraCell->move(270, 36);
-    CHZus = MakeFrameCheckBox(panel, "CHZus", MessageText(kMsgVery), 176, 62, 90);
+    ExtraCell->move(RBZ->x() + RBZ->width() + 4, 36);
+    CHZus = MakeFrameCheckBox(panel, "CHZus", MessageText(kMsgVery), extraLeft, 62, 90);
+    CHZus->resize(std::max(90, CHZus->sizeHint().width() + 2), CHZus->height());
     LBOverlay = MakeFrameLabel(panel, "LBOverlay", MessageText(kMsgOverlay) + u':', 8, 98);
     for (int i = 0; i < 4; ++i) {
         OverlayCells[i] = new TKMergedSignCell(panel);
-        OverlayCells[i]->move(8 + i * 40, 116);
-        RBOverlay[i] = MakeRadio(panel, QStringLiteral("RBO%1").arg(i + 1), QString(), 18 + i * 40, 152, 20);
+        OverlayCells[i]->move(8 + i * pitch, 116);
+        RBOverlay[i] = MakeRadio(panel, QStringLiteral("RBO%1").arg(i + 1), QString(), 18 + i * pitch, 152, 20);
         FTargets->addButton(RBOverlay[i], ExtraFillEntry + 1 + i);
     }
+    const int designWidth = std::max(320, ExtraCell->x() + ExtraCell->width() + 8);
     TheSignBox = new TSignBox(panel);
     TheSignBox->setObjectName(QStringLiteral("TheSignBox"));
     TheSignBox->setGeometry(8, 178, 304, 150);
@@ -110,7 +123,7 @@ TKFRM_MergedSign::TKFRM_MergedSign(QWidget* owner)
     SetPropertyTag(RBRaster, TKClass_MergedSign::PropSignType);
     SetPropertyTag(RBVector, TKClass_MergedSign::PropSignType);
     SetPropertyTag(CBSignTabs, TKClass_MergedSign::PropSignTab);
-    SetDesignSize(320, 366);
+    SetDesignSize(designWidth, 366);
     RBMain[0]->setChecked(true);
 
     connect(RBRaster, &QAbstractButton::toggled, this, [this](bool checked) {

@@ -206,6 +206,7 @@ TGRF_Page* TGRF_MAIN::DoFileNew(bool Insert)
     page->GRFWin->NewPageInit(this);
     PageCt->setCurrentIndex(int(GRFPages.IndexOf(page)));
     SetControlText();
+    ShowPageStatus();
     PostMainWindowCommand(kmc_RefreshMethodList, 0);
     return page;
 }
@@ -403,7 +404,27 @@ void TGRF_MAIN::PageChanged(int)
     CheckPropsElement();
     SetControlStatus();
     SetControlText();
+    ShowPageStatus();
     PostMainWindowCommand(kmc_RefreshMethodList, 0);
+}
+
+void TGRF_MAIN::ShowPageStatus()
+{
+    TKGPaintForm* surface = ActiveSurface();
+    TKClass_Graphic* graphic = surface ? surface->GGraphic() : nullptr;
+    for (TGRFStatusPanel* panel : StatusPanels)
+        panel->SetText(QString());
+    if (!graphic)
+        return;
+    // The page's own status text; its notifications fill the panels when they come here.
+    graphic->RefreshStatusBarText();
+    StatusPanels[0]->SetText(graphic->CurrentElementName);
+    if (graphic->K4_CountSelected > 0) {
+        StatusPanels[1]->SetText(surface->GetStatusPanelPosText());
+        StatusPanels[2]->SetText(surface->GetStatusPanelSizeText());
+        StatusPanels[3]->SetText(surface->GetStatusPanelFixText());
+    }
+    StatusPanels[4]->SetText(QStringLiteral(" ") + surface->GetActLayerName());
 }
 
 QString TGRF_MAIN::CaptionText() const

@@ -468,6 +468,8 @@ private:
     // The attribute dialog over the document's object-type descriptor; a new one is taken.
     void EditAttributeStructure();
     void PageChanged(int Index);
+    // The status panels show the active page's selection: its element, layer and coordinates.
+    void ShowPageStatus();
     // From the last page to the first each must pass CanCloseActivePage; all but the first
     // are then closed.
     bool TryRemoveAllPages();

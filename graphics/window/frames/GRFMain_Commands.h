@@ -45,7 +45,7 @@ struct TGRFCommandState {
     bool StandardLayoutList = false; // the page shows the standard layout list
     bool SystemLayoutList = false;
     bool PolygonSelected = false;    // the selected element is a polygon
-    bool FrameSelected = false;      // the selected element is an object frame
+    bool FrameSelected = false;      // the selected element is a single- or multi-object frame
     bool HasElements = false;
     bool HasReports = false;         // the document has report elements
     bool HasSectionLine = false;     // the document has a cross-section line

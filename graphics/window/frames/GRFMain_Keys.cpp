@@ -48,6 +48,11 @@ bool TGRF_MAIN::PreviewKeyDown(QKeyEvent* event)
     if (!surface)
         return false;
     surface->UnDrawPositionAligns();
+    // Escape ends a polyline being drawn as the double click does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && surface->EndPolyLineDrawing()) {
+        event->accept();
+        return true;
+    }
     TGRFKeyState state;
     state.FieldActive = PropsEditFieldActive();
     state.Overview = QuickView_Visible();

@@ -11,6 +11,7 @@
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LinkMap.h"
+#include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
@@ -56,7 +57,9 @@ TGRFCommandState TGRF_MAIN::CommandState() const
     state.SystemLayoutList = surface->IsSystemKLL();
     TK_Kolvex* selected = graphic ? graphic->K4_SelectedElement : nullptr;
     state.PolygonSelected = dynamic_cast<TKClass_DrawPolyLine*>(selected) != nullptr;
-    state.FrameSelected = dynamic_cast<TKClass_SObjectFrame*>(selected) != nullptr;
+    // A single- or a multi-object frame: the element tools go into either.
+    state.FrameSelected =
+        dynamic_cast<TKClass_SObjectFrame*>(selected) != nullptr || dynamic_cast<TKClass_MObjectFrame*>(selected) != nullptr;
     state.HasElements = surface->GraphicHasElements();
     state.HasReports = surface->GraphicHasReports();
     state.SignGraphic = graphic && graphic->IsSignGraphic();

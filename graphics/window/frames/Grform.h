@@ -552,13 +552,18 @@ public:
     // ---- Mouse (Grform_Mouse.cpp) ----
     // The left button by the tool in KLObjType, positions in client pixels: the document's
     // press, move, release and double click with their feedback on the overlay; the hand tool
-    // pans, the zoom tools zoom. A release of a polyline's point keeps the mouse for the next one.
+    // pans, the zoom tools zoom. While a polyline is drawn the mouse stays free for the window's
+    // menus, and a press outside the page's drawing area adds no point.
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, const QPoint& Pos);
     void MouseMove(Qt::KeyboardModifiers Modifiers, const QPoint& Pos);
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, const QPoint& Pos);
     void DblClick(const QPoint& Pos);
     // The points of the polyline being drawn; -1 when none is.
     qsizetype DrawnPolyLinePoints() const;
+    // Ends the polyline being drawn as a double click does (Escape); false when none is drawn.
+    bool EndPolyLineDrawing();
+    // The client pixels where the page is drawn.
+    QRect PageDrawingArea() const;
     // The cursor number set by the last tool (0 the standard arrow).
     qint32 ToolCursorNumber() const { return FToolCursor; }
     // The long-press timer has ticked at least once or is off: moves and the release use the

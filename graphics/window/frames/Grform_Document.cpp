@@ -8,6 +8,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/window/TK_QVLayouts.h"
+#include "queries/object/TK_KQSingleQuery.h"
 
 namespace Grform_Document_impl {
 namespace {
@@ -91,6 +92,24 @@ void TKGPaintForm::StartQVWork(TKClass_QVLayout* PQVLAYOUT, IKolvexGraphicDataNo
     // The page keeps its quick layout: closing it asks the quick layout's save question.
     CurrentQVLayout = PQVLAYOUT;
     NewPageInit(FMsgWinHandle);
-    if (KOMClass)
+    if (!KOMClass)
+        return;
+    // An object or measuring point goes into the first frame itself; a query or a group gives
+    // the page the objects the overview showed it with, from the same start object.
+    const TKGraphicDataNodeKind kind = KOMClass->GraphicDataNodeKind();
+    TKClass_QVLayouts* overview = PQVLAYOUT->ParentLayouts();
+    TKClass_KQResult* shown = overview ? overview->KOMObjects() : nullptr;
+    if (kind == kgdnk_Object || kind == kgdnk_MesPoint || !shown || !FGraphic) {
         SetObjectToFirstFrame(KOMClass);
+        return;
+    }
+    try {
+        QString information;
+        FGraphic->AssignKOMObjects(KOMClass, shown, information, false, PQVLAYOUT->ObjectStartIndex,
+                                   ObjectAs<TKClass_KQSingleQuery>(overview->SingleQuery.get()));
+    } catch (...) {
+        FullScreenRedraw();
+        throw;
+    }
+    FullScreenRedraw();
 }

@@ -22,6 +22,7 @@
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/TK_QVLayoutPrint.h"
 #include "graphics/window/frames/DLG_Allg_ShowMemo.h"
 #include "graphics/window/frames/DLG_GRF_ExportBild.h"
 #include "graphics/window/frames/DLG_GRF_ProjectionSystem.h"
@@ -32,14 +33,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
-#include <QtCore/QTemporaryFile>
 #include <QtCore/QtEndian>
 #include <QtGui/QImageWriter>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 
 #include <cmath>
-#include <cstdio>
+#include <memory>
 
 namespace Grform_Export_impl {
 namespace {
@@ -216,9 +216,9 @@ QSize RasterSize(qint32 PageX, qint32 PageY, qint32 MaxRes)
 
 void DrawPage(TKClass_Graphic& Graphic, QPaintDevice& Device, const QSize& Size)
 {
+    // As printed: no mark of the screen.
     TKL_DrawOptions options;
-    InitDrawOptions(Graphic.ActLayer(), options);
-    options.OutDest = KLDT_Printer;
+    Graphic.InitPrintDrawOptions(options);
     TKolvexDC dc(&Device);
     Graphic.StretchDraw(dc, options, true, TKRect{0, 0, Size.width(), Size.height()});
 }
@@ -445,29 +445,24 @@ bool TKGPaintForm::DoPrintReport(bool DoShowPrinterDialog, const QString& PrintF
         if (!EFO_SaveFileDialog(filter, chosen, kPrintToFileKey, false))
             return false;
     }
-    // The PDF goes to a temporary file beside the target that replaces it when complete.
-    QString temporary;
+    // The PDF goes to a temporary file beside the target that replaces it when complete; the
+    // printer forgets the file on every path.
     struct TForget {
         TKolvexPrinter& Printer;
-        QString& Temporary;
+        bool ToFile = false;
         ~TForget()
         {
-            if (!Temporary.isEmpty()) {
+            if (ToFile) {
                 Printer.SetFileName(QString());
                 Printer.Printer().setOutputFileName(QString());
-                QFile::remove(Temporary);
             }
         }
-    } forget{printer, temporary};
-    const QString target = chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
-    if (!target.isEmpty()) {
-        QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.kolvex-print-XXXXXX.pdf"));
-        file.setAutoRemove(false);
-        if (!file.open())
-            CannotWrite(target);
-        temporary = file.fileName();
-        file.close();
-        printer.SetFileName(temporary);
+    } forget{printer};
+    std::unique_ptr<TKPdfTargetFile> pdf;
+    if (!chosen.isEmpty()) {
+        pdf = std::make_unique<TKPdfTargetFile>(chosen);
+        forget.ToFile = true;
+        printer.SetFileName(pdf->Temporary());
     }
     printer.SetTitle(QStringLiteral("Kolvex-System"));
     const TKClass_Graphic* first = layouts->Layout(0);
@@ -489,12 +484,7 @@ bool TKGPaintForm::DoPrintReport(bool DoShowPrinterDialog, const QString& PrintF
         throw;
     }
     printer.EndDoc();
-    if (!temporary.isEmpty()) {
-        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
-            CannotWrite(target);
-        temporary.clear();
-        printer.SetFileName(QString());
-        printer.Printer().setOutputFileName(QString());
-    }
+    if (pdf)
+        pdf->Commit();
     return true;
 }

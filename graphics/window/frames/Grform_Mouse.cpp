@@ -89,6 +89,32 @@ qsizetype TKGPaintForm::DrawnPolyLinePoints() const
     return points ? points->Count() : -1;
 }
 
+bool TKGPaintForm::EndPolyLineDrawing()
+{
+    if (KLObjType != KLOT_PolyLine || DrawnPolyLinePoints() < 0)
+        return false;
+    FMouseTimer->stop();
+    MouseLButtonDown = false;
+    DblClick(FLastMousePos);
+    // No press and release of a double click follow.
+    AfterDblCL = false;
+    MouseUpAfterPolyInsert = false;
+    viewport()->releaseMouse();
+    FullScreenRedraw();
+    return true;
+}
+
+QRect TKGPaintForm::PageDrawingArea() const
+{
+    if (!FGraphic)
+        return {};
+    const TWO_System world = CreateScreenWorld();
+    const QRect page = QRect(QPoint(world.ConWX(0), world.ConWY(0)),
+                             QPoint(world.ConWX(FGraphic->GetPageSizeX()), world.ConWY(FGraphic->GetPageSizeY())))
+                           .normalized();
+    return page.intersected(viewport()->rect());
+}
+
 bool TKGPaintForm::MouseSettled() const
 {
     return !FMouseTimer->isActive() || MouseTimerMSLeft > 0;
@@ -146,6 +172,9 @@ void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
         return;
     }
     if (Button != Qt::LeftButton)
+        return;
+    // Outside the page's drawing area a press adds no point to the polyline being drawn.
+    if (KLObjType == KLOT_PolyLine && FGraphic->K4_PolyStarted && !PageDrawingArea().contains(Pos))
         return;
     MouseLButtonDown = true;
     const TWO_System world = CreateScreenWorld();
@@ -363,10 +392,9 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
             DblClick(pos);
             AfterDblCL = false;
             MouseUpAfterPolyInsert = false;
-        } else {
-            // The next point comes with the next press; moves in between draw the rubber band.
-            viewport()->grabMouse();
         }
+        // The next point comes with the next press; moves over the page draw the rubber band.
+        // The mouse is not grabbed: a click on the window's menus opens them.
     } else {
         InvalidateMouseRegion(region);
     }

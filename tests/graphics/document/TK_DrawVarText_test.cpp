@@ -25,6 +25,7 @@
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/document/TK_View3DRenderer.h"
 #include "graphics/primitives/KolvexRTF.h"
+#include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/TK_KQSingleQuery.h"
@@ -521,7 +522,8 @@ TEST_F(VarTextTest, TheParameterTreeOfTheTemplate)
     EXPECT_EQ(topNodes(text->TextParams()), 0) << "without an object the tree stays empty";
 }
 
-// The property tree: the placement, then the text output with the object link first.
+// The property tree: the placement, then the text output with the object link first and its
+// macro, font and outline pages.
 TEST_F(VarTextTest, ThePropertyTree)
 {
     TKClass_DrawVarText* text = LooseText(u"$SHORTNAME$"_s);
@@ -531,8 +533,11 @@ TEST_F(VarTextTest, ThePropertyTree)
     const QString shape = handler.Shape();
     text->TreeViewUI_ClearConnection();
     const QString link = text->GraphicObjectLink()->UserClassName();
-    const QString output = text->TextO()->UserClassName();
-    EXPECT_EQ(shape, text->UserClassName() + u'(' + text->Basic()->UserClassName() + u' ' + output + u'(' + link + u"))");
+    const TKClass_TextOut* textOut = text->TextO();
+    const QString pages = link + u' ' + textOut->TextParams()->UserClassName() + u' ' + textOut->Font()->UserClassName() +
+                          u' ' + textOut->TextFrame()->UserClassName();
+    EXPECT_EQ(shape, text->UserClassName() + u'(' + text->Basic()->UserClassName() + u' ' + textOut->UserClassName() +
+                         u'(' + pages + u"))");
     EXPECT_FALSE(shape.contains(text->ConditionLinks()->UserClassName())) << "without portal output";
 }
 

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 namespace TK_QVLayoutPrint_test {
 namespace {
 
@@ -210,6 +212,52 @@ TEST_F(QVLayoutPrintTest, PdfOutputWritesOneFilePerPageNamedAfterItsFirstObject)
     EXPECT_EQ(OutputFiles(), (QStringList{u"B 1.PDF"_s, u"B 4.PDF"_s, u"B 7.PDF"_s}));
     for (const QString& name : OutputFiles())
         EXPECT_EQ(PdfPageSizes(OutputFile(name)), QList<QSize>{kA4}) << name.toStdString();
+}
+
+// A printed PDF has the permissions a new file of the user gets, whatever the temporary file
+// it was written to; a replaced file keeps its own.
+TEST_F(QVLayoutPrintTest, PrintedPdfsGetTheUsersPermissionsForNewFiles)
+{
+    using P = QFileDevice;
+    const QFileDevice::Permissions readWrite = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    const struct {
+        mode_t Mask;
+        QFileDevice::Permissions Expected;
+    } rows[] = {
+        {022, readWrite | P::ReadGroup | P::ReadOther},
+        {002, readWrite | P::ReadGroup | P::WriteGroup | P::ReadOther},
+        {077, readWrite},
+    };
+    TKClass_QVLayout* layout = AddLayout(Folder, 3);
+    SetSevenObjects();
+    const mode_t saved = ::umask(022);
+    struct TMask {
+        mode_t Saved;
+        ~TMask() { ::umask(Saved); }
+    } restore{saved};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Mask);
+        ::umask(row.Mask);
+        const QString file = OutputFile(u"mask%1.pdf"_s.arg(row.Mask, 3, 8, QLatin1Char('0')));
+        ASSERT_TRUE(layout->Print(false, QString(), file));
+        EXPECT_EQ(QFile::permissions(file), row.Expected);
+        // One PDF per object: each file the same.
+        for (const QString& name : OutputFiles())
+            QFile::remove(OutputFile(name));
+        TKDialogGuard dialog(kdlg_PrintPerObject, PerObject(true));
+        ASSERT_TRUE(layout->Print(true, QString(), QString()));
+        ASSERT_FALSE(OutputFiles().isEmpty());
+        for (const QString& name : OutputFiles())
+            EXPECT_EQ(QFile::permissions(OutputFile(name)), row.Expected) << name.toStdString();
+    }
+    ::umask(022);
+    const QString kept = OutputFile(u"kept.pdf"_s);
+    ASSERT_TRUE(layout->Print(false, QString(), kept));
+    ASSERT_TRUE(QFile::setPermissions(kept, P::ReadOwner | P::WriteOwner | P::ReadGroup));
+    ASSERT_TRUE(layout->Print(false, QString(), kept));
+    EXPECT_EQ(QFile::permissions(kept), P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser | P::ReadGroup)
+        << "a replaced file keeps its permissions";
+    EXPECT_TRUE(OutputFiles().filter(u".kolvex-print"_s).isEmpty()) << "no temporary file stays";
 }
 
 TEST_F(QVLayoutPrintTest, PdfByIdentifierAndDuplicateNamesKeepEveryFile)

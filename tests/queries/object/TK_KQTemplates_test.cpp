@@ -363,6 +363,25 @@ TEST_P(KQTemplatesTest, AnObjectQueryTreeHoldsStandardObjectTypeAndSystemTemplat
     EXPECT_EQ(static_cast<TKClass_KQQuery*>(copy.get())->AllTemplates(), nullptr);
 }
 
+// A table shows by its caption; a table without one shows by its descriptor, in the tree and in
+// its template's description.
+TEST_P(KQTemplatesTest, ATableWithoutCaptionShowsByItsDescriptor)
+{
+    TKolvexObjectTypeDefinitionsPtr definitions = MakeDefinitions();
+    AddStructure(*definitions, u"NCHEAD"_s, u"Site data"_s, 1, QString());
+    AddStructure(*definitions, u"NCLAYER"_s, QString(), 2, QString());
+    definitions->AppendObjectType({u"NOCAP"_s, u"Uncaptioned"_s, 0, {u"NCHEAD"_s, u"NCLAYER"_s}});
+    Db().DatabaseOTD().AddObjectType(*definitions, u"NOCAP"_s, false);
+    TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    query->SetQueryResultType(kqqrt_loc);
+    TKOwned<TKClass_KolvexTree> tree = Prepare(*query, false);
+    const QString root = Dump(*tree).value(0).section(u' ', 0, -2);
+    ASSERT_NE(TemplateAt(*tree, {root, u"Uncaptioned"_s, u"Site data"_s}), nullptr) << Dump(*tree).join(u'\n').toStdString();
+    const TKClass_KQSingleQuery* layers = TemplateAt(*tree, {root, u"Uncaptioned"_s, u"NCLAYER"_s});
+    ASSERT_NE(layers, nullptr) << Dump(*tree).join(u'\n').toStdString();
+    EXPECT_TRUE(layers->QueryDescription().contains(u"<NCLAYER>"_s)) << layers->QueryDescription().toStdString();
+}
+
 TEST_P(KQTemplatesTest, AMeasurementQueryTreeTakesTheIdentifiersFromRegisterOrTable)
 {
     TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();

@@ -639,6 +639,21 @@ QString EFO_ValidFileName(const QString& Text, bool /*AlsoBackslash*/)
     return result;
 }
 
+QString EFO_ElidePathMiddle(const QString& Path, qint32 MaxLen)
+{
+    if (MaxLen <= 0)
+        return {};
+    if (Path.size() <= MaxLen)
+        return Path;
+    const QChar ellipsis(0x2026);
+    if (MaxLen == 1)
+        return QString(ellipsis);
+    // The end keeps the delimiter and the file name, at least half of the room.
+    const qsizetype name = Path.size() - Path.lastIndexOf(u'/');
+    const qsizetype tail = std::min<qsizetype>(MaxLen - 1, std::max<qsizetype>(name, (MaxLen - 1) / 2));
+    return Path.left(MaxLen - 1 - tail) + ellipsis + Path.right(tail);
+}
+
 QString EFO_ShortenPath(const QString& FileName, qint32 MaxLen)
 {
     if (FileName.size() < MaxLen)

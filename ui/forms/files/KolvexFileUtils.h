@@ -167,6 +167,9 @@ QString EFO_ValidFileName(const QString& Text, bool AlsoBackslash);
 // Unchanged when shorter than MaxLen. Otherwise, when the folder part has more than two parts:
 // the first part, "/.../", the last part, "/" and the file name; a leading "/" stays.
 QString EFO_ShortenPath(const QString& FileName, qint32 MaxLen);
+// At most MaxLen characters, elided in the middle ("…"): the start of the path and its
+// end, with the whole file name when it fits; unchanged when it fits.
+QString EFO_ElidePathMiddle(const QString& Path, qint32 MaxLen);
 // The size of the first file matching the path (the name may hold * and ?); -1 when none.
 qint64 EFO_GetFileSize(const QString& Path);
 // The modification date and time as a date-time value (days since 30 December 1899); 0 for a

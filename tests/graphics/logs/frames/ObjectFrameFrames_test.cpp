@@ -274,6 +274,18 @@ TEST_F(ObjectFrameFramesTest, SingleObjectFrameInALayoutListAlwaysShowsTheLayout
         EXPECT_EQ(frame->PNHintLB->Caption(), hint);
         EXPECT_TRUE(frame->AnimDrag->isHidden());
         EXPECT_TRUE(frame->PNSelect->isHidden());
+        // In a panel narrower than the frame was designed for, the whole hint still shows: it
+        // wraps at the panel's width and its panel is as high as its lines.
+        for (const int width : {300, 200}) {
+            SCOPED_TRACE(width);
+            frame->resize(width, frame->height());
+            ProcessEvents();
+            const QRect hint = frame->PNHintLB->geometry();
+            const QSize needed = frame->PNHintLB->CaptionLabel()->TextExtent(hint.width());
+            EXPECT_LE(frame->PNHint->x() + hint.right(), width) << "inside the panel's width";
+            EXPECT_GE(hint.height(), needed.height()) << "as high as the hint's lines";
+            EXPECT_LE(hint.bottom(), frame->PNHint->height());
+        }
     }
 }
 

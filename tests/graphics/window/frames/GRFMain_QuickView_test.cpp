@@ -714,13 +714,21 @@ TEST_F(QuickViewWindowTest, TheSaveWorkQuestionAnswersAndChecksItsInput)
     EXPECT_TRUE(dialog->CheckInput());
     EXPECT_EQ(dialog->Answer(), 3);
     EXPECT_EQ(dialog->NewName(), u"Fresh"_s);
-    // The source label is cut to 65 characters, the full text in its hint.
-    const QString longFile = u"/data/"_s + QString(80, u'x') + u"/Log.KLO"_s;
+    // A long source loses the middle of its path, never the file name: 65 characters, the full
+    // text in its hint, and the label as wide as its text.
+    const QString longFile = u"/data/"_s + QString(80, u'x') + u"/SYSLIB/ZOZAVAD.KLL"_s;
     Layout->FileName = longFile;
     dialog->Prepare(qvldt_save, Layout);
     const QString source = MessageText(3564) + u": "_s + longFile;
-    EXPECT_EQ(dialog->LBSource->text(), source.left(65));
+    const QString shown = dialog->LBSource->text();
+    EXPECT_EQ(shown.size(), 65) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(MessageText(3564) + u": /data/"_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(u"/SYSLIB/ZOZAVAD.KLL"_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     EXPECT_EQ(dialog->LBSource->toolTip(), source);
+    dialog->show();
+    ProcessEvents();
+    EXPECT_GE(dialog->LBSource->width(), dialog->LBSource->sizeHint().width()) << "no letter is cut";
     EXPECT_TRUE(dialog->RBSave->isChecked()) << "the save form starts on save";
 }
 

@@ -1,6 +1,13 @@
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_MObjectFrame.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/logs/GraphicsLogsStart.h"
+#include "graphics/logs/TK_DrawLog.h"
+#include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/GRFMain_Commands.h"
 #include "graphics/window/frames/Grform.h"
@@ -143,6 +150,65 @@ TEST_F(GraphicsWindowToolsTest, TheToolBarsCarryTheirButtonsWithHintsAndTags)
     EXPECT_TRUE(window->ToolButton(QStringLiteral("TB_Line"))->isEnabled());
     EXPECT_EQ(window->ToolButton(QStringLiteral("TB_NextPage"))->toolTip(),
               MessageText(1385) + window->ActiveSurface()->PageCountHint());
+}
+
+// The element tools go into a selected object frame, single-object or multi-object alike.
+TEST_F(GraphicsWindowToolsTest, TheElementToolsServeASelectedSingleOrMultiObjectFrame)
+{
+    RegisterGraphicsLogsClasses();
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->resize(900, 700);
+    window->show();
+    ProcessEvents();
+    TKGPaintForm* surface = window->ActiveSurface();
+    TKClass_Graphic& document = *surface->GGraphic();
+    TKClass_GraphicObjects* objects = document.GetGraphicObjects();
+    auto* single = ObjectAs<TKClass_SObjectFrame>(objects->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+    single->Basic()->SetLayer(document.ActLayer());
+    single->SetElementRectangle(QRect(100, 100, 800, 1500));
+    auto* multi = ObjectAs<TKClass_MObjectFrame>(objects->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+    multi->Basic()->SetLayer(document.ActLayer());
+    multi->SetElementRectangle(QRect(1100, 100, 800, 1500));
+    document.CalcAllDraw();
+    surface->ZoomToPage();
+    ProcessEvents();
+    const TWO_System world = surface->CreateScreenWorld();
+    const auto pixel = [&world](qint32 X, qint32 Y) { return QPoint(world.ConWX(X), world.ConWY(Y)); };
+    const char* const tools[] = {"TB_DinCol", "TB_LTable", "TB_Ausbau", "TB_Sondi", "TB_MSkala", "TB_Grundw",
+                                 "TB_Proben", "TB_Sonder", "TB_VarText", "TB_VarPict", "TB_KGL", "TB_Legend"};
+    const struct {
+        const char* Name;
+        QPoint At;   // the Ctrl click that selects (page units), inside the frame or beside both
+        TKClass_GraphicElementar* Selected;
+    } rows[] = {
+        {"nothing", QPoint(1000, 2500), nullptr},
+        {"single-object frame", QPoint(150, 150), single},
+        {"multi-object frame", QPoint(1150, 150), multi},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QPoint at = pixel(row.At.x(), row.At.y());
+        QTest::mousePress(surface->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        EXPECT_TRUE(QTest::qWaitFor([surface] { return surface->MouseSettled(); }, 2000));
+        QTest::mouseRelease(surface->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        ProcessEvents();
+        ASSERT_EQ(document.K4_SelectedElement, row.Selected);
+        for (const char* tool : tools)
+            EXPECT_EQ(window->ToolButton(QString::fromLatin1(tool))->isEnabled(), row.Selected != nullptr) << tool;
+    }
+
+    // The log tool draws a borehole log into the selected multi-object frame.
+    Click(window, "TB_DinCol");
+    QWidget* client = surface->viewport();
+    QTest::mousePress(client, Qt::LeftButton, {}, pixel(1200, 300));
+    EXPECT_TRUE(QTest::qWaitFor([surface] { return surface->MouseSettled(); }, 2000));
+    QTest::mouseMove(client, pixel(1400, 800));
+    QTest::mouseMove(client, pixel(1600, 1300));
+    QTest::mouseRelease(client, Qt::LeftButton, {}, pixel(1600, 1300));
+    ProcessEvents();
+    ASSERT_EQ(multi->GroupObjects()->Count(), 1);
+    EXPECT_NE(ObjectAs<TKClass_DrawLog>(multi->GroupObjects()->Element(0)), nullptr);
 }
 
 TEST_F(GraphicsWindowToolsTest, ToolGroupsAreRadioGroupsThatMayAllBeUp)

@@ -8,6 +8,7 @@
 #include "core/collections/KolvexRegistry.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
@@ -30,6 +31,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 
 namespace GRFMain_test {
@@ -300,6 +302,50 @@ TEST_F(GraphicsMainWindowTest, CtrlTabWalksThePagesRoundAndStaysWithOnePage)
     EXPECT_EQ(window->ActivePageIndex(), 2) << "before the first the last";
     ProcessEvents();
     EXPECT_TRUE(Main->CommandNumbers().contains(kmc_RefreshMethodList));
+}
+
+// The status panels follow the active page's selection: a new page shows no object, and a
+// page shown again shows its own selected element.
+TEST_F(GraphicsMainWindowTest, TheStatusPanelsFollowTheActivePagesSelection)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ProcessEvents();
+    TKGPaintForm* first = window->ActiveSurface();
+    TKClass_Graphic& document = *first->GGraphic();
+    auto* rectangle = ObjectAs<TKClass_DrawRectangle>(
+        document.GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_DrawRectangle>()));
+    rectangle->Basic()->SetLayer(document.ActLayer());
+    rectangle->SetElementRectangle(QRect(300, 300, 500, 400));
+    document.CalcAllDraw();
+    first->SetSelectionToThisElement(rectangle);
+    ProcessEvents();
+    const QString named = window->StatusPanels[0]->Text();
+    ASSERT_EQ(named, rectangle->GetObjName() + QLatin1Char('\t') + first->GetActLayerName()) << named.toStdString();
+    const auto panels = [window] {
+        QStringList texts;
+        for (int i = 0; i < 4; ++i)
+            texts.append(window->StatusPanels[size_t(i)]->Text());
+        return texts;
+    };
+    const QStringList nothing{MessageText(1059) + QLatin1Char('\t'), QString(), QString(), QString()};
+
+    QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
+    ProcessEvents();
+    ASSERT_EQ(window->GRFPages.Count(), 2);
+    EXPECT_EQ(panels(), nothing) << "the new page has nothing selected";
+
+    const auto clickTab = [window](int Index) {
+        QTabBar* bar = window->PageCt->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Index).center());
+        ProcessEvents();
+    };
+    clickTab(0);
+    ASSERT_EQ(window->ActiveSurface(), first);
+    EXPECT_EQ(window->StatusPanels[0]->Text(), named) << "the first page's element again";
+    clickTab(1);
+    EXPECT_EQ(panels(), nothing);
 }
 
 TEST_F(GraphicsMainWindowTest, TheNotificationsFillTheStatusPanelsAndPostedOnesArriveLater)

@@ -20,6 +20,7 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_MObjectFrame.h"
+#include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/primitives/EXT_PRN.h"
 #include "graphics/primitives/Ext_bmp.h"
 #include "graphics/primitives/TK_Line.h"
@@ -225,6 +226,42 @@ TEST_F(SurfaceExportTest, EveryPictureTypeIsWrittenAndReadsBack)
     EXPECT_TRUE(text.contains(u"\r\nENTITIES\r\n"_s));
     EXPECT_TRUE(text.contains(u"LWPOLYLINE"_s));
     EXPECT_TRUE(text.endsWith(u"0\r\nEOF\r\n"_s));
+}
+
+// A picture shows the page as printed: an empty object frame leaves neither its icon nor its
+// corner marks, which only the screen shows.
+TEST_F(SurfaceExportTest, PicturesLeaveOutTheFramesScreenMarks)
+{
+    ASSERT_TRUE(GraphicOptions().ShowFrameIcons());
+    Document().GetGraphicPage()->PageParams()->SetPageSizeX(2100);
+    Document().GetGraphicPage()->PageParams()->SetPageSizeY(1000);
+    auto* frame = ObjectAs<TKClass_SObjectFrame>(
+        Document().GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+    ASSERT_NE(frame, nullptr);
+    frame->Basic()->SetLayer(Document().ActLayer());
+    frame->SetElementRectangle(QRect(200, 100, 1200, 700));
+    Document().CalcAllDraw();
+    const struct {
+        const char* Name;
+        quint8 Type;
+        int Tolerance;   // JPEG's loss around nothing
+    } rows[] = {{"frame.png", kleft_PNG, 0}, {"frame.jpg", kleft_JPG, 4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TKL_ExportParams params;
+        params.FileType = row.Type;
+        params.ColRes = 4;
+        params.JPGCom = 95;
+        params.MaxRes = 1050;
+        ASSERT_TRUE(Surface->ExportImageToFile(Path(row.Name), params));
+        const QImage picture = QImage(Path(row.Name)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), QSize(1050, 500));
+        int marked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                marked += qGray(picture.pixel(x, y)) < 255 - row.Tolerance ? 1 : 0;
+        EXPECT_EQ(marked, 0) << "pixels of the frame's marks";
+    }
 }
 
 // The quality decides how close the picture comes to the page drawn without loss.

@@ -17,6 +17,7 @@
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -209,6 +210,56 @@ TEST_F(PaintSurfaceMouseTest, PolylineTakesClickedPointsAndADoubleClickEndsIt)
     EXPECT_TRUE(Window->ToolButton(QStringLiteral("TB_Arrow"))->isChecked());
     EXPECT_FALSE(Surface->MouseUpAfterPolyInsert) << "the double click's own release was skipped";
     EXPECT_TRUE(OverlayIsClean());
+}
+
+// While a polyline is drawn the window's menus open on a click, a click beside the page adds
+// no point, and Escape ends the polyline as the double click does.
+TEST_F(PaintSurfaceMouseTest, WhileAPolylineIsDrawnMenusOpenAndEscapeEndsIt)
+{
+    ChooseTool("TB_PolyLine");
+    for (const QPoint& p : {Pixel(400, 400), Pixel(900, 500)}) {
+        Press(p);
+        Release(p);
+        MoveTo(p + QPoint(5, 5));
+    }
+    ASSERT_EQ(Surface->DrawnPolyLinePoints(), 2);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the mouse is free for the window's menus";
+
+    auto* file = Window->findChild<QToolButton*>(QStringLiteral("TB_CmdFile"));
+    ASSERT_NE(file, nullptr);
+    QMenu* menu = Window->Menu(grfm_File);
+    bool opened = false;
+    QTimer::singleShot(200, menu, [menu, &opened] {
+        opened = menu->isVisible();
+        menu->close();
+    });
+    QTest::mouseClick(file, Qt::LeftButton);
+    QTest::qWait(300);
+    ProcessEvents();
+    EXPECT_TRUE(opened) << "the file menu opens";
+    EXPECT_EQ(Surface->DrawnPolyLinePoints(), 2) << "the menu click is no point";
+
+    const QRect page = Surface->PageDrawingArea();
+    ASSERT_GT(page.left(), 4) << "the page leaves room beside it";
+    const QPoint beside(page.left() - 3, page.center().y());
+    Press(beside);
+    Release(beside);
+    ProcessEvents();
+    EXPECT_EQ(Surface->DrawnPolyLinePoints(), 2) << "a click beside the page is no point";
+    EXPECT_EQ(Surface->KLObjType, KLOT_PolyLine) << "still drawing";
+
+    MoveTo(Pixel(1200, 900));
+    QTest::keyClick(Surface, Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(Surface->DrawnPolyLinePoints(), -1) << "Escape ends the polyline";
+    auto* polyline = ObjectAs<TKClass_DrawPolyLine>(Document().K4_SelectedElement);
+    ASSERT_NE(polyline, nullptr);
+    EXPECT_EQ(polyline->PolyPoints()->Count(), 2);
+    EXPECT_EQ(ElementCount(), 1);
+    EXPECT_EQ(Surface->KLObjType, KLOT_Null) << "the pointer returns";
+    EXPECT_TRUE(OverlayIsClean());
+    // The next press is a press, no double click's second one.
+    EXPECT_FALSE(Surface->AfterDblCL);
 }
 
 TEST_F(PaintSurfaceMouseTest, ThePolylinesLastPossiblePointEndsItAsADoubleClickDoes)

@@ -1,9 +1,19 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/EXT_PRN.h"
+#include "graphics/primitives/Ext_bmp.h"
+#include "graphics/primitives/TK_BrushStylePalette.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/frames/DLG_GRF_ExportBild.h"
 #include "graphics/window/frames/Grform.h"
 #include "graphics/window/frames/Grform_Print.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
@@ -113,6 +123,36 @@ QImage PdfPage(const QString& Path, int Page)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QImage(folder.filePath(u"page.png"_s)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The page rasterised at the resolution; a null image without the tool.
+QImage PdfPageAt(const QString& Path, int Dpi)
+{
+    const QString tool = QStandardPaths::findExecutable(u"pdftoppm"_s);
+    if (tool.isEmpty())
+        return {};
+    QTemporaryDir folder;
+    QProcess process;
+    process.start(tool, {u"-r"_s, QString::number(Dpi), u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s, u"-singlefile"_s,
+                         Path, folder.filePath(u"page"_s)});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(folder.filePath(u"page.png"_s)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The mean distance in pixels between the starts of the dark runs of the row from Left to
+// Right; 0 with fewer than two runs.
+double DarkRunPeriod(const QImage& Image, int Row, int Left, int Right)
+{
+    QList<int> starts;
+    bool dark = false;
+    for (int x = std::max(0, Left); x < std::min(Image.width(), Right); ++x) {
+        const bool now = qGray(Image.pixel(x, Row)) < 128;
+        if (now && !dark)
+            starts.append(x);
+        dark = now;
+    }
+    return starts.size() < 2 ? 0.0 : double(starts.last() - starts.first()) / (starts.size() - 1);
 }
 
 bool HasPdfInfo()
@@ -349,6 +389,76 @@ TEST_F(SurfacePrintTest, WithoutDialogsThePrinterTakesThePageSizeAndOneCopy)
 }
 
 // ---- The window's command ----
+
+// A fill pattern is sized on the page: the screen, the printed PDF and a 300 dpi picture show
+// the hatch "Diagonal right 1" with the same line spacing in millimetres.
+TEST_F(SurfacePrintTest, AHatchPrintsAndExportsWithTheLineSpacingTheScreenShows)
+{
+    if (!HasPdfInfo())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const bool paletteMade = !StandardBrushStyles();
+    if (paletteMade)
+        InitStandardBrushStyles();
+    struct TPalette {
+        bool Made;
+        ~TPalette()
+        {
+            if (Made)
+                FreeStandardBrushStyles();
+        }
+    } palette{paletteMade};
+    TKClass_BrushStylePalette* styles = StandardBrushStyles();
+    const qint32 diagonal = styles->GetBrushStyleIndexByName(MessageText(4270));
+    ASSERT_GE(diagonal, 2) << "Diagonal right 1";
+
+    TKClass_Graphic& document = *Surface->GGraphic();
+    auto* rectangle = ObjectAs<TKClass_DrawRectangle>(
+        document.GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_DrawRectangle>()));
+    ASSERT_NE(rectangle, nullptr);
+    rectangle->Basic()->SetLayer(document.ActLayer());
+    rectangle->SetElementRectangle(QRect(200, 200, 1700, 2500));
+    TKClass_GraphicSign* sign = rectangle->SignOutLine()->Sign();
+    sign->SignDefs()->SetSignType(FTGL_Brush);
+    sign->SignDefs()->MainSign(1)->SetNumber(quint16(diagonal));
+    sign->Colors()->SetSignColor(0);
+    sign->Colors()->SetBackColor(0xFFFFFF);
+    sign->Colors()->SetTransparent(false);
+    rectangle->SignOutLine()->OutLine()->SetStyle(0);
+    document.CalcAllDraw();
+
+    // The screen, zoomed in so that a pixel is less than a tenth of a millimetre.
+    Surface->resize(600, 400);
+    Surface->ZoomToXY(1050, 1450, 20.0);
+    Surface->RenderPage();
+    const TWO_System world = Surface->CreateScreenWorld();
+    const double pixelsPerUnit = world.ConWS(10000) / 10000.0;
+    ASSERT_GT(pixelsPerUnit, 1.0);
+    const QImage& screen = Surface->BufferImage();
+    const int row = world.ConWY(1450);
+    const double onScreen = DarkRunPeriod(screen, row, 0, screen.width()) / pixelsPerUnit / 10.0;
+    EXPECT_NEAR(onScreen, StyleBrushCellLength / 10.0, 0.1) << "8 pixels of a 96 dpi screen";
+
+    // Printed into a PDF, rasterised at 300 dpi.
+    const QString pdf = Folder.filePath(u"hatch.pdf"_s);
+    ASSERT_TRUE(Surface->ExecutePrint(true, QString(), pdf));
+    const QImage printed = PdfPageAt(pdf, 300);
+    ASSERT_FALSE(printed.isNull());
+    const auto pixel = [](double Millimetres) { return int(std::lround(Millimetres / 25.4 * 300)); };
+    const double inPdf = DarkRunPeriod(printed, pixel(145), pixel(30), pixel(180)) * 25.4 / 300;
+    EXPECT_NEAR(inPdf, onScreen, 0.1) << "printed " << inPdf << " mm, on screen " << onScreen << " mm";
+
+    // Exported as a picture of 300 dpi.
+    TKL_ExportParams params;
+    params.FileType = kleft_PNG;
+    params.DPI = 300;
+    params.MaxRes = pixel(297);
+    const QString png = Folder.filePath(u"hatch.png"_s);
+    ASSERT_TRUE(Surface->ExportImageToFile(png, params));
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.height(), pixel(297));
+    const double inPicture = DarkRunPeriod(picture, pixel(145), pixel(30), pixel(180)) * 25.4 / 300;
+    EXPECT_NEAR(inPicture, onScreen, 0.1) << "exported " << inPicture << " mm, on screen " << onScreen << " mm";
+}
 
 TEST_F(SurfacePrintTest, ThePrintButtonOfTheWindowPrintsTheActivePageIntoAPdf)
 {

@@ -177,8 +177,10 @@ TEST_F(PictureFramesTest, StoredImageIsLoadedSavedAndRemoved)
     EXPECT_TRUE(filter.contains(u"png"_s, Qt::CaseInsensitive)) << filter.toStdString();
     EXPECT_EQ(TakeCodes(), Codes{});
 
-    // A file that cannot be written is reported, not passed over in silence.
-    const QString unwritable = u"/proc/copy.png"_s;
+    // A file that cannot be written is reported, not passed over in silence. Its folder takes
+    // no file even from root, and holds only folders: the file dialogs that later start in it
+    // (the last folder visited) read no entry.
+    const QString unwritable = u"/sys/copy.png"_s;
     driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, unwritable); });
     driver.ExpectClick(MsgDlgButtonCaption(mbOK));
     frame->BTSave->click();

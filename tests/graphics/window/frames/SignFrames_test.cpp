@@ -304,6 +304,29 @@ TEST_F(SignFramesTest, VectorSignsInNeighbouringAndDistantSlots)
     TakeCodes();
 }
 
+// The share of a sign shows whole: each radio is as wide as its caption "100%" needs, and no
+// control of the row covers another or leaves the frame.
+TEST_F(SignFramesTest, TheSharesShowWholeBesideTheExtraFill)
+{
+    TKClass_GraphicSign* fill = VectorFill();
+    auto* frame = Open<TKFRM_MergedSign>(fill->SignDefs());
+    ASSERT_EQ(frame->RBMain[0]->text(), QStringLiteral("100%"));
+    QList<QWidget*> row;
+    for (TKolvexRadioButton* radio : frame->RBMain) {
+        radio->SetCaption(QStringLiteral("100%"));
+        EXPECT_GE(radio->width(), radio->sizeHint().width()) << radio->objectName().toStdString();
+        row.append(radio);
+    }
+    row << frame->RBZ << frame->CHZus << frame->ExtraCell;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        EXPECT_LE(row[i]->geometry().right(), frame->FramePanel()->width()) << row[i]->objectName().toStdString();
+        for (qsizetype j = i + 1; j < row.size(); ++j)
+            EXPECT_FALSE(row[i]->geometry().intersects(row[j]->geometry()))
+                << row[i]->objectName().toStdString() << " and " << row[j]->objectName().toStdString();
+    }
+    EXPECT_GE(frame->RBZ->width(), frame->RBZ->sizeHint().width());
+}
+
 TEST_F(SignFramesTest, ExtraFillAndOverlayTakeOnlyTheirDrawTypes)
 {
     TKClass_GraphicSign* fill = VectorFill();

@@ -9,3 +9,5 @@ target_link_libraries(test_graphics_window_frames PRIVATE Kolvex::graphics_sitep
 # primitives' frame tests.
 target_sources(test_graphics_window_frames PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/frames/GraphicsFrames_fixture.cpp)
+# The variable-text tests fill a frame with an object of a type built in code.
+target_sources(test_graphics_window_frames PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
