@@ -242,7 +242,10 @@ void TKClass_XML_Document::RunTransformation()
     const TK_XML_Document_impl::TRunEnd end(*this);
     InitCalcVars();
     LoadExternalTables();
-    const TCallParam start{nullptr, FCalcVars.get(), nullptr};
+    // Numbers go into the document with "."; the process-wide settings stay as they are.
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = u'.';
+    const TCallParam start{nullptr, FCalcVars.get(), nullptr, &settings};
     TKClass_XML_Node* root = RootNode();
     root->TransformStructure(start);
     root->TransformSelf(start);

@@ -315,6 +315,10 @@ TEST_F(DocumentTest, RunWritesNumbersWithADotAndLeavesTheProgramSettings)
     coord->SetMacro_SourceCoordX(u"$XCOORD$"_s);
     coord->SetMacro_SourceCoordY(u"$YCOORD$"_s);
     coord->SetZCoordOption(zco_use2D);
+    // Field values and calculations that a macro reformats.
+    const QString macro = u"$XCOORD@1.3$ %CALC[1.25*2@1.2]"_s;
+    TKClass_XML_Node* reformatted = Template->RootNode()->XML_Nodes()->AddNode(u"bml:reformatted"_s, Transform_Macro);
+    reformatted->TransformItem()->XML_TransformItem_Macro()->SetMacroText(macro);
     TKOwned<TKClass_XML_Document> document = CopyFor(7, u"B7"_s, {});
     SetGeneral(*document->LocObj(), u"XCOORD"_s, u"3500000.25"_s);
     SetGeneral(*document->LocObj(), u"YCOORD"_s, u"5500000.5"_s);
@@ -336,6 +340,11 @@ TEST_F(DocumentTest, RunWritesNumbersWithADotAndLeavesTheProgramSettings)
     const TKClass_XML_Node* written = document->RootNode()->XML_Nodes()->FindNode(u"bml:point"_s);
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(written->NodeText(), u"3500000.25 5500000.5"_s);
+    const TKClass_XML_Node* macroNode = document->RootNode()->XML_Nodes()->FindNode(u"bml:reformatted"_s);
+    ASSERT_NE(macroNode, nullptr);
+    EXPECT_EQ(macroNode->NodeText(), u"3500000.250 2.50"_s);
+    // Outside a run the same macro follows the user's separator.
+    EXPECT_EQ(document->LocObj()->TRANSLATE_GeneralData(macro, nullptr, {}, 0), u"3500000,250 2,50"_s);
     ResetFormatSettings();
 }
 
