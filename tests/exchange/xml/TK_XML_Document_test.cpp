@@ -6,6 +6,7 @@
 #include "core/model/TK_Stream.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/FormatSettings.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
@@ -31,6 +32,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +127,72 @@ TEST_F(DocumentTest, TemplateAndConfigurationFilesRoundTripWithTheirHeaders)
     EXPECT_TRUE(back->Compare_ClassIdenticalWith(Config.get()));
     ASSERT_NE(back->XML_Documents()->DocumentByName(u"Boreholes"_s), nullptr);
     EXPECT_EQ(back->XML_Documents()->DocumentByName(u"Boreholes"_s)->Description(), u"Bohrungen für den Austausch"_s);
+}
+
+// Export, import and the documentation ask for their file in the file dialog of their kind; a
+// cancelled dialog writes and loads nothing.
+TEST_F(DocumentTest, FileDialogsChooseTheFilesOfExportImportAndDocumentation)
+{
+    struct TAsked {
+        TKDialogKind Kind;
+        QString Filter;
+        QString Proposed;
+    };
+    QList<TAsked> asked;
+    QString answer;
+    auto handler = [&](TKDialogKind kind) {
+        return [&asked, &answer, kind](TKDialogArguments& arguments) {
+            auto* file = dynamic_cast<TKFileDialogArguments*>(&arguments);
+            if (!file)
+                return mrNone;
+            asked.append({kind, file->Filter, file->FileName});
+            if (answer.isEmpty())
+                return mrCancel;
+            file->FileName = answer;
+            return mrOk;
+        };
+    };
+    const TKDialogGuard save(kdlg_SaveFile, handler(kdlg_SaveFile));
+    const TKDialogGuard open(kdlg_OpenFile, handler(kdlg_OpenFile));
+    const QString templateFilter = u"Kolvex XML Document Template (*.kxt)|*.KXT"_s;
+    const QString templateFile = Folder->filePath(u"Chosen.kxt"_s);
+    const QString documentationFile = Folder->filePath(u"chosen.xml"_s);
+
+    EXPECT_FALSE(Template->ExportKolvexClass());
+    EXPECT_FALSE(Template->SaveXMLDocumentation());
+    EXPECT_EQ(Config->XML_Documents()->ImportKolvexClass(), nullptr);
+    EXPECT_FALSE(QFile::exists(templateFile));
+    EXPECT_FALSE(QFile::exists(documentationFile));
+
+    answer = templateFile;
+    EXPECT_TRUE(Template->ExportKolvexClass());
+    const TKOwned<TK_Kolvex> imported = Config->XML_Documents()->ImportKolvexClass();
+    ASSERT_NE(imported, nullptr);
+    auto* document = ObjectAs<TKClass_XML_Document>(imported.get());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->DisplayName(), u"Chosen"_s);
+    document->SetDisplayName(Template->DisplayName());
+    EXPECT_TRUE(document->Compare_ClassIdenticalWith(Template));
+    answer = documentationFile;
+    EXPECT_TRUE(Template->SaveXMLDocumentation());
+    QFile written(documentationFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const std::unique_ptr<TKXMLNode> expected = TKXMLNode::CreateDocument();
+    Template->StoreXMLDocumentation(expected.get());
+    EXPECT_EQ(written.readAll(), expected->SaveToBytes());
+
+    const QString name = Template->DisplayName();
+    const QList<std::tuple<TKDialogKind, QString, QString>> expectedAsks = {
+        {kdlg_SaveFile, templateFilter, name},       {kdlg_SaveFile, u"XML File (*.xml)|*.xml"_s, name},
+        {kdlg_OpenFile, templateFilter, QString()}, {kdlg_SaveFile, templateFilter, name},
+        {kdlg_OpenFile, templateFilter, QString()}, {kdlg_SaveFile, u"XML File (*.xml)|*.xml"_s, name},
+    };
+    ASSERT_EQ(asked.size(), expectedAsks.size());
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i].Kind, std::get<0>(expectedAsks[i])) << i;
+        EXPECT_EQ(asked[i].Filter, std::get<1>(expectedAsks[i])) << i;
+        EXPECT_EQ(asked[i].Proposed, std::get<2>(expectedAsks[i])) << i;
+    }
 }
 
 // A configuration of major version 1 is read with 8-bit texts; the text mode is back after the
