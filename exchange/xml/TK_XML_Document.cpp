@@ -102,6 +102,7 @@ void TKClass_XML_Document::InitRuntimeFields()
     QueryResultSource = nullptr;
     OutFileName.clear();
     RowNumber = -1;
+    HelpTopicID = -1;
     TabsetToLoad.reset();
     TabsetToLoad.set(1);
     ExternalTableNames.clear();

@@ -122,6 +122,8 @@ public:
     TKClass_KQResultObject* QueryResultSource = nullptr;   // not owned
     QString OutFileName;
     qint32 RowNumber = -1;
+    // The help topic the caller shows for the document's export; -1 for none. Not copied.
+    qint32 HelpTopicID = -1;
     std::bitset<256> TabsetToLoad;   // always holds type 1
     QStringList ExternalTableNames;
     std::function<void(TKClass_XML_Document& Sender)> OnTransformationFinished;

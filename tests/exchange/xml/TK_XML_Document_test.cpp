@@ -195,6 +195,33 @@ TEST_F(DocumentTest, FileDialogsChooseTheFilesOfExportImportAndDocumentation)
     }
 }
 
+// The caller's run-time members (help topic, output file, row) start empty, are not stored and
+// do not go over to a copy.
+TEST_F(DocumentTest, CallerRunTimeMembersAreNeitherCopiedNorStored)
+{
+    EXPECT_EQ(Template->HelpTopicID, -1);
+    EXPECT_EQ(Template->RowNumber, -1);
+    const QString plainFile = Folder->filePath(u"plain.kxt"_s);
+    Template->SaveTemplateToFile(plainFile);
+    Template->HelpTopicID = 7079;
+    Template->RowNumber = 4;
+    Template->OutFileName = u"out.xml"_s;
+    const QString setFile = Folder->filePath(u"set.kxt"_s);
+    Template->SaveTemplateToFile(setFile);
+    QFile plain(plainFile);
+    QFile set(setFile);
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(set.open(QIODevice::ReadOnly));
+    EXPECT_EQ(set.readAll(), plain.readAll());
+    const TKOwned<TK_Kolvex> copy = Template->CreateCopy();
+    const auto* document = ObjectAs<TKClass_XML_Document>(copy.get());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->HelpTopicID, -1);
+    EXPECT_EQ(document->RowNumber, -1);
+    EXPECT_TRUE(document->OutFileName.isEmpty());
+    EXPECT_EQ(TKClass_XML_Documents::LoadTemplateFile(setFile)->HelpTopicID, -1);
+}
+
 // A configuration of major version 1 is read with 8-bit texts; the text mode is back after the
 // load, also when it fails; a template of a newer major version is refused.
 TEST_F(DocumentTest, OlderConfigurationsReadEightBitTextsAndNewerFilesAreRefused)
