@@ -7,6 +7,7 @@
 #include "config/TK_KolvexObjectParams.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "core/util/FormatSettings.h"
 // TK_DatabaseProject.h holds an owned TPJO_PrjDefs and leaves it incomplete; complete it here so
 // that every unit including this header can destroy a project.
 #include "db/project/PJ_PrjDefs.h"
@@ -1073,28 +1074,32 @@ public:
     static constexpr qint32 TranslateCalcIdCount = 78;
     // The group of an id; tcg_Empty outside 0 to 77.
     static TTranslateCalcGroup TRANSLATE_CalcGroup(qint32 Id);
+    // The translations write the numbers that macros reformat in the locale form of Settings (the
+    // process-wide settings by default; a caller that needs "." hands a copy of its own).
     QString TRANSLATE_Core(const QString& TheMacro, const TKClass_Record* TranslateRecord,
                            const TKClass_TableStructure* TableStructure, quint16 LanguageID,
                            const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts, quint32& SpezVarFnd,
-                           const QString& AnInvid) const;
+                           const QString& AnInvid, const TFormatSettings& Settings = FormatSettings()) const;
     QString TRANSLATE_RecordDataExtendedSpezVar(const QString& TextMacro, const TKClass_Record* TranslateRecord,
                                                 const TKClass_TableStructure* TableStructure,
                                                 const TTranslateValueList* TheValueList, quint32& SpezVarFnd,
                                                 const QString& AnInvid, TSVO_TransOpts TransOpts,
-                                                quint16 ATRC) const;
+                                                quint16 ATRC, const TFormatSettings& Settings = FormatSettings()) const;
     QString TRANSLATE_RecordDataExtended(const QString& TextMacro, const TKClass_Record* TranslateRecord,
                                          const TKClass_TableStructure* TableStructure,
                                          const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
-                                         quint16 ATRC) const;
+                                         quint16 ATRC, const TFormatSettings& Settings = FormatSettings()) const;
     QString TRANSLATE_RecordData(const QString& TextMacro, const TKClass_Record* TranslateRecord,
                                  const TKClass_TableStructure* TableStructure, TSVO_TransOpts TransOpts,
-                                 quint16 ATRC) const;
+                                 quint16 ATRC, const TFormatSettings& Settings = FormatSettings()) const;
     QString TRANSLATE_GeneralDataExtended(const QString& TextMacro, const TTranslateValueList* TheValueList,
                                           quint32& SpezVarFnd, const QString& AnInvid, TSVO_TransOpts TransOpts,
-                                          quint16 ATRC) const;
-    QString TRANSLATE_GeneralData(const QString& TextMacro, TSVO_TransOpts TransOpts, quint16 ATRC) const;
+                                          quint16 ATRC, const TFormatSettings& Settings = FormatSettings()) const;
+    QString TRANSLATE_GeneralData(const QString& TextMacro, TSVO_TransOpts TransOpts, quint16 ATRC,
+                                  const TFormatSettings& Settings = FormatSettings()) const;
     QString TRANSLATE_GeneralData(const QString& TextMacro, const TTranslateValueList* TheValueList,
-                                  TSVO_TransOpts TransOpts, quint16 ATRC) const;
+                                  TSVO_TransOpts TransOpts, quint16 ATRC,
+                                  const TFormatSettings& Settings = FormatSettings()) const;
     QString Translate_GeneralDataINVID(const QString& TextMacro, const QString& AnInvid,
                                        const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
                                        quint16 ATRC) const;

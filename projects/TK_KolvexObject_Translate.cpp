@@ -121,6 +121,8 @@ struct TranslateState {
     TSVO_TransOpts Opts;
     quint32& Spez;
     const QString& Invid;
+    // The settings numbers are written with in the locale form.
+    const TFormatSettings& Settings;
     bool AfterDepth = false;
     // The object's elevation, read once per call.
     mutable std::optional<double> Elevation{};
@@ -206,11 +208,11 @@ QString calculatedValue(TranslateState& st, qint32 id, const QString& format)
         if (!lookupValue(st, id, value))
             return QString();
         st.Spez |= kSpezNumeric;
-        return reformat ? FormatValueBySpec(value, format, elevation) : value;
+        return reformat ? FormatValueBySpec(value, format, elevation, st.Settings) : value;
     case TKClass_KolvexObject::tcg_Applied:
         if (!lookupValue(st, id, value))
             return QString();
-        return reformat ? ApplyValueFormat(value, format, elevation) : value;
+        return reformat ? ApplyValueFormat(value, format, elevation, st.Settings) : value;
     case TKClass_KolvexObject::tcg_Date: {
         if (!lookupValue(st, id, value))
             return QString();
@@ -257,7 +259,7 @@ QString calculatedValue(TranslateState& st, qint32 id, const QString& format)
         if (id == 38) {
             st.Spez |= kSpezNumeric;
             if (reformat)
-                value = FormatValueBySpec(value, format, elevation);
+                value = FormatValueBySpec(value, format, elevation, st.Settings);
         }
         return value;
     }
@@ -532,9 +534,10 @@ QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* struc
     QString value = raw;
     if (!applyFormatFunction(format, value) && structure)
         value = FieldIndex >= 0
-                    ? structure->FormatFieldDataAt(FieldIndex, value, st.Opts, elevationOf(st), st.Language, format)
+                    ? structure->FormatFieldDataAt(FieldIndex, value, st.Opts, elevationOf(st), st.Language, format,
+                                                   st.Settings)
                     : structure->FormatFieldData(def.Field_Name(), value, st.Opts, elevationOf(st), st.Language,
-                                                 format);
+                                                 format, st.Settings);
     if (st.Opts.testFlag(to_DBFieldCharSpace))
         value.replace(u'\\', u' ');
     else if (st.Opts.testFlag(to_DBFieldChar182))
@@ -670,7 +673,7 @@ void calcPass(const TranslateState& st, TWorkText& text)
             return;
         }
         QString result;
-        FormatCalcMacroValue(text.mid(p, close - p + 1), false, elevation, result);
+        FormatCalcMacroValue(text.mid(p, close - p + 1), false, elevation, result, st.Settings);
         text.replace(p, close - p + 1, result);
     }
 }
@@ -722,12 +725,14 @@ TKClass_KolvexObject::TTranslateCalcGroup TKClass_KolvexObject::TRANSLATE_CalcGr
 QString TKClass_KolvexObject::TRANSLATE_Core(const QString& TheMacro, const TKClass_Record* TranslateRecord,
                                              const TKClass_TableStructure* TableStructure, quint16 LanguageID,
                                              const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
-                                             quint32& SpezVarFnd, const QString& AnInvid) const
+                                             quint32& SpezVarFnd, const QString& AnInvid,
+                                             const TFormatSettings& Settings) const
 {
     using namespace KolvexObjectTranslate_impl;
     if (TheMacro.isEmpty())
         return QString();
-    TranslateState st{*this, TranslateRecord, TableStructure, LanguageID, TheValueList, TransOpts, SpezVarFnd, AnInvid};
+    TranslateState st{*this,      TranslateRecord, TableStructure, LanguageID, TheValueList,
+                      TransOpts,  SpezVarFnd,      AnInvid,        Settings};
     if (tActiveRunCache && tActiveRunCache->Object == this)
         st.Run = tActiveRunCache;
     // Rich text: the passes replace ranges of a document loaded from the template.
@@ -765,55 +770,61 @@ QString TKClass_KolvexObject::TRANSLATE_RecordDataExtendedSpezVar(const QString&
                                                                   const TKClass_TableStructure* TableStructure,
                                                                   const TTranslateValueList* TheValueList,
                                                                   quint32& SpezVarFnd, const QString& AnInvid,
-                                                                  TSVO_TransOpts TransOpts, quint16 ATRC) const
+                                                                  TSVO_TransOpts TransOpts, quint16 ATRC,
+                                                                  const TFormatSettings& Settings) const
 {
     if (TextMacro.isEmpty())
         return QString();
     if (ATRC == 0)
         ATRC = TRC_GetMainDrvNumb();
     return TRANSLATE_Core(TextMacro, TranslateRecord, TableStructure, ATRC, TheValueList, TransOpts, SpezVarFnd,
-                          AnInvid);
+                          AnInvid, Settings);
 }
 
 QString TKClass_KolvexObject::TRANSLATE_RecordDataExtended(const QString& TextMacro,
                                                            const TKClass_Record* TranslateRecord,
                                                            const TKClass_TableStructure* TableStructure,
                                                            const TTranslateValueList* TheValueList,
-                                                           TSVO_TransOpts TransOpts, quint16 ATRC) const
+                                                           TSVO_TransOpts TransOpts, quint16 ATRC,
+                                                           const TFormatSettings& Settings) const
 {
     quint32 spez = 0;
     return TRANSLATE_RecordDataExtendedSpezVar(TextMacro, TranslateRecord, TableStructure, TheValueList, spez,
-                                               QString(), TransOpts, ATRC);
+                                               QString(), TransOpts, ATRC, Settings);
 }
 
 QString TKClass_KolvexObject::TRANSLATE_RecordData(const QString& TextMacro, const TKClass_Record* TranslateRecord,
                                                    const TKClass_TableStructure* TableStructure,
-                                                   TSVO_TransOpts TransOpts, quint16 ATRC) const
+                                                   TSVO_TransOpts TransOpts, quint16 ATRC,
+                                                   const TFormatSettings& Settings) const
 {
-    return TRANSLATE_RecordDataExtended(TextMacro, TranslateRecord, TableStructure, nullptr, TransOpts, ATRC);
+    return TRANSLATE_RecordDataExtended(TextMacro, TranslateRecord, TableStructure, nullptr, TransOpts, ATRC,
+                                        Settings);
 }
 
 QString TKClass_KolvexObject::TRANSLATE_GeneralDataExtended(const QString& TextMacro,
                                                             const TTranslateValueList* TheValueList,
                                                             quint32& SpezVarFnd, const QString& AnInvid,
-                                                            TSVO_TransOpts TransOpts, quint16 ATRC) const
+                                                            TSVO_TransOpts TransOpts, quint16 ATRC,
+                                                            const TFormatSettings& Settings) const
 {
     return TRANSLATE_RecordDataExtendedSpezVar(TextMacro, nullptr, TABLES_FindGenDataStructure(), TheValueList,
-                                               SpezVarFnd, AnInvid, TransOpts, ATRC);
+                                               SpezVarFnd, AnInvid, TransOpts, ATRC, Settings);
 }
 
 QString TKClass_KolvexObject::TRANSLATE_GeneralData(const QString& TextMacro, TSVO_TransOpts TransOpts,
-                                                    quint16 ATRC) const
+                                                    quint16 ATRC, const TFormatSettings& Settings) const
 {
     quint32 spez = 0;
-    return TRANSLATE_GeneralDataExtended(TextMacro, nullptr, spez, QString(), TransOpts, ATRC);
+    return TRANSLATE_GeneralDataExtended(TextMacro, nullptr, spez, QString(), TransOpts, ATRC, Settings);
 }
 
 QString TKClass_KolvexObject::TRANSLATE_GeneralData(const QString& TextMacro, const TTranslateValueList* TheValueList,
-                                                    TSVO_TransOpts TransOpts, quint16 ATRC) const
+                                                    TSVO_TransOpts TransOpts, quint16 ATRC,
+                                                    const TFormatSettings& Settings) const
 {
     quint32 spez = 0;
-    return TRANSLATE_GeneralDataExtended(TextMacro, TheValueList, spez, QString(), TransOpts, ATRC);
+    return TRANSLATE_GeneralDataExtended(TextMacro, TheValueList, spez, QString(), TransOpts, ATRC, Settings);
 }
 
 QString TKClass_KolvexObject::Translate_GeneralDataINVID(const QString& TextMacro, const QString& AnInvid,

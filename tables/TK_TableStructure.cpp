@@ -395,16 +395,17 @@ qint32 TKClass_TableStructure::CalcBreakProz(quint8 signUse) const
 
 QString TKClass_TableStructure::FormatFieldData(const QString& fieldName, const QString& fieldData,
                                                 TSVO_TransOpts transOpts, double absoluteDatum,
-                                                qint32 languageNumber, const QString& format) const
+                                                qint32 languageNumber, const QString& format,
+                                                const TFormatSettings& settings) const
 {
     qint32 index = -1;
     FieldDefs()->FindFieldDef(fieldName, index);
-    return FormatFieldDataAt(index, fieldData, transOpts, absoluteDatum, languageNumber, format);
+    return FormatFieldDataAt(index, fieldData, transOpts, absoluteDatum, languageNumber, format, settings);
 }
 
 QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& fieldData, TSVO_TransOpts transOpts,
                                                   double absoluteDatum, qint32 languageNumber,
-                                                  const QString& format) const
+                                                  const QString& format, const TFormatSettings& settings) const
 {
     using namespace TK_TableStructure_impl;
     const TKClass_FieldDef* field = index < 0 ? nullptr : FieldDefs()->GetFieldDef(index);
@@ -421,7 +422,7 @@ QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& f
             if (!format.isEmpty())
                 result = RemoveCharSet(result, punctuationOf(format));
         } else if (reformat) {
-            result = ApplyValueFormat(fieldData, format, absoluteDatum);
+            result = ApplyValueFormat(fieldData, format, absoluteDatum, settings);
         }
         if (transOpts.testFlag(to_StringInApostroph))
             result = u'\'' + result + u'\'';
@@ -431,13 +432,13 @@ QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& f
         if (!reformat)
             return fieldData;
         if (transOpts.testFlag(to_DateToFloat))
-            return FloatToStrLocal(StrDMYToDate(fieldData));
+            return FloatToStrLocal(StrDMYToDate(fieldData), settings);
         return FormatDMYDateDefault(fieldData, format);
     case u'N': {
         if (!reformat)
             return fieldData;
         if (format.compare(u"CUTDEC", Qt::CaseInsensitive) == 0)
-            return ApplyCutDecFormat(fieldData, format);
+            return ApplyCutDecFormat(fieldData, format, settings);
         qint32 vor = 0;
         qint32 nach = 0;
         TFormatNumberOptions options = 0;
@@ -448,9 +449,9 @@ QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& f
                 double factor = 0;
                 if (!StrToRealChecked(fieldData.mid(1), value) || !bracketFactor(format, factor))
                     return fieldData;
-                return FloatToStrFixedLocal(value * factor, nach);
+                return FloatToStrFixedLocal(value * factor, nach, settings);
             }
-            return FormatValueText(fieldData, nach, options, 1, absoluteDatum);
+            return FormatValueText(fieldData, nach, options, 1, absoluteDatum, settings);
         }
         double factor = 1;
         if (format.isEmpty()) {
@@ -463,7 +464,7 @@ QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& f
             nach = decimals;
             options = specOptions;
         }
-        return FormatValueText(fieldData, nach, options, factor, absoluteDatum);
+        return FormatValueText(fieldData, nach, options, factor, absoluteDatum, settings);
     }
     case u'S':
         if (!reformat || format.isEmpty())

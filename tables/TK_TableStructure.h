@@ -4,6 +4,7 @@
 // needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/util/FormatSettings.h"
 #include "tables/K3_TC.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
@@ -63,12 +64,14 @@ public:
     // The largest break percentage of the dictionaries used for signs, at least 60. Use 0 visits
     // the sign levels 1 to 3.
     qint32 CalcBreakProz(quint8 signUse) const;
-    // The stored text of a field as output text.
+    // The stored text of a field as output text; numbers in the locale form of the settings.
     QString FormatFieldData(const QString& fieldName, const QString& fieldData, TSVO_TransOpts transOpts,
-                            double absoluteDatum, qint32 languageNumber, const QString& format) const;
+                            double absoluteDatum, qint32 languageNumber, const QString& format,
+                            const TFormatSettings& settings = FormatSettings()) const;
     // The same for the field at the index (as FindFieldDef gives it); the original for none.
     QString FormatFieldDataAt(qint32 fieldIndex, const QString& fieldData, TSVO_TransOpts transOpts,
-                              double absoluteDatum, qint32 languageNumber, const QString& format) const;
+                              double absoluteDatum, qint32 languageNumber, const QString& format,
+                              const TFormatSettings& settings = FormatSettings()) const;
     // An update command for the fields 2 to lastField (parameter i carries field i, parameter 1
     // the record id); the caller owns it.
     TKOwned<TKDO_DF_ExecuteCommand> LOCATION_CreateUpdateCmd(const QString& tableName, const QString& whereClause,

@@ -157,6 +157,8 @@ enum TKDialogKind : quint16 {
     kdlg_PrintToFile = 8,      // the file of a print to file (TKPrintToFileArguments)
     kdlg_QueryParams = 9,      // the run-time parameters of a single query (queries/object)
     kdlg_QueryCode = 10,       // the dictionary codes a search text finds (TKQueryCodeArguments)
+    kdlg_SaveFile = 11,        // a file to write (TKFileDialogArguments)
+    kdlg_OpenFile = 12,        // an existing file to read (TKFileDialogArguments)
 };
 
 // The base of the arguments of a dialog kind.
@@ -226,6 +228,22 @@ public:
     }
     QString DictionaryDesc;
     QString Codes;
+};
+
+// A file dialog: Filter is one filter entry ("Name (*.ext)|*.EXT"), FileName the proposed name
+// and, on OK (mrOk), the chosen file with its folder; RegKey names the recent folder the dialog
+// starts in and keeps (empty: none of its own).
+class TKFileDialogArguments : public TKDialogArguments {
+public:
+    TKFileDialogArguments(const QString& filter, const QString& fileName, const QString& regKey = QString())
+        : Filter(filter)
+        , FileName(fileName)
+        , RegKey(regKey)
+    {
+    }
+    QString Filter;
+    QString FileName;
+    QString RegKey;
 };
 
 // Shows the dialog modally and answers its modal result.

@@ -271,9 +271,9 @@ QString FloatToStrFixedDot(double value, int decimals)
     return FloatToTextFixed(value, decimals, u'.');
 }
 
-QString FloatToStrFixedLocal(double value, int decimals)
+QString FloatToStrFixedLocal(double value, int decimals, const TFormatSettings& settings)
 {
-    return FloatToTextFixed(value, decimals, FormatSettings().DecimalSeparator);
+    return FloatToTextFixed(value, decimals, settings.DecimalSeparator);
 }
 
 QString FloatToStrShort(double value)
@@ -292,9 +292,9 @@ QString FloatToStrDot(double value)
     return FloatToTextGeneral(value, 15, 0, u'.');
 }
 
-QString FloatToStrLocal(double value)
+QString FloatToStrLocal(double value, const TFormatSettings& settings)
 {
-    return FloatToTextGeneral(value, 15, 0, FormatSettings().DecimalSeparator);
+    return FloatToTextGeneral(value, 15, 0, settings.DecimalSeparator);
 }
 
 QString FloatToStrThousands(double value, int decimals)
@@ -347,10 +347,10 @@ QString FormatByteSize(quint64 count, bool longNames)
     return FloatToStrLocal(value) + u' ' + QLatin1StringView(unit);
 }
 
-QString DotToLocalDecimalSep(const QString& text)
+QString DotToLocalDecimalSep(const QString& text, const TFormatSettings& settings)
 {
     QString result = text;
-    return result.replace(u'.', FormatSettings().DecimalSeparator);
+    return result.replace(u'.', settings.DecimalSeparator);
 }
 
 QString LocalDecimalSepToDot(const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/FormatSettings.h"
+
 #include <QtCore/QChar>
 #include <QtCore/QString>
 
@@ -117,13 +119,13 @@ int LeadingDigitExponent(double value);
 // ---- Numbers to text ----
 // Fixed-point text with the decimals (precision 15).
 QString FloatToStrFixedDot(double value, int decimals);
-QString FloatToStrFixedLocal(double value, int decimals);
+QString FloatToStrFixedLocal(double value, int decimals, const TFormatSettings& settings = FormatSettings());
 // General form with 12 significant digits; an exponent form is expanded by ExpandExponentText.
 QString FloatToStrShort(double value);
 QString FloatToStrShortLocal(double value);
 // The platform's general text with 15 significant digits (FloatToTextGeneral of FloatText.h).
 QString FloatToStrDot(double value);
-QString FloatToStrLocal(double value);
+QString FloatToStrLocal(double value, const TFormatSettings& settings = FormatSettings());
 // The decimals with the locale's thousands and decimal separators; a negative value with a
 // leading "-", no currency symbol.
 QString FloatToStrThousands(double value, int decimals);
@@ -143,7 +145,8 @@ int IntToStrZeroPad(qint64 value, int width, QString& text);
 // count; the count / 1024^k rounded to 2 decimals in the locale form, then unit k of the short
 // ("B", "KB" ...) or long ("Byte", "KiloByte" ...) names.
 QString FormatByteSize(quint64 count, bool longNames = false);
-QString DotToLocalDecimalSep(const QString& text);
+// The "." of the text replaced by the decimal separator of the settings.
+QString DotToLocalDecimalSep(const QString& text, const TFormatSettings& settings = FormatSettings());
 QString LocalDecimalSepToDot(const QString& text);
 
 // ---- Text to numbers ----

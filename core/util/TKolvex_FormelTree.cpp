@@ -1079,7 +1079,8 @@ bool EvaluateFormulaCondition(const QString& text)
     return onError == 1;
 }
 
-void FormatCalcMacroValue(const QString& macroText, bool localeSeparator, double referenceValue, QString& result)
+void FormatCalcMacroValue(const QString& macroText, bool localeSeparator, double referenceValue, QString& result,
+                          const TFormatSettings& settings)
 {
     result.clear();
     QString inner = macroText.mid(5);
@@ -1104,9 +1105,9 @@ void FormatCalcMacroValue(const QString& macroText, bool localeSeparator, double
     double value = 0;
     if (!CalculateFormula(formula, value))
         return;
-    result = localeSeparator ? FloatToStrLocal(value) : FloatToStrDot(value);
+    result = localeSeparator ? FloatToStrLocal(value, settings) : FloatToStrDot(value);
     if (!format.isEmpty())
-        result = FormatValueBySpec(result, format, referenceValue);
+        result = FormatValueBySpec(result, format, referenceValue, settings);
 }
 
 void ReplaceCalcMacros(const QString& text, bool localeSeparator, double referenceValue, QString& result)

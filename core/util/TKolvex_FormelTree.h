@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/collections/TStringList.h"
+#include "core/util/FormatSettings.h"
 #include "core/model/TK_KolvexTree.h"
 
 #include <QtCore/QString>
@@ -201,10 +202,11 @@ bool CalculateFormulaWithMessage(const QString& formula, double& value, QString&
 bool EvaluateFormulaCondition(const QString& text);
 // The text of one macro that begins with "%CALC": "%CALC[formula@format]". The formula ("," read
 // as ".", "<" as a blank) is calculated and written in the shortest general form, with the
-// locale's decimal separator when localeSeparator is set, else with "."; a format is then
-// applied by FormatValueBySpec with the reference value. Empty when the formula is empty or
+// decimal separator of the settings when localeSeparator is set, else with "."; a format is
+// then applied by FormatValueBySpec with the reference value and the settings. Empty when the formula is empty or
 // fails.
-void FormatCalcMacroValue(const QString& macroText, bool localeSeparator, double referenceValue, QString& result);
+void FormatCalcMacroValue(const QString& macroText, bool localeSeparator, double referenceValue, QString& result,
+                          const TFormatSettings& settings = FormatSettings());
 // Every "%CALC" macro of the text (found without regard to case, up to the next "]") replaced by
 // FormatCalcMacroValue; from a "%CALC" without "]" on the text stays as it is.
 void ReplaceCalcMacros(const QString& text, bool localeSeparator, double referenceValue, QString& result);

@@ -16,7 +16,7 @@ bool hasExponent(const QString& text)
     return text.contains(u'E') || text.contains(u'e');
 }
 
-QString degreesText(const QString& valueText, int decimals, int options)
+QString degreesText(const QString& valueText, int decimals, int options, const TFormatSettings& settings)
 {
     double value = 0;
     if (!StrToRealChecked(valueText, value) || !std::isfinite(value))
@@ -39,7 +39,7 @@ QString degreesText(const QString& valueText, int decimals, int options)
     }
     const QString text = (negative ? QStringLiteral("-") : QString()) + FloatToStrFixedDot(degrees, 0) +
                          QChar(0x00B0) + FloatToStrFixedDot(minutes, 0) + u'\'' + seconds + u'"';
-    return DotToLocalDecimalSep(text);
+    return DotToLocalDecimalSep(text, settings);
 }
 
 struct UnitConversion {
@@ -141,7 +141,8 @@ void ParseNumberFormatSpec(const QString& spec, int& digits, int& decimals, doub
         options |= nfo_Degrees;
 }
 
-QString FormatValueBySpec(const QString& valueText, const QString& spec, double referenceValue)
+QString FormatValueBySpec(const QString& valueText, const QString& spec, double referenceValue,
+                          const TFormatSettings& settings)
 {
     int digits = 0;
     int decimals = 2;
@@ -149,15 +150,16 @@ QString FormatValueBySpec(const QString& valueText, const QString& spec, double 
     int options = 0;
     if (!spec.isEmpty())
         ParseNumberFormatSpec(spec, digits, decimals, factor, options);
-    return FormatValueText(valueText, decimals, options, factor, referenceValue);
+    return FormatValueText(valueText, decimals, options, factor, referenceValue, settings);
 }
 
-QString FormatValueText(const QString& valueText, int decimals, int options, double factor, double referenceValue)
+QString FormatValueText(const QString& valueText, int decimals, int options, double factor, double referenceValue,
+                        const TFormatSettings& settings)
 {
     if (!IsNumericValueText(valueText))
         return valueText;
     if ((options & nfo_Degrees) != 0)
-        return ValueFormats_impl::degreesText(valueText, decimals, options);
+        return ValueFormats_impl::degreesText(valueText, decimals, options, settings);
     QString text = valueText;
     if ((options & nfo_FromReference) != 0)
         text = FloatToStrFixedDot(referenceValue - StrToRealDef0(text), decimals);
@@ -167,7 +169,7 @@ QString FormatValueText(const QString& valueText, int decimals, int options, dou
         text = FloatToStrFixedDot(std::fabs(StrToRealDef0(text)), decimals);
     if (!ValueFormats_impl::hasExponent(text) && (options & nfo_Plain) == 0)
         text = FormatSignedNumberText(text, decimals, (options & nfo_PlusSign) != 0);
-    return DotToLocalDecimalSep(text);
+    return DotToLocalDecimalSep(text, settings);
 }
 
 QString FormatNumberTextDefault(const QString& valueText, int decimals)
@@ -205,21 +207,22 @@ QString NormalizeDecimalText(const QString& text, QChar separator)
     return integerPart + separator + decimals + exponent;
 }
 
-QString ApplyCutDecFormat(const QString& text, const QString& format)
+QString ApplyCutDecFormat(const QString& text, const QString& format, const TFormatSettings& settings)
 {
     if (format.compare(QStringLiteral("CUTDEC"), Qt::CaseInsensitive) == 0 && IsNumericValueText(text) &&
         text.count(u'.') <= 1)
-        return DotToLocalDecimalSep(NormalizeDecimalText(text, u' '));
+        return DotToLocalDecimalSep(NormalizeDecimalText(text, u' '), settings);
     return text;
 }
 
-QString ApplyValueFormat(const QString& text, const QString& format, double referenceValue)
+QString ApplyValueFormat(const QString& text, const QString& format, double referenceValue,
+                         const TFormatSettings& settings)
 {
     if (format.isEmpty())
         return text;
-    QString result = ApplyCutDecFormat(text, format);
+    QString result = ApplyCutDecFormat(text, format, settings);
     if (AllCharsInSet(format, QStringLiteral("+,.0123456789")))
-        result = FormatValueBySpec(result, format, referenceValue);
+        result = FormatValueBySpec(result, format, referenceValue, settings);
     return result;
 }
 

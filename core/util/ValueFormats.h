@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/util/FormatSettings.h"
+
 #include <QtCore/QChar>
 #include <QtCore/QString>
 
 // Value formats that table columns, reports and text macros apply to measured values, and the
 // conversion of values between metric and imperial units. Value texts come in the dot form (a
-// "," is accepted too); results are in the locale form unless a routine says otherwise.
+// "," is accepted too); results are in the locale form unless a routine says otherwise; the locale form is that of
+// the settings given (the process-wide ones by default).
 
 // Option flags of a value format spec.
 enum TNumberFormatOption : int {
@@ -24,7 +27,8 @@ enum TNumberFormatOption : int {
 void ParseNumberFormatSpec(const QString& spec, int& digits, int& decimals, double& factor, int& options);
 // With an empty spec 2 decimals, no options and factor 1; else the parsed spec; then
 // FormatValueText.
-QString FormatValueBySpec(const QString& valueText, const QString& spec, double referenceValue);
+QString FormatValueBySpec(const QString& valueText, const QString& spec, double referenceValue,
+                          const TFormatSettings& settings = FormatSettings());
 // A text that is no numeric value text stays as it is. With nfo_Degrees the value (absolute
 // with nfo_Absolute) is written as degrees "°", minutes "'" and seconds with the decimals and
 // '"' (seconds that round to 60 carry into the minutes); an unreadable value gives
@@ -32,7 +36,8 @@ QString FormatValueBySpec(const QString& valueText, const QString& spec, double 
 // dot form: nfo_FromReference takes reference minus value, a factor other than 1 multiplies,
 // nfo_Absolute takes the absolute value; then, unless the text has an exponent or nfo_Plain
 // is set, FormatSignedNumberText with nfo_PlusSign as the plus flag. Last DotToLocalDecimalSep.
-QString FormatValueText(const QString& valueText, int decimals, int options, double factor, double referenceValue);
+QString FormatValueText(const QString& valueText, int decimals, int options, double factor, double referenceValue,
+                        const TFormatSettings& settings = FormatSettings());
 // FormatValueText with factor 1, no options and reference 0.
 QString FormatNumberTextDefault(const QString& valueText, int decimals);
 // With separator ' ' the separator is "." when the text holds exactly one ".", else "," when
@@ -43,10 +48,12 @@ QString FormatNumberTextDefault(const QString& valueText, int decimals);
 QString NormalizeDecimalText(const QString& text, QChar separator = u' ');
 // For the format "CUTDEC" (without regard to case) and a numeric value text with at most one
 // ".", NormalizeDecimalText and DotToLocalDecimalSep; else the text as it is.
-QString ApplyCutDecFormat(const QString& text, const QString& format);
+QString ApplyCutDecFormat(const QString& text, const QString& format,
+                          const TFormatSettings& settings = FormatSettings());
 // An empty format leaves the text; else ApplyCutDecFormat, and for a format made only of
 // "+", ",", "." and digits FormatValueBySpec.
-QString ApplyValueFormat(const QString& text, const QString& format, double referenceValue);
+QString ApplyValueFormat(const QString& text, const QString& format, double referenceValue,
+                         const TFormatSettings& settings = FormatSettings());
 // A leading "<" or ">" is put aside, "," becomes ".", the number is read strictly and written
 // with the decimals in the dot form; with the plus flag a value of 0 or more gets "+" in front
 // of everything. A text that cannot be read is returned without the put-aside character.

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 
 class TK_Kolvex;
+struct TFormatSettings;
 class TKClass_KolvexObject;
 class TKClass_Record;
 class TKClass_Table;
@@ -31,6 +32,8 @@ struct TCallParam {
     TKClass_Record* Rec = nullptr;                  // the current record, may be none
     TLTO_CalculatedLocTypeVars* CalcVars = nullptr; // the calculated variables of the run
     TKClass_Table* MasterTab = nullptr;             // the table the current record belongs to
+    // The settings the macro translation writes numbers with; none: the process-wide ones.
+    const TFormatSettings* Settings = nullptr;
 };
 
 // The document that owns a template tree. Items and nodes find it among their parents

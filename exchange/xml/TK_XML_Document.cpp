@@ -7,6 +7,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TKXMLNode.h"
 #include "core/model/TK_KolvexClassStream.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/NumberUtils.h"
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -42,6 +43,17 @@ constexpr quint16 kMsgTemplates = 5722;
 constexpr quint16 kMsgTemplateSettings = 5725;
 constexpr quint16 kMsgDoubleClickHint = 3256;
 constexpr quint16 kMsgFileNotWritten = 1709;
+constexpr quint16 kMsgXMLFileFilter = 8408;
+constexpr quint16 kMsgTemplateFileFilter = 8423;
+
+// The file the user chose in the dialog of the kind, or empty when cancelled.
+QString chooseFile(TKDialogKind kind, quint16 filterMessage, const QString& proposed)
+{
+    TKFileDialogArguments arguments(GetResMessage(filterMessage), proposed);
+    if (ShowKolvexDialog(kind, arguments) != mrOk)
+        return QString();
+    return arguments.FileName;
+}
 constexpr quint8 kUnicodeMajorVersion = 2;
 constexpr qint32 kCalcVarDate = 11;
 constexpr qint32 kCalcVarTime = 12;
@@ -90,6 +102,7 @@ void TKClass_XML_Document::InitRuntimeFields()
     QueryResultSource = nullptr;
     OutFileName.clear();
     RowNumber = -1;
+    HelpTopicID = -1;
     TabsetToLoad.reset();
     TabsetToLoad.set(1);
     ExternalTableNames.clear();
@@ -242,7 +255,10 @@ void TKClass_XML_Document::RunTransformation()
     const TK_XML_Document_impl::TRunEnd end(*this);
     InitCalcVars();
     LoadExternalTables();
-    const TCallParam start{nullptr, FCalcVars.get(), nullptr};
+    // Numbers go into the document with "."; the process-wide settings stay as they are.
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = u'.';
+    const TCallParam start{nullptr, FCalcVars.get(), nullptr, &settings};
     TKClass_XML_Node* root = RootNode();
     root->TransformStructure(start);
     root->TransformSelf(start);
@@ -310,9 +326,29 @@ void TKClass_XML_Document::SaveXMLDocumentation(const QString& FileName) const
         throw EKolvexError::CreateResFmt(TK_XML_Document_impl::kMsgFileNotWritten, {FileName});
 }
 
+bool TKClass_XML_Document::SaveXMLDocumentation() const
+{
+    using namespace TK_XML_Document_impl;
+    const QString fileName = chooseFile(kdlg_SaveFile, kMsgXMLFileFilter, DisplayName());
+    if (fileName.isEmpty())
+        return false;
+    SaveXMLDocumentation(fileName);
+    return true;
+}
+
 void TKClass_XML_Document::SaveTemplateToFile(const QString& FileName)
 {
     SaveKolvexClassToFile(FileName);
+}
+
+bool TKClass_XML_Document::ExportKolvexClass()
+{
+    using namespace TK_XML_Document_impl;
+    const QString fileName = chooseFile(kdlg_SaveFile, kMsgTemplateFileFilter, DisplayName());
+    if (fileName.isEmpty())
+        return false;
+    SaveTemplateToFile(fileName);
+    return true;
 }
 
 void TKClass_XML_Document::LoadKolvexClassFromStream(QIODevice* stream)
@@ -382,6 +418,15 @@ TKOwned<TKClass_XML_Document> TKClass_XML_Documents::LoadTemplateFile(const QStr
     document->LoadKolvexClassFromFile(FileName, true);
     document->SetDisplayName(QFileInfo(FileName).completeBaseName());
     return document;
+}
+
+TKOwned<TK_Kolvex> TKClass_XML_Documents::ImportKolvexClass()
+{
+    using namespace TK_XML_Document_impl;
+    const QString fileName = chooseFile(kdlg_OpenFile, kMsgTemplateFileFilter, QString());
+    if (fileName.isEmpty())
+        return nullptr;
+    return LoadTemplateFile(fileName);
 }
 
 void TKClass_XML_Documents::GetCollectionClassInfo(TCollectionOptions& options) const

@@ -99,10 +99,14 @@ public:
     // The documentation of the template's structure under the parent, and as a UTF-8 file.
     void StoreXMLDocumentation(TKXMLNode* ParentNode) const;
     void SaveXMLDocumentation(const QString& FileName) const;
+    // The same into a file chosen in a save dialog (filter 8408); false when cancelled.
+    bool SaveXMLDocumentation() const;
 
     // --- Files.
     // The template as a ".kxt" file (a temporary file renamed over the target).
     void SaveTemplateToFile(const QString& FileName);
+    // The template into a file chosen in a save dialog (filter 8423); true when saved.
+    bool ExportKolvexClass() override;
     // Checks the identifier; a newer major version is refused with the class stream's message.
     void LoadKolvexClassFromStream(QIODevice* stream) override;
     void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
@@ -118,6 +122,8 @@ public:
     TKClass_KQResultObject* QueryResultSource = nullptr;   // not owned
     QString OutFileName;
     qint32 RowNumber = -1;
+    // The help topic the caller shows for the document's export; -1 for none. Not copied.
+    qint32 HelpTopicID = -1;
     std::bitset<256> TabsetToLoad;   // always holds type 1
     QStringList ExternalTableNames;
     std::function<void(TKClass_XML_Document& Sender)> OnTransformationFinished;
@@ -149,6 +155,8 @@ public:
     // A new template loaded from a ".kxt" file (header checked), named after the file without
     // folder and extension; owned by the caller.
     static TKOwned<TKClass_XML_Document> LoadTemplateFile(const QString& FileName);
+    // LoadTemplateFile of a file chosen in an open dialog (filter 8423); none when cancelled.
+    TKOwned<TK_Kolvex> ImportKolvexClass() override;
 
     // Add, Insert, Duplicate, Delete, Up, Down, Import and Export (447), hint 3256.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;

@@ -477,7 +477,7 @@ void TKClass_XML_Node::MultiplyNode(const TCallParam& ACallParam, const TKClass_
         }
         TKClass_XML_Node* copy = parent->AddCopyOf(*pattern);
         ++made;
-        copy->TransformSelf({ATable.GetRecord(r), ACallParam.CalcVars, ACallParam.MasterTab});
+        copy->TransformSelf({ATable.GetRecord(r), ACallParam.CalcVars, ACallParam.MasterTab, ACallParam.Settings});
         if (!copy->Deleted() && position >= 0)
             siblings->MoveItem(siblings->IndexOf(copy), qMin(position, siblings->Count() - 1));
     }
@@ -502,7 +502,7 @@ void TKClass_XML_Node::MultiplySubNodes(const TCallParam& ACallParam, const TKCl
             continue;
         }
         const TKOwned<TKClass_XML_Node> pattern(static_cast<TKClass_XML_Node*>(sub->CreateCopy().release()));
-        sub->TransformSelf({ATable.GetRecord(0), ACallParam.CalcVars, ACallParam.MasterTab});
+        sub->TransformSelf({ATable.GetRecord(0), ACallParam.CalcVars, ACallParam.MasterTab, ACallParam.Settings});
         // The place behind which the next copy goes: the sub-node, or where it stood.
         qsizetype last = sub->Deleted() ? index - 1 : nodes->IndexOf(sub);
         for (qsizetype r = 1; r < count; ++r) {
@@ -512,7 +512,7 @@ void TKClass_XML_Node::MultiplySubNodes(const TCallParam& ACallParam, const TKCl
             }
             TKClass_XML_Node* copy = AddCopyOf(*pattern, last + 1);
             ++made;
-            copy->TransformSelf({ATable.GetRecord(r), ACallParam.CalcVars, ACallParam.MasterTab});
+            copy->TransformSelf({ATable.GetRecord(r), ACallParam.CalcVars, ACallParam.MasterTab, ACallParam.Settings});
             last = copy->Deleted() ? last : nodes->IndexOf(copy);
         }
         index = last + 1;

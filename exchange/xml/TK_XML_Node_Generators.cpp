@@ -200,7 +200,7 @@ void TKClass_XML_Node::GenerateLayers(const TCallParam& ACallParam)
         if (ACallParam.CalcVars)
             ACallParam.CalcVars->SetLAYERInfo(TK_XML_Node_Generators_impl::kLayerDecimals, top, bottom, elevation,
                                               TK_XML_Node_Generators_impl::kInclinationFactor);
-        copy->TransformSelf({record, ACallParam.CalcVars, layers});
+        copy->TransformSelf({record, ACallParam.CalcVars, layers, ACallParam.Settings});
     }
     DeleteFromParent();
 }
@@ -234,7 +234,7 @@ void TKClass_XML_Node::GenerateSubLayers(const TCallParam& ACallParam)
             ACallParam.CalcVars->SetLAYERInfo(TK_XML_Node_Generators_impl::kLayerDecimals, top, bottom, elevation,
                                               TK_XML_Node_Generators_impl::kInclinationFactor);
         TKClass_XML_Node* copy = parent->AddCopyOf(*pattern);
-        copy->TransformSelf({component, ACallParam.CalcVars, master});
+        copy->TransformSelf({component, ACallParam.CalcVars, master, ACallParam.Settings});
     }
 }
 
@@ -258,7 +258,7 @@ void TKClass_XML_Node::GeneratePiezometers(const TCallParam& ACallParam)
         TKClass_Record* tour = tours->AppendRecord();
         tour->SetValue(0, QString::number(i + 1));
         TKClass_XML_Node* copy = parent->AddCopyOf(*pattern);
-        copy->TransformSelf({tour, ACallParam.CalcVars, table});
+        copy->TransformSelf({tour, ACallParam.CalcVars, table, ACallParam.Settings});
         if (!copy->Deleted())
             siblings->MoveItem(siblings->IndexOf(copy), qBound(qsizetype(0), position, siblings->Count() - 1));
     }

@@ -142,11 +142,12 @@ QString TranslateMacro(const TK_Kolvex& AOwner, const QString& AText, const TCal
         values = ACallParam.CalcVars->ValueList();
         valueList = &values;
     }
+    const TFormatSettings& settings = ACallParam.Settings ? *ACallParam.Settings : FormatSettings();
     QString text = AText;
     if (ACallParam.Rec)
         text = object->TRANSLATE_RecordDataExtended(text, ACallParam.Rec, XML_RecordStructure(ACallParam), valueList,
-                                                    {}, 0);
-    return object->TRANSLATE_GeneralData(text, valueList, {}, 0);
+                                                    {}, 0, settings);
+    return object->TRANSLATE_GeneralData(text, valueList, {}, 0, settings);
 }
 
 QString InternalTransform_Macro(const TK_Kolvex& AOwner, const QString& AMacroText, const QString& ACondition,

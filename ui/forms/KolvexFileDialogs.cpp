@@ -2,6 +2,7 @@
 
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/forms/files/KolvexFileUtils.h"
@@ -379,4 +380,37 @@ bool EFO_SelectFolderRecent(const QString& Caption, QString& Folder, const QStri
 bool EFO_SelectFolder(const QString& Caption, QString& Folder, const QString& RegKey)
 {
     return EFO_SelectFolderRecent(Caption, Folder, RegKey, false);
+}
+
+namespace KolvexFileDialogs_impl {
+namespace {
+
+TModalResult showFileDialog(TKDialogArguments& arguments, bool save)
+{
+    auto* file = dynamic_cast<TKFileDialogArguments*>(&arguments);
+    if (!file)
+        return mrNone;
+    QString fileName = file->FileName;
+    const bool chosen = save ? EFO_SaveFileDialog(file->Filter, fileName, file->RegKey, false)
+                             : EFO_OpenFileDialog(file->Filter, fileName, file->RegKey);
+    if (!chosen)
+        return mrCancel;
+    file->FileName = fileName;
+    return mrOk;
+}
+
+} // namespace
+} // namespace KolvexFileDialogs_impl
+
+void RegisterFileDialogs()
+{
+    using namespace KolvexFileDialogs_impl;
+    RegisterKolvexDialog(kdlg_SaveFile, [](TKDialogArguments& arguments) { return showFileDialog(arguments, true); });
+    RegisterKolvexDialog(kdlg_OpenFile, [](TKDialogArguments& arguments) { return showFileDialog(arguments, false); });
+}
+
+void UnregisterFileDialogs()
+{
+    RegisterKolvexDialog(kdlg_SaveFile, {});
+    RegisterKolvexDialog(kdlg_OpenFile, {});
 }

@@ -84,6 +84,11 @@ public:
     QString KolvexRegKey;
 };
 
+// The dialog kinds kdlg_SaveFile and kdlg_OpenFile of model code, shown by EFO_SaveFileDialog
+// (only the filter's extensions) and EFO_OpenFileDialog; registered with the user interface.
+void RegisterFileDialogs();
+void UnregisterFileDialogs();
+
 // The dialogs are owned by the main form.
 bool EFO_SaveFileDialogFilters(const TStringList& Filters, QString& FileName, const QString& RegKey,
                                bool ExtensionDifferent);

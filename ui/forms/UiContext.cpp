@@ -5,6 +5,7 @@
 #include "ui/forms/KAction.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexErrorDlg.h"
+#include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
@@ -107,6 +108,7 @@ void UiContext::Init()
     TheContext->FInteraction = CreateUiInteraction();
     TheContext->FPreviousInteraction = InstallKolvexInteraction(TheContext->FInteraction.get());
     RegisterValueInputDialogs();
+    RegisterFileDialogs();
     // Open windows take their texts again when the user language changes.
     SetLanguageChangedHandler([] {
         if (UiContext::Exists() && !UiContext::Get().LanguageRefreshHeld())
@@ -125,6 +127,7 @@ void UiContext::Free()
     context->FErrorDlg.reset();
     context->FErrorDlgPosHook = {};
     UnregisterValueInputDialogs();
+    UnregisterFileDialogs();
     InstallKolvexInteraction(context->FPreviousInteraction);
     context->FAction.reset();
     TheContext = nullptr;

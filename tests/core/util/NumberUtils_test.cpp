@@ -155,7 +155,7 @@ TEST(NumberUtils, NumberTextsInDotAndLocaleForm)
         {"fixed local 0", [](double v) { return FloatToStrFixedLocal(v, 0); }, -2.5, u"-3", u"-3"},
         {"general dot", FloatToStrDot, 0.1, u"0.1", u"0.1"},
         {"general dot exponent", FloatToStrDot, 1.5e-7, u"1.5E-7", u"1.5E-7"},
-        {"general local", FloatToStrLocal, -12.25, u"-12.25", u"-12,25"},
+        {"general local", [](double v) { return FloatToStrLocal(v); }, -12.25, u"-12.25", u"-12,25"},
         {"short dot", FloatToStrShort, 1.0 / 3, u"0.333333333333", u"0.333333333333"},
         {"short expanded", FloatToStrShort, 1.5e-7, u"0.00000015", u"0.00000015"},
         {"short large", FloatToStrShort, 1234567890123.0, u"1234567890120", u"1234567890120"},

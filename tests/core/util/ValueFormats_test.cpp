@@ -1,4 +1,5 @@
 #include "core/util/ValueFormats.h"
+#include "core/util/TKolvex_FormelTree.h"
 #include "tests/core/util/TextTest_fixture.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,46 @@ TEST(ValueFormats, SpecsAndFormatsApplied)
     EXPECT_EQ(FormatSignedNumberText(U(u"<0,5"), 2, true), U(u"+<0.50"));
     EXPECT_EQ(FormatSignedNumberText(U(u">n.b."), 2, true), U(u"n.b."));
     EXPECT_EQ(FormatSignedNumberText(U(u"-1"), 0, true), U(u"-1"));
+}
+
+// Settings handed to a formatter win over the process-wide ones, which stay as they are.
+TEST(ValueFormats, GivenSettingsWinOverTheProgramSettings)
+{
+    ScopedFormatSettings german(GermanFormatSettings());
+    TFormatSettings dot = FormatSettings();
+    dot.DecimalSeparator = u'.';
+    const struct {
+        QString (*format)(const TFormatSettings&);
+        const char16_t* withDot;
+        const char16_t* withProgram;
+    } cases[] = {
+        {[](const TFormatSettings& s) { return FormatValueBySpec(U(u"3.14159"), U(u"+1.3"), 0, s); }, u"+3.142",
+         u"+3,142"},
+        {[](const TFormatSettings& s) { return FormatValueText(U(u"2"), 1, nfo_FromReference, 1, 5, s); }, u"3.0",
+         u"3,0"},
+        {[](const TFormatSettings& s) { return FormatValueBySpec(U(u"10.5"), U(u"grd.1"), 0, s); },
+         u"10\u00B030'0.0\"", u"10\u00B030'0,0\""},
+        {[](const TFormatSettings& s) { return ApplyCutDecFormat(U(u"12.500"), U(u"CUTDEC"), s); }, u"12.5",
+         u"12,5"},
+        {[](const TFormatSettings& s) { return ApplyValueFormat(U(u"12.46"), U(u"2.1"), 0, s); }, u"12.5", u"12,5"},
+        {[](const TFormatSettings& s) {
+             QString result;
+             FormatCalcMacroValue(U(u"%CALC[1,25*2@1.2]"), true, 0, result, s);
+             return result;
+         },
+         u"2.50", u"2,50"},
+        {[](const TFormatSettings& s) {
+             QString result;
+             FormatCalcMacroValue(U(u"%CALC[1,25*2]"), true, 0, result, s);
+             return result;
+         },
+         u"2.5", u"2,5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.format(dot), U(c.withDot));
+        EXPECT_EQ(c.format(FormatSettings()), U(c.withProgram));
+    }
+    EXPECT_EQ(FormatSettings().DecimalSeparator, u',');
 }
 
 TEST(ValueFormats, UnitConversionBothDirections)

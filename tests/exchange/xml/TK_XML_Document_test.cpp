@@ -6,6 +6,7 @@
 #include "core/model/TK_Stream.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/FormatSettings.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
@@ -31,6 +32,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +127,99 @@ TEST_F(DocumentTest, TemplateAndConfigurationFilesRoundTripWithTheirHeaders)
     EXPECT_TRUE(back->Compare_ClassIdenticalWith(Config.get()));
     ASSERT_NE(back->XML_Documents()->DocumentByName(u"Boreholes"_s), nullptr);
     EXPECT_EQ(back->XML_Documents()->DocumentByName(u"Boreholes"_s)->Description(), u"Bohrungen für den Austausch"_s);
+}
+
+// Export, import and the documentation ask for their file in the file dialog of their kind; a
+// cancelled dialog writes and loads nothing.
+TEST_F(DocumentTest, FileDialogsChooseTheFilesOfExportImportAndDocumentation)
+{
+    struct TAsked {
+        TKDialogKind Kind;
+        QString Filter;
+        QString Proposed;
+    };
+    QList<TAsked> asked;
+    QString answer;
+    auto handler = [&](TKDialogKind kind) {
+        return [&asked, &answer, kind](TKDialogArguments& arguments) {
+            auto* file = dynamic_cast<TKFileDialogArguments*>(&arguments);
+            if (!file)
+                return mrNone;
+            asked.append({kind, file->Filter, file->FileName});
+            if (answer.isEmpty())
+                return mrCancel;
+            file->FileName = answer;
+            return mrOk;
+        };
+    };
+    const TKDialogGuard save(kdlg_SaveFile, handler(kdlg_SaveFile));
+    const TKDialogGuard open(kdlg_OpenFile, handler(kdlg_OpenFile));
+    const QString templateFilter = u"Kolvex XML Document Template (*.kxt)|*.KXT"_s;
+    const QString templateFile = Folder->filePath(u"Chosen.kxt"_s);
+    const QString documentationFile = Folder->filePath(u"chosen.xml"_s);
+
+    EXPECT_FALSE(Template->ExportKolvexClass());
+    EXPECT_FALSE(Template->SaveXMLDocumentation());
+    EXPECT_EQ(Config->XML_Documents()->ImportKolvexClass(), nullptr);
+    EXPECT_FALSE(QFile::exists(templateFile));
+    EXPECT_FALSE(QFile::exists(documentationFile));
+
+    answer = templateFile;
+    EXPECT_TRUE(Template->ExportKolvexClass());
+    const TKOwned<TK_Kolvex> imported = Config->XML_Documents()->ImportKolvexClass();
+    ASSERT_NE(imported, nullptr);
+    auto* document = ObjectAs<TKClass_XML_Document>(imported.get());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->DisplayName(), u"Chosen"_s);
+    document->SetDisplayName(Template->DisplayName());
+    EXPECT_TRUE(document->Compare_ClassIdenticalWith(Template));
+    answer = documentationFile;
+    EXPECT_TRUE(Template->SaveXMLDocumentation());
+    QFile written(documentationFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const std::unique_ptr<TKXMLNode> expected = TKXMLNode::CreateDocument();
+    Template->StoreXMLDocumentation(expected.get());
+    EXPECT_EQ(written.readAll(), expected->SaveToBytes());
+
+    const QString name = Template->DisplayName();
+    const QList<std::tuple<TKDialogKind, QString, QString>> expectedAsks = {
+        {kdlg_SaveFile, templateFilter, name},       {kdlg_SaveFile, u"XML File (*.xml)|*.xml"_s, name},
+        {kdlg_OpenFile, templateFilter, QString()}, {kdlg_SaveFile, templateFilter, name},
+        {kdlg_OpenFile, templateFilter, QString()}, {kdlg_SaveFile, u"XML File (*.xml)|*.xml"_s, name},
+    };
+    ASSERT_EQ(asked.size(), expectedAsks.size());
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i].Kind, std::get<0>(expectedAsks[i])) << i;
+        EXPECT_EQ(asked[i].Filter, std::get<1>(expectedAsks[i])) << i;
+        EXPECT_EQ(asked[i].Proposed, std::get<2>(expectedAsks[i])) << i;
+    }
+}
+
+// The caller's run-time members (help topic, output file, row) start empty, are not stored and
+// do not go over to a copy.
+TEST_F(DocumentTest, CallerRunTimeMembersAreNeitherCopiedNorStored)
+{
+    EXPECT_EQ(Template->HelpTopicID, -1);
+    EXPECT_EQ(Template->RowNumber, -1);
+    const QString plainFile = Folder->filePath(u"plain.kxt"_s);
+    Template->SaveTemplateToFile(plainFile);
+    Template->HelpTopicID = 7079;
+    Template->RowNumber = 4;
+    Template->OutFileName = u"out.xml"_s;
+    const QString setFile = Folder->filePath(u"set.kxt"_s);
+    Template->SaveTemplateToFile(setFile);
+    QFile plain(plainFile);
+    QFile set(setFile);
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(set.open(QIODevice::ReadOnly));
+    EXPECT_EQ(set.readAll(), plain.readAll());
+    const TKOwned<TK_Kolvex> copy = Template->CreateCopy();
+    const auto* document = ObjectAs<TKClass_XML_Document>(copy.get());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->HelpTopicID, -1);
+    EXPECT_EQ(document->RowNumber, -1);
+    EXPECT_TRUE(document->OutFileName.isEmpty());
+    EXPECT_EQ(TKClass_XML_Documents::LoadTemplateFile(setFile)->HelpTopicID, -1);
 }
 
 // A configuration of major version 1 is read with 8-bit texts; the text mode is back after the
@@ -315,6 +410,10 @@ TEST_F(DocumentTest, RunWritesNumbersWithADotAndLeavesTheProgramSettings)
     coord->SetMacro_SourceCoordX(u"$XCOORD$"_s);
     coord->SetMacro_SourceCoordY(u"$YCOORD$"_s);
     coord->SetZCoordOption(zco_use2D);
+    // Field values and calculations that a macro reformats.
+    const QString macro = u"$XCOORD@1.3$ %CALC[1.25*2@1.2]"_s;
+    TKClass_XML_Node* reformatted = Template->RootNode()->XML_Nodes()->AddNode(u"bml:reformatted"_s, Transform_Macro);
+    reformatted->TransformItem()->XML_TransformItem_Macro()->SetMacroText(macro);
     TKOwned<TKClass_XML_Document> document = CopyFor(7, u"B7"_s, {});
     SetGeneral(*document->LocObj(), u"XCOORD"_s, u"3500000.25"_s);
     SetGeneral(*document->LocObj(), u"YCOORD"_s, u"5500000.5"_s);
@@ -336,6 +435,11 @@ TEST_F(DocumentTest, RunWritesNumbersWithADotAndLeavesTheProgramSettings)
     const TKClass_XML_Node* written = document->RootNode()->XML_Nodes()->FindNode(u"bml:point"_s);
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(written->NodeText(), u"3500000.25 5500000.5"_s);
+    const TKClass_XML_Node* macroNode = document->RootNode()->XML_Nodes()->FindNode(u"bml:reformatted"_s);
+    ASSERT_NE(macroNode, nullptr);
+    EXPECT_EQ(macroNode->NodeText(), u"3500000.250 2.50"_s);
+    // Outside a run the same macro follows the user's separator.
+    EXPECT_EQ(document->LocObj()->TRANSLATE_GeneralData(macro, nullptr, {}, 0), u"3500000,250 2,50"_s);
     ResetFormatSettings();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/forms/KolvexFileDialogs.h"
 
 #include "core/collections/KolvexRegistry.h"
+#include "core/util/KolvexInteraction.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "tests/ui/forms/UiMessages_fixture.h"
 
@@ -168,6 +169,33 @@ TEST_F(FileDialogsTest, EveryCallerKeepsItsOwnRecentFolder)
     EXPECT_EQ(startA, first);
     EXPECT_EQ(startB, second);
     EXPECT_TRUE(EFO_RecentFolder(QString()).isEmpty());
+}
+
+// The file dialog kinds of model code are there while the user interface is, and show the
+// dialogs: the chosen file on OK, the proposed name kept on Cancel.
+TEST_F(FileDialogsTest, ModelDialogKindsShowTheFileDialogs)
+{
+    ASSERT_TRUE(HasKolvexDialog(kdlg_SaveFile));
+    ASSERT_TRUE(HasKolvexDialog(kdlg_OpenFile));
+    const QString folder = Path(QStringLiteral("kinds"));
+    Write(QStringLiteral("kinds/in.kxt"), "x");
+    const QString filter = QStringLiteral("Template (*.kxt)|*.KXT");
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* d, const TModalDialogRecord&) { TypeAndAccept(d, folder, QStringLiteral("out")); });
+    driver.Expect([&](QWidget* d, const TModalDialogRecord&) { TypeAndAccept(d, folder, QStringLiteral("in.kxt")); });
+    driver.ExpectClick(QStringLiteral("Cancel"));
+    TKFileDialogArguments saveArguments(filter, QStringLiteral("proposed"), QStringLiteral("ModelKinds"));
+    EXPECT_EQ(ShowKolvexDialog(kdlg_SaveFile, saveArguments), mrOk);
+    EXPECT_EQ(saveArguments.FileName, Path(QStringLiteral("kinds/out.KXT")));
+    TKFileDialogArguments openArguments(filter, QString());
+    EXPECT_EQ(ShowKolvexDialog(kdlg_OpenFile, openArguments), mrOk);
+    EXPECT_EQ(openArguments.FileName, Path(QStringLiteral("kinds/in.kxt")));
+    TKFileDialogArguments cancelled(filter, QStringLiteral("proposed"));
+    EXPECT_EQ(ShowKolvexDialog(kdlg_OpenFile, cancelled), mrCancel);
+    EXPECT_EQ(cancelled.FileName, QStringLiteral("proposed"));
+    ASSERT_EQ(driver.Records().size(), 3);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(EFO_RecentFolder(QStringLiteral("ModelKinds")), folder + u'/');
 }
 
 TEST_F(FileDialogsTest, OpenDialogReturnsTheChosenFilterIndex)
