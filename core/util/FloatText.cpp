@@ -6,12 +6,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace FloatText_impl {
 namespace {
 
 constexpr int kMaxPrecision = 18;
 constexpr int kMaxDecimals = 18;
+// Precisions up to this one are rounded from the shortest digits where that is exact.
+constexpr int kShortestPrecision = 15;
 
 // The decimal digits of |value|: value = 0.d[0]d[1]... * 10^(exp10 + 1), that is d[0] stands
 // for 10^exp10. count 0 means zero.
@@ -49,9 +52,33 @@ void readScientific(const char* begin, const char* end, DecimalDigits& out)
 
 void roundAt(DecimalDigits& digits, int keep);
 
+char digitAt(const DecimalDigits& digits, int index)
+{
+    return index >= 0 && index < digits.count ? digits.d[static_cast<size_t>(index)] : '0';
+}
+
+// Whether the shortest digits of a value (at most 17), rounded at precision significant digits,
+// give what its 18 digits give. Both lie within half a unit of the binary value, so they are
+// less than 11.2 units of the 17th digit apart: they round alike unless the digits past the
+// precision come that close to the half of a unit of the last kept digit.
+bool shortestRoundsAlike(const DecimalDigits& digits, int precision)
+{
+    std::uint64_t tail = 0;
+    std::uint64_t half = 5;
+    for (int i = precision; i < 17; ++i) {
+        tail = tail * 10 + std::uint64_t(digitAt(digits, i) - '0');
+        if (i > precision)
+            half *= 10;
+    }
+    const std::uint64_t distance = tail > half ? tail - half : half - tail;
+    return distance > 12;
+}
+
 // The digits of a finite value rounded to precision significant digits (0: shortest that
 // reads back), trailing zeros removed. As the platform does, the value is first written with
-// 18 significant digits and that digit string is rounded, halves away from zero.
+// 18 significant digits and that digit string is rounded, halves away from zero. Up to 15
+// digits the shortest digits give the same result unless they lie next to a half (see
+// shortestRoundsAlike); only then are the 18 digits written.
 DecimalDigits digitsOf(double value, int precision)
 {
     DecimalDigits digits;
@@ -60,12 +87,20 @@ DecimalDigits digitsOf(double value, int precision)
     if (a == 0)
         return digits;
     char buffer[64];
-    const auto result = precision <= 0 ? std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific)
-                                       : std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
-                                                       kMaxPrecision - 1);
+    if (precision <= kShortestPrecision) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific);
+        readScientific(buffer, result.ptr, digits);
+        if (precision <= 0 || digits.count <= precision)
+            return digits;
+        if (shortestRoundsAlike(digits, precision)) {
+            roundAt(digits, precision);
+            return digits;
+        }
+    }
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, kMaxPrecision - 1);
     readScientific(buffer, result.ptr, digits);
-    if (precision > 0)
-        roundAt(digits, precision);
+    roundAt(digits, precision);
     return digits;
 }
 
@@ -97,93 +132,51 @@ void roundAt(DecimalDigits& digits, int keep)
         --digits.count;
 }
 
-char digitAt(const DecimalDigits& digits, int index)
+
+TNumberChars nonFinite(double value)
 {
-    return index >= 0 && index < digits.count ? digits.d[static_cast<size_t>(index)] : '0';
+    TNumberChars out;
+    out.AppendAscii(std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF");
+    return out;
 }
 
-// A small UTF-16 builder on the stack for the usual lengths.
-class TextBuffer {
-public:
-    void append(char16_t c)
-    {
-        if (FSize < static_cast<qsizetype>(FFixed.size()))
-            FFixed[static_cast<size_t>(FSize)] = c;
-        else
-            spill(c);
-        ++FSize;
-    }
-    void append(QChar c) { append(c.unicode()); }
-    void appendAscii(const char* text)
-    {
-        for (; *text; ++text)
-            append(static_cast<char16_t>(*text));
-    }
-    QString toString() const
-    {
-        if (FSize <= static_cast<qsizetype>(FFixed.size()))
-            return QString(reinterpret_cast<const QChar*>(FFixed.data()), FSize);
-        return FOverflow;
-    }
-
-private:
-    void spill(char16_t c)
-    {
-        if (FOverflow.isEmpty())
-            FOverflow = QString(reinterpret_cast<const QChar*>(FFixed.data()), static_cast<qsizetype>(FFixed.size()));
-        FOverflow.append(QChar(c));
-    }
-
-    // Only the first FSize characters are ever read, so the buffer is not cleared.
-    std::array<char16_t, 64> FFixed;
-    qsizetype FSize = 0;
-    QString FOverflow;
-};
-
-QString nonFinite(double value)
+void appendExponent(TNumberChars& out, int exponent, bool withPlus, int minDigits)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-}
-
-void appendExponent(TextBuffer& out, int exponent, bool withPlus, int minDigits)
-{
-    out.append(u'E');
+    out.Append(u'E');
     if (exponent < 0)
-        out.append(u'-');
+        out.Append(u'-');
     else if (withPlus)
-        out.append(u'+');
+        out.Append(u'+');
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, exponent < 0 ? -exponent : exponent);
     const int length = static_cast<int>(result.ptr - buffer);
     for (int i = length; i < minDigits; ++i)
-        out.append(u'0');
+        out.Append(u'0');
     for (int i = 0; i < length; ++i)
-        out.append(static_cast<char16_t>(buffer[i]));
+        out.Append(static_cast<char16_t>(buffer[i]));
 }
 
 // The fixed form of digits already rounded at the decimals.
-QString renderFixed(const DecimalDigits& digits, int decimals, QChar separator, QChar thousands)
+TNumberChars renderFixed(const DecimalDigits& digits, int decimals, QChar separator, QChar thousands)
 {
-    TextBuffer out;
+    TNumberChars out;
     if (digits.negative && digits.count > 0)
-        out.append(u'-');
+        out.Append(u'-');
     if (digits.count == 0 || digits.exp10 < 0) {
-        out.append(u'0');
+        out.Append(u'0');
     } else {
         for (int i = 0; i <= digits.exp10; ++i) {
             if (i > 0 && !thousands.isNull() && (digits.exp10 - i + 1) % 3 == 0)
-                out.append(thousands);
-            out.append(static_cast<char16_t>(digitAt(digits, i)));
+                out.Append(thousands);
+            out.Append(static_cast<char16_t>(digitAt(digits, i)));
         }
     }
     if (decimals > 0) {
-        out.append(separator);
+        out.Append(separator);
         for (int k = 1; k <= decimals; ++k)
-            out.append(static_cast<char16_t>(digitAt(digits, digits.exp10 + k)));
+            out.Append(static_cast<char16_t>(digitAt(digits, digits.exp10 + k)));
     }
-    return out.toString();
+    return out;
 }
 
 // Rounded to precision digits and then at the decimals; false when the integer digits exceed
@@ -197,103 +190,127 @@ bool fixedDigits(double value, int decimals, int precision, DecimalDigits& digit
     return true;
 }
 
-QString fixedOrNumber(double value, int decimals, QChar separator, QChar thousands, int precision)
+TNumberChars generalChars(double value, int precision, int minExponentDigits, QChar decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    precision = std::clamp(precision, 1, kMaxPrecision);
+    const DecimalDigits digits = digitsOf(value, precision);
+    TNumberChars out;
+    if (digits.count == 0) {
+        out.Append(u'0');
+        return out;
+    }
+    if (digits.negative)
+        out.Append(u'-');
+    if (digits.exp10 + 1 > precision || digits.exp10 < -4) {
+        out.Append(static_cast<char16_t>(digits.d[0]));
+        if (digits.count > 1) {
+            out.Append(decimalSeparator);
+            for (int i = 1; i < digits.count; ++i)
+                out.Append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
+        }
+        appendExponent(out, digits.exp10, false, minExponentDigits);
+        return out;
+    }
+    if (digits.exp10 >= 0) {
+        for (int i = 0; i <= digits.exp10; ++i)
+            out.Append(static_cast<char16_t>(digitAt(digits, i)));
+        if (digits.count > digits.exp10 + 1) {
+            out.Append(decimalSeparator);
+            for (int i = digits.exp10 + 1; i < digits.count; ++i)
+                out.Append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
+        }
+    } else {
+        out.Append(u'0');
+        out.Append(decimalSeparator);
+        for (int i = digits.exp10 + 1; i < 0; ++i)
+            out.Append(u'0');
+        for (int i = 0; i < digits.count; ++i)
+            out.Append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
+    }
+    return out;
+}
+
+TNumberChars fixedOrNumber(double value, int decimals, QChar separator, QChar thousands, int precision)
 {
     if (!std::isfinite(value))
         return nonFinite(value);
     decimals = std::clamp(decimals, 0, kMaxDecimals);
     DecimalDigits digits;
     if (!fixedDigits(value, decimals, precision, digits))
-        return FloatToTextGeneral(value, 15, 0, separator);
+        return generalChars(value, 15, 0, separator);
     return renderFixed(digits, decimals, separator, thousands);
 }
 
 } // namespace
 } // namespace FloatText_impl
 
+void TNumberChars::Spill(char16_t c)
+{
+    if (FOverflow.isEmpty())
+        FOverflow = QString(reinterpret_cast<const QChar*>(FFixed.data()), kRoom);
+    FOverflow.append(QChar(c));
+}
+
 QString FloatToTextGeneral(double value, int precision, int minExponentDigits, QChar decimalSeparator)
 {
-    using namespace FloatText_impl;
-    if (!std::isfinite(value))
-        return nonFinite(value);
-    precision = std::clamp(precision, 1, kMaxPrecision);
-    const DecimalDigits digits = digitsOf(value, precision);
-    if (digits.count == 0)
-        return QStringLiteral("0");
-    TextBuffer out;
-    if (digits.negative)
-        out.append(u'-');
-    if (digits.exp10 + 1 > precision || digits.exp10 < -4) {
-        out.append(static_cast<char16_t>(digits.d[0]));
-        if (digits.count > 1) {
-            out.append(decimalSeparator);
-            for (int i = 1; i < digits.count; ++i)
-                out.append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
-        }
-        appendExponent(out, digits.exp10, false, minExponentDigits);
-        return out.toString();
-    }
-    if (digits.exp10 >= 0) {
-        for (int i = 0; i <= digits.exp10; ++i)
-            out.append(static_cast<char16_t>(digitAt(digits, i)));
-        if (digits.count > digits.exp10 + 1) {
-            out.append(decimalSeparator);
-            for (int i = digits.exp10 + 1; i < digits.count; ++i)
-                out.append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
-        }
-    } else {
-        out.append(u'0');
-        out.append(decimalSeparator);
-        for (int i = digits.exp10 + 1; i < 0; ++i)
-            out.append(u'0');
-        for (int i = 0; i < digits.count; ++i)
-            out.append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
-    }
-    return out.toString();
+    return FloatText_impl::generalChars(value, precision, minExponentDigits, decimalSeparator).ToString();
+}
+
+TNumberChars FloatCharsGeneral(double value, int precision, int minExponentDigits, QChar decimalSeparator)
+{
+    return FloatText_impl::generalChars(value, precision, minExponentDigits, decimalSeparator);
 }
 
 QString FloatToTextFixed(double value, int decimals, QChar decimalSeparator, int precision)
+{
+    return FloatText_impl::fixedOrNumber(value, decimals, decimalSeparator, QChar(), precision).ToString();
+}
+
+TNumberChars FloatCharsFixed(double value, int decimals, QChar decimalSeparator, int precision)
 {
     return FloatText_impl::fixedOrNumber(value, decimals, decimalSeparator, QChar(), precision);
 }
 
 QString FloatToTextNumber(double value, int decimals, QChar decimalSeparator, QChar thousandSeparator, int precision)
 {
-    return FloatText_impl::fixedOrNumber(value, decimals, decimalSeparator, thousandSeparator, precision);
+    return FloatText_impl::fixedOrNumber(value, decimals, decimalSeparator, thousandSeparator, precision).ToString();
 }
 
 QString FloatToTextExponent(double value, int precision, int minExponentDigits, QChar decimalSeparator)
 {
     using namespace FloatText_impl;
     if (!std::isfinite(value))
-        return nonFinite(value);
+        return nonFinite(value).ToString();
     precision = std::clamp(precision, 1, kMaxPrecision);
     const DecimalDigits digits = digitsOf(value, precision);
-    TextBuffer out;
+    TNumberChars out;
     if (digits.negative && digits.count > 0)
-        out.append(u'-');
-    out.append(static_cast<char16_t>(digitAt(digits, 0)));
+        out.Append(u'-');
+    out.Append(static_cast<char16_t>(digitAt(digits, 0)));
     if (precision > 1) {
-        out.append(decimalSeparator);
+        out.Append(decimalSeparator);
         for (int i = 1; i < precision; ++i)
-            out.append(static_cast<char16_t>(digitAt(digits, i)));
+            out.Append(static_cast<char16_t>(digitAt(digits, i)));
     }
     appendExponent(out, digits.count == 0 ? 0 : digits.exp10, true, minExponentDigits);
-    return out.toString();
+    return out.ToString();
 }
 
 QString FloatToTextCurrency(double value, int decimals, const TFormatSettings& settings, int precision)
 {
     using namespace FloatText_impl;
     if (!std::isfinite(value))
-        return nonFinite(value);
+        return nonFinite(value).ToString();
     decimals = std::clamp(decimals, 0, kMaxDecimals);
     DecimalDigits digits;
     if (!fixedDigits(value, decimals, precision, digits))
         return FloatToTextGeneral(value, 15, 0, settings.DecimalSeparator);
     const bool negative = digits.negative && digits.count > 0;
     digits.negative = false;
-    const QString number = renderFixed(digits, decimals, settings.DecimalSeparator, settings.ThousandSeparator);
+    const QString number =
+        renderFixed(digits, decimals, settings.DecimalSeparator, settings.ThousandSeparator).ToString();
     return negative ? NegativeCurrencyText(settings.NegCurrFormat, settings.CurrencyString, number)
                     : PositiveCurrencyText(settings.CurrencyFormat, settings.CurrencyString, number);
 }
@@ -302,14 +319,14 @@ QString FloatToTextExpanded(double value, int maxDecimals, QChar decimalSeparato
 {
     using namespace FloatText_impl;
     if (!std::isfinite(value))
-        return nonFinite(value);
+        return nonFinite(value).ToString();
     maxDecimals = std::clamp(maxDecimals, 0, kMaxDecimals);
     DecimalDigits digits = digitsOf(value, 0);
     if (digits.count > 0 && digits.exp10 + 1 > kMaxPrecision)
         return FloatToTextGeneral(value, 15, 0, decimalSeparator);
     roundAt(digits, digits.exp10 + 1 + maxDecimals);
     const int decimals = digits.count == 0 ? 0 : std::max(0, digits.count - digits.exp10 - 1);
-    return renderFixed(digits, decimals, decimalSeparator, QChar());
+    return renderFixed(digits, decimals, decimalSeparator, QChar()).ToString();
 }
 
 bool SameRealValue(double a, double b)
