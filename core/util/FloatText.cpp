@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace FloatText_impl {
 namespace {
@@ -232,11 +233,79 @@ TNumberChars generalChars(double value, int precision, int minExponentDigits, QC
     return out;
 }
 
+// 10^k for k in -22..22 as the nearest doubles (exact from 0 up).
+double powerOfTen(int k)
+{
+    static const std::array<double, 45> powers = [] {
+        std::array<double, 45> p{};
+        for (int i = -22; i <= 22; ++i) {
+            char text[16];
+            const auto end = std::to_chars(text, text + sizeof text, i).ptr;
+            std::string literal = "1e" + std::string(text, end);
+            std::from_chars(literal.data(), literal.data() + literal.size(), p[size_t(i + 22)]);
+        }
+        return p;
+    }();
+    return powers[size_t(std::clamp(k, -22, 22) + 22)];
+}
+
+// The fixed form of precision 15 without writing the digits of the binary value, where it is
+// safe: y = |value| 10^decimals is the product rounded once, the 15-digit rounding moves the
+// value by at most half a unit of the 15th digit, so both land on the integer nearest to y
+// unless y lies within those distances of a half. The integer must be exact (below 2^53).
+bool fastFixed(double value, int decimals, QChar separator, TNumberChars& out)
+{
+    const double a = std::fabs(value);
+    if (!(a < 1e13) || decimals > 15)
+        return false;
+    int binaryExponent = 0;
+    std::frexp(a, &binaryExponent);
+    // The power of ten of the first digit is at most this (a < 2^binaryExponent).
+    const int firstDigit = int(std::floor(binaryExponent * 0.30103)) + 1;
+    const int shift = firstDigit + decimals - 14;
+    if (shift > -1)
+        return false;
+    const double y = a * powerOfTen(decimals);
+    if (!(y < 9007199254740992.0))
+        return false;
+    const double margin = 0.5 * powerOfTen(shift) * 1.01 + y * 0x1p-51;
+    const double whole = std::floor(y);
+    const double fraction = y - whole;
+    if (std::fabs(fraction - 0.5) <= margin)
+        return false;
+    const std::uint64_t units = std::uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+    char digits[24];
+    const int count = int(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    if (units != 0 && std::signbit(value))
+        out.Append(u'-');
+    if (count <= decimals) {
+        // No integer digit of its own: "0.05" for 5 units of two decimals.
+        out.Append(u'0');
+        out.Append(separator);
+        for (int pad = count; pad < decimals; ++pad)
+            out.Append(u'0');
+        for (int i = 0; i < count; ++i)
+            out.Append(char16_t(digits[i]));
+    } else {
+        for (int i = 0; i < count; ++i) {
+            if (decimals > 0 && i == count - decimals)
+                out.Append(separator);
+            out.Append(char16_t(digits[i]));
+        }
+    }
+    return true;
+}
+
 TNumberChars fixedOrNumber(double value, int decimals, QChar separator, QChar thousands, int precision)
 {
     if (!std::isfinite(value))
         return nonFinite(value);
     decimals = std::clamp(decimals, 0, kMaxDecimals);
+    if (precision == 15 && thousands.isNull()) {
+        TNumberChars out;
+        if (fastFixed(value, decimals, separator, out))
+            return out;
+    }
     DecimalDigits digits;
     if (!fixedDigits(value, decimals, precision, digits))
         return generalChars(value, 15, 0, separator);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -226,6 +227,16 @@ std::vector<double> TrickyValues(int precision)
         double half = std::strtod(text.c_str(), nullptr);
         for (int step = 0; step < 3; ++step) {
             values.push_back(half);
+            half = std::nextafter(half, i % 2 ? 0.0 : 1e300);
+        }
+    }
+    // The halves of the decimals the tests ask for (as 2.675 is for two), of up to 13 digits.
+    for (int i = 0; i < 8000; ++i) {
+        const int decimals = std::array<int, 4>{0, 2, 6, 8}[size_t(i % 4)];
+        const std::string text = std::to_string(random() % 100000000000ull) + "5e-" + std::to_string(decimals + 1);
+        double half = std::strtod(text.c_str(), nullptr);
+        for (int step = 0; step < 3; ++step) {
+            values.push_back(i % 3 ? half : -half);
             half = std::nextafter(half, i % 2 ? 0.0 : 1e300);
         }
     }
