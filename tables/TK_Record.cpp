@@ -881,7 +881,7 @@ void TKClass_Record::SetValueNumber(qint32 fieldIndex, const TNumberChars& text)
         return;
     StoreValue(fieldIndex, text.View());
     double value = 0.0;
-    if (RecImpl::ReadNumber(text.View(), value))
+    if (text.Number(value) || RecImpl::ReadNumber(text.View(), value))
         FMEMValues.KeepNumber(fieldIndex, value);
 }
 

@@ -14,8 +14,13 @@ namespace {
 
 constexpr int kMaxPrecision = 18;
 constexpr int kMaxDecimals = 18;
-// Precisions up to this one are rounded from the shortest digits where that is exact.
+// Precisions up to this one are rounded from the scaled value or the shortest digits where
+// that is exact.
 constexpr int kShortestPrecision = 15;
+
+// The powers of ten that are exact doubles.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The decimal digits of |value|: value = 0.d[0]d[1]... * 10^(exp10 + 1), that is d[0] stands
 // for 10^exp10. count 0 means zero.
@@ -75,17 +80,75 @@ bool shortestRoundsAlike(const DecimalDigits& digits, int precision)
     return distance > 12;
 }
 
+// The digits of |a| (finite, above 0) rounded at precision significant digits (1 to 15) as the
+// 18-digit rule rounds them, from the value scaled to that many integer digits: a 10^s with
+// 10^s exact is y plus the exact residual of the product, so the integer nearest to it is the
+// rounded digit string unless it lies within the 18-digit rounding (a thousandth of the last
+// kept digit at most) of a half. False for such values and for scales beyond 10^22.
+bool scaledDigits(double a, int precision, DecimalDigits& digits)
+{
+    int binaryExponent = 0;
+    std::frexp(a, &binaryExponent);
+    int exponent = int(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    const double low = kExactPowersOfTen[precision - 1];
+    const double high = kExactPowersOfTen[precision];
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = precision - 1 - exponent;
+        if (scale < 0 || scale > 22)
+            return false;
+        const double power = kExactPowersOfTen[scale];
+        const double y = a * power;
+        const double residual = std::fma(a, power, -y);
+        double whole = std::floor(y);
+        double fraction = (y - whole) + residual;
+        if (fraction < 0) {
+            whole -= 1;
+            fraction += 1;
+        } else if (fraction >= 1) {
+            whole += 1;
+            fraction -= 1;
+        }
+        if (whole < low) {
+            --exponent;
+            continue;
+        }
+        if (whole >= high) {
+            ++exponent;
+            continue;
+        }
+        if (std::fabs(fraction - 0.5) <= 0.001)
+            return false;
+        std::uint64_t units = std::uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+        if (double(units) >= high) {
+            units /= 10;
+            ++exponent;
+        }
+        char text[24];
+        const char* end = std::to_chars(text, text + sizeof text, units).ptr;
+        int count = int(end - text);
+        while (count > 0 && text[count - 1] == '0')
+            --count;
+        std::copy(text, text + count, digits.d.begin());
+        digits.count = count;
+        digits.exp10 = exponent;
+        return true;
+    }
+    return false;
+}
+
 // The digits of a finite value rounded to precision significant digits (0: shortest that
 // reads back), trailing zeros removed. As the platform does, the value is first written with
 // 18 significant digits and that digit string is rounded, halves away from zero. Up to 15
-// digits the shortest digits give the same result unless they lie next to a half (see
-// shortestRoundsAlike); only then are the 18 digits written.
+// digits the scaled value gives them (scaledDigits), else the shortest digits unless they lie
+// next to a half (see shortestRoundsAlike); only then are the 18 digits written.
 DecimalDigits digitsOf(double value, int precision)
 {
     DecimalDigits digits;
     digits.negative = std::signbit(value);
     const double a = std::fabs(value);
     if (a == 0)
+        return digits;
+    if (precision > 0 && precision <= kShortestPrecision && scaledDigits(a, precision, digits))
         return digits;
     char buffer[64];
     if (precision <= kShortestPrecision) {
@@ -103,6 +166,38 @@ DecimalDigits digitsOf(double value, int precision)
     readScientific(buffer, result.ptr, digits);
     roundAt(digits, precision);
     return digits;
+}
+
+// The number a text of the digits reads as (what the number reader gives for it): the digits
+// as an integer times a power of ten, both exact and their product or quotient correctly
+// rounded. False where that does not hold.
+bool numberOf(const DecimalDigits& digits, double& value)
+{
+    if (digits.count == 0) {
+        value = 0.0;
+        return true;
+    }
+    if (digits.count > 15)
+        return false;
+    std::uint64_t units = 0;
+    for (int i = 0; i < digits.count; ++i)
+        units = units * 10 + std::uint64_t(digits.d[static_cast<size_t>(i)] - '0');
+    const int power = digits.exp10 - digits.count + 1;
+    if (power < -22 || power > 22)
+        return false;
+    const double magnitude = power < 0 ? double(units) / kExactPowersOfTen[-power] : double(units) * kExactPowersOfTen[power];
+    if (!std::isfinite(magnitude))
+        return false;
+    value = digits.negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The number is known for the separators the number reader takes.
+void attachNumber(const DecimalDigits& digits, QChar separator, TNumberChars& out)
+{
+    double number = 0.0;
+    if ((separator == u'.' || separator == u',') && numberOf(digits, number))
+        out.SetNumber(number);
 }
 
 // Keeps the first keep digits, rounding the rest halves away from zero.
@@ -200,8 +295,10 @@ TNumberChars generalChars(double value, int precision, int minExponentDigits, QC
     TNumberChars out;
     if (digits.count == 0) {
         out.Append(u'0');
+        out.SetNumber(0.0);
         return out;
     }
+    attachNumber(digits, decimalSeparator, out);
     if (digits.negative)
         out.Append(u'-');
     if (digits.exp10 + 1 > precision || digits.exp10 < -4) {
@@ -233,26 +330,10 @@ TNumberChars generalChars(double value, int precision, int minExponentDigits, QC
     return out;
 }
 
-// 10^k for k in -22..22 as the nearest doubles (exact from 0 up).
-double powerOfTen(int k)
-{
-    static const std::array<double, 45> powers = [] {
-        std::array<double, 45> p{};
-        for (int i = -22; i <= 22; ++i) {
-            char text[16];
-            const auto end = std::to_chars(text, text + sizeof text, i).ptr;
-            std::string literal = "1e" + std::string(text, end);
-            std::from_chars(literal.data(), literal.data() + literal.size(), p[size_t(i + 22)]);
-        }
-        return p;
-    }();
-    return powers[size_t(std::clamp(k, -22, 22) + 22)];
-}
-
-// The fixed form of precision 15 without writing the digits of the binary value, where it is
-// safe: y = |value| 10^decimals is the product rounded once, the 15-digit rounding moves the
-// value by at most half a unit of the 15th digit, so both land on the integer nearest to y
-// unless y lies within those distances of a half. The integer must be exact (below 2^53).
+// The fixed form of precision 15 straight from the value scaled by 10^decimals, for texts of
+// at most 14 digits: the scaled value is y plus the exact residual of the product, and the
+// 15-digit rounding moves it by at most half a unit of the 15th digit, so the rule gives the
+// integer nearest to it unless a half lies within that distance. False where one may.
 bool fastFixed(double value, int decimals, QChar separator, TNumberChars& out)
 {
     const double a = std::fabs(value);
@@ -261,22 +342,31 @@ bool fastFixed(double value, int decimals, QChar separator, TNumberChars& out)
     int binaryExponent = 0;
     std::frexp(a, &binaryExponent);
     // The power of ten of the first digit is at most this (a < 2^binaryExponent).
-    const int firstDigit = int(std::floor(binaryExponent * 0.30103)) + 1;
+    const int firstDigit = int(std::floor(binaryExponent * 0.30102999566398120)) + 1;
     const int shift = firstDigit + decimals - 14;
     if (shift > -1)
         return false;
-    const double y = a * powerOfTen(decimals);
+    const double power = kExactPowersOfTen[decimals];
+    const double y = a * power;
     if (!(y < 9007199254740992.0))
         return false;
-    const double margin = 0.5 * powerOfTen(shift) * 1.01 + y * 0x1p-51;
-    const double whole = std::floor(y);
-    const double fraction = y - whole;
+    double whole = std::floor(y);
+    double fraction = (y - whole) + std::fma(a, power, -y);
+    if (fraction < 0) {
+        whole -= 1;
+        fraction += 1;
+    } else if (fraction >= 1) {
+        whole += 1;
+        fraction -= 1;
+    }
+    const double margin = 0.51 / kExactPowersOfTen[std::min(-shift, 22)];
     if (std::fabs(fraction - 0.5) <= margin)
         return false;
     const std::uint64_t units = std::uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
     char digits[24];
     const int count = int(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
-    if (units != 0 && std::signbit(value))
+    const bool minus = units != 0 && std::signbit(value);
+    if (minus)
         out.Append(u'-');
     if (count <= decimals) {
         // No integer digit of its own: "0.05" for 5 units of two decimals.
@@ -292,6 +382,10 @@ bool fastFixed(double value, int decimals, QChar separator, TNumberChars& out)
                 out.Append(separator);
             out.Append(char16_t(digits[i]));
         }
+    }
+    if (separator == u'.' || separator == u',' || decimals == 0) {
+        const double magnitude = double(units) / power;
+        out.SetNumber(minus ? -magnitude : magnitude);
     }
     return true;
 }
@@ -309,7 +403,10 @@ TNumberChars fixedOrNumber(double value, int decimals, QChar separator, QChar th
     DecimalDigits digits;
     if (!fixedDigits(value, decimals, precision, digits))
         return generalChars(value, 15, 0, separator);
-    return renderFixed(digits, decimals, separator, thousands);
+    TNumberChars out = renderFixed(digits, decimals, separator, thousands);
+    if (thousands.isNull())
+        attachNumber(digits, separator, out);
+    return out;
 }
 
 } // namespace

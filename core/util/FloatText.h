@@ -25,6 +25,18 @@ public:
         return FSize <= kRoom ? QString(reinterpret_cast<const QChar*>(FFixed.data()), FSize) : FOverflow;
     }
     qsizetype Size() const { return FSize; }
+    // The number the text reads as (TryTextToFloatDotOrComma), when its writer knows it: the
+    // fixed and general forms with "." or "," as separator. False otherwise.
+    bool Number(double& value) const
+    {
+        value = FNumber;
+        return FHasNumber;
+    }
+    void SetNumber(double value)
+    {
+        FNumber = value;
+        FHasNumber = true;
+    }
 
     void Append(char16_t c)
     {
@@ -53,6 +65,8 @@ private:
     // Only the first FSize characters are ever read, so the room is not cleared.
     std::array<char16_t, kRoom> FFixed;
     qsizetype FSize = 0;
+    double FNumber = 0.0;
+    bool FHasNumber = false;
     QString FOverflow;
 };
 

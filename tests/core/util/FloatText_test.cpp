@@ -1,5 +1,6 @@
 #include "core/util/FloatText.h"
 #include "core/util/FormatSettings.h"
+#include "core/util/NumberParsing.h"
 #include "tests/core/util/TextTest_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -245,6 +247,18 @@ std::vector<double> TrickyValues(int precision)
     return values;
 }
 
+// The number a text says it reads as is the one the number reader reads, bit for bit.
+void ExpectNumberOfText(const TNumberChars& chars)
+{
+    double known = 0;
+    double read = 0;
+    const bool readable = TryTextToFloatDotOrComma(chars.View(), read);
+    if (chars.Number(known)) {
+        ASSERT_TRUE(readable) << chars.ToString().toStdString();
+        ASSERT_EQ(std::memcmp(&known, &read, sizeof known), 0) << chars.ToString().toStdString() << " " << known;
+    }
+}
+
 TEST(FloatText, FixedAndGeneralFormsFollowTheEighteenDigitRule)
 {
     qsizetype checked = 0;
@@ -256,7 +270,9 @@ TEST(FloatText, FixedAndGeneralFormsFollowTheEighteenDigitRule)
             digits.RoundAt(digits.Exponent + 1 + decimals);
             const QString expected = digits.Fixed(decimals);
             ASSERT_EQ(FloatToTextFixed(value, decimals, u'.'), expected) << value << " with " << decimals;
-            ASSERT_EQ(FloatCharsFixed(value, decimals, u'.').ToString(), expected) << value;
+            const TNumberChars chars = FloatCharsFixed(value, decimals, decimals % 4 ? u'.' : u',');
+            ASSERT_EQ(QString(chars.ToString()).replace(u',', u'.'), expected) << value;
+            ExpectNumberOfText(chars);
             ++checked;
         }
     }
@@ -269,7 +285,9 @@ TEST(FloatText, FixedAndGeneralFormsFollowTheEighteenDigitRule)
                 continue;
             const int decimals = std::max(0, int(digits.Digits.size()) - digits.Exponent - 1);
             ASSERT_EQ(FloatToTextGeneral(value, precision, 0, u'.'), digits.Fixed(decimals)) << value;
-            ASSERT_EQ(FloatCharsGeneral(value, precision, 0, u'.').ToString(), digits.Fixed(decimals)) << value;
+            const TNumberChars chars = FloatCharsGeneral(value, precision, 0, u'.');
+            ASSERT_EQ(chars.ToString(), digits.Fixed(decimals)) << value;
+            ExpectNumberOfText(chars);
         }
     }
 }
