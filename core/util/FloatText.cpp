@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,8 @@ struct DecimalDigits {
     int count = 0;
     int exp10 = 0;
     bool negative = false;
+    // The digits as an integer, when the writer of the digits knew it (0: not known).
+    std::uint64_t units = 0;
 };
 
 // Parses to_chars' scientific output "d[.ddd]e[+-]xx".
@@ -80,6 +83,28 @@ bool shortestRoundsAlike(const DecimalDigits& digits, int precision)
     return distance > 12;
 }
 
+// b with a in [2^(b-1), 2^b), for finite a above 0.
+int binaryExponentOf(double a)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = int(bits >> 52);
+    if (biased != 0)
+        return biased - 1022;
+    int exponent = 0;
+    std::frexp(a, &exponent);
+    return exponent;
+}
+
+// a times b minus their rounded product y, exactly.
+double productResidual(double a, double b, double y)
+{
+#if defined(__FMA__)
+    return __builtin_fma(a, b, -y);
+#else
+    return std::fma(a, b, -y);
+#endif
+}
+
 // The digits of |a| (finite, above 0) rounded at precision significant digits (1 to 15) as the
 // 18-digit rule rounds them, from the value scaled to that many integer digits: a 10^s with
 // 10^s exact is y plus the exact residual of the product, so the integer nearest to it is the
@@ -87,9 +112,9 @@ bool shortestRoundsAlike(const DecimalDigits& digits, int precision)
 // kept digit at most) of a half. False for such values and for scales beyond 10^22.
 bool scaledDigits(double a, int precision, DecimalDigits& digits)
 {
-    int binaryExponent = 0;
-    std::frexp(a, &binaryExponent);
-    int exponent = int(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    // a lies in [2^(b-1), 2^b): its first digit stands for 10^exponent or the next power.
+    const int binaryExponent = binaryExponentOf(a);
+    int exponent = ((binaryExponent - 1) * 78913) >> 18;
     const double low = kExactPowersOfTen[precision - 1];
     const double high = kExactPowersOfTen[precision];
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -98,9 +123,8 @@ bool scaledDigits(double a, int precision, DecimalDigits& digits)
             return false;
         const double power = kExactPowersOfTen[scale];
         const double y = a * power;
-        const double residual = std::fma(a, power, -y);
-        double whole = std::floor(y);
-        double fraction = (y - whole) + residual;
+        double whole = double(std::uint64_t(y));
+        double fraction = (y - whole) + productResidual(a, power, y);
         if (fraction < 0) {
             whole -= 1;
             fraction += 1;
@@ -123,14 +147,12 @@ bool scaledDigits(double a, int precision, DecimalDigits& digits)
             units /= 10;
             ++exponent;
         }
-        char text[24];
-        const char* end = std::to_chars(text, text + sizeof text, units).ptr;
-        int count = int(end - text);
-        while (count > 0 && text[count - 1] == '0')
-            --count;
-        std::copy(text, text + count, digits.d.begin());
-        digits.count = count;
+        while (units % 10 == 0)
+            units /= 10;
+        char* const begin = digits.d.data();
+        digits.count = int(std::to_chars(begin, begin + digits.d.size(), units).ptr - begin);
         digits.exp10 = exponent;
+        digits.units = units;
         return true;
     }
     return false;
@@ -179,9 +201,11 @@ bool numberOf(const DecimalDigits& digits, double& value)
     }
     if (digits.count > 15)
         return false;
-    std::uint64_t units = 0;
-    for (int i = 0; i < digits.count; ++i)
-        units = units * 10 + std::uint64_t(digits.d[static_cast<size_t>(i)] - '0');
+    std::uint64_t units = digits.units;
+    if (units == 0) {
+        for (int i = 0; i < digits.count; ++i)
+            units = units * 10 + std::uint64_t(digits.d[static_cast<size_t>(i)] - '0');
+    }
     const int power = digits.exp10 - digits.count + 1;
     if (power < -22 || power > 22)
         return false;
@@ -205,6 +229,7 @@ void roundAt(DecimalDigits& digits, int keep)
 {
     if (keep >= digits.count)
         return;
+    digits.units = 0;
     if (keep < 0) {
         digits.count = 0;
         return;
@@ -339,10 +364,8 @@ bool fastFixed(double value, int decimals, QChar separator, TNumberChars& out)
     const double a = std::fabs(value);
     if (!(a < 1e13) || decimals > 15)
         return false;
-    int binaryExponent = 0;
-    std::frexp(a, &binaryExponent);
     // The power of ten of the first digit is at most this (a < 2^binaryExponent).
-    const int firstDigit = int(std::floor(binaryExponent * 0.30102999566398120)) + 1;
+    const int firstDigit = ((binaryExponentOf(a) * 78913) >> 18) + 1;
     const int shift = firstDigit + decimals - 14;
     if (shift > -1)
         return false;
@@ -350,8 +373,8 @@ bool fastFixed(double value, int decimals, QChar separator, TNumberChars& out)
     const double y = a * power;
     if (!(y < 9007199254740992.0))
         return false;
-    double whole = std::floor(y);
-    double fraction = (y - whole) + std::fma(a, power, -y);
+    double whole = double(std::uint64_t(y));
+    double fraction = (y - whole) + productResidual(a, power, y);
     if (fraction < 0) {
         whole -= 1;
         fraction += 1;
