@@ -15,9 +15,11 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/coordinates/GraphicsCoordinatesStart.h"
 #include "graphics/charts/frames/GraphicsChartsFrames.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
+#include "graphics/depthscale/GraphicsDepthScaleStart.h"
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -36,6 +38,8 @@
 #include "projects/dialogs/ProjectsDialogsStart.h"
 #include "queries/frames/QueriesFrames.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "reports/grid/ReportsGridStart.h"
+#include "reports/kinds/ReportsKindsStart.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
@@ -63,6 +67,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsPrimitivesStartupSteps(steps);
     RegisterGraphicsPrimitivesFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
+    RegisterGraphicsCoordinatesStartupSteps(steps);
     RegisterLabStartupSteps(steps);
     RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
@@ -72,7 +77,10 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
+    RegisterReportsGridStartupSteps(steps);
+    RegisterReportsKindsStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
+    RegisterGraphicsDepthScaleStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);

@@ -238,6 +238,11 @@ QString KolvexUserDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kolvex-System/Kolvex/");
 }
 
+QString KolvexUserLogFolder()
+{
+    return KolvexUserDataFolder() + QStringLiteral("Logs/");
+}
+
 QString KolvexUserDataMacroToPath(const QString& Path)
 {
     return TK_KolvexConfig_impl::replaceFolderMacro(Path, KolvexUserDataMacro, KolvexUserDataFolder());

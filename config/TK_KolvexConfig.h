@@ -74,6 +74,9 @@ QString KolvexPathToRootMacro(const QString& Path, const QString& ProgramDataFol
 inline const QString KolvexUserDataMacro = QStringLiteral("$%KOLVEXUSERDATA$");
 QString KolvexUserDataFolder();
 QString KolvexUserDataMacroToPath(const QString& Path);
+// The program's own log folder: "Logs/" in the user's data folder (with a trailing "/"). Files
+// of measured values that the program logs go there; it is not created here.
+QString KolvexUserLogFolder();
 
 // ---- The configuration object ----
 

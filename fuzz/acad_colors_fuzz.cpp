@@ -6,6 +6,7 @@
 #include "core/util/TextFiles.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_ACADColors.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <QtCore/QByteArray>
 
@@ -14,6 +15,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitKolvexClassRegistry();
     RegisterGraphicsPrimitivesClasses();
     return 0;

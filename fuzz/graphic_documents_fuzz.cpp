@@ -3,7 +3,8 @@
 // older object streams) and the class stream with every class of the graphic document, the
 // legend, the data sequences and the chart model registered; records of other classes are kept. Success,
 // EKolvexError and the stream errors are the only allowed outcomes; the text mode of the thread
-// comes back; a loaded document saves and loads again to the same bytes.
+// comes back; a loaded document saves and loads again to the same bytes. It runs in the
+// offscreen application the program's tests have, since fonts need the platform.
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_SClasses.h"
@@ -12,6 +13,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
 #include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/depthscale/GraphicsDepthScaleStart.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -19,6 +21,7 @@
 #include "projects/KolvexObjectStart.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <QtCore/QBuffer>
 
@@ -81,6 +84,7 @@ void run(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
     RegisterOldStreamClasses();
@@ -89,6 +93,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
     RegisterGraphicsChartsClasses();
+    // Depth scales and the conversion of old ones.
+    RegisterGraphicsDepthScaleClasses();
     // The curve areas that every chart series and grain-size chart holds.
     RegisterGrainConfigurationClasses();
     // The project parameters of object frames and the object an old frame holds.

@@ -17,6 +17,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "fuzz/support/FuzzApplication.h"
 
 
 #include <cstdint>
@@ -75,6 +76,7 @@ void run(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
     RegisterOldStreamClasses();

@@ -5,20 +5,17 @@
 
 #include "core/messages/EKolvexError.h"
 #include "graphics/primitives/Ext_bmp.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit Qt's own statics are gone before a static application would go.
-    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
-    (void)app;
+    StartFuzzApplication();
     return 0;
 }
 

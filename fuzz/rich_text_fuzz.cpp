@@ -2,9 +2,9 @@
 // of the document must read back into the same text and paragraphs.
 
 #include "core/util/KolvexRtf.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <QtCore/QByteArray>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 
@@ -27,17 +27,10 @@ QString Paragraphs(const QTextDocument& document)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Documents need the platform's fonts; the replay main has made the application already.
-    if (!QGuiApplication::instance()) {
-        static int args = 1;
-        static char name[] = "fuzz_rich_text";
-        static char* values[] = {name, nullptr};
-        new QGuiApplication(args, values);
-    }
-    (void)argc;
-    (void)argv;
+    // Documents need the platform's fonts.
+    StartFuzzApplication();
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "graphics/primitives/TK_BasicSign.h"
 #include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_SignLib.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <cstdint>
 
@@ -76,6 +77,7 @@ void run(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
     RegisterOldSignClasses();

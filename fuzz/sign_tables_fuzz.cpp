@@ -12,6 +12,7 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_BasicSign.h"
 #include "graphics/primitives/TK_SignLib.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <QtCore/QStringList>
 
@@ -71,6 +72,7 @@ void run(const QByteArray& data, qint32 off)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
     InitKolvexClassRegistry();

@@ -15,6 +15,7 @@
 #include "graphics/primitives/TK_BasicSymbol.h"
 #include "graphics/primitives/TK_BasicSymbols.h"
 #include "graphics/primitives/TK_SymbolLib.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <QtCore/QStringList>
 
@@ -67,6 +68,7 @@ void run(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
     RegisterOldSignClasses();

@@ -14,6 +14,7 @@
 #include "graphics/primitives/TK_BasicSymbol.h"
 #include "graphics/primitives/TK_BasicSymbols.h"
 #include "graphics/primitives/TK_SymbolLib.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <QtCore/QStringList>
 
@@ -89,6 +90,7 @@ void run(const QByteArray& data)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
     InitKolvexClassRegistry();

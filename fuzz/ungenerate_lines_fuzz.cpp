@@ -13,6 +13,7 @@
 #include "graphics/document/TK_GraphicObjects_Ungenerate.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_PolyPoints.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -39,6 +40,7 @@ QTemporaryDir* folder = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     RegisterGraphicsPrimitivesClasses();

@@ -14,6 +14,7 @@
 #include "fuzz/support/ClassFileFuzz.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_UserPalette.h"
+#include "fuzz/support/FuzzApplication.h"
 
 #include <cstdint>
 
@@ -66,6 +67,7 @@ void run(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    StartFuzzApplication();
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
     RegisterOldSignClasses();

@@ -4,6 +4,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/DateUtils.h"
+#include "db/connection/KDO_ADOConnection.h"
 #include "db/connection/KDO_SQLNames.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -748,10 +749,19 @@ QString TKDOBASDatabase::FormatParamValue(const QString& ParamValue, QChar Field
             throw EKolvexError::CreateStrFmt(0, u"The value %s is not a number."_s, {ParamValue});
         return text;
     }
-    default: {
-        QString text = ParamValue;
-        text.replace(u"'"_s, u"''"_s);
-        return u'\'' + text + u'\'';
+    default:
+        return SQLTextLiteral(ParamValue);
     }
-    }
+}
+
+QString TKDOBASDatabase::SQLTextLiteral(const QString& Text) const
+{
+    TKDO_ADOConnection* connection = ADOConnection();
+    return KDO_SQLTextLiteral(Text, connection ? connection->LiteralRules(false) : TKDOLiteralRules());
+}
+
+QString TKDOBASDatabase::SQLTextInsideLiteral(const QString& Text) const
+{
+    TKDO_ADOConnection* connection = ADOConnection();
+    return KDO_SQLTextInsideLiteral(Text, connection ? connection->LiteralRules(true) : TKDOLiteralRules());
 }

@@ -129,8 +129,15 @@ public:
     // --- Texts.
     static QString InnerJoinPRJID_LOCID(const QString& TableName1, const QString& TableName2);
     // A value for an SQL condition by type letter: "D" in ParamDateFormat, "N" as a number with
-    // ".", anything else quoted. A "N" text that is no number raises.
+    // ".", anything else as a text literal by the backend's rules (SQLTextLiteral). A "N" text
+    // that is no number raises. Statements that the program runs at once bind their values
+    // instead (BoundParam); this is for conditions kept and shown as text.
     QString FormatParamValue(const QString& ParamValue, QChar FieldType) const;
+    // The text as a literal that this database reads back as the text (KDO_SQLTextLiteral with
+    // the connection's rules: PostgreSQL's E'' form for a backslash, MySQL's backslash escape).
+    QString SQLTextLiteral(const QString& Text) const;
+    // The text for the inside of a plain '...' literal of a stored statement.
+    QString SQLTextInsideLiteral(const QString& Text) const;
 
     // The statement of one record action for the fields StartField to EndField.
     QString BuildRecordActionSQL(TExeCmdAction CmdAction, const QString& TableName, const QString& IdFieldName,

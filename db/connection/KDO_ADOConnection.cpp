@@ -305,15 +305,50 @@ QString numberedParameters(const QString& sql)
 } // namespace
 } // namespace KDO_ADOConnection_impl
 
+namespace KDO_ADOConnection_impl {
+namespace {
+
+// libpq's connection behind the native PostgreSQL driver; none for another driver.
+PGconn* nativeConnection(const QSqlDatabase& Database)
+{
+    const QVariant handle = Database.driver() ? Database.driver()->handle() : QVariant();
+    // The driver's handle type is named after libpq's structure.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
+} // namespace
+} // namespace KDO_ADOConnection_impl
+
+TKDOLiteralRules TKDO_ADOConnection::LiteralRules(bool AskSetting)
+{
+    TKDOLiteralRules rules;
+    if (!FConnected)
+        return rules;
+    if (FExtendedProperties.DatabaseType() == TDatabaseType::MYSQL)
+        rules.PlainBackslashEscapes = true;
+    if (!IsPostgreSQL())
+        return rules;
+    rules.EscapeStrings = true;
+    if (FDriver == TKDOConnectionDriver::PostgreSQL) {
+        if (PGconn* connection = KDO_ADOConnection_impl::nativeConnection(Database())) {
+            const char* value = PQparameterStatus(connection, "standard_conforming_strings");
+            rules.PlainBackslashEscapes = value && qstrcmp(value, "off") == 0;
+        }
+    } else if (AskSetting) {
+        TKDOQueryResult result;
+        if (OpenQuery(QStringLiteral("SHOW standard_conforming_strings"), result) && !result.Rows.isEmpty())
+            rules.PlainBackslashEscapes = result.Rows.first().value(0).compare(u"off", Qt::CaseInsensitive) == 0;
+    }
+    return rules;
+}
+
 bool TKDO_ADOConnection::CheckSingleStatement(const QString& SQL, bool Positional)
 {
     if (FDriver != TKDOConnectionDriver::PostgreSQL)
         return true;
-    const QVariant handle = Database().driver()->handle();
-    // The driver's handle type is named after libpq's structure.
-    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
-        return true;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    PGconn* connection = KDO_ADOConnection_impl::nativeConnection(Database());
     if (!connection)
         return true;
     const QByteArray text = (Positional ? KDO_ADOConnection_impl::numberedParameters(SQL) : SQL).toUtf8();

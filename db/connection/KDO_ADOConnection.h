@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/connection/KDO_ExtendedProperties.h"
+#include "db/connection/KDO_SQLNames.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -98,6 +99,11 @@ public:
     bool CheckSingleStatement(const QString& SQL, bool Positional);
     // Prepares a query on the connection (forward only, exact numbers as text).
     void InitQuery(QSqlQuery& Query) const;
+    // How the backend reads text literals (KDO_SQLTextLiteral). Whether PostgreSQL's plain
+    // literals take backslash escapes is the session's standard_conforming_strings now: the
+    // native driver knows it, through ODBC it is asked only with AskSetting (else taken as on,
+    // the server's default). Not connected: the standard rules.
+    TKDOLiteralRules LiteralRules(bool AskSetting);
 
     // Transactions, nested through savepoints. Write: SQLite takes the write lock at once.
     // Raises the program's error when the driver refuses.

@@ -376,3 +376,24 @@ void KDO_CheckUserSQL(const QString& SQL, bool PostgreSQL)
     if (!KDO_IsValidUserSQL(SQL, &found, PostgreSQL))
         throw EKolvexError::CreateResFmt(KDO_SQLNames_impl::kMsgUserSQLRefused, {found, SQL.trimmed()});
 }
+
+QString KDO_SQLTextInsideLiteral(const QString& Text, TKDOLiteralRules Rules)
+{
+    QString inner;
+    inner.reserve(Text.size() + 2);
+    for (const QChar c : Text) {
+        if (c == u'\'')
+            inner += u'\'';
+        else if (c == u'\\' && Rules.PlainBackslashEscapes)
+            inner += u'\\';
+        inner += c;
+    }
+    return inner;
+}
+
+QString KDO_SQLTextLiteral(const QString& Text, TKDOLiteralRules Rules)
+{
+    if (Rules.EscapeStrings && Text.contains(u'\\'))
+        return QStringLiteral("E'") + KDO_SQLTextInsideLiteral(Text, {true, true}) + u'\'';
+    return u'\'' + KDO_SQLTextInsideLiteral(Text, Rules) + u'\'';
+}

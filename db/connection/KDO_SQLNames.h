@@ -40,3 +40,19 @@ void KDO_CheckSQLOrderList(const QString& OrderList);
 bool KDO_IsValidUserSQL(const QString& SQL, QString* Found = nullptr, bool PostgreSQL = false);
 // Raises message 10349 with the text when it is not valid.
 void KDO_CheckUserSQL(const QString& SQL, bool PostgreSQL = false);
+
+// How a backend reads a text literal: EscapeStrings, it has the E'...' form whose backslash
+// escapes do not depend on a setting (PostgreSQL); PlainBackslashEscapes, a backslash in a
+// plain '...' literal escapes the next character (MySQL, PostgreSQL with
+// standard_conforming_strings off).
+struct TKDOLiteralRules {
+    bool EscapeStrings = false;
+    bool PlainBackslashEscapes = false;
+};
+// The text as one literal that the backend reads back as the text: quotes doubled; a text with
+// a backslash in the E'...' form with backslashes doubled where the backend has it, else with
+// backslashes doubled where plain literals take backslash escapes.
+QString KDO_SQLTextLiteral(const QString& Text, TKDOLiteralRules Rules);
+// The text for the inside of a plain '...' literal written elsewhere: quotes doubled, and
+// backslashes doubled where plain literals take backslash escapes.
+QString KDO_SQLTextInsideLiteral(const QString& Text, TKDOLiteralRules Rules);

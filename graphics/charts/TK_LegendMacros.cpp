@@ -37,6 +37,13 @@ qint32 TKClass_LegendMacro::GetHelpClassID(TK_Kolvex* referenceObject) const
     return TK_Kolvex::GetHelpClassID(referenceObject);
 }
 
+TK_Kolvex* TKClass_LegendMacro::GetFrameInfoHandler()
+{
+    if (TK_Kolvex* element = GetParentGraphicElementar())
+        return element;
+    return TK_Kolvex::GetFrameInfoHandler();
+}
+
 void TKClass_LegendMacros::InitProperties()
 {
     TK_Kolvex::InitProperties();

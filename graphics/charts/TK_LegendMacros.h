@@ -22,6 +22,9 @@ public:
     quint16 ClassChangeMsg() const override { return 203; }
     // 2780 in a chart series, 2782 in a time-line series, 4273 in a data-sequence series.
     qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
+    // The graphic element above the macro, which offers the fields of its text; the macro itself
+    // outside an element.
+    TK_Kolvex* GetFrameInfoHandler() override;
 
 protected:
     TKClass_LegendMacro() = default;

@@ -2,7 +2,6 @@
 
 #include "documents/ADCDocumentOpener.h"
 #include "documents/TADCObject.h"
-#include "graphics/document/KolvexGraphicNotificationSink.h"
 
 #include <exception>
 #include <utility>
@@ -16,40 +15,18 @@ TADCBrowseProc& BrowseProc()
     return proc;
 }
 
+TADCMediaPlayProc& MediaPlayProc()
+{
+    static TADCMediaPlayProc proc;
+    return proc;
+}
+
 } // namespace
 } // namespace DocumentDisplay_impl
 
-bool TGraphMPlay::PlayDocument(const QString& FileName, bool DeleteAfterwards,
-                               IKolvexGraphicNotificationSink* NotifyWindow)
-{
-    MsgWinHandle = NotifyWindow;
-    AFileName = FileName;
-    MustDeleteFile = DeleteAfterwards;
-    bool handedOver = false;
-    try {
-        handedOver = !FileName.isEmpty() && ADC_OpenDocumentTarget(FileName);
-    } catch (const std::exception&) {
-        handedOver = false;
-    }
-    if (handedOver)
-        Close();
-    return handedOver;
-}
-
-void TGraphMPlay::Close()
-{
-    IsInPlay = false;
-    IsInPause = false;
-    AfterResume = false;
-    InSetTrack = false;
-    AFileName.clear();
-    MustDeleteFile = false;
-    if (MsgWinHandle)
-        MsgWinHandle->PostGraphicNotification(ClosedNotification, 0);
-}
-
 bool ShowADCDocument(const TADCObject* Document, const QString& FileName)
 {
+    using namespace DocumentDisplay_impl;
     if (!Document || Document->IsNULL() || Document->IsADCL())
         return false;
     if (Document->IsURL()) {
@@ -60,15 +37,26 @@ bool ShowADCDocument(const TADCObject* Document, const QString& FileName)
     // goes to the opener as it is.
     if (Document->IsPDF())
         return ADC_OpenDocumentTarget(FileName);
-    TGraphMPlay player;
-    if (player.PlayDocument(FileName, false, nullptr))
+    if (const TADCMediaPlayProc& play = MediaPlayProc(); play && !FileName.isEmpty() && play(FileName))
         return false;
-    if (const TADCBrowseProc& browse = DocumentDisplay_impl::BrowseProc())
-        browse(*Document, FileName);
+    bool handedOver = false;
+    try {
+        handedOver = !FileName.isEmpty() && ADC_OpenDocumentTarget(FileName);
+    } catch (const std::exception&) {
+        handedOver = false;
+    }
+    if (!handedOver)
+        if (const TADCBrowseProc& browse = BrowseProc())
+            browse(*Document, FileName);
     return false;
 }
 
 TADCBrowseProc SetADCBrowseProc(TADCBrowseProc Proc)
 {
     return std::exchange(DocumentDisplay_impl::BrowseProc(), std::move(Proc));
+}
+
+TADCMediaPlayProc SetADCMediaPlayProc(TADCMediaPlayProc Proc)
+{
+    return std::exchange(DocumentDisplay_impl::MediaPlayProc(), std::move(Proc));
 }

@@ -337,7 +337,7 @@ void TKClass_DrawVarPicture::CreateElementPictures()
     TKClass_DrawPicture::CreateElementPictures();
 }
 
-bool TKClass_DrawVarPicture::Play(TGraphMPlay& Player, const QPoint&)
+bool TKClass_DrawVarPicture::Play(IKolvexMediaPlayer& Player, const QPoint&)
 {
     const TKClass_Picture* picture = GetPicture();
     const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
@@ -345,7 +345,8 @@ bool TKClass_DrawVarPicture::Play(TGraphMPlay& Player, const QPoint&)
     TPJO_Database* database = INFO_GetDatabase();
     if (!document || !database)
         return false;
-    // Every temporary copy is kept until the program ends: the viewer may open it later.
+    // The player deletes a temporary copy it played; any other stays until the program ends,
+    // for the viewer that may open it later.
     const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*document, true);
     if (Player.PlayDocument(fileName, document->StoredInDB(), GetGraphMsgWin())) {
         QCoreApplication::processEvents();

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class TGraphMPlay;
+class IKolvexMediaPlayer;
 
 // The picture element whose picture is chosen for the object of its frame when the layout is
 // calculated (class id 212, element kind KLOT_EVarPict): a file whose name is built from object
@@ -35,11 +35,12 @@ public:
     // ---- Own operations ----
     // Shows the current archive document (nothing without one or without a database): the
     // database writes it to a file, the player is asked to play it (telling the graphic's window
-    // when it closes), and what the player does not take is shown by ShowADCDocument. A
-    // temporary copy of a document stored in the database stays in the session's temporary
-    // folder until the program ends, so that the viewer finds it. Whether a document was there
-    // to show. The screen position is not used.
-    bool Play(TGraphMPlay& Player, const QPoint& ScreenPosition);
+    // when it closes), and what the player does not take is shown by ShowADCDocument. The
+    // player deletes the temporary copy of a document stored in the database when it closes; a
+    // copy handed to another program stays in the session's temporary folder until the program
+    // ends, so that the viewer finds it. Whether a document was there to show. The screen
+    // position is not used.
+    bool Play(IKolvexMediaPlayer& Player, const QPoint& ScreenPosition);
     // The map's scale after the change: 1.0 while no map is shown, and nothing changes.
     double ScaleEGISMap(double NewScale);
     // The element shows the map document of the id: false while no map is shown.

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 
 namespace TK_DrawVarText_impl {
@@ -66,6 +67,8 @@ constexpr qint32 kVarWellBlockFactor = 6;
 constexpr qint32 kVarRangeFrom = 9;
 constexpr qint32 kVarRangeTo = 10;
 constexpr qint32 kVarFirstPipeLength = 24;
+constexpr qint32 kVarPublishedDays = 67;
+constexpr qint32 kVarPublishedTime = 68;
 constexpr qint32 kLocVarsList = 41;
 constexpr qint32 kLocVarsListGroup = 40;
 // The values that change from drawing to drawing: pages, date, time, file, graphic, section and
@@ -366,6 +369,13 @@ void TKClass_DrawVarText::AddCalculatedVariables(TLTO_CalculatedLocTypeVars& Var
     }
     LOCVARS_AddInfo(kLocVarsList, Variables);
     const qint32 objectCount = LOCVARS_AddInfo(kLocVarsListGroup, Variables);
+    // The "Published" stamp of the database definition: its whole days and its time of day.
+    if (const TPJO_Database* database = INFO_GetDatabase()) {
+        const double stamp = database->ChartWeaveTimeStamp();
+        const double days = std::trunc(stamp);
+        Variables.Add(kVarPublishedDays, QString::number(qint64(days)));
+        Variables.Add(kVarPublishedTime, FloatToStrLocal(stamp - days));
+    }
     CALCVARS_AddGraphicInfo(Variables, objectCount);
 }
 

@@ -77,7 +77,7 @@ constexpr TInsertTool kInsertTools[] = {
     {KLOT_SObjectFrame, SObjectFrameClassID, TGroupNeed::Never, TSizing::Dragged, 500, 200, 0, 0, false},
     {KLOT_DinCol, 178, TGroupNeed::Yes, TSizing::Dragged, 400, 200, 0, 0, false},
     {KLOT_Ausbau, 264, TGroupNeed::Yes, TSizing::Dragged, 400, 200, 0, 0, false},
-    {KLOT_MSkala, 228, TGroupNeed::Yes, TSizing::Fixed, 50, 200, 100, kStyleMoveV | kStyleScaleH | kStyleScaleV, true},
+    {KLOT_MSkala, 228, TGroupNeed::Yes, TSizing::Fixed, 50, 200, 100, kStyleMoveV | kStyleScaleH | kStyleScaleV, false},
     {KLOT_GrundW, 279, TGroupNeed::Yes, TSizing::Fixed, 50, 200, 100, kStyleMoveV | kStyleScaleV, false},
     {KLOT_Proben, 262, TGroupNeed::Yes, TSizing::Dragged, 100, 200, 0, 0, false},
     {KLOT_SCText, DrawVarTextClassID, TGroupNeed::Yes, TSizing::Dragged, 0, 0, 0, 0, false},

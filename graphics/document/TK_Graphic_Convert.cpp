@@ -327,6 +327,9 @@ void ConvertLayers(TKClass_GraphicLayers& layers, const TKL_Coll& old)
             layer->SetName(oldLayer->Name);
             layer->SetVisible(oldLayer->IsVisible());
         }
+    // In the order a loaded list has, so that the converted document saves as it loads again.
+    if (list->Count() > 1)
+        list->SortUp(false);
     layers.SetActLayer(old.ActLayer);
     list->CreateVisTab();
 }

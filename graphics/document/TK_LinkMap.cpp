@@ -31,6 +31,98 @@ QString queryValue(const QString& request, const QString& name)
     return {};
 }
 
+// The value of an ASCII digit of base 10 or 16; -1 for any other character.
+int asciiDigit(QChar c, bool hex)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (hex && u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (hex && u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The named references a browser decodes that stand for the characters of a scheme test
+// (the colon, the tab, the line feed) or for plain ASCII signs; other names stay as written.
+char32_t namedReference(QStringView name)
+{
+    static const struct {
+        const char* Name;
+        char32_t Code;
+    } names[] = {
+        {"colon", u':'}, {"Tab", u'\t'},  {"NewLine", u'\n'}, {"amp", u'&'},    {"lt", u'<'},
+        {"gt", u'>'},    {"quot", u'"'},  {"apos", u'\''},     {"sol", u'/'},    {"semi", u';'},
+        {"period", u'.'}, {"comma", u','}, {"lpar", u'('},     {"rpar", u')'},   {"equals", u'='},
+        {"quest", u'?'}, {"num", u'#'},   {"percnt", u'%'},    {"plus", u'+'},   {"nbsp", 0xA0},
+    };
+    for (const auto& entry : names)
+        if (name == QLatin1String(entry.Name))
+            return entry.Code;
+    return 0;
+}
+
+// The text of an attribute value as a browser decodes it: decimal and hexadecimal character
+// references with or without their semicolon (zero, surrogates and values beyond Unicode read
+// as U+FFFD), and the named references of namedReference with their semicolon.
+QString decodedAttribute(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'&') {
+            result += c;
+            continue;
+        }
+        qsizetype at = i + 1;
+        if (at < size && text.at(at) == u'#') {
+            ++at;
+            const bool hex = at < size && (text.at(at) == u'x' || text.at(at) == u'X');
+            if (hex)
+                ++at;
+            const qsizetype digitsFrom = at;
+            char32_t code = 0;
+            bool tooLarge = false;
+            while (at < size) {
+                const int digit = asciiDigit(text.at(at), hex);
+                if (digit < 0)
+                    break;
+                if (!tooLarge) {
+                    code = code * (hex ? 16 : 10) + char32_t(digit);
+                    tooLarge = code > 0x10FFFF;
+                }
+                ++at;
+            }
+            if (at == digitsFrom) {
+                result += c;   // "&#" without digits stays as written
+                continue;
+            }
+            if (at < size && text.at(at) == u';')
+                ++at;
+            if (tooLarge || code == 0 || (code >= 0xD800 && code <= 0xDFFF))
+                code = 0xFFFD;
+            result += QString::fromUcs4(&code, 1);
+            i = at - 1;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < size && end - at < 16 && text.at(end).unicode() < 0x80 && text.at(end).isLetter())
+            ++end;
+        if (end > at && end < size && text.at(end) == u';') {
+            if (const char32_t code = namedReference(QStringView(text).mid(at, end - at))) {
+                result += QString::fromUcs4(&code, 1);
+                i = end;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
 } // namespace
 } // namespace TK_LinkMap_impl
 
@@ -54,12 +146,21 @@ QString EscapeLinkMapAttribute(const QString& Text)
 
 bool IsScriptCapableAddress(const QString& Address)
 {
-    qsizetype start = 0;
-    while (start < Address.size() && Address.at(start).isSpace())
-        ++start;
-    const QStringView rest = QStringView(Address).mid(start);
+    using namespace TK_LinkMap_impl;
+    // What the browser's URL parser sees: the attribute's references decoded, blanks and
+    // control characters at the start gone, tabs and line breaks gone everywhere.
+    const QString decoded = decodedAttribute(Address);
+    QString address;
+    address.reserve(decoded.size());
+    for (const QChar c : decoded) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            continue;
+        if (address.isEmpty() && (c.unicode() <= 0x20 || c.isSpace()))
+            continue;
+        address += c;
+    }
     for (const char* scheme : {"javascript:", "vbscript:", "data:"}) {
-        if (rest.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+        if (address.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
             return true;
     }
     return false;

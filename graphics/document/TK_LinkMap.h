@@ -158,6 +158,7 @@ protected:
 // The address with the double quote, "<", ">" and the apostrophe written as HTML entities, for
 // an attribute of the served page.
 QString EscapeLinkMapAttribute(const QString& Text);
-// The address begins, after leading blanks and in any letter case, with "javascript:",
-// "vbscript:" or "data:".
+// The address, read as a browser reads an attribute value and then a web address (character
+// references decoded, blanks and control characters in front dropped, tabs and line breaks
+// dropped everywhere), begins in any letter case with "javascript:", "vbscript:" or "data:".
 bool IsScriptCapableAddress(const QString& Address);

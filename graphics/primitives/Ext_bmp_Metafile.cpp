@@ -212,13 +212,18 @@ qsizetype wmfBitmapOffset(quint16 function, quint32 words)
     }
 }
 
-// The colour table of the bitmap holds palette indices (DIB_PAL_COLORS).
-bool wmfBitmapPaletteIndices(const QByteArray& bytes, qsizetype record, quint16 function)
+// The colour table of the bitmap holds palette indices (DIB_PAL_COLORS). The record from
+// Record to End is read only where its fields lie inside it; a field past its end reads as
+// not set (the bitmap behind it does not fit either).
+bool wmfBitmapPaletteIndices(const QByteArray& bytes, qsizetype record, qsizetype end, quint16 function)
 {
+    const auto field = [&](qsizetype offset) -> qint32 {
+        return record + offset + 2 <= end && end <= bytes.size() ? qint32(u16At(bytes, record + offset)) : -1;
+    };
     switch (function) {
-    case 0x0F43: return u16At(bytes, record + 10) == 1;
-    case 0x0D33: return u16At(bytes, record + 6) == 1;
-    case 0x0142: return u16At(bytes, record + 6) != 3 && u16At(bytes, record + 8) == 1;
+    case 0x0F43: return field(10) == 1;
+    case 0x0D33: return field(6) == 1;
+    case 0x0142: return field(6) != 3 && field(8) == 1;
     default: return false;
     }
 }
@@ -377,7 +382,7 @@ qsizetype wmfRecordsEnd(const QByteArray& Bytes)
             return largest <= maxRecord ? position + qsizetype(words) * 2 : 0;
         const qsizetype end = position + qsizetype(words) * 2;
         if (const qsizetype dib = wmfBitmapOffset(function, words);
-            dib > 0 && !wmfBitmapFits(Bytes, position + dib, end, wmfBitmapPaletteIndices(Bytes, position, function)))
+            dib > 0 && !wmfBitmapFits(Bytes, position + dib, end, wmfBitmapPaletteIndices(Bytes, position, end, function)))
             return 0;
         position += qsizetype(words) * 2;
     }

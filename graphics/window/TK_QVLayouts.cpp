@@ -16,6 +16,7 @@
 #include "db/project/TK_KQResult.h"
 #include "graphics/document/KolvexGraphicDataNode.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/window/TK_QVLayoutWork.h"
 #include "queries/object/TK_KQSingleQuery.h"
@@ -736,6 +737,9 @@ void TKClass_QVLayout::AssignKOMObjects(qint32 StartIndex, bool StartObjectOnly,
     Information.clear();
     if (!GGraphic || InGraphicLoader)
         return;
+    // The map-service query belongs to the objects shown before.
+    if (TKClass_LinkMapItems* map = GGraphic->LinkMapItems())
+        map->ServiceQuery.clear();
     if (StartIndex != -1)
         ObjectStartIndex = StartIndex;
     TKClass_QVLayouts* layouts = ParentLayouts();

@@ -69,11 +69,6 @@ QString inputText(const QWidget* Input)
     return QString();
 }
 
-QString quoted(QString Text)
-{
-    return u'\'' + Text.replace(u"'"_s, u"''"_s) + u'\'';
-}
-
 } // namespace
 } // namespace TDlgGetQueryPars_impl
 
@@ -363,6 +358,7 @@ bool TDlgGetQueryPars::ApplyValues()
     struct TValue {
         QString Runtime;
         QString Value;
+        bool Literal = false;   // Value is a text literal already
     };
     QList<TValue> values;
     for (qsizetype i = 0; i < AndHolder.size(); ++i) {
@@ -401,14 +397,15 @@ bool TDlgGetQueryPars::ApplyValues()
             }
         } else {
             value.Runtime = entry;
+            value.Literal = true;
             if (!entry.isEmpty() || required)
-                value.Value = quoted(entry);
+                value.Value = ActDB->FormatParamValue(entry, u'C');
             const quint8 inputType = ECFld[i].InputType;
             if (inputType == 3 || inputType == 4 || inputType == 6) {
                 QString code;
                 IKolvexDictionary* dict = GetDictionaryByDescriptor(ECFld[i].Descriptor);
                 if (dict && !entry.isEmpty() && dict->FindCodeByLongText(entry, code))
-                    value.Value = quoted(code);
+                    value.Value = ActDB->FormatParamValue(code, u'C');
             }
         }
         values.append(value);
@@ -423,8 +420,8 @@ bool TDlgGetQueryPars::ApplyValues()
             condition->SetFinalOperatorParam(op);
         } else {
             condition->SetFinalOperatorParam(op + u' ');
-            if (!value.Value.isEmpty() && !value.Value.startsWith(u'\''))
-                value.Value = quoted(value.Value);
+            if (!value.Value.isEmpty() && !value.Literal && !value.Value.startsWith(u'\''))
+                value.Value = ActDB->SQLTextLiteral(value.Value);
         }
         condition->SetFinalConditionParam(value.Value);
         if (condition->AddDistanceValue() && SpinEditHolder[i])

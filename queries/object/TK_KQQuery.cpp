@@ -120,6 +120,18 @@ qint32 standInInt32(const TK_Kolvex& Loaded, quint8 Ident)
     }
 }
 
+// A text of the stand-in form. A stored value that has no text (a date that is no finite
+// number or lies outside the calendar) is a damaged file: the stream's error, as for any
+// other damaged record.
+QString standInText(const TK_Kolvex& Loaded, quint8 Ident)
+{
+    try {
+        return Loaded.GetPVString(Ident);
+    } catch (const EConvertError& e) {
+        throw EStreamError(e.Message());
+    }
+}
+
 // The old sort of a displayed field: 0 ascending, 1 descending, 2 none.
 TKQ_VisualSort convertedVisualSort(quint8 Old)
 {
@@ -632,17 +644,17 @@ void TKClass_KQQuery::ConvertStandInForm(const TK_Kolvex& Loaded)
     }
     if (GetQueries()->GetSingleQueries()->Count() > 0)
         return;
-    const QString prefix = Loaded.GetPVString(kStandInTableSetPrefix);
+    const QString prefix = standInText(Loaded, kStandInTableSetPrefix);
     switch (GetQueryType()) {
     case kqkqt_LocTypes:
-        InitLocTypeQuery(Loaded.GetPVString(kStandInLocDesc), prefix);
+        InitLocTypeQuery(standInText(Loaded, kStandInLocDesc), prefix);
         break;
     case kqkqt_AllObjects:
         InitLocTypeQuery(QString(), prefix);
         break;
     case kqkqt_InvTypes:
         // The form kept no database: its table-set prefix and the defaults.
-        AddInvTypeQuery(Loaded.GetPVString(kStandInInvDesc), standInInt32(Loaded, kStandInInvRegType), prefix, u'_',
+        AddInvTypeQuery(standInText(Loaded, kStandInInvDesc), standInInt32(Loaded, kStandInInvRegType), prefix, u'_',
                         false);
         break;
     default:

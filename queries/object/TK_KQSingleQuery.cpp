@@ -51,11 +51,11 @@ bool carriesINVID(const IKolvexObjectTypeDefinitions* ObjectTypes, const QString
     return type == 6 || type == 8 || type == 9;
 }
 
-// A value that stands between the quotes of a text: its single quotes doubled.
+// A value that stands between the quotes of a text: its single quotes doubled, and its
+// backslashes where the backend's plain literals take backslash escapes.
 QString quotedInside(const TKDOBASDatabase& Database, const QString& Value)
 {
-    const QString quoted = Database.FormatParamValue(Value, u'C');
-    return quoted.mid(1, quoted.size() - 2);
+    return Database.SQLTextInsideLiteral(Value);
 }
 
 // Characters 7 to 10 of an object id as a number without leading zeros; "0" when they are

@@ -4,7 +4,11 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexUIResources.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QButtonGroup>
+
+#include <memory>
+#include <utility>
 
 TKolvexLabel* MakeFrameLabel(QWidget* parent, const char* name, const QString& caption, int left, int top)
 {
@@ -44,12 +48,42 @@ TKolvexRadioButton* MakeFrameRadioButton(QWidget* parent, const char* name, cons
     return button;
 }
 
+TKolvexGroupBox* MakeFrameGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* group = new TKolvexGroupBox(parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setTitle(caption);
+    group->setGeometry(geometry);
+    return group;
+}
+
 QButtonGroup* MakeFrameButtonGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons)
 {
     auto* group = new QButtonGroup(owner);
     for (QAbstractButton* button : buttons)
         group->addButton(button);
     return group;
+}
+
+QButtonGroup* MakeFrameChoiceGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons)
+{
+    auto* group = new QButtonGroup(owner);
+    int id = 0;
+    for (QAbstractButton* button : buttons)
+        group->addButton(button, id++);
+    return group;
+}
+
+void SetFrameChoice(QButtonGroup* group, int id)
+{
+    if (QAbstractButton* button = group->button(id)) {
+        button->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
 }
 
 TKolvexSpinEdit* MakeFrameFloatSpinEdit(QWidget* parent, const char* name, int left, int top, int width, int decimals)
@@ -85,4 +119,25 @@ TKolvexListView* MakeFrameEntryList(QWidget* parent, const char* name, int left,
     list->SetMultiSelect(true);
     list->setGeometry(left, top, width, height);
     return list;
+}
+
+void OnEnterOrButton(TKolvexBtnEdit* field, std::function<void()> Open)
+{
+    // Set while a mouse press has entered the field and its release is still to come.
+    auto pressed = std::make_shared<bool>(false);
+    field->OnEnter = [pressed, Open](QObject*) {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            *pressed = true;
+        else
+            Open();
+    };
+    field->OnClick = [pressed, Open](QObject*) {
+        if (std::exchange(*pressed, false))
+            Open();
+    };
+    field->OnBtnClick = [pressed, Open](QObject*) {
+        *pressed = false;
+        Open();
+    };
+    field->OnExit = [pressed](QObject*) { *pressed = false; };
 }

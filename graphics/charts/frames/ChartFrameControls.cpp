@@ -83,32 +83,7 @@ TKolvexBtnEdit* MakeChartDialogEdit(QWidget* parent, const char* name, int left,
 
 TKolvexGroupBox* MakeChartGroup(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
-    auto* group = new TKolvexGroupBox(parent);
-    group->setObjectName(QString::fromLatin1(name));
-    group->setTitle(caption);
-    group->setGeometry(geometry);
-    return group;
-}
-
-void OnEnterOrButton(TKolvexBtnEdit* field, std::function<void()> Open)
-{
-    // Set while a mouse press has entered the field and its release is still to come.
-    auto pressed = std::make_shared<bool>(false);
-    field->OnEnter = [pressed, Open](QObject*) {
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-            *pressed = true;
-        else
-            Open();
-    };
-    field->OnClick = [pressed, Open](QObject*) {
-        if (std::exchange(*pressed, false))
-            Open();
-    };
-    field->OnBtnClick = [pressed, Open](QObject*) {
-        *pressed = false;
-        Open();
-    };
-    field->OnExit = [pressed](QObject*) { *pressed = false; };
+    return MakeFrameGroupBox(parent, name, caption, geometry);
 }
 
 void OnSpinValue(QObject* context, TKolvexSpin* spin, std::function<void(double)> Changed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/frames/KolvexFrameControls.h"
 #include "ui/frames/TKFRM_DLG_EditMakro.h"
 
 #include <QtCore/QString>
@@ -34,10 +35,6 @@ TKolvexBtnEdit* MakeChartDialogEdit(QWidget* parent, const char* name, int left,
 // A drop-down list of fixed entries.
 TKolvexCBDropDownList* MakeChartFrameList(QWidget* parent, const char* name, int left, int top, int width);
 TKolvexGroupBox* MakeChartGroup(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
-// A field whose dialog opens when the field is entered or its button pressed: once for a click
-// on the button of a field that had no focus (the press enters the field as well), and for a
-// click into such a field on the release; entered from the keyboard, at once.
-void OnEnterOrButton(TKolvexBtnEdit* field, std::function<void()> Open);
 // Calls Changed with the value typed into or spun in the spin edit, bounded to its range; an
 // empty text or one that is no number calls nothing. The frame's in-setup flag is the caller's
 // business (its edit pattern ignores writes while filling).

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "core/model/TK_Kolvex.h"
 #include "graphics/document/frames/TKElementPropertyFrame.h"
+#include "reports/kinds/TK_ReportStat.h"   // TKFrame_ReportStatLocData, the key this frame is registered for
 
 class TKolvexCheckBox;
 class TKolvexGroupBox;
 class TKolvexLabel;
-
-// The frame key of the location data of a statistics report (no model of its own): the report's
-// statistic parameters name it as their frame class.
-class TKFrame_ReportStatLocData : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKFrame_ReportStatLocData, TK_Kolvex)
-protected:
-    TKFrame_ReportStatLocData() = default;
-};
 
 // Whether a statistics report combines all measurement points of a multi-object frame: the
 // Boolean property 1 of the bound object (MergeAllMFrameObjects), read and written by index so

@@ -1,7 +1,9 @@
 // STORED FORMAT: the warnings and log options of a regression. A change needs a round-trip test.
 #include "graphics/charts/regression/TK_RegressionWarnings.h"
 
+#include "config/TK_KolvexConfig.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Property.h"
@@ -10,6 +12,7 @@
 #include "core/util/FormatSettings.h"
 #include "tables/TK_Table.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
@@ -20,10 +23,30 @@ namespace {
 constexpr quint16 kMsgFolderMissing = 8212;
 constexpr quint16 kMsgFileNotCreated = 1709;
 constexpr quint16 kMsgProtocol = 6634;
+constexpr quint16 kMsgLogFolderOutside = 11851;
 
 bool folderExists(const QString& folder)
 {
     return !folder.isEmpty() && QFileInfo(folder).isDir();
+}
+
+// The absolute path with "." and ".." resolved, and its links where it exists.
+QString resolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// The stored folder resolved (a relative one inside the log folder); empty when it lies
+// outside the program's log folder.
+QString folderInsideLogFolder(const QString& folder)
+{
+    const QString root = resolvedPath(KolvexUserLogFolder());
+    const QString path = resolvedPath(QDir::isAbsolutePath(folder) ? folder : KolvexUserLogFolder() + folder);
+    if (path == root || path.startsWith(root + u'/'))
+        return path;
+    return {};
 }
 
 // The stems made in this run, so that two calculations in one second do not share files.
@@ -100,34 +123,51 @@ void TKClass_RegressionLogOptions::InitRuntimeFields()
     LogFileName.clear();
 }
 
+QString TKClass_RegressionLogOptions::UsedLogFolder() const
+{
+    const QString folder = LogFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString inside = TK_RegressionWarnings_impl::folderInsideLogFolder(folder);
+    return inside.isEmpty() ? KolvexUserLogFolder() : inside;
+}
+
+bool TKClass_RegressionLogOptions::LogFolderOutside() const
+{
+    const QString folder = LogFolder();
+    return !folder.isEmpty() && TK_RegressionWarnings_impl::folderInsideLogFolder(folder).isEmpty();
+}
+
 bool TKClass_RegressionLogOptions::CanLog() const
 {
-    return TK_RegressionWarnings_impl::folderExists(LogFolder()) &&
+    return TK_RegressionWarnings_impl::folderExists(UsedLogFolder()) &&
            (LogMissingInfluencingParam() || LogMergedInfluencingParams() || LogUsedInputValues() || LogWarnings());
 }
 
 bool TKClass_RegressionLogOptions::CanLogWarnigns() const
 {
-    return TK_RegressionWarnings_impl::folderExists(LogFolder()) && LogWarnings();
+    return TK_RegressionWarnings_impl::folderExists(UsedLogFolder()) && LogWarnings();
 }
 
 bool TKClass_RegressionLogOptions::CanLogParamEvents() const
 {
-    return TK_RegressionWarnings_impl::folderExists(LogFolder()) &&
+    return TK_RegressionWarnings_impl::folderExists(UsedLogFolder()) &&
            (LogMissingInfluencingParam() || LogMergedInfluencingParams());
 }
 
 bool TKClass_RegressionLogOptions::CanLogInputValues() const
 {
-    return TK_RegressionWarnings_impl::folderExists(LogFolder()) && LogUsedInputValues();
+    return TK_RegressionWarnings_impl::folderExists(UsedLogFolder()) && LogUsedInputValues();
 }
 
 void TKClass_RegressionLogOptions::CheckGenerateLogFileName(bool CheckNeeded)
 {
     using namespace TK_RegressionWarnings_impl;
-    const QString folder = LogFolder();
+    if (LogFolderOutside())
+        QDir().mkpath(KolvexUserLogFolder());
+    const QString folder = UsedLogFolder();
     if (CheckNeeded && !folderExists(folder))
-        throw EKolvexError::CreateResFmt(kMsgFolderMissing, {folder});
+        throw EKolvexError::CreateResFmt(kMsgFolderMissing, {LogFolder()});
     if (!CanLog())
         return;
     const double now = CurrentDateTimeValue();
@@ -182,13 +222,22 @@ void TKClass_RegressionWarningList::InitNewCalulation(const TKClass_RegressionLo
     if (!ALogOptions || ALogOptions->LogFileName.isEmpty())
         return;
     const QString& stem = ALogOptions->LogFileName;
+    // A stored folder that was not used is named in the logs, with the folder they went to.
+    const QString outside = ALogOptions->LogFolderOutside()
+                                ? GetResMessageFmt(kMsgLogFolderOutside,
+                                                   {ALogOptions->LogFolder(), ALogOptions->UsedLogFolder()})
+                                : QString();
     if (ALogOptions->CanLogWarnigns()) {
         FWarningsLogName = stem + QStringLiteral("_Warnings.txt");
         createEmpty(FWarningsLogName);
+        if (!outside.isEmpty())
+            appendLine(FWarningsLogName, outside);
     }
     if (ALogOptions->CanLogParamEvents()) {
         FMatchLogName = stem + QStringLiteral("_MergeResults.txt");
         createEmpty(FMatchLogName);
+        if (!outside.isEmpty())
+            appendLine(FMatchLogName, outside);
     }
     if (ALogOptions->CanLogInputValues())
         FInputLogName = stem + QStringLiteral("_InputValues.txt");

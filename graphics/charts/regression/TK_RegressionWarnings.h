@@ -49,13 +49,22 @@ public:
     // Run time: the common stem of the log files of the current calculation (folder included).
     QString LogFileName;
 
-    // The folder exists and at least one switch is on.
+    // The folder the log files go to. Logs hold measured values and a stored document may come
+    // from anyone, so LogFolder is used only when it lies inside the program's log folder
+    // (KolvexUserLogFolder; a relative folder is taken inside it, links resolved); any other
+    // folder gives the program's log folder. Empty without a LogFolder.
+    QString UsedLogFolder() const;
+    // LogFolder is set and lies outside the program's log folder.
+    bool LogFolderOutside() const;
+
+    // The folder (UsedLogFolder) exists and at least one switch is on.
     bool CanLog() const;
     bool CanLogWarnigns() const;
     bool CanLogParamEvents() const;
     bool CanLogInputValues() const;
-    // With CheckNeeded a missing folder raises 8212. When CanLog, LogFileName becomes
-    // "<folder>/LOG_dd.mm.yyyy (hh.nn.ss)" from the clock; a stem already made in this run gets
+    // With CheckNeeded a missing folder inside the program's log folder raises 8212; for a
+    // folder outside it the program's log folder is created. When CanLog, LogFileName becomes
+    // "<UsedLogFolder>/LOG_dd.mm.yyyy (hh.nn.ss)" from the clock; a stem already made in this run gets
     // " 2", " 3" ... appended so that a second calculation in the same second keeps the first
     // one's files. Otherwise LogFileName is left as it is.
     void CheckGenerateLogFileName(bool CheckNeeded);
@@ -78,7 +87,9 @@ public:
     TKClass_RegressionWarning* Item(qsizetype index) const;
 
     // Removes the warnings and sets the three file names from the options' stem; the warnings
-    // and merge-results files are created empty. Without options or stem no file is named.
+    // and merge-results files are created empty, or with the line of message 11851 when the
+    // options' folder lies outside the program's log folder. Without options or stem no file is
+    // named.
     void InitNewCalulation(const TKClass_RegressionLogOptions* ALogOptions);
     // Appends a warning; with a warnings file also its description as one line.
     void AddError(TRegressionWarningType AErrorType, const QString& ADescription);

@@ -9,6 +9,7 @@
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/frames/TDlgBrowseADC.h"
+#include "graphics/document/frames/TGraphMPlay.h"
 #include "graphics/document/frames/TKFRM_GroupFrames.h"
 #include "graphics/document/frames/TKFRM_HintGraphicReadOnly.h"
 #include "graphics/document/frames/TKFRM_KLGraphicPortalConfig.h"
@@ -40,6 +41,7 @@ void StartGraphicsDocumentFrames()
     InstallKolvexLayerPreviewDocuments();
     InstallSignFromGraphicHook(&TKClass_Graphic::CreateSignFromGraphicFile);
     SetADCBrowseProc(&ShowADCDocumentBrowser);
+    SetADCMediaPlayProc(&PlayADCMediaModal);
 }
 
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps)

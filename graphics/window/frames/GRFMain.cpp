@@ -4,6 +4,7 @@
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/document/DocumentDisplay.h"
+#include "graphics/document/frames/TGraphMPlay.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"

@@ -236,6 +236,10 @@ public:
     // The link-history panel shown in the overview without thumbnails when the active page has
     // a history; its buttons follow the history.
     void UpdateLinkHistoryPanel();
+    // BTHisPrev and BTHisNext: one step back or forward in the active page's link history, and
+    // the jump taken again: a page of this document is shown, a web address or document goes to
+    // the document opener (a script address never does); a portal request only moves the step.
+    void StepLinkHistory(bool Forward);
     // The File menu at a tab's right click (the active tab only).
     void ShowFileMenuFromTab(const QPoint& GlobalPos);
     // The history item n (1 to 10): opens the nth recent file on a new page.

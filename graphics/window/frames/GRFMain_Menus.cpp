@@ -6,9 +6,11 @@
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/MessageText.h"
 #include "db/project/TK_KQResult.h"
+#include "documents/ADCDocumentOpener.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
@@ -361,7 +363,43 @@ void TGRF_MAIN::BuildHistoryPanel(QWidget* Parent)
     };
     BTHisPrev = makeButton("BTHisPrev", "go-previous");
     BTHisNext = makeButton("BTHisNext", "go-next");
+    connect(BTHisPrev, &QToolButton::clicked, this, [this] { StepLinkHistory(false); });
+    connect(BTHisNext, &QToolButton::clicked, this, [this] { StepLinkHistory(true); });
     HistoryPanel->hide();
+}
+
+void TGRF_MAIN::StepLinkHistory(bool Forward)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    TKO_LinkJumpHistory* history = surface ? surface->PortalHistory() : nullptr;
+    if (!history)
+        return;
+    if (const TKO_LinkJumpItem* jump = Forward ? history->GoNext() : history->GoPrev()) {
+        switch (jump->LinkType) {
+        case klinkt_GoToPage: {
+            // The page request names the page of this document.
+            QString page = jump->RequestParams.Values(QStringLiteral("PageNumber"));
+            for (const QString& part : jump->URL.mid(jump->URL.indexOf(u'?') + 1).split(u'&'))
+                if (page.isEmpty() && part.section(u'=', 0, 0).trimmed().compare(u"PageNumber", Qt::CaseInsensitive) == 0)
+                    page = part.section(u'=', 1).trimmed();
+            bool ok = false;
+            const qint32 number = page.toInt(&ok);
+            if (ok && number >= 1 && number <= surface->PageCount())
+                surface->GotoPage(number);
+            break;
+        }
+        case klinkt_GoToURL:
+        case klinkt_ShowDocument:
+            // A web address or a document: to the document opener, never a script address.
+            if (!jump->URL.isEmpty() && !IsScriptCapableAddress(jump->URL))
+                ADC_OpenDocumentTarget(jump->URL);
+            break;
+        default:
+            // Portal requests are answered by the portal server; the window keeps the step.
+            break;
+        }
+    }
+    UpdateLinkHistoryPanel();
 }
 
 void TGRF_MAIN::UpdateLinkHistoryPanel()

@@ -2,6 +2,7 @@
 
 #include "documents/TADCObject.h"
 #include "graphics/document/DocumentDisplay.h"
+#include "graphics/document/frames/TGraphMPlay.h"
 #include "graphics/window/frames/Grform.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
@@ -63,8 +64,14 @@ void TGRF_Page::Play(std::unique_ptr<TGraphMPlay>& Player)
 {
     if (!GRFWin || !GRFWin->DOCUMENTS_CanPlaySelectedElement())
         return;
-    Player = std::make_unique<TGraphMPlay>();
-    GRFWin->DOCUMENTS_PlaySelectedElement(*Player);
+    Player.reset(TKolvexSubForm::Create<TGraphMPlay>(GRFWin->window()));
+    // Over the element's rectangle on the screen.
+    const TKRect rect = GRFWin->DOCUMENTS_GetSelectedObjectScreenRect();
+    if (rect.Right > rect.Left && rect.Bottom > rect.Top)
+        Player->setGeometry(QRect(GRFWin->mapToGlobal(QPoint(rect.Left, rect.Top)),
+                                  QSize(rect.Right - rect.Left, rect.Bottom - rect.Top)));
+    if (GRFWin->DOCUMENTS_PlaySelectedElement(*Player) && Player->IsInPlay)
+        Player->show();
 }
 
 TGRF_Pages::~TGRF_Pages()

@@ -33,8 +33,8 @@ public:
     bool IsADCPage() const { return ADCObject != nullptr; }
     bool ADCStoredInDB() const;
     // Plays the surface's right-clicked variable picture: the window's previous player is freed
-    // and a new one made for it. There is no player window here, so the element's screen
-    // rectangle places nothing. Nothing happens for another element.
+    // and a new player window owned by the main window is placed over the element's screen
+    // rectangle; it shows when it plays. Nothing happens for another element.
     void Play(std::unique_ptr<TGraphMPlay>& Player);
 
 private:

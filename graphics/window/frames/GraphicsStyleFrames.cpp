@@ -5,7 +5,11 @@
 #include "graphics/window/frames/FRM_BasicLineHorz.h"
 #include "graphics/window/frames/FRM_BasicLineWide.h"
 #include "graphics/window/frames/FRM_BasicTickLineHorz.h"
+#include "graphics/window/frames/FRM_LegendItemStructure.h"
+#include "graphics/window/frames/FRM_LegendMacro.h"
+#include "graphics/window/frames/FRM_LegendOptions.h"
 #include "graphics/window/frames/FRM_PolyCurve.h"
+#include "graphics/window/frames/FRM_RangeLegendItem.h"
 #include "graphics/window/frames/FRM_RTFSimpleText.h"
 #include "graphics/window/frames/FRM_RTFVarTextMacro.h"
 #include "graphics/window/frames/FRM_VarTextMacro.h"
@@ -46,7 +50,9 @@ void RegisterGraphicsStyleFrames()
           FrameClassOf<TKFRM_SingleSymbol>(), FrameClassOf<TKFRM_UserClassName>(),
           FrameClassOf<TKFRM_BasicRectPos>(), FrameClassOf<TKFRM_RTFSimpleText>(),
           FrameClassOf<TKFRM_SimpleVectorSign>(), FrameClassOf<TKFRM_RTFVarTextMacro>(),
-          FrameClassOf<TKFRM_VarTextMacro>()})
+          FrameClassOf<TKFRM_VarTextMacro>(), FrameClassOf<TKFRM_LegendOptions>(),
+          FrameClassOf<TKFRM_LegendItemStructure>(), FrameClassOf<TKFRM_LegendMacro>(),
+          FrameClassOf<TKFRM_RangeLegendItem>()})
         RegisterFrameClassName(frame);
     // The descriptors the fill and outline models name for their editors.
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_SymbolSignOutLine>());

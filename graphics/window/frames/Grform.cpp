@@ -13,6 +13,7 @@
 #include "graphics/document/TK_GraphicGroup.h"   // ElementKindOf
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/frames/TGraphMPlay.h"
 #include "graphics/primitives/EXT_PRN.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"

@@ -2,6 +2,7 @@
 
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
+#include "db/connection/KDO_ADOConnection.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -11,6 +12,7 @@
 #include "tests/db/bas/KDO_BASE_fixture.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,42 @@ TEST_P(BasTest, RoundTripOfEveryLetterThroughInsertAndRead)
     TKOwned<TKClass_Table> back = MakeTable(kEveryLetter);
     Bas().ReadFullTableContent(copy, *back, {});
     EXPECT_EQ(Rows(*back), expected);
+}
+
+// Texts of run-time parameters written as literals read back as typed on every backend:
+// quotes, a trailing backslash, a backslash before a quote and LIKE's wildcards. On PostgreSQL
+// also with standard_conforming_strings switched off in the session, where a plain literal
+// takes backslash escapes; the inside of a stored literal follows the same rules.
+TEST_P(BasTest, TextParameterLiteralsReadBackAsTyped)
+{
+    const QStringList values = {QStringLiteral("a'b"), QStringLiteral("a\\"), QStringLiteral("\\'"),
+                                QStringLiteral("%_"), QStringLiteral("a"), QStringLiteral("ab")};
+    const QString name = CreateIdTable(QStringLiteral("LITERALS"), {});
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QSqlQuery insert(FDb->ADOConnection()->Database());
+        ASSERT_TRUE(insert.prepare(QStringLiteral("INSERT INTO %1 (ID, GRP) VALUES (?, ?)").arg(name)));
+        insert.addBindValue(int(i));
+        insert.addBindValue(values.at(i));
+        ASSERT_TRUE(insert.exec());
+    }
+    const auto check = [&](const char* session) {
+        for (qsizetype i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::string(session) + " " + values.at(i).toStdString());
+            const QString literal = Bas().FormatParamValue(values.at(i), u'C');
+            TStringList ids;
+            EXPECT_EQ(Bas().ReadFieldValues(name, QStringLiteral("ID"), QStringLiteral("GRP = ") + literal, false, &ids), 1)
+                << literal.toStdString();
+            EXPECT_EQ(ids.Text().trimmed(), QString::number(i));
+            const QString inside = QStringLiteral("GRP = '") + Bas().SQLTextInsideLiteral(values.at(i)) + u'\'';
+            EXPECT_EQ(Bas().ReadFieldValues(name, QStringLiteral("ID"), inside, false, &ids), 1) << inside.toStdString();
+        }
+    };
+    check("default");
+    if (GetParam() == KDOTestBackend::SQLite)
+        return;
+    ASSERT_TRUE(Exec(QStringLiteral("SET standard_conforming_strings = off")));
+    const auto restore = qScopeGuard([&] { Exec(QStringLiteral("SET standard_conforming_strings = on")); });
+    check("standard strings off");
 }
 
 TEST_P(BasTest, RecordActionsInsertUpdateAndDelete)

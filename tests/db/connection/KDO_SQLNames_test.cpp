@@ -166,5 +166,40 @@ TEST_F(UserSQLTest, UserSqlIsAQueryByItsFirstWord)
     }
 }
 
+// Text literals by the backend's rules: standard SQL doubles quotes only; PostgreSQL writes a
+// text with a backslash in the E'' form, readable whatever standard_conforming_strings says;
+// MySQL (and PostgreSQL with standard strings off, for the inside of a plain literal) doubles
+// backslashes too.
+TEST(SQLNamesTest, TextLiteralsByTheBackendsRules)
+{
+    const TKDOLiteralRules standard;
+    const TKDOLiteralRules postgres{true, false};
+    const TKDOLiteralRules postgresOff{true, true};
+    const TKDOLiteralRules mysql{false, true};
+    const struct {
+        const char* Value;
+        const char* Standard;
+        const char* PostgreSQL;
+        const char* MySQL;
+        const char* InsidePostgreSQLOff;
+    } rows[] = {
+        {"a'b", "'a''b'", "'a''b'", "'a''b'", "a''b"},
+        {"a\\", "'a\\'", "E'a\\\\'", "'a\\\\'", "a\\\\"},
+        {"\\'", "'\\'''", "E'\\\\'''", "'\\\\'''", "\\\\''"},
+        {"%_", "'%_'", "'%_'", "'%_'", "%_"},
+        {"", "''", "''", "''", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Value);
+        const QString value = QString::fromUtf8(row.Value);
+        EXPECT_EQ(KDO_SQLTextLiteral(value, standard), QString::fromUtf8(row.Standard));
+        EXPECT_EQ(KDO_SQLTextLiteral(value, postgres), QString::fromUtf8(row.PostgreSQL));
+        EXPECT_EQ(KDO_SQLTextLiteral(value, postgresOff), QString::fromUtf8(row.PostgreSQL));
+        EXPECT_EQ(KDO_SQLTextLiteral(value, mysql), QString::fromUtf8(row.MySQL));
+        EXPECT_EQ(KDO_SQLTextInsideLiteral(value, postgresOff), QString::fromUtf8(row.InsidePostgreSQLOff));
+        EXPECT_EQ(KDO_SQLTextInsideLiteral(value, postgres), QString::fromUtf8(row.Standard).mid(1).chopped(1));
+    }
+}
+
 } // namespace
 } // namespace KDO_SQLNames_test

@@ -15,29 +15,6 @@ void GraphicsChartsFixture::RegisterClasses()
     RegisterGraphicsChartsClasses();
 }
 
-QByteArray GraphicsChartsFixture::Record(TK_Kolvex& object)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    object.SaveKolvexClassToStream(&buffer);
-    return bytes;
-}
-
-TKOwned<TK_Kolvex> GraphicsChartsFixture::FromRecord(QByteArray record, TK_Kolvex* parent, bool keep)
-{
-    QBuffer buffer(&record);
-    buffer.open(QIODevice::ReadOnly);
-    buffer.seek(1);
-    TSReader reader(&buffer);
-    const TKOwned<TK_KolvexLoaded> loaded = TK_Kolvex::CreateShell<TK_KolvexLoaded>(nullptr);
-    loaded->LoadItem(reader);
-    const TK_KolvexClass cls = keep ? TK_KolvexClass::Of<TK_KolvexKept>() : GetKolvexClass(loaded->LoadedKolvexClassID);
-    TKOwned<TK_Kolvex> object = TK_Kolvex::CreateLoaded(cls, loaded.get(), parent);
-    object->Ident = loaded->Ident;
-    return object;
-}
-
 void TKStandIn_KDChart::InitProperties()
 {
     TK_Kolvex::InitProperties();

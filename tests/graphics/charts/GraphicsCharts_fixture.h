@@ -9,12 +9,6 @@
 class GraphicsChartsFixture : public GraphicFixture {
 protected:
     void RegisterClasses() override;
-
-    // The object's record as the class stream writes it.
-    static QByteArray Record(TK_Kolvex& object);
-    // The record read as a loaded tree and taken by the class registered for its id, or by a
-    // kept object (as a build without that class keeps it); its ident is the record's.
-    static TKOwned<TK_Kolvex> FromRecord(QByteArray record, TK_Kolvex* parent, bool keep);
 };
 
 // Stand-ins for the owners whose rules the chart and axis classes follow, registered under their

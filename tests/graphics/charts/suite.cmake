@@ -17,8 +17,10 @@ target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/K
 target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Graphic_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp)
-# The placeholders of the data-sequence element drawn on 96-dpi images.
-target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp)
+# The placeholders of the data-sequence element drawn on 96-dpi images, and what charts write
+# into export groups.
+target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/ExportLines_fixture.cpp)
 # A measurement description for the data-sequence series over measurements.
 target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/measurements/Measurements_fixture.cpp)
 # The frame of the group tests (its frame object, database and object ids as the test sets them)

@@ -90,28 +90,34 @@ TEST_F(DocumentDisplayTest, ShowADCDocumentDispatchesByKind)
     EXPECT_TRUE(Opened.isEmpty());
 }
 
-// The player hands the file over and reports its closing with command 18; a temporary copy
-// stays where it is.
-TEST_F(DocumentDisplayTest, PlayerHandsOverAndReportsClosing)
+// An installed media player plays what a backend can play; what it cannot goes to the opener,
+// and what the opener refuses to the browser.
+TEST_F(DocumentDisplayTest, MediaGoesToThePlayerFirst)
 {
-    RecordingGraphicSink sink;
-    TGraphMPlay player;
-    const QString copy = File(QStringLiteral("copy.mp3"));
-    EXPECT_TRUE(player.PlayDocument(copy, true, &sink));
-    EXPECT_EQ(Opened, QStringList{QStringLiteral("file ") + copy});
-    EXPECT_EQ(sink.Calls, QStringList{QStringLiteral("post 18 0")});
-    EXPECT_TRUE(player.AFileName.isEmpty());
-    EXPECT_FALSE(player.MustDeleteFile);
-    EXPECT_FALSE(player.IsInPlay);
-    EXPECT_TRUE(QFile::exists(copy));
+    QStringList played;
+    bool plays = true;
+    const TADCMediaPlayProc previous = SetADCMediaPlayProc([&](const QString& FileName) {
+        played << FileName;
+        return plays;
+    });
+    const QString sound = File(QStringLiteral("drilling.wav"));
+    EXPECT_FALSE(ShowADCDocument(Document("WAV").get(), sound));
+    EXPECT_EQ(played, QStringList{sound});
+    EXPECT_TRUE(Opened.isEmpty());
 
-    sink.Calls.clear();
+    plays = false;
+    played.clear();
+    EXPECT_FALSE(ShowADCDocument(Document("MP4").get(), sound));
+    EXPECT_EQ(played, QStringList{sound});
+    EXPECT_EQ(Opened, QStringList{QStringLiteral("file ") + sound});
+    EXPECT_TRUE(Browsed.isEmpty());
+
+    Opened.clear();
     const QString script = File(QStringLiteral("run.sh"), QFileDevice::ExeOwner);
-    EXPECT_FALSE(player.PlayDocument(script, false, &sink));
-    EXPECT_TRUE(sink.Calls.isEmpty());
-    EXPECT_EQ(player.AFileName, script);
-    EXPECT_FALSE(player.PlayDocument(QString(), false, &sink));
-    EXPECT_FALSE(player.PlayDocument(FilePath(QStringLiteral("missing.mp3")), false, nullptr));
+    EXPECT_FALSE(ShowADCDocument(Document("SH", "Run").get(), script));
+    EXPECT_TRUE(Opened.isEmpty());
+    EXPECT_EQ(Browsed, QStringList{QStringLiteral("Run ") + script});
+    SetADCMediaPlayProc(previous);
 }
 
 } // namespace

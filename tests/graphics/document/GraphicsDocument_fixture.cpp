@@ -2,6 +2,8 @@
 
 #include "config/ClassIDRegistry.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexKept.h"
+#include "core/model/TK_KolvexStream.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -134,4 +136,27 @@ TKOwned<TK_Kolvex> GraphicsDocumentFixture::RoundTrip(TK_Kolvex& Object)
     loaded->LoadKolvexClassFromStream(&buffer);
     EXPECT_EQ(buffer.pos(), buffer.size());
     return loaded;
+}
+
+QByteArray GraphicsDocumentFixture::Record(TK_Kolvex& Object)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Object.SaveKolvexClassToStream(&buffer);
+    return bytes;
+}
+
+TKOwned<TK_Kolvex> GraphicsDocumentFixture::FromRecord(QByteArray Record, TK_Kolvex* Parent, bool Keep)
+{
+    QBuffer buffer(&Record);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(1);
+    TSReader reader(&buffer);
+    const TKOwned<TK_KolvexLoaded> loaded = TK_Kolvex::CreateShell<TK_KolvexLoaded>(nullptr);
+    loaded->LoadItem(reader);
+    const TK_KolvexClass cls = Keep ? TK_KolvexClass::Of<TK_KolvexKept>() : GetKolvexClass(loaded->LoadedKolvexClassID);
+    TKOwned<TK_Kolvex> object = TK_Kolvex::CreateLoaded(cls, loaded.get(), Parent);
+    object->Ident = loaded->Ident;
+    return object;
 }

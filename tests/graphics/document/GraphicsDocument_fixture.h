@@ -120,4 +120,9 @@ protected:
     // The object written as class stream and read into a new object of its class; the whole
     // stream is read.
     static TKOwned<TK_Kolvex> RoundTrip(TK_Kolvex& Object);
+    // The object's record as the class stream writes it.
+    static QByteArray Record(TK_Kolvex& Object);
+    // The record read as a loaded tree and taken by the class registered for its id, or by a
+    // kept object (as a build without that class keeps it); its ident is the record's.
+    static TKOwned<TK_Kolvex> FromRecord(QByteArray Record, TK_Kolvex* Parent, bool Keep);
 };

@@ -346,8 +346,21 @@ TEST_F(VarPictureTest, ArchiveChangesRebuildThePictures)
     EXPECT_TRUE(Element->DOCUMENTS_ADCDataChanged(&Database));
 }
 
-// Playing asks the player, which hands the document to the document opener; what it does not
-// take goes to the document browser; nothing without a document or a database.
+// A player that plays nothing and records what it was asked.
+class TestMediaPlayer : public IKolvexMediaPlayer {
+public:
+    bool PlayDocument(const QString& FileName, bool, IKolvexGraphicNotificationSink*) override
+    {
+        Asked << FileName;
+        return false;
+    }
+    void CallPlay() override { ++Plays; }
+    QStringList Asked;
+    int Plays = 0;
+};
+
+// Playing asks the player; what it does not play goes to the document opener, and what that
+// does not take to the document browser; nothing without a document or a database.
 TEST_F(VarPictureTest, PlayShowsTheCurrentDocument)
 {
     QStringList opened;
@@ -358,7 +371,7 @@ TEST_F(VarPictureTest, PlayShowsTheCurrentDocument)
     const TADCBrowseProc previousBrowser =
         SetADCBrowseProc([&](const TADCObject&, const QString& FileName) { browsed << FileName; });
     const auto restoreBrowser = qScopeGuard([&] { SetADCBrowseProc(previousBrowser); });
-    TGraphMPlay player;
+    TestMediaPlayer player;
     EXPECT_FALSE(Element->Play(player, QPoint())) << "no current document";
     TADCObject document;
     document.ADC_TYPE = u"URL"_s;
@@ -366,7 +379,8 @@ TEST_F(VarPictureTest, PlayShowsTheCurrentDocument)
     Source->CurrentADCObject = &document;
     EXPECT_TRUE(Element->Play(player, QPoint()));
     EXPECT_EQ(opened, QStringList{u"https://example.org/core.jpg link"_s});
-    EXPECT_FALSE(player.IsInPlay) << "handed over, the player closed";
+    EXPECT_EQ(player.Asked, QStringList{u"https://example.org/core.jpg"_s}) << "the player was asked first";
+    EXPECT_EQ(player.Plays, 0);
     EXPECT_TRUE(browsed.isEmpty());
     Frame->Database = nullptr;
     EXPECT_FALSE(Element->Play(player, QPoint()));

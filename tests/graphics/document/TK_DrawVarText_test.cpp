@@ -270,6 +270,12 @@ TEST_F(VarTextTest, TemplatesFilledFromTheObjectTheGroupAndTheWell)
         EXPECT_FALSE(text->OutScreenOnly) << row.Text.toStdString();
     }
 
+    // The "Published" stamp of the database definition: its day and its time of day.
+    Database.DatabaseDefs().FChartWeaveTimeStamp = 45000.75;
+    const QString publishedDate = Variable(*frame, 67);
+    const QString publishedTime = Variable(*frame, 68);
+    EXPECT_EQ(Output(*AddText(*frame, publishedDate + u" "_s + publishedTime)), u"15.03.2023 18:00:00:000"_s);
+
     // With the automatic range the group's largest depth ends it.
     frame->ScaleParams()->SetAutoRange(true);
     EXPECT_EQ(Output(*AddText(*frame, to)), u"30.50"_s);

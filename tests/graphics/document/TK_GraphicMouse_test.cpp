@@ -218,7 +218,7 @@ TEST_F(GraphicMouseTest, ColumnToolWithoutExactlyOneGroupDoesNothing)
 TEST_F(GraphicMouseTest, ToolsOfClassesNotBuiltRefuseToInsert)
 {
     TKClass_TestFrame* frame = AddFrame(Objects(), KLOT_SObjectFrame, 0, 0, 800, 700);
-    // Stored part only (depth scale, data sequence, report) or not registered here (chart,
+    // Stored part only (data sequence, report) or not registered here (depth scale, chart,
     // borehole log, well, samples, ground water, legend).
     for (const quint16 tool : {KLOT_MSkala, KLOT_Sondi, KLOT_KGL, KLOT_LTable, KLOT_DinCol, KLOT_Ausbau,
                                KLOT_Proben, KLOT_GrundW}) {

@@ -8,6 +8,7 @@
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawLine.h"
@@ -102,6 +103,13 @@ TEST_F(GraphicConvertTest, OldDocumentOpensAsCurrentDocument)
     EXPECT_EQ(layers->ByNumber(2)->Name(), QStringLiteral("Text"));
     EXPECT_FALSE(layers->ByNumber(2)->Visible());
     EXPECT_EQ(document->GetGraphicLayers()->ActLayer(), 1);
+
+    // Old layers out of name order are converted in the order a loaded list has.
+    const TKOwned<TKClass_Graphic> unsorted = Loaded(OldFile(QStringLiteral("kgf_layers_unsorted.kgf")));
+    const TKClass_Layers* converted = unsorted->GetGraphicLayers()->Layers();
+    ASSERT_GT(converted->Count(), 1);
+    for (qsizetype i = 1; i < converted->Count(); ++i)
+        EXPECT_LE(CompareTextAsciiCase(converted->Layer(i - 1)->Name(), converted->Layer(i)->Name(), false), 0) << i;
 
     TKClass_GraphicPage* page = document->GetGraphicPage();
     EXPECT_EQ(page->ProjectionParams()->PaperPosX(), -15);
@@ -271,10 +279,12 @@ TEST_F(GraphicConvertTest, OldDocumentWithoutLayersKeepsTheDefaults)
     EXPECT_EQ(Saved(*Loaded(first)), first);
 }
 
-// Converted documents save to bytes that load the same (the fuzz input old-frame-round-trip).
+// Converted documents save to bytes that load the same (the fuzz inputs old-frame-round-trip
+// and layers-unsorted: old layers listed out of name order, which a load sorts).
 TEST_F(GraphicConvertTest, ConvertedDocumentsRoundTrip)
 {
-    for (const QString& name : {QStringLiteral("kgf_0_15.kgf"), QStringLiteral("kgf_0_7.kgf")}) {
+    for (const QString& name :
+         {QStringLiteral("kgf_0_15.kgf"), QStringLiteral("kgf_0_7.kgf"), QStringLiteral("kgf_layers_unsorted.kgf")}) {
         const QByteArray first = Saved(*Loaded(OldFile(name)));
         const QByteArray second = Saved(*Loaded(first));
         qsizetype at = 0;

@@ -115,6 +115,36 @@ TEST_F(LinkMapTest, HtmlCases)
     }
 }
 
+// Addresses that a browser decodes into a script address get no area, however they are
+// written: character references, a tab or line break inside the scheme, a control character in
+// front. The "&" of an address stays as written.
+TEST_F(LinkMapTest, ScriptAddressesInDisguiseGetNoArea)
+{
+    const struct {
+        const char* Name;
+        QString Params;
+        bool Script;
+    } cases[] = {
+        {"decimal reference for the colon", u"javascript&#58;alert(1)"_s, true},
+        {"reference for a letter", u"&#106;avascript:alert(1)"_s, true},
+        {"named colon", u"data&colon;text/html,x"_s, true},
+        {"tab in the scheme", u"java\tscript:alert(1)"_s, true},
+        {"line feed in the scheme", u"java\nscript:alert(1)"_s, true},
+        {"control character in front", u"\u0001javascript:alert(1)"_s, true},
+        {"hex reference without semicolon", u"vbscript&#x3A x"_s, true},
+        {"reference in a plain address", u"https://example.org/?a=1&#38;b=2"_s, false},
+        {"unknown name", u"https://example.org/?a=1&colonx;b"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(IsScriptCapableAddress(c.Params), c.Script);
+        TKClass_LinkMapItems* map = NewMap();
+        map->AddRectangle(QRect(0, 0, 5, 6), {}, c.Params);
+        const QString expected = c.Script ? QString() : Area(u"0,0,5,6"_s, u"HREF=\""_s + c.Params + u'"');
+        EXPECT_EQ(map->GetHTML(nullptr, false), kOpen + expected + kClose);
+    }
+}
+
 TEST_F(LinkMapTest, FindItemOnTheEdges)
 {
     auto* map = Make<TKClass_LinkMapItems>();

@@ -335,14 +335,16 @@ TEST_F(PictureTest, DefectiveMetafilesAreRefusedAndKept)
     EXPECT_EQ(width, std::numeric_limits<qint32>::max());
 }
 
-// Files that crashed or froze a converter: the EMF header's description reaches past the
-// header record (libemf2svg read on past the buffer), the WMF bitmap headers are damaged
-// (libwmf's bitmap reader ran for minutes). Each is refused before a converter sees it, keeps
-// its bytes and has no preview.
+// Files that crashed or froze a converter or the record check: the EMF header's description
+// reaches past the header record (libemf2svg read on past the buffer), the WMF bitmap headers
+// are damaged (libwmf's bitmap reader ran for minutes), a bitmap record ends before its colour
+// usage field at the end of the file (the check read past the buffer). Each is refused before
+// a converter sees it, keeps its bytes and has no preview.
 TEST_F(PictureTest, OutsideMetafilesThatBrokeTheConvertersAreRefusedAndKept)
 {
     for (const char* name : {"emf-header-description.emf", "emf-header-description-2.emf", "wmf-dib-hang-1.wmf",
-                             "wmf-dib-hang-2.wmf"}) {
+                             "wmf-dib-hang-2.wmf", "wmf-palette-indices-overflow-1.wmf",
+                             "wmf-palette-indices-overflow-2.wmf"}) {
         const QString path = TestDataPath(QStringLiteral("graphics/metafiles/") + QLatin1String(name));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;

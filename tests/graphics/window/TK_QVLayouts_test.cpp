@@ -18,6 +18,7 @@
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -856,7 +857,11 @@ TEST_F(QVLayoutsTreeTest, TheNodesObjectsAndSingleQueryAreTaken)
     EXPECT_EQ(layout->KOMObjects(), overview->KOMObjects());
     EXPECT_EQ(layout->SingleQuery(), overview->SingleQuery.get());
     QString information = QStringLiteral("old");
+    // The map-service query of the objects shown before goes.
+    ASSERT_NE(layout->GGraphic->LinkMapItems(), nullptr);
+    layout->GGraphic->LinkMapItems()->ServiceQuery = QStringLiteral("LAYOUT=Top&OBJ=P00001,1");
     layout->AssignKOMObjects(4, false, information);
+    EXPECT_TRUE(layout->GGraphic->LinkMapItems()->ServiceQuery.isEmpty());
     EXPECT_EQ(layout->ObjectStartIndex, 4);
     EXPECT_EQ(overview->Config()->LastObjectStartIndex, 4);
     EXPECT_EQ(layout->GGraphic->GetGraphicPage()->PageInformation.Tiled_ObjectStartIndex, 4);

@@ -381,6 +381,20 @@ TEST_F(KQQueryTest, ADamagedFlagOfTheOlderFormReadsAsNotSet)
     EXPECT_TRUE(again->Compare_ClassIdenticalWith(query.get()));
 }
 
+// A text of the older form stored as a date that is no finite number or lies outside the
+// calendar: the reader raises the stream's error, which every caller of a class reader
+// expects, instead of the conversion error.
+TEST_F(KQQueryTest, ADateWithoutATextInTheOlderFormIsAStreamError)
+{
+    for (const char* name : {"queries/standin_nan_date.kqy", "queries/standin_date_out_of_range.kqy"}) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = File(QString::fromLatin1(name));
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_THROW(Loaded(bytes), EStreamError);
+        EXPECT_EQ(StreamTextMode(), 3);
+    }
+}
+
 // Queries and groups an older build of this program wrote held their type and hits in
 // properties of their own; they load into the model.
 TEST_F(KQQueryTest, TheOlderFormOfThisProgramIsRebuilt)

@@ -4,6 +4,7 @@
 #include "graphics/charts/model/TK_KDChart.h"
 #include "graphics/charts/model/TK_KDChartParams.h"
 #include "tests/graphics/document/GraphicGroup_fixture.h"
+#include "tests/graphics/primitives/ExportLines_fixture.h"
 #include "tests/support/TestPaintDevice.h"
 
 #include <QtCore/QList>
@@ -73,11 +74,6 @@ private:
     };
     mutable TEngine FEngine;
 };
-
-// What reached an export group, one line per entry, nested groups indented by two blanks:
-// "G name x1 y1 x2 y2" (the group's extent), "O kind x1 y1 x2 y2 ..." (an outline; kind L a
-// polyline, E an ellipse, C a circle, A an arc), "H x1 y1 ..." (a hatch), "T text x y".
-QStringList ExportLines(const TKClass_GrfExpGroup& Group);
 
 // The group fixture with the chart classes and a frame at (0, 0) of 3000 × 3000 on the fixture's
 // document that holds a chart element: the element's frame object and database are the frame's.

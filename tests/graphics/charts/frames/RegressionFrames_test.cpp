@@ -20,6 +20,7 @@
 #include "tests/graphics/charts/frames/RegressionFrames_fixture.h"
 #include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "tests/graphics/charts/regression/RegressionLogFolder_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -553,7 +554,7 @@ protected:
         Options = Regression->RegressionLogOptions();
     }
 
-    QTemporaryDir Folder;
+    QTemporaryDir Folder{RegressionLogFolderTemplate()};
     TKClass_RegressionLogOptions* Options = nullptr;
 };
 

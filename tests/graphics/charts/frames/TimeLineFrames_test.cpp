@@ -28,6 +28,7 @@
 #include "tests/graphics/charts/frames/TimeLineFrames_fixture.h"
 #include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "tests/graphics/charts/regression/RegressionLogFolder_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/TKFRM_Collection.h"
@@ -664,7 +665,7 @@ TEST_F(TimeLineFramesTest, RegressionProtocolReportsOnlyWhenALogCanBeWritten)
     EXPECT_TRUE(ChildNodes(regression).contains(protocol)) << "the children follow in any case";
     EXPECT_EQ(TakeCodes(), Codes{}) << "no log folder";
 
-    const QTemporaryDir folder;
+    const QTemporaryDir folder(RegressionLogFolderTemplate());
     regression->RegressionLogOptions()->SetLogFolder(folder.path());
     regression->RegressionLogOptions()->SetLogWarnings(true);
     Click(frame->CBDetailProtocol);

@@ -29,6 +29,7 @@
 #include "projects/TK_KolvexObject.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
+#include "tests/graphics/charts/regression/RegressionLogFolder_fixture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -205,7 +206,7 @@ protected:
         load(*Temp, temp);
     }
 
-    QTemporaryDir LogDir;
+    QTemporaryDir LogDir{RegressionLogFolderTemplate()};
     std::unique_ptr<TPJO_Database> Database;
     TKOwned<TKStandIn_RegressionElement> Element;
     TKClass_KDTimeLineSeries* Series = nullptr;           // owned by the element

@@ -8,6 +8,7 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
+#include "tests/graphics/charts/regression/RegressionLogFolder_fixture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -74,7 +75,7 @@ protected:
         return table;
     }
 
-    QTemporaryDir Folder;
+    QTemporaryDir Folder{RegressionLogFolderTemplate()};
 };
 
 TEST_F(RegressionWarningsTest, SwitchesDecideTheFilesWritten)
@@ -91,7 +92,7 @@ TEST_F(RegressionWarningsTest, SwitchesDecideTheFilesWritten)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        QTemporaryDir folder;
+        QTemporaryDir folder(RegressionLogFolderTemplate());
         ASSERT_TRUE(folder.isValid());
         TKOwned<TKClass_RegressionLogOptions> options =
             Options(row.Missing, row.Merged, row.Input, row.Warnings, folder.path());
@@ -241,6 +242,53 @@ TEST_F(RegressionWarningsTest, NoStemNoFiles)
         EXPECT_EQ(list->Count(), 1);
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("_Warnings.txt")));
+}
+
+// A stored folder is used only inside the program's log folder; a document's folder anywhere
+// else (directly, through "..", through a link) leaves the logs in the program's log folder,
+// and the logs name the folder that was not used.
+TEST_F(RegressionWarningsTest, LogsStayInTheProgramsLogFolder)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    ASSERT_TRUE(QDir(Folder.path()).mkpath(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(outside.path(), Folder.path() + QStringLiteral("/link")));
+    const QString root = QDir(KolvexUserLogFolder()).canonicalPath();
+    const QString relative = QFileInfo(Folder.path()).fileName() + QStringLiteral("/sub");
+    const struct {
+        const char* Name;
+        QString Stored;
+        QString Used;   // empty: the program's log folder, with the note
+    } rows[] = {
+        {"inside", Folder.path() + QStringLiteral("/sub"), Folder.path() + QStringLiteral("/sub")},
+        {"relative inside", relative, Folder.path() + QStringLiteral("/sub")},
+        {"outside", outside.path(), {}},
+        {"up and out", Folder.path() + QStringLiteral("/../../../x"), {}},
+        {"link out", Folder.path() + QStringLiteral("/link"), {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TKOwned<TKClass_RegressionLogOptions> options = Options(true, true, false, true, row.Stored);
+        const bool redirected = row.Used.isEmpty();
+        EXPECT_EQ(options->LogFolderOutside(), redirected);
+        EXPECT_EQ(QDir(options->UsedLogFolder()).canonicalPath(),
+                  redirected ? root : QDir(row.Used).canonicalPath());
+        options->CheckGenerateLogFileName(true);
+        EXPECT_EQ(QFileInfo(options->LogFileName).dir().canonicalPath(), redirected ? root : QDir(row.Used).canonicalPath());
+        TKOwned<TKClass_RegressionWarningList> list = TK_Kolvex::CreateRoot<TKClass_RegressionWarningList>();
+        list->InitNewCalulation(options.get());
+        list->AddError(ret_SourceSerie, QStringLiteral("Quelle 2 ohne Werte"));
+        const QByteArray note = redirected ? QStringLiteral("The log folder %1 lies outside the program's log folder; the "
+                                                            "log files are written into %2.\n")
+                                                 .arg(row.Stored, KolvexUserLogFolder())
+                                                 .toUtf8()
+                                           : QByteArray();
+        EXPECT_EQ(Content(list->WarningsLogName()), note + "Quelle 2 ohne Werte\n");
+        EXPECT_EQ(Content(list->MatchLogName()), note);
+        EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).isEmpty());
+        QFile::remove(list->WarningsLogName());
+        QFile::remove(list->MatchLogName());
+    }
 }
 
 TEST_F(RegressionWarningsTest, FileThatCannotBeWrittenRaises)

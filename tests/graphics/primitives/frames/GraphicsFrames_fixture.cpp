@@ -69,6 +69,19 @@ TK_Kolvex* GraphicsFramesFixture::Keep(TKOwned<TK_Kolvex> object)
     return Objects.back().get();
 }
 
+TK3PropertyFrame* GraphicsFramesFixture::ShowFrameOf(TK_Kolvex* Root, TK_Kolvex* Object)
+{
+    Handler->SetPropertyObject(nullptr);
+    Handler->SetPropertyObject(Root);
+    Handler->DoTVSelectNodeByObject(Object);
+    ProcessEvents();
+    for (TK3PropertyFrame* frame : Box->findChildren<TK3PropertyFrame*>()) {
+        if (frame->GetPropertyClassObject() == Object)
+            return frame;
+    }
+    return nullptr;
+}
+
 void GraphicsFramesFixture::TypeInto(QLineEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::TabFocusReason);

@@ -41,6 +41,14 @@ protected:
     TK_Kolvex* Keep(TKOwned<TK_Kolvex> object);
     // Types the text into the edit as a user does, after selecting what it holds.
     static void TypeInto(QLineEdit* edit, const QString& text);
+    // The frame the handler shows for the object as a user reaches it: the tree of the root, the
+    // object's node selected; none when no frame of the class shows the object.
+    template <class T>
+    T* OpenFrame(TK_Kolvex* Root, TK_Kolvex* Object)
+    {
+        return dynamic_cast<T*>(ShowFrameOf(Root, Object));
+    }
+    TK3PropertyFrame* ShowFrameOf(TK_Kolvex* Root, TK_Kolvex* Object);
 
     int Registered = 0;
     std::unique_ptr<QWidget> Window;

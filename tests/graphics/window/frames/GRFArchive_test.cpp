@@ -3,6 +3,7 @@
 #include "db/project/PJ_TC.h"
 #include "documents/TADCObject.h"
 #include "graphics/document/DocumentDisplay.h"
+#include "graphics/document/frames/TGraphMPlay.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawVarPicture.h"
 #include "graphics/document/TK_GraphicObjects.h"

@@ -13,6 +13,7 @@
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/TK_KQResult.h"
+#include "documents/ADCDocumentOpener.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -32,6 +33,7 @@
 
 #include "ui/controls/KolvexVisComponents.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -575,6 +577,52 @@ TEST_F(QuickViewWindowTest, TheWheelAndTheLinkHistoryFollowTheThumbnails)
     Surface()->PortalHistory()->AddJump(jump);
     Window->SetControlStatus();
     EXPECT_FALSE(Window->HistoryPanel->isVisible());
+}
+
+// The back and forward buttons step through the page's link history and take the jump again:
+// a web address goes to the document opener, a script address does not.
+TEST_F(QuickViewWindowTest, TheHistoryButtonsStepThroughTheLinkHistory)
+{
+    Window->resize(900, 700);
+    Window->show();
+    ASSERT_NO_FATAL_FAILURE(EnterOverview());
+    ShowLayout();
+    ProcessEvents();
+    QStringList opened;
+    const TADCOpenProc previous = SetADCOpenProc([&](const QString& Target, bool) { opened << Target; });
+    const auto restore = qScopeGuard([&] { SetADCOpenProc(previous); });
+    TKO_LinkJumpHistory* history = Surface()->PortalHistory();
+    history->Clear();
+    for (const auto& [url, hint] : {std::pair{u"https://example.org/a"_s, u"To A"_s},
+                                    std::pair{u"java\tscript:alert(1)"_s, u"To the script"_s},
+                                    std::pair{u"https://example.org/c"_s, u"To C"_s}}) {
+        TKO_LinkJumpItem jump;
+        jump.LinkType = klinkt_GoToURL;
+        jump.URL = url;
+        jump.Hint = hint;
+        history->AddJump(jump);
+    }
+    Window->SetControlStatus();
+    ASSERT_TRUE(Window->BTHisPrev->isEnabled());
+    EXPECT_EQ(Window->BTHisPrev->toolTip(), u"To the script"_s);
+
+    QTest::mouseClick(Window->BTHisPrev, Qt::LeftButton);
+    EXPECT_EQ(history->ActJump, 1);
+    EXPECT_TRUE(opened.isEmpty()) << "a script address is never opened";
+    EXPECT_EQ(Window->BTHisPrev->toolTip(), u"To A"_s);
+    EXPECT_EQ(Window->BTHisNext->toolTip(), u"To C"_s);
+
+    QTest::mouseClick(Window->BTHisPrev, Qt::LeftButton);
+    EXPECT_EQ(history->ActJump, 0);
+    EXPECT_EQ(opened, QStringList{u"https://example.org/a"_s});
+    EXPECT_FALSE(Window->BTHisPrev->isEnabled());
+
+    opened.clear();
+    QTest::mouseClick(Window->BTHisNext, Qt::LeftButton);
+    QTest::mouseClick(Window->BTHisNext, Qt::LeftButton);
+    EXPECT_EQ(history->ActJump, 2);
+    EXPECT_EQ(opened, QStringList{u"https://example.org/c"_s});
+    EXPECT_FALSE(Window->BTHisNext->isEnabled());
 }
 
 // ---- Automation ----

@@ -1,0 +1,41 @@
+// STORED FORMAT: list-comparison settings. A change needs a round-trip test.
+#include "reports/kinds/TK_ListComparisonAutoParams.h"
+
+#include "core/messages/KolvexMessages.h"
+#include "reports/kinds/TK_ListComparisonManualParams.h"
+
+void TKClass_ListComparisonAutoParams::InitProperties()
+{
+    TK_Kolvex::InitProperties();
+    InitKolvexClass(ClassOf<TKClass_ListComparisonManualParams>(), ObjParams, 1);
+    if (InitProperty(ClassOf<TK_PropertyByte>(), PropSensitivity))
+        SetSensitivity(100);
+    InitProperty(ClassOf<TK_PropertyByte>(), PropViewOptListParam);
+    InitProperty(ClassOf<TK_PropertyByte>(), PropViewOptNILParam);
+}
+
+TKClass_ListComparisonManualParams* TKClass_ListComparisonAutoParams::Params() const
+{
+    return GetObjectAs<TKClass_ListComparisonManualParams>(ObjParams);
+}
+
+void TKClass_ListComparisonAutoParams::SetViewOptListParam(TLCmP_ViewOptListParam value)
+{
+    SetPVByte(PropViewOptListParam, value);
+    const TKClass_ListComparisonManualParams* params = Params();
+    for (qsizetype i = 0; params && i < params->Count(); ++i)
+        params->Param(i)->SetViewOptListParam(value);
+}
+
+void TKClass_ListComparisonAutoParams::SetViewOptNILParam(TLCmp_ViewOptNILParam value)
+{
+    SetPVByte(PropViewOptNILParam, value);
+    const TKClass_ListComparisonManualParams* params = Params();
+    for (qsizetype i = 0; params && i < params->Count(); ++i)
+        params->Param(i)->SetViewOptNILParam(value);
+}
+
+QString TKClass_ListComparisonAutoParams::UserClassName() const
+{
+    return GetResMessage(3858);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+// STORED FORMAT: the laboratory-control settings are stored with every report definition. A
+// change needs a round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+#include "tables/TK_Table.h"   // ObjectData is owned
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <span>
+
+class TKClass_CompList;
+class TKClass_FieldDefs;
+class TKClass_ReportLaborLineMesProg;
+class TKClass_ReportLaborLines;
+class TStringList;
+
+// One laboratory macro field: its name, type letter, length, decimals and caption (a message, for
+// the method fields after the message 6575 "Method" and a blank).
+struct TLaborMacroField {
+    const char16_t* FieldName;
+    char16_t Type;
+    quint8 Length;
+    quint8 Decimals;
+    quint16 Caption;
+    quint16 CaptionPrefix;   // 0: none
+
+    QString Name() const { return QString::fromUtf16(FieldName); }
+    // The caption in the user's language.
+    QString CaptionText() const;
+};
+// The 59 laboratory macro fields in the order AddLaborParams appends them (offset 0 = the
+// laboratory start index).
+std::span<const TLaborMacroField> LaborMacroFields();
+constexpr qint32 LaborMacroFieldCount = 59;
+
+// ---- Run time (never stored) ----
+// One preset value for one field of the data table.
+struct TLaborCellContent {
+    qint32 FldIndex = 0;
+    QString CellContent;
+};
+// The preset values of one prepared parameter.
+using TLaborParameter = QList<TLaborCellContent>;
+// The prepared parameters, in the order in which the report meets them.
+using TLaborParameters = QList<TLaborParameter>;
+// A limit-value list a "%LCVALUE:group#list" macro of the report columns names.
+struct TLaborListCompareReference {
+    // "%LCVALUE:", the group name, "#" and the list name.
+    QString FieldName;
+    // The data type that owns the list.
+    QString DatType;
+    const TKClass_CompList* CompList = nullptr;   // not owned
+};
+using TLaborListCompareReferences = QList<TLaborListCompareReference>;
+
+// The settings of the laboratory-control report (class id 504): its lines and the analyses
+// shown side by side.
+class TKClass_ReportLabor : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_ReportLabor, TK_Kolvex)
+public:
+    static constexpr quint8 ObjLaborLines = 1;
+    static constexpr quint8 PropShowMultiAnalyses = 2;
+    static constexpr quint8 PropMultiAnalysesCount = 3;
+
+    TKClass_ReportLaborLines* LaborLines() const;
+    // Several analyses side by side on one line.
+    bool ShowMultiAnalyses() const { return GetPVBoolean(PropShowMultiAnalyses); }
+    void SetShowMultiAnalyses(bool value) { SetPVBoolean(PropShowMultiAnalyses, value); }
+    // The analyses per line; default 1.
+    quint16 MultiAnalysesCount() const { return GetPVWord16(PropMultiAnalysesCount); }
+    void SetMultiAnalysesCount(quint16 value) { SetPVWord16(PropMultiAnalysesCount, value); }
+
+    // ---- Run time ----
+    // The index of the first extra analysis value field and of the first limit-value field
+    // (-1 without one), set by AddLaborParams.
+    qint32 MultiAnalysesStartFld = 0;
+    qint32 LCValuesStartFld = -1;
+    // The data of several objects collected for one report; freed with the object.
+    TKOwned<TKClass_Table> ObjectData;
+    TLaborParameters LaborParameters;
+    TLaborListCompareReferences ListCompareReferences;
+
+    // Appends the 59 laboratory macro fields to the structure; with AddLCValues one limit-value
+    // field per list-compare reference ("C" 254, named and captioned by its field name); then
+    // "%MESPARAMVALUE2" ... "%MESPARAMVALUEn" for a MultiAnalysesCount n above 1, whether or not
+    // ShowMultiAnalyses is set. Sets LCValuesStartFld and MultiAnalysesStartFld.
+    void AddLaborParams(TKClass_FieldDefs& DestStructure, bool AddLCValues);
+    // ShowMultiAnalyses and more than one analysis per line.
+    bool UseMultiAnalyses() const;
+    // Adds, each once, the data types of the parameter and measurement-program lines and the
+    // data-type prefixes of the macros of the text lines (dynamic captions are not scanned).
+    void GetUsedDatTypes(TStringList& List) const;
+    // The data type and program of the first measurement-program line; false without one.
+    bool GetMesProgram(QString& DatType, QString& MesProgName) const;
+    // Writes both into the first measurement-program line; false without one.
+    bool SetMesProgram(const QString& DatType, const QString& MesProgName);
+
+    // Message 3681 "Laboratory control report".
+    QString UserClassName() const override;
+    quint16 ClassChangeMsg() const override { return 203; }
+    qint32 ClassImageIndex() const override { return 205; }
+    void TreeViewUI_CreateChildNodes() override;
+
+protected:
+    TKClass_ReportLabor() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+
+private:
+    TKClass_ReportLaborLineMesProg* FirstMesProgLine() const;
+};
