@@ -13,6 +13,7 @@
 #include "manager/KolvexProjectDatabase.h"
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
+#include "exchange/xml/ExchangeXMLStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/coordinates/GraphicsCoordinatesStart.h"
@@ -28,6 +29,7 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
+#include "help/frames/HelpFramesStart.h"
 #include "lab/frames/LabFramesStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
@@ -74,6 +76,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterKolvexObjectStartupSteps(steps);
     RegisterQueriesStartupSteps(steps);
     RegisterQueriesLayerStartupSteps(steps);
+    RegisterExchangeXMLStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
@@ -95,6 +98,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterMeasurementsDataStartupSteps(steps);
     RegisterMeasurementsEditorStartupSteps(steps);
     RegisterLabFramesStartupSteps(steps);
+    RegisterHelpFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
