@@ -2,8 +2,15 @@
 // std::from_chars, FloatToStrFixedDot with 2 decimals against std::to_chars (fixed, 2). Each
 // run converts 1,000,000 values. The routines must stay within 4 times their baseline; they
 // build no locale object per call and change no global state.
+// The number path of the stored tables alone: each value written with 1 to 6 decimals into a
+// stack buffer (FloatCharsFixed) and read back (TryTextToFloat), against std::to_chars (fixed)
+// and std::from_chars of the same values in the same iteration (thread processor time); counter
+// "vs_std_chars", target at most 1.3.
 
+#include "bench/support/BenchClock.h"
 #include "bench/support/BenchSmoke.h"
+#include "core/util/FloatText.h"
+#include "core/util/NumberParsing.h"
 #include "core/util/NumberUtils.h"
 
 #include <QtCore/QString>
@@ -124,5 +131,46 @@ void ToCharsBaseline(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
 }
 BENCHMARK(ToCharsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_NumberPath(benchmark::State& state)
+{
+    const auto& input = values();
+    double path = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        const auto t0 = TBenchThreadClock::now();
+        {
+            double sum = 0;
+            int decimals = 0;
+            for (const double x : input) {
+                const TNumberChars text = FloatCharsFixed(x, 1 + decimals, u'.');
+                decimals = decimals == 5 ? 0 : decimals + 1;
+                double value = 0;
+                TryTextToFloat(text.View(), u'.', value);
+                sum += value;
+            }
+            benchmark::DoNotOptimize(sum);
+        }
+        path += BenchSecondsSince(t0);
+        const auto t1 = TBenchThreadClock::now();
+        {
+            char buffer[64];
+            double sum = 0;
+            int decimals = 0;
+            for (const double x : input) {
+                const auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 1 + decimals);
+                decimals = decimals == 5 ? 0 : decimals + 1;
+                double value = 0;
+                std::from_chars(buffer, r.ptr, value);
+                sum += value;
+            }
+            benchmark::DoNotOptimize(sum);
+        }
+        baseline += BenchSecondsSince(t1);
+    }
+    state.counters["vs_std_chars"] = path / baseline;
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_NumberPath)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -82,6 +82,41 @@ void TLTO_CalculatedLocTypeVars::SetFILInfo(int decimals, double top, double bot
     LTSysAsbBAngleNN().Value = text(groundLevel - bottom * factor);
 }
 
+void TLTO_CalculatedLocTypeVars::SetDepthWindowInfo(int decimals, double top, double bottom, double groundLevel,
+                                                    double factor)
+{
+    const auto text = [decimals](double value) { return FloatToStrFixedDot(value, decimals); };
+    const QString thickness = text(bottom - top);
+    const QString levelTop = text(groundLevel - top);
+    const QString levelBottom = text(groundLevel - bottom);
+    const QString alongTop = text(top * factor);
+    const QString alongBottom = text(bottom * factor);
+    const QString levelAlongTop = text(groundLevel - top * factor);
+    const QString levelAlongBottom = text(groundLevel - bottom * factor);
+    LTLayerMaecht().Value = thickness;
+    LTLayerVon().Value = text(top);
+    LTLayerBis().Value = text(bottom);
+    LTLayerVonNN().Value = levelTop;
+    LTLayerBisNN().Value = levelBottom;
+    LTLayerVAngle().Value = alongTop;
+    LTLayerBAngle().Value = alongBottom;
+    LTLayerVAngleNN().Value = levelAlongTop;
+    LTLayerBAngleNN().Value = levelAlongBottom;
+    LTSysInvVNN().Value = levelTop;
+    LTSysInvBNN().Value = levelBottom;
+    LTSysInvVAngle().Value = alongTop;
+    LTSysInvBAngle().Value = alongBottom;
+    LTSysInvVAngleNN().Value = levelAlongTop;
+    LTSysInvBAngleNN().Value = levelAlongBottom;
+    LTSysAsbVNN().Value = levelTop;
+    LTSysAsbBNN().Value = levelBottom;
+    LTSysAsbLen().Value = thickness;
+    LTSysAsbVAngle().Value = alongTop;
+    LTSysAsbBAngle().Value = alongBottom;
+    LTSysAsbVAngleNN().Value = levelAlongTop;
+    LTSysAsbBAngleNN().Value = levelAlongBottom;
+}
+
 QList<QPair<qint32, QString>> TLTO_CalculatedLocTypeVars::ValueList() const
 {
     QList<QPair<qint32, QString>> values;

@@ -55,6 +55,8 @@ public:
     void SetLAYERInfo(int decimals, double top, double bottom, double groundLevel, double factor);
     void SetPRBInfo(int decimals, double top, double bottom, double groundLevel, double factor);
     void SetFILInfo(int decimals, double top, double bottom, double groundLevel, double factor);
+    // The three above for one depth window, each of their nine numbers written once.
+    void SetDepthWindowInfo(int decimals, double top, double bottom, double groundLevel, double factor);
 
     // The named members, in member order.
     TLTO_CalculatedLocTypeVar& LTLayerMaecht() { return FItems[0]; }

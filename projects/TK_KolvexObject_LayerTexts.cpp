@@ -142,9 +142,7 @@ QList<QPair<qint32, QString>> layerValues(int decimals, double top, double botto
                                           double angleFactor)
 {
     TLTO_CalculatedLocTypeVars vars;
-    vars.SetLAYERInfo(decimals, top, bottom, elevation, angleFactor);
-    vars.SetPRBInfo(decimals, top, bottom, elevation, angleFactor);
-    vars.SetFILInfo(decimals, top, bottom, elevation, angleFactor);
+    vars.SetDepthWindowInfo(decimals, top, bottom, elevation, angleFactor);
     return vars.ValueList();
 }
 

@@ -25,7 +25,9 @@
 #include <QtCore/QRegularExpression>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -89,12 +91,22 @@ struct TKClass_KolvexObject::TTranslateRunScope::TCache {
 
     const TKClass_KolvexObject* Object = nullptr;
     std::optional<double> Elevation;
-    QHash<QString, TParsedMacro> Macros;
+    // Shared, so that a translation entered again meanwhile may grow the table.
+    QHash<QString, std::shared_ptr<const TParsedMacro>> Macros;
     // The field indexes by name (-1 for none) of the scope's structure, and whether it holds
     // general data.
     const TKClass_TableStructure* Structure = nullptr;
     std::optional<bool> GeneralData;
     QHash<QString, qint32> Fields;
+    // What formatting reads of the definitions of the fields met, by structure and index.
+    struct TFieldFormatEntry {
+        const TKClass_TableStructure* Structure;
+        qint32 Index;
+        TKClass_TableStructure::TFieldFormat Format;
+    };
+    std::vector<TFieldFormatEntry> FieldFormats;
+    // The object's main language (TRC_GetMainDrvNumb).
+    std::optional<quint16> MainLanguage;
 };
 
 namespace KolvexObjectTranslate_impl {
@@ -520,11 +532,28 @@ bool applyFormatFunction(const QString& format, QString& value)
     return false; // RegEx and anything else: not applied
 }
 
+// What formatting reads of the field's definition: once per field and structure in a run.
+TKClass_TableStructure::TFieldFormat fieldFormatOf(TranslateState& st, const TKClass_TableStructure& structure,
+                                                   qint32 index)
+{
+    if (!st.Run)
+        return structure.FieldFormatAt(index);
+    for (const TRunCache::TFieldFormatEntry& entry : st.Run->FieldFormats) {
+        if (entry.Structure == &structure && entry.Index == index)
+            return entry.Format;
+    }
+    st.Run->FieldFormats.push_back({&structure, index, structure.FieldFormatAt(index)});
+    return st.Run->FieldFormats.back().Format;
+}
+
 // FieldIndex: the field's index in the structure when known (-1: looked up by its name).
 QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* structure, const TKClass_FieldDef& def,
                          qint32 FieldIndex, const QString& raw, const QString& format)
 {
-    const QChar type = def.Field_TypeC().toUpper();
+    const bool indexed = structure && FieldIndex >= 0;
+    const TKClass_TableStructure::TFieldFormat known =
+        indexed ? fieldFormatOf(st, *structure, FieldIndex) : TKClass_TableStructure::TFieldFormat();
+    const QChar type = (indexed ? known.Type : def.Field_TypeC()).toUpper();
     if (type == u'D')
         st.Spez |= kSpezDate;
     else if (type == u'N')
@@ -533,11 +562,10 @@ QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* struc
         return QString();
     QString value = raw;
     if (!applyFormatFunction(format, value) && structure)
-        value = FieldIndex >= 0
-                    ? structure->FormatFieldDataAt(FieldIndex, value, st.Opts, elevationOf(st), st.Language, format,
-                                                   st.Settings)
-                    : structure->FormatFieldData(def.Field_Name(), value, st.Opts, elevationOf(st), st.Language,
-                                                 format, st.Settings);
+        value = indexed ? structure->FormatFieldDataAt(known, FieldIndex, value, st.Opts, elevationOf(st),
+                                                       st.Language, format, st.Settings)
+                        : structure->FormatFieldData(def.Field_Name(), value, st.Opts, elevationOf(st), st.Language,
+                                                     format, st.Settings);
     if (st.Opts.testFlag(to_DBFieldCharSpace))
         value.replace(u'\\', u' ');
     else if (st.Opts.testFlag(to_DBFieldChar182))
@@ -548,15 +576,17 @@ QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* struc
 // Resolves one macro; false when it does not resolve.
 bool resolveMacro(TranslateState& st, const QString& macroText, QString& replacement)
 {
-    TParsedMacro parsed;
+    std::shared_ptr<const TParsedMacro> cached;
+    TParsedMacro own;
     if (st.Run) {
         auto found = st.Run->Macros.constFind(macroText);
         if (found == st.Run->Macros.cend())
-            found = st.Run->Macros.insert(macroText, parseMacro(macroText));
-        parsed = *found;
+            found = st.Run->Macros.insert(macroText, std::make_shared<const TParsedMacro>(parseMacro(macroText)));
+        cached = *found;
     } else {
-        parsed = parseMacro(macroText);
+        own = parseMacro(macroText);
     }
+    const TParsedMacro& parsed = cached ? *cached : own;
     if (!parsed.Valid)
         return false;
     QString name = parsed.Name;
@@ -775,8 +805,16 @@ QString TKClass_KolvexObject::TRANSLATE_RecordDataExtendedSpezVar(const QString&
 {
     if (TextMacro.isEmpty())
         return QString();
-    if (ATRC == 0)
-        ATRC = TRC_GetMainDrvNumb();
+    if (ATRC == 0) {
+        using KolvexObjectTranslate_impl::tActiveRunCache;
+        if (tActiveRunCache && tActiveRunCache->Object == this) {
+            if (!tActiveRunCache->MainLanguage)
+                tActiveRunCache->MainLanguage = TRC_GetMainDrvNumb();
+            ATRC = *tActiveRunCache->MainLanguage;
+        } else {
+            ATRC = TRC_GetMainDrvNumb();
+        }
+    }
     return TRANSLATE_Core(TextMacro, TranslateRecord, TableStructure, ATRC, TheValueList, TransOpts, SpezVarFnd,
                           AnInvid, Settings);
 }

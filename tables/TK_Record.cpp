@@ -36,16 +36,8 @@ bool ReadNumber(QStringView text, double& value)
 {
     const QStringView trimmed = text.trimmed();
     value = 0.0;
-    if (trimmed.isEmpty())
-        return false;
-    if (trimmed.contains(u',')) {
-        QString copy = trimmed.toString();
-        copy.replace(u',', u'.');
-        if (TryTextToFloat(QStringView(copy), u'.', value))
-            return true;
-    } else if (TryTextToFloat(trimmed, u'.', value)) {
+    if (!trimmed.isEmpty() && TryTextToFloatDotOrComma(trimmed, value))
         return true;
-    }
     value = 0.0;
     return false;
 }
@@ -233,6 +225,7 @@ qsizetype TMEMClass_RecordValues::Find(qint32 fieldIndex) const
 qsizetype TMEMClass_RecordValues::Append(quint16 fieldIndex, QStringView text)
 {
     ++RecImpl::gRecordValueWrites;
+    ForgetNumber(fieldIndex);
     // A text taken from this buffer moves when the buffer grows.
     QString copy;
     if (FData && text.utf16() >= reinterpret_cast<const char16_t*>(FData)
@@ -266,6 +259,7 @@ void TMEMClass_RecordValues::SetValueAt(qsizetype position, QStringView text)
     const qsizetype newHeader = HeaderUnits(newLength);
     const qsizetype delta = (newHeader + newLength) - (oldHeader + oldLength);
     const quint16 fieldIndex = FData[offset];
+    ForgetNumber(fieldIndex);
     if (delta > 0)
         EnsureCapacity(FSize + delta);
     const qsizetype tail = offset + oldHeader + oldLength;
@@ -280,7 +274,10 @@ void TMEMClass_RecordValues::SetValueAt(qsizetype position, QStringView text)
 void TMEMClass_RecordValues::SetFieldIndexAt(qsizetype position, quint16 fieldIndex)
 {
     ++RecImpl::gRecordValueWrites;
-    FData[OffsetOf(position)] = fieldIndex;
+    const qsizetype offset = OffsetOf(position);
+    ForgetNumber(FData[offset]);
+    ForgetNumber(fieldIndex);
+    FData[offset] = fieldIndex;
 }
 
 void TMEMClass_RecordValues::RemoveAt(qsizetype position)
@@ -289,6 +286,7 @@ void TMEMClass_RecordValues::RemoveAt(qsizetype position)
     if (position < 0 || position >= qsizetype(FCount))
         return;
     const qsizetype offset = OffsetOf(position);
+    ForgetNumber(FData[offset]);
     qsizetype header = 0;
     const qsizetype length = LengthAt(offset, &header);
     const qsizetype tail = offset + header + length;
@@ -318,6 +316,7 @@ void TMEMClass_RecordValues::Clear()
     FCapacity = 0;
     FCount = 0;
     FExtensions.reset();
+    ForgetNumbers();
 }
 
 void TMEMClass_RecordValues::Reserve(qsizetype valueCount, qsizetype characters)
@@ -372,6 +371,12 @@ void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& source)
     }
     FSize = source.FSize;
     FCount = source.FCount;
+    // The texts are the same, and so are their numbers.
+    for (int slot = 0; slot < kNumberSlots; ++slot) {
+        FNumberField[slot] = source.FNumberField[slot];
+        FNumber[slot] = source.FNumber[slot];
+    }
+    FNextNumberSlot = source.FNextNumberSlot;
     if (source.HasExtensions()) {
         FExtensions = std::make_unique<std::vector<TExtensionEntry>>();
         for (const TExtensionEntry& entry : *source.FExtensions) {
@@ -380,6 +385,21 @@ void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& source)
             FExtensions->emplace_back(entry.first, std::move(copy));
         }
     }
+}
+
+void TMEMClass_RecordValues::KeepNumber(qint32 fieldIndex, double value) const
+{
+    if (fieldIndex < 0 || fieldIndex >= kNoNumberField)
+        return;
+    int slot = 0;
+    while (slot < kNumberSlots && FNumberField[slot] != fieldIndex)
+        ++slot;
+    if (slot == kNumberSlots) {
+        slot = FNextNumberSlot;
+        FNextNumberSlot = quint8((slot + 1) % kNumberSlots);
+    }
+    FNumberField[slot] = quint16(fieldIndex);
+    FNumber[slot] = value;
 }
 
 qsizetype TMEMClass_RecordValues::AllocatedBytes() const
@@ -633,6 +653,11 @@ QString TKClass_Record::GetValue(qint32 fieldIndex, bool& belowDetectionLimit) c
 
 void TKClass_Record::SetValue(qint32 fieldIndex, const QString& text)
 {
+    StoreValue(fieldIndex, text);
+}
+
+void TKClass_Record::StoreValue(qint32 fieldIndex, QStringView text)
+{
     if (fieldIndex < 0 || fieldIndex > 0xFFFF)
         return;
     const qsizetype position = FMEMValues.Find(fieldIndex);
@@ -721,28 +746,31 @@ qint32 TKClass_Record::GetValueInt(qint32 fieldIndex) const
 
 double TKClass_Record::GetValueReal(qint32 fieldIndex) const
 {
-    double value = 0.0;
-    RecImpl::ReadNumber(GetValueView(fieldIndex), value);
-    return value;
+    bool ok = false;
+    return GetValueReal(fieldIndex, ok);
 }
 
 double TKClass_Record::GetValueReal(qint32 fieldIndex, bool& ok) const
 {
     double value = 0.0;
+    if (FMEMValues.KeptNumber(fieldIndex, value)) {
+        ok = true;
+        return value;
+    }
     ok = RecImpl::ReadNumber(GetValueView(fieldIndex), value);
+    if (ok)
+        FMEMValues.KeepNumber(fieldIndex, value);
     return value;
 }
 
 double TKClass_Record::GetValueReal(qint32 fieldIndex, qint32 significantDigits, bool& ok) const
 {
     ok = false;
-    const QStringView text = GetValueView(fieldIndex);
-    if (text.isEmpty())
+    if (GetValueEmpty(fieldIndex))
         return 0.0;
-    double value = 0.0;
-    RecImpl::ReadNumber(text, value);
-    const QString general = FloatToTextGeneral(value, significantDigits, 0, u'.');
-    ok = RecImpl::ReadNumber(general, value);
+    bool read = false;
+    double value = GetValueReal(fieldIndex, read);
+    ok = RecImpl::ReadNumber(FloatCharsGeneral(value, significantDigits, 0, u'.').View(), value);
     return value;
 }
 
@@ -834,7 +862,7 @@ bool TKClass_Record::GetValueHasCodeType(const QString& fieldName, qint32 codeTy
 
 void TKClass_Record::SetValueReal(qint32 fieldIndex, qint32 decimals, QChar decimalSeparator, double value)
 {
-    SetValue(fieldIndex, FloatToTextFixed(value, decimals, decimalSeparator));
+    SetValueNumber(fieldIndex, FloatCharsFixed(value, decimals, decimalSeparator));
 }
 
 void TKClass_Record::SetValueReal(qint32 fieldIndex, qint32 decimals, double value)
@@ -844,7 +872,17 @@ void TKClass_Record::SetValueReal(qint32 fieldIndex, qint32 decimals, double val
 
 void TKClass_Record::SetValueReal(qint32 fieldIndex, double value)
 {
-    SetValue(fieldIndex, RecordGeneralFloatText(value));
+    SetValueNumber(fieldIndex, FloatCharsGeneral(value, 12, 0, u'.'));
+}
+
+void TKClass_Record::SetValueNumber(qint32 fieldIndex, const TNumberChars& text)
+{
+    if (fieldIndex < 0 || fieldIndex > 0xFFFF)
+        return;
+    StoreValue(fieldIndex, text.View());
+    double value = 0.0;
+    if (text.Number(value) || RecImpl::ReadNumber(text.View(), value))
+        FMEMValues.KeepNumber(fieldIndex, value);
 }
 
 void TKClass_Record::SetValueInt(qint32 fieldIndex, qint64 value)

@@ -21,6 +21,7 @@ class TKClass_Table;
 class TKClass_TableStructure;
 class TKDO_DF_DataRecord;
 class TKDO_DF_ExecuteCommand;
+class TNumberChars;
 class TStringList;
 
 enum TRecordState : quint8 { trst_read, trst_update, trst_new, trst_delete };
@@ -77,6 +78,11 @@ protected:
 // The values of one record, packed into one buffer of UTF-16 units in insertion order: per value
 // the field index, the length (one unit below 0x8000, else two units with the top bit set) and
 // the characters. Extensions are kept in a side list that exists only when a value has one.
+//
+// Beside the texts, at run time only, the numbers of up to two fields as their texts read
+// (TKClass_Record::GetValueReal): the text is the truth, and every write of a value, a field
+// index or the whole record forgets the numbers it touches, so that a number kept is always
+// the one its text gives.
 class TMEMClass_RecordValues {
 public:
     TMEMClass_RecordValues() = default;
@@ -112,8 +118,38 @@ public:
     // Heap bytes the values use (buffer and extensions).
     qsizetype AllocatedBytes() const;
 
+    // The number kept for the field: false when none is kept.
+    bool KeptNumber(qint32 fieldIndex, double& value) const
+    {
+        for (int slot = 0; slot < kNumberSlots; ++slot) {
+            if (FNumberField[slot] == fieldIndex && fieldIndex != kNoNumberField) {
+                value = FNumber[slot];
+                return true;
+            }
+        }
+        return false;
+    }
+    // Keeps the number the field's text reads as (the caller has read it).
+    void KeepNumber(qint32 fieldIndex, double value) const;
+
 private:
     using TExtensionEntry = std::pair<quint16, std::unique_ptr<TMEMClass_MesValueExtension>>;
+    static constexpr int kNumberSlots = 2;
+    // Field 0xFFFF is never kept.
+    static constexpr quint16 kNoNumberField = 0xFFFF;
+
+    void ForgetNumber(quint16 fieldIndex)
+    {
+        for (int slot = 0; slot < kNumberSlots; ++slot) {
+            if (FNumberField[slot] == fieldIndex)
+                FNumberField[slot] = kNoNumberField;
+        }
+    }
+    void ForgetNumbers()
+    {
+        for (int slot = 0; slot < kNumberSlots; ++slot)
+            FNumberField[slot] = kNoNumberField;
+    }
 
     qsizetype OffsetOf(qsizetype position) const;
     static qsizetype HeaderUnits(qsizetype length) { return length < 0x8000 ? 2 : 3; }
@@ -125,7 +161,11 @@ private:
     quint32 FSize = 0;       // units in use
     quint32 FCapacity = 0;   // units allocated
     quint16 FCount = 0;
+    // The kept numbers: the field of each slot (kNoNumberField when free), the slot taken next.
+    mutable quint16 FNumberField[kNumberSlots] = {kNoNumberField, kNoNumberField};
+    mutable quint8 FNextNumberSlot = 0;
     std::unique_ptr<std::vector<TExtensionEntry>> FExtensions;
+    mutable double FNumber[kNumberSlots] = {0.0, 0.0};
 };
 
 // A light handle onto one value of a record's value buffer; none when it has no owner. It stays
@@ -260,6 +300,9 @@ public:
 
     // --- Typed getters.
     qint32 GetValueInt(qint32 fieldIndex) const;
+    // The number of the text (with "." or "," as separator, blanks around it); 0 and ok false
+    // when it is none. The number read or written last is kept beside the text
+    // (TMEMClass_RecordValues), so that reading it again reads no text.
     double GetValueReal(qint32 fieldIndex) const;
     double GetValueReal(qint32 fieldIndex, bool& ok) const;
     double GetValueReal(qint32 fieldIndex, qint32 significantDigits, bool& ok) const;
@@ -274,10 +317,13 @@ public:
     QString GetValueDateDisplay(qint32 fieldIndex) const;
     bool GetValueHasCodeType(const QString& fieldName, qint32 codeType) const;
 
-    // --- Typed setters.
+    // --- Typed setters. The number setters write the text of the number formatter (FloatText.h)
+    // and keep the number that text reads as.
     void SetValueReal(qint32 fieldIndex, qint32 decimals, QChar decimalSeparator, double value);
     void SetValueReal(qint32 fieldIndex, qint32 decimals, double value);
     void SetValueReal(qint32 fieldIndex, double value);
+    // A text of the number formatter, written as SetValue writes it.
+    void SetValueNumber(qint32 fieldIndex, const TNumberChars& text);
     void SetValueInt(qint32 fieldIndex, qint64 value);
     void SetValueDate(qint32 fieldIndex, double date);
     void SetValueTime(qint32 fieldIndex, double time);
@@ -363,6 +409,8 @@ protected:
 
 private:
     void TakeOverStoredValues();
+    // SetValue for a text in any storage.
+    void StoreValue(qint32 fieldIndex, QStringView text);
 
     TMEMClass_RecordValues FMEMValues;
     TRecordState FRecordState = trst_read;

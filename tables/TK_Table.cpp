@@ -92,6 +92,12 @@ std::vector<qsizetype> InsertionOrder(qsizetype count, const std::function<int(q
 {
     std::vector<qsizetype> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), qsizetype(0));
+    // Keys already strictly ascending keep their order (equal keys would swap).
+    qsizetype ascending = 1;
+    while (ascending < count && compare(ascending - 1, ascending) < 0)
+        ++ascending;
+    if (ascending >= count)
+        return order;
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         const int c = compare(a, b);
         return c != 0 ? c < 0 : a > b;
@@ -671,11 +677,13 @@ void TKClass_Table::SortByField(qint32 fieldIndex, char16_t fieldType)
     TabImpl::ReadKeys(data, key, QChar(fieldType), values);
     const std::vector<qsizetype> order = TabImpl::InsertionOrder(
         data->Count(), [&](qsizetype a, qsizetype b) { return TabImpl::CompareKey(key, values, a, b); });
-    QList<TKClass_Record*> records;
-    records.reserve(data->Count());
-    for (const qsizetype i : order)
-        records.append(data->Record(i));
-    ReplaceRecordOrder(records);
+    if (!std::is_sorted(order.begin(), order.end())) {
+        QList<TKClass_Record*> records;
+        records.reserve(data->Count());
+        for (const qsizetype i : order)
+            records.append(data->Record(i));
+        ReplaceRecordOrder(records);
+    }
     for (qsizetype i = 0; i < data->Count(); ++i)
         data->Record(i)->SortID = qint32(i + 1);
 }

@@ -403,20 +403,46 @@ QString TKClass_TableStructure::FormatFieldData(const QString& fieldName, const 
     return FormatFieldDataAt(index, fieldData, transOpts, absoluteDatum, languageNumber, format, settings);
 }
 
+TKClass_TableStructure::TFieldFormat TKClass_TableStructure::FieldFormatAt(qint32 index) const
+{
+    TFieldFormat format;
+    format.Field = index < 0 ? nullptr : FieldDefs()->GetFieldDef(index);
+    if (!format.Field)
+        return format;
+    format.Type = format.Field->Field_TypeC();
+    if (format.Type == u'C' || format.Type == u'M')
+        format.Dictionary = format.Field->IsDicField();
+    if (format.Type == u'N') {
+        format.NegativeAllowed = format.Field->MesParamNegativeAllowed();
+        format.Field->GetDisplayUnits(format.Digits, format.Decimals, format.Options);
+    }
+    return format;
+}
+
 QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& fieldData, TSVO_TransOpts transOpts,
                                                   double absoluteDatum, qint32 languageNumber,
                                                   const QString& format, const TFormatSettings& settings) const
 {
+    if (fieldData.isEmpty())
+        return fieldData;
+    return FormatFieldDataAt(FieldFormatAt(index), index, fieldData, transOpts, absoluteDatum, languageNumber, format,
+                             settings);
+}
+
+QString TKClass_TableStructure::FormatFieldDataAt(const TFieldFormat& field, qint32 index, const QString& fieldData,
+                                                  TSVO_TransOpts transOpts, double absoluteDatum,
+                                                  qint32 languageNumber, const QString& format,
+                                                  const TFormatSettings& settings) const
+{
     using namespace TK_TableStructure_impl;
-    const TKClass_FieldDef* field = index < 0 ? nullptr : FieldDefs()->GetFieldDef(index);
-    if (fieldData.isEmpty() || !field)
+    if (fieldData.isEmpty() || !field.Field)
         return fieldData;
     const bool reformat = !transOpts.testFlag(to_WithOutReformat);
-    switch (field->Field_TypeC().unicode()) {
+    switch (field.Type.unicode()) {
     case u'C':
     case u'M': {
         QString result = fieldData;
-        if (field->IsDicField()) {
+        if (field.Dictionary) {
             result = dictionaryText(GetFieldDictionary(index), fieldData, format, languageNumber, GetSEPDefWB(index),
                                     IsSEPCombat(index));
             if (!format.isEmpty())
@@ -439,12 +465,12 @@ QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& f
             return fieldData;
         if (format.compare(u"CUTDEC", Qt::CaseInsensitive) == 0)
             return ApplyCutDecFormat(fieldData, format, settings);
-        qint32 vor = 0;
         qint32 nach = 0;
         TFormatNumberOptions options = 0;
         if (format.startsWith(u"B(", Qt::CaseInsensitive)) {
-            field->GetDisplayUnits(vor, nach, options);
-            if (!field->MesParamNegativeAllowed() && (fieldData.startsWith(u'-') || fieldData.startsWith(u'<'))) {
+            nach = field.Decimals;
+            options = field.Options;
+            if (!field.NegativeAllowed && (fieldData.startsWith(u'-') || fieldData.startsWith(u'<'))) {
                 double value = 0;
                 double factor = 0;
                 if (!StrToRealChecked(fieldData.mid(1), value) || !bracketFactor(format, factor))
@@ -455,7 +481,8 @@ QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& f
         }
         double factor = 1;
         if (format.isEmpty()) {
-            field->GetDisplayUnits(vor, nach, options);
+            nach = field.Decimals;
+            options = field.Options;
         } else {
             int digits = 0;
             int decimals = 0;

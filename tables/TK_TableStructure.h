@@ -72,6 +72,21 @@ public:
     QString FormatFieldDataAt(qint32 fieldIndex, const QString& fieldData, TSVO_TransOpts transOpts,
                               double absoluteDatum, qint32 languageNumber, const QString& format,
                               const TFormatSettings& settings = FormatSettings()) const;
+    // What FormatFieldDataAt reads of a field's definition, read once for the values of many
+    // records (the definitions do not change meanwhile).
+    struct TFieldFormat {
+        const TKClass_FieldDef* Field = nullptr;   // none: the index has no field
+        QChar Type;                                // Field_TypeC
+        bool Dictionary = false;                   // IsDicField, of a text
+        bool NegativeAllowed = false;              // MesParamNegativeAllowed, of a number
+        qint32 Digits = 0;                         // GetDisplayUnits, of a number
+        qint32 Decimals = 0;
+        TFormatNumberOptions Options = 0;
+    };
+    TFieldFormat FieldFormatAt(qint32 fieldIndex) const;
+    QString FormatFieldDataAt(const TFieldFormat& field, qint32 fieldIndex, const QString& fieldData,
+                              TSVO_TransOpts transOpts, double absoluteDatum, qint32 languageNumber,
+                              const QString& format, const TFormatSettings& settings = FormatSettings()) const;
     // An update command for the fields 2 to lastField (parameter i carries field i, parameter 1
     // the record id); the caller owns it.
     TKOwned<TKDO_DF_ExecuteCommand> LOCATION_CreateUpdateCmd(const QString& tableName, const QString& whereClause,

@@ -67,6 +67,56 @@ double intervalKey(double dateTime, quint8 range, bool pos, int startMonth)
     }
 }
 
+// The interval keys of one walk over a table's time stamps: the calendar of a day is decoded,
+// and the key of ranges 2 to 5 (or the date of ranges 0 and 1) worked out, once per day.
+class TIntervalKeys {
+public:
+    TIntervalKeys(quint8 range, bool pos, int startMonth)
+        : FRange(range), FPos(pos), FStartMonth(startMonth)
+    {
+    }
+
+    double Of(double dateTime)
+    {
+        TDateTimeParts p;
+        if (!FDecoder.Decode(dateTime, p))
+            return 0;
+        const bool sameDay = FHasDay && p.Year == FYear && p.Month == FMonth && p.Day == FDayOfMonth;
+        if (!sameDay) {
+            FHasDay = true;
+            FYear = p.Year;
+            FMonth = p.Month;
+            FDayOfMonth = p.Day;
+            if (FRange >= 2) {
+                FDayKey = intervalKey(dateTime, FRange, FPos, FStartMonth);
+            } else {
+                FDate = 0;
+                TryEncodeDate(p.Year, p.Month, p.Day, FDate);
+            }
+        }
+        if (FRange >= 2)
+            return FDayKey;
+        double time = 0;
+        if (FRange == 0)
+            TryEncodeTime(p.Hour, p.Minute, FPos ? 30 : 0, 0, time);
+        else
+            TryEncodeTime(p.Hour, FPos ? 30 : 0, 0, 0, time);
+        return CombineDateAndTime(FDate, time);
+    }
+
+private:
+    TDateTimeDecoder FDecoder;
+    quint8 FRange;
+    bool FPos;
+    int FStartMonth;
+    bool FHasDay = false;
+    int FYear = 0;
+    int FMonth = 0;
+    int FDayOfMonth = 0;
+    double FDayKey = 0;
+    double FDate = 0;
+};
+
 } // namespace
 } // namespace TK_Table_Statistics_impl
 
@@ -304,9 +354,10 @@ void TKClass_Table::CalculateTimeStatistic(TStatisticMethods StatisticMethods, q
     };
     if (TimeRange <= 5) {
         double previous = 0;
+        TIntervalKeys keys(TimeRange, TimeRangePos, StartMonth);
         for (qsizetype i = 0; i < GetRecordCount(); ++i) {
             const TKClass_Record* record = GetRecord(i);
-            const double key = intervalKey(record->GetValueReal(DateField), TimeRange, TimeRangePos, StartMonth);
+            const double key = keys.Of(record->GetValueReal(DateField));
             if (key > previous) {
                 writeOut();
                 previous = key;
@@ -317,11 +368,12 @@ void TKClass_Table::CalculateTimeStatistic(TStatisticMethods StatisticMethods, q
         writeOut();
         return;
     }
+    TDateTimeDecoder decoder;
     for (qsizetype i = 0; i < GetRecordCount(); ++i) {
         const TKClass_Record* record = GetRecord(i);
         TDateTimeParts parts;
         const double dateTime = record->GetValueReal(DateField);
-        TryDecodeDateTime(dateTime, parts);
+        decoder.Decode(dateTime, parts);
         bool take = TimeRange == 8;
         if (TimeRange == 6)
             take = parts.Month == StartMonth;

@@ -148,20 +148,27 @@ bool readHalfDay(const QString& text, qsizetype& pos, const TFormatSettings& set
 } // namespace
 } // namespace DateTimeText_impl
 
-bool TryDecodeDateTime(double value, TDateTimeParts& parts)
+namespace DateTimeText_impl {
+namespace {
+
+// The day and the millisecond of the day of a value; false when it is no date-time.
+bool splitDateTime(double value, qint64& day, qint64& msec)
 {
-    using namespace DateTimeText_impl;
     if (!std::isfinite(value) || value < static_cast<double>(kFirstDay - 1) || value > static_cast<double>(kLastDay + 1))
         return false;
     const double whole = std::trunc(value);
-    qint64 day = static_cast<qint64>(whole);
-    qint64 msec = std::llround(std::fabs(value - whole) * static_cast<double>(kMSecsPerDay));
+    day = static_cast<qint64>(whole);
+    msec = std::llround(std::fabs(value - whole) * static_cast<double>(kMSecsPerDay));
     if (msec >= kMSecsPerDay) {
         msec -= kMSecsPerDay;
         day += value < 0 ? -1 : 1;
     }
-    if (day < kFirstDay || day > kLastDay)
-        return false;
+    return day >= kFirstDay && day <= kLastDay;
+}
+
+// The calendar parts of the day; false when it has none.
+bool calendarOf(qint64 day, TDateTimeParts& parts)
+{
     const QDate date = baseDate().addDays(day);
     if (!date.isValid())
         return false;
@@ -169,10 +176,49 @@ bool TryDecodeDateTime(double value, TDateTimeParts& parts)
     parts.Month = date.month();
     parts.Day = date.day();
     parts.DayOfWeek = date.dayOfWeek() % 7 + 1;
+    return true;
+}
+
+void clockOf(qint64 msec, TDateTimeParts& parts)
+{
     parts.Hour = static_cast<int>(msec / 3600000);
     parts.Minute = static_cast<int>(msec / 60000 % 60);
     parts.Second = static_cast<int>(msec / 1000 % 60);
     parts.MSec = static_cast<int>(msec % 1000);
+}
+
+} // namespace
+} // namespace DateTimeText_impl
+
+bool TryDecodeDateTime(double value, TDateTimeParts& parts)
+{
+    using namespace DateTimeText_impl;
+    qint64 day = 0;
+    qint64 msec = 0;
+    TDateTimeParts date;
+    if (!splitDateTime(value, day, msec) || !calendarOf(day, date))
+        return false;
+    parts = date;
+    clockOf(msec, parts);
+    return true;
+}
+
+bool TDateTimeDecoder::Decode(double value, TDateTimeParts& parts)
+{
+    using namespace DateTimeText_impl;
+    qint64 day = 0;
+    qint64 msec = 0;
+    if (!splitDateTime(value, day, msec))
+        return false;
+    if (!FHasDay || day != FDay) {
+        FDay = day;
+        FHasDay = true;
+        FDayValid = calendarOf(day, FDate);
+    }
+    if (!FDayValid)
+        return false;
+    parts = FDate;
+    clockOf(msec, parts);
     return true;
 }
 

@@ -39,6 +39,18 @@ struct TDateTimeParts {
 // False for a value that is no date-time (not finite, before year 1 or after year 9999). The
 // time is rounded to the millisecond.
 bool TryDecodeDateTime(double value, TDateTimeParts& parts);
+// TryDecodeDateTime for many values in turn, as a walk over time stamps in time order decodes
+// them: the calendar of a day is worked out once for all values on that day.
+class TDateTimeDecoder {
+public:
+    bool Decode(double value, TDateTimeParts& parts);
+
+private:
+    qint64 FDay = 0;
+    bool FHasDay = false;
+    bool FDayValid = false;
+    TDateTimeParts FDate;
+};
 bool TryEncodeDate(int year, int month, int day, double& date);
 bool TryEncodeTime(int hour, int minute, int second, int msec, double& time);
 // A date and a time of day combined (the time counts forwards also before day 0).

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -118,15 +119,55 @@ qint32 TextToInt32(const QString& text)
     return value;
 }
 
-bool TryTextToFloat(QStringView text, QChar decimalSeparator, double& value)
+namespace NumberParsing_impl {
+namespace {
+
+// The powers of ten that are exact doubles.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The floating-point conversion (see the header); IsSeparator tells the decimal separators.
+template <class TIsSeparator>
+bool readFloat(QStringView text, TIsSeparator isSeparator, double& value)
 {
-    using namespace NumberParsing_impl;
+    const char16_t* const units = text.utf16();
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
+    while (begin < end && units[begin] == u' ')
         ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
+    while (end > begin && units[end - 1] == u' ')
         --end;
+    // Without an exponent and with at most 19 digits the number is read directly: the digits
+    // as an integer up to 2^53 over a power of ten up to 10^22 are both exact doubles, and their
+    // quotient is the correctly rounded value, as std::from_chars gives it.
+    qsizetype i = begin;
+    const bool negative = i < end && units[i] == u'-';
+    if (i < end && (units[i] == u'+' || units[i] == u'-'))
+        ++i;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool separatorSeen = false;
+    for (; i < end; ++i) {
+        const char16_t c = units[i];
+        if (c >= u'0' && c <= u'9') {
+            if (digits < 19)
+                mantissa = mantissa * 10 + std::uint64_t(c - u'0');
+            ++digits;
+            decimals += separatorSeen ? 1 : 0;
+        } else if (!separatorSeen && isSeparator(c)) {
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i == end && digits <= 19 && mantissa <= (std::uint64_t(1) << 53) && decimals <= 22) {
+        const double magnitude = double(mantissa) / kExactPowersOfTen[decimals];
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
     // Check the grammar and copy the number as ASCII with '.' as separator (no leading '+',
     // which from_chars does not take). Usual lengths stay in the stack buffer.
     char fixed[64];
@@ -138,36 +179,32 @@ bool TryTextToFloat(QStringView text, QChar decimalSeparator, double& value)
         ascii = heap.data();
     }
     qsizetype length = 0;
-    qsizetype i = begin;
-    if (i < end && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        if (text.at(i) == u'-')
+    i = begin;
+    if (i < end && (units[i] == u'+' || units[i] == u'-')) {
+        if (units[i] == u'-')
             ascii[length++] = '-';
         ++i;
     }
-    int mantissaDigits = 0;
-    bool separatorSeen = false;
+    separatorSeen = false;
     for (; i < end; ++i) {
-        const QChar c = text.at(i);
-        if (isDigit(c)) {
-            ascii[length++] = static_cast<char>(c.unicode());
-            ++mantissaDigits;
-        } else if (c == decimalSeparator && !separatorSeen) {
+        const char16_t c = units[i];
+        if (c >= u'0' && c <= u'9') {
+            ascii[length++] = static_cast<char>(c);
+        } else if (!separatorSeen && isSeparator(c)) {
             ascii[length++] = '.';
             separatorSeen = true;
         } else {
             break;
         }
     }
-    if (mantissaDigits == 0)
-        return false;
-    if (i < end && (text.at(i) == u'E' || text.at(i) == u'e')) {
+    if (i < end && (units[i] == u'E' || units[i] == u'e')) {
         ascii[length++] = 'e';
         ++i;
-        if (i < end && (text.at(i) == u'+' || text.at(i) == u'-'))
-            ascii[length++] = static_cast<char>(text.at(i++).unicode());
+        if (i < end && (units[i] == u'+' || units[i] == u'-'))
+            ascii[length++] = static_cast<char>(units[i++]);
         int exponentDigits = 0;
-        for (; i < end && isDigit(text.at(i)); ++i) {
-            ascii[length++] = static_cast<char>(text.at(i).unicode());
+        for (; i < end && units[i] >= u'0' && units[i] <= u'9'; ++i) {
+            ascii[length++] = static_cast<char>(units[i]);
             ++exponentDigits;
         }
         if (exponentDigits == 0)
@@ -191,6 +228,20 @@ bool TryTextToFloat(QStringView text, QChar decimalSeparator, double& value)
         return false;
     value = result;
     return true;
+}
+
+} // namespace
+} // namespace NumberParsing_impl
+
+bool TryTextToFloat(QStringView text, QChar decimalSeparator, double& value)
+{
+    const char16_t separator = decimalSeparator.unicode();
+    return NumberParsing_impl::readFloat(text, [separator](char16_t c) { return c == separator; }, value);
+}
+
+bool TryTextToFloatDotOrComma(QStringView text, double& value)
+{
+    return NumberParsing_impl::readFloat(text, [](char16_t c) { return c == u'.' || c == u','; }, value);
 }
 
 bool TryTextToFloat(const QString& text, double& value)

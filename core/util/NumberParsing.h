@@ -45,6 +45,9 @@ bool TryTextToInt32(const QString& text, qint32& value);
 qint32 TextToInt32(const QString& text);
 
 bool TryTextToFloat(QStringView text, QChar decimalSeparator, double& value);
+// With "." or "," as the decimal separator (one of them at most once): what TryTextToFloat with
+// "." gives for the text with every "," made a ".", without the copy.
+bool TryTextToFloatDotOrComma(QStringView text, double& value);
 // With the locale decimal separator.
 bool TryTextToFloat(const QString& text, double& value);
 // Raise EConvertError ("'x' is not a valid floating-point value.") when the text is no number.

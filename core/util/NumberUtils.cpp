@@ -371,12 +371,7 @@ bool StrToRealChecked(const QString& text, double& value)
         ++begin;
     while (end > begin && view.at(end - 1).unicode() <= u' ')
         --end;
-    view = view.mid(begin, end - begin);
-    if (!view.contains(u','))
-        return TryTextToFloat(view, u'.', value);
-    QString dotted = view.toString();
-    dotted.replace(u',', u'.');
-    return TryTextToFloat(dotted, u'.', value);
+    return TryTextToFloatDotOrComma(view.mid(begin, end - begin), value);
 }
 
 double StrToRealDef0(const QString& text)

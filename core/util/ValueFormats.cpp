@@ -228,20 +228,19 @@ QString ApplyValueFormat(const QString& text, const QString& format, double refe
 
 QString FormatSignedNumberText(const QString& text, int decimals, bool plusSign)
 {
-    QString prefix;
-    QString rest = text;
-    if (rest.startsWith(u'<') || rest.startsWith(u'>')) {
-        prefix = rest.left(1);
-        rest.remove(0, 1);
-    }
-    QString dotted = rest;
-    dotted.replace(u',', u'.');
+    const bool limit = text.startsWith(u'<') || text.startsWith(u'>');
+    const QStringView rest = QStringView(text).mid(limit ? 1 : 0);
     double value = 0;
-    if (!TryTextToFloat(dotted, u'.', value))
-        return rest;
-    QString result = prefix + FloatToStrFixedDot(value, decimals);
+    if (!TryTextToFloatDotOrComma(rest, value))
+        return limit ? rest.toString() : text;
+    const TNumberChars number = FloatCharsFixed(value, decimals, u'.');
+    QString result;
+    result.reserve(number.Size() + 2);
     if (plusSign && value >= 0)
-        result.prepend(u'+');
+        result += u'+';
+    if (limit)
+        result += text.at(0);
+    result += number.View();
     return result;
 }
 

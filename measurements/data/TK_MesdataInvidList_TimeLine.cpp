@@ -1,7 +1,6 @@
 #include "measurements/data/TK_MesdataInvidList_TimeLine.h"
 #include "measurements/data/TK_MesdataInvidList_Records.h"
 
-#include "core/util/FloatText.h"
 #include "db/project/PJ_Services.h"
 #include "measurements/TK_MesdataInvidList.h"
 #include "projects/KolvexObjectCalcServices.h"
@@ -27,10 +26,8 @@ constexpr qint32 kPointValue = 1;
 constexpr qint32 kPointLabel = 2;
 constexpr qint32 kPointSampleID = 5;
 
-QString pointText(double Value)
-{
-    return FloatToTextFixed(Value, 8, u'.');
-}
+// Times and values of the points: 8 decimals.
+constexpr qint32 kPointDecimals = 8;
 
 class TTimeLineBuilder {
 public:
@@ -72,8 +69,8 @@ private:
         if (!ok || !std::isfinite(value))
             return false;
         TKClass_Record* point = Target.AppendRecord();
-        point->SetValue(kPointTime, pointText(moment));
-        point->SetValue(kPointValue, pointText(value));
+        point->SetValueReal(kPointTime, kPointDecimals, moment);
+        point->SetValueReal(kPointValue, kPointDecimals, value);
         point->SetValue(kPointLabel, Label);
         if (FRequest.UseSMPIds && FRecords.HasSampleIDField())
             point->SetValue(kPointSampleID, FRecords.SampleID(Index));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace TK_ObjectTypeVars_test {
 namespace {
 
@@ -208,6 +210,17 @@ TEST(CalculatedLocTypeVars, DepthsAndLevelsOfLayersSamplesAndFilters)
     } filter[] = {{21, "117"}, {22, "113"}, {23, "4"}, {50, "3"}, {51, "7"}, {52, "117"}, {53, "113"}};
     for (const auto& row : filter)
         EXPECT_EQ(values.GetValue(row.ID), Q(row.Text)) << row.ID;
+
+    // All three of one depth window give what the three setters give.
+    for (const auto& window : {std::array<double, 4>{1.5, 4, 100, 1}, std::array<double, 4>{0.125, 2.675, -3.3, 0.87}}) {
+        TLTO_CalculatedLocTypeVars one;
+        TLTO_CalculatedLocTypeVars three;
+        one.SetDepthWindowInfo(2, window[0], window[1], window[2], window[3]);
+        three.SetLAYERInfo(2, window[0], window[1], window[2], window[3]);
+        three.SetPRBInfo(2, window[0], window[1], window[2], window[3]);
+        three.SetFILInfo(2, window[0], window[1], window[2], window[3]);
+        EXPECT_EQ(one.ValueList(), three.ValueList());
+    }
     ResetFormatSettings();
 }
 

@@ -20,6 +20,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/layers/UGL_fixture.h"
+#include "tests/tables/TableText_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,34 @@ TEST_F(UGLLayerDataTest, LayerTableForQueries)
     Data->CreateKolvexLayerTable(*none);
     EXPECT_EQ(none->GetRecordCount(), 0);
     EXPECT_EQ(none->GetFieldDefs()->Count(), 0);
+}
+
+// The records of a layer table as the program has always written them: depths of one to five
+// decimals (halves among them) with two decimals, sub-layers with and without top and bottom, and
+// the property values of main and sub-layers.
+TEST_F(UGLLayerDataTest, LayerTableKeepsItsTexts)
+{
+    TKOwned<TKClass_UGL_Borehole> borehole = NewBorehole();
+    const double bottoms[] = {0.35, 1.005, 2.675, 3.14159, 10.0 / 3.0, 12.5, 12.515, 20.0, 33.3333, 100.125};
+    int n = 0;
+    for (const double bottom : bottoms) {
+        TKClass_UGL_Layer* layer = AddLayer(*borehole, bottom, 1);
+        SetValue(*layer->GetUGL_Description()->MainGroundType(), 12, n % 2 ? u"S"_s : u"G"_s);
+        SetValue(*layer->GetUGL_Description()->MainGroundType(), 13, u"remark %1"_s.arg(n));
+        for (int k = 0; k < n % 4; ++k) {
+            TKClass_UGL_SubLayer* sub = AddSubLayer(*layer);
+            sub->SetTop(bottom - 0.1 * (k + 1) - 0.0049);
+            sub->SetHasTop(k != 1);
+            sub->SetBottom(bottom - 0.1 * k + 0.0051);
+            sub->SetHasBottom(k != 0);
+            SetGroundType(*sub->GetUGL_Description()->MainGroundType(), 2);
+            SetValue(*sub->GetUGL_Description()->MainGroundType(), 13, u"lens %1.%2"_s.arg(n).arg(k));
+        }
+        ++n;
+    }
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    borehole->GetLayerData()->CreateKolvexLayerTable(*table);
+    ExpectTextMatchesFixture(TableValuesText(*table), u"layers/layer_table_records.txt"_s);
 }
 
 TEST_F(UGLLayerDataTest, LayersOfAGroundUnitAndTheDefaultMacro)

@@ -3,6 +3,7 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/DateUtils.h"
+#include "core/util/FloatText.h"
 #include "db/commands/KDO_CommandObjects.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -11,7 +12,9 @@
 
 #include <QtCore/QBuffer>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace TK_Record_test {
 namespace {
@@ -599,6 +602,116 @@ TEST_F(RecordTest, ClassStreamRoundTripKeepsValuesStatesExtensionsAndClassData)
     EXPECT_EQ(loaded->GetRecord(1)->RecordState(), trst_update);
     EXPECT_EQ(loaded->GetRecord(1)->GetValue(0), QStringLiteral("only"));
     EXPECT_EQ(loaded->GetFieldDefs()->Count(), Table->GetFieldDefs()->Count());
+}
+
+// The numbers kept beside the texts always read as the texts do: after each way of writing a
+// field, every field of the record reads what a record holding only its text reads.
+TEST_F(RecordTest, KeptNumbersAgreeWithTheTextsAfterEveryWriter)
+{
+    using TWriter = std::function<void(TKClass_Record&, TKClass_Record& other)>;
+    const struct {
+        const char* Name;
+        TWriter Write;
+    } cases[] = {
+        {"fixed decimals round the number", [](TKClass_Record& r, TKClass_Record&) { r.SetValueReal(2, 3, 2.0005); }},
+        {"fixed with a comma", [](TKClass_Record& r, TKClass_Record&) { r.SetValueReal(2, 1, u',', 7.25); }},
+        {"fixed without decimals", [](TKClass_Record& r, TKClass_Record&) { r.SetValueReal(2, 0, -0.4); }},
+        {"general form", [](TKClass_Record& r, TKClass_Record&) { r.SetValueReal(2, 1.0 / 3.0); }},
+        {"general form of 15 digits",
+         [](TKClass_Record& r, TKClass_Record&) { r.SetValueNumber(2, FloatCharsGeneral(2.0 / 3.0, 15, 0, u'.')); }},
+        {"no number", [](TKClass_Record& r, TKClass_Record&) { r.SetValueReal(2, 2, std::nan("")); }},
+        {"a text", [](TKClass_Record& r, TKClass_Record&) { r.SetValue(2, QStringLiteral(" 4,75 ")); }},
+        {"a text that is no number", [](TKClass_Record& r, TKClass_Record&) { r.SetValue(2, QStringLiteral("n/a")); }},
+        {"an empty text", [](TKClass_Record& r, TKClass_Record&) { r.SetValue(2, QString()); }},
+        {"a checked update", [](TKClass_Record& r, TKClass_Record&) { r.SetValueCheckUpdate(2, QStringLiteral("8")); }},
+        {"a change", [](TKClass_Record& r, TKClass_Record&) { r.ChangeValue(7, QStringLiteral("9"), true); }},
+        {"the handle of a value",
+         [](TKClass_Record& r, TKClass_Record&) { r.ValueNeeded(2).SetValue(QStringLiteral("10.5")); }},
+        {"a second value of the field", [](TKClass_Record& r, TKClass_Record&) { r.AddValue(2, QStringLiteral("11")); }},
+        {"values cleared", [](TKClass_Record& r, TKClass_Record&) { r.ClearValues(3); }},
+        {"values copied", [](TKClass_Record& r, TKClass_Record& o) { r.AssignValues(&o); }},
+        {"a whole copy", [](TKClass_Record& r, TKClass_Record& o) { r.AssignClass(&o); }},
+        {"one value copied", [](TKClass_Record& r, TKClass_Record& o) { r.CopyValue(&o, 7, 2); }},
+        {"values added", [](TKClass_Record& r, TKClass_Record& o) { r.AddValues(&o, 8, false, 0); }},
+        {"field indexes moved", [](TKClass_Record& r, TKClass_Record&) { r.ValuesOffsetFieldIndex(1); }},
+        {"fields mapped", [](TKClass_Record& r, TKClass_Record&) { r.MapValues({0, 1, 7, 3, 4, 5, 6, 2}); }},
+        {"combined", [](TKClass_Record& r, TKClass_Record& o) {
+             r.SetValue(2, QString());
+             r.CombineRecord(&o, 0);
+         }},
+        {"a load from the database", [](TKClass_Record& r, TKClass_Record&) {
+             TKOwned<TKDO_DF_DataRecord> data(new TKDO_DF_DataRecord(3));
+             data->SetValue(2, QStringLiteral("12.125"));
+             data->SetValue(7, QStringLiteral("-3"));
+             r.AssignFromDFRecord(*data);
+         }},
+    };
+    // What a record holding only the text reads.
+    const auto fresh = [this](QStringView text, bool& ok) {
+        TKOwned<TKClass_Record> alone = Table->GetTableData()->CreateDetachedRecord();
+        alone->SetValue(0, text.toString());
+        return alone->GetValueReal(0, ok);
+    };
+    const auto expectAgreement = [&](const TKClass_Record& record, const char* name) {
+        for (qint32 field = 0; field < 9; ++field) {
+            bool ok = false;
+            bool freshOk = false;
+            const double value = record.GetValueReal(field, ok);
+            const double expected = fresh(record.GetValueView(field), freshOk);
+            EXPECT_EQ(ok, freshOk) << name << ", field " << field;
+            EXPECT_EQ(value, expected) << name << ", field " << field << " \"" << record.GetValue(field).toStdString()
+                                       << '"';
+        }
+    };
+    for (const auto& c : cases) {
+        TKClass_Record* record = Table->AppendRecord();
+        TKClass_Record* other = Table->AppendRecord();
+        record->SetValueReal(2, 2, 1.25);
+        record->SetValue(7, QStringLiteral("0.5"));
+        other->SetValueReal(2, 4, 6.125);
+        other->SetValueReal(7, 2, 99.999);
+        // Numbers kept for both before the write.
+        for (TKClass_Record* r : {record, other}) {
+            r->GetValueReal(2);
+            r->GetValueReal(7);
+        }
+        c.Write(*record, *other);
+        expectAgreement(*record, c.Name);
+    }
+
+    // A table stored and read again (as a paste reads the clipboard's record) reads its texts.
+    Table->GetRecord(0)->GetValueReal(2);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    Table->SaveKolvexClassToStream(&buffer);
+    buffer.seek(0);
+    TKOwned<TKClass_Table> loaded = TK_Kolvex::CreateRoot<TKClass_Table>();
+    loaded->LoadKolvexClassFromStream(&buffer);
+    ASSERT_EQ(loaded->GetRecordCount(), Table->GetRecordCount());
+    for (qsizetype i = 0; i < loaded->GetRecordCount(); ++i) {
+        expectAgreement(*loaded->GetRecord(i), "loaded");
+        EXPECT_EQ(loaded->GetRecord(i)->GetValue(2), Table->GetRecord(i)->GetValue(2));
+    }
+}
+
+// A number setter writes the text of the number formatter, and the number read back is the
+// text's, not the one given.
+TEST_F(RecordTest, NumberSettersWriteTheFormattersTexts)
+{
+    Record->SetValueReal(2, 2, 2.675);
+    EXPECT_EQ(Record->GetValue(2), FloatToTextFixed(2.675, 2, u'.'));
+    EXPECT_EQ(Record->GetValueReal(2), 2.68);
+    Record->SetValueReal(2, 1.0 / 3.0);
+    EXPECT_EQ(Record->GetValue(2), RecordGeneralFloatText(1.0 / 3.0));
+    EXPECT_EQ(Record->GetValueReal(2), 0.333333333333);
+    Record->SetValueNumber(3, FloatCharsFixed(45658.5, 8, u'.'));
+    EXPECT_EQ(Record->GetValue(3), QStringLiteral("45658.50000000"));
+    EXPECT_EQ(Record->GetValueReal(3), 45658.5);
+    Record->SetValueReal(2, 2, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Record->GetValue(2), QStringLiteral("INF"));
+    bool ok = true;
+    EXPECT_EQ(Record->GetValueReal(2, ok), 0.0);
+    EXPECT_FALSE(ok);
 }
 
 TEST_F(RecordTest, CopyTakesOverValuesAndRuntimeMembers)

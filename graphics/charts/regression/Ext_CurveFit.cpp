@@ -2,6 +2,7 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/util/FloatText.h"
 #include "core/util/NumberUtils.h"
 #include "graphics/charts/regression/Ext_Regression.h"
 #include "graphics/charts/regression/TK_RegressionVisualResults.h"
@@ -506,8 +507,8 @@ void TCurveFitCalculator::CalcFitResultTable(TKClass_Table& ATable) const
     for (qint32 i = 1; i <= FCurveFit.NumData(); ++i) {
         const double x = FCurveFit.DataX(i);
         TKClass_Record* record = ATable.AppendRecord();
-        record->SetValue(0, FloatToStrDot(x));
-        record->SetValue(1, FloatToStrDot(ModelValue(x)));
+        record->SetValueNumber(0, FloatCharsGeneral(x, 15, 0, u'.'));
+        record->SetValueNumber(1, FloatCharsGeneral(ModelValue(x), 15, 0, u'.'));
     }
 }
 
@@ -547,8 +548,8 @@ void TCurveFitCalculator::CalcFitBandTables(const TKClass_Table& ACurveTable, do
         return;
     const auto append = [](TKClass_Table* table, double x, double y) {
         TKClass_Record* record = table->AppendRecord();
-        record->SetValue(0, FloatToStrDot(x));
-        record->SetValue(1, FloatToStrDot(y));
+        record->SetValueNumber(0, FloatCharsGeneral(x, 15, 0, u'.'));
+        record->SetValueNumber(1, FloatCharsGeneral(y, 15, 0, u'.'));
     };
     for (qsizetype i = 0; i < ACurveTable.GetRecordCount(); ++i) {
         const TKClass_Record* record = ACurveTable.GetRecord(i);

@@ -695,9 +695,8 @@ void TKClass_KDTimeLineRegression::CalcRegression()
         own->ClearPictures();
         for (qsizetype r = 0; r < table.GetRecordCount(); ++r) {
             TKClass_Record* point = own->Pictures()->AppendRecord();
-            point->SetValue(KDTimeLinePoints::FieldTime,
-                            KDTimeLinePoints::LoadedText(table.GetRecord(r)->GetValueReal(kFieldDatum) + start));
-            point->SetValue(KDTimeLinePoints::FieldValue, KDTimeLinePoints::LoadedText(predicted(r + 1)));
+            point->SetValueReal(KDTimeLinePoints::FieldTime, 8, table.GetRecord(r)->GetValueReal(kFieldDatum) + start);
+            point->SetValueReal(KDTimeLinePoints::FieldValue, 8, predicted(r + 1));
         }
     }
     if (TKClass_RegressionVisualResults* results = RegressionVisualResults()) {

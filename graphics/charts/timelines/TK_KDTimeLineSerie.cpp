@@ -99,7 +99,7 @@ void NormiereTimes(TKClass_Table& Pictures, double Start, double Scale, bool Bre
                 record->SetValue(FieldBreak, previousGap > BreakTimeDiff ? QStringLiteral("2") : QStringLiteral("1"));
             }
         }
-        record->SetValue(FieldTime, ResultText(RoundToDecimals((t - Start) / Scale * 10000, 0) / 10000));
+        record->SetValueReal(FieldTime, 6, RoundToDecimals((t - Start) / Scale * 10000, 0) / 10000);
     }
 }
 

@@ -57,7 +57,7 @@ void appendPoint(TKClass_Table& Result, const QString& stamp, double value)
 {
     TKClass_Record* record = Result.AppendRecord();
     record->SetValue(KDTimeLinePoints::FieldTime, stamp);
-    record->SetValue(KDTimeLinePoints::FieldValue, KDTimeLinePoints::ResultText(value));
+    record->SetValueReal(KDTimeLinePoints::FieldValue, 6, value);
 }
 
 } // namespace

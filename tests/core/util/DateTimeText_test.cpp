@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace DateTimeText_test {
 namespace {
@@ -89,6 +90,30 @@ TEST(DateTimeText, DayNumbersCountFromTheEndOf1899)
     ASSERT_TRUE(installed);
     EXPECT_EQ(installed(), 45000.25);
     EXPECT_GE(CurrentDateTimeValue(), today - 1);
+}
+
+// A decoder walking values in turn decodes each as TryDecodeDateTime does: on one day, across
+// midnight (also by rounding), back to an earlier day, before day 0 and past the valid range.
+TEST(DateTimeText, DecoderGivesWhatEachValueDecodesTo)
+{
+    TDateTimeDecoder decoder;
+    for (const double value : {44352.1, 44352.75, 44352.999999999, 44353.0, 44353.5, 44352.25, -0.5, -1.25, -1.75,
+                               1e300, 44353.5, std::nan(""), 2958465.5, 2958466.0, -693593.0, 44353.25}) {
+        TDateTimeParts expected;
+        TDateTimeParts parts;
+        parts.Year = -1;
+        const bool ok = TryDecodeDateTime(value, expected);
+        ASSERT_EQ(decoder.Decode(value, parts), ok) << value;
+        if (!ok) {
+            EXPECT_EQ(parts.Year, -1) << "nothing written for " << value;
+            continue;
+        }
+        EXPECT_EQ(std::tie(parts.Year, parts.Month, parts.Day, parts.Hour, parts.Minute, parts.Second, parts.MSec,
+                           parts.DayOfWeek),
+                  std::tie(expected.Year, expected.Month, expected.Day, expected.Hour, expected.Minute,
+                           expected.Second, expected.MSec, expected.DayOfWeek))
+            << value;
+    }
 }
 
 TEST(DateTimeText, EveryPatternLetter)

@@ -1,11 +1,19 @@
 #include "core/util/FloatText.h"
 #include "core/util/FormatSettings.h"
+#include "core/util/NumberParsing.h"
 #include "tests/core/util/TextTest_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace FloatText_test {
 namespace {
@@ -135,6 +143,153 @@ TEST(FloatText, ToleranceAndRounding)
     EXPECT_DOUBLE_EQ(RoundToDecimals(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(RoundToDecimals(1250, -2), 1200);
     EXPECT_DOUBLE_EQ(RoundToDecimals(1e300, 10), 1e300) << "no overflow when scaling";
+}
+
+// The rule written out the long way: the 18 significant digits of the binary value, rounded
+// halves away from zero at the precision (and, for the fixed form, at the decimals).
+struct TEighteenDigits {
+    std::string Digits;   // without trailing zeros; "" for 0
+    int Exponent = 0;     // of the first digit
+    bool Negative = false;
+
+    TEighteenDigits(double value, int precision)
+        : Negative(std::signbit(value))
+    {
+        char buffer[64];
+        const char* end =
+            std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17).ptr;
+        const char* p = buffer;
+        for (; p < end && *p != 'e'; ++p)
+            if (*p != '.')
+                Digits += *p;
+        Exponent = std::atoi(p + 1);
+        if (value == 0)
+            Digits.clear();
+        RoundAt(precision);
+    }
+    void RoundAt(int keep)
+    {
+        if (keep >= int(Digits.size()))
+            return Trim();
+        if (keep < 0) {
+            Digits.clear();
+            return;
+        }
+        const bool up = Digits[size_t(keep)] >= '5';
+        Digits.resize(size_t(keep));
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && Digits[size_t(i)] == '9')
+                Digits[size_t(i--)] = '0';
+            if (i < 0) {
+                Digits.insert(Digits.begin(), '1');
+                ++Exponent;
+            } else {
+                ++Digits[size_t(i)];
+            }
+        }
+        Trim();
+    }
+    void Trim()
+    {
+        while (!Digits.empty() && Digits.back() == '0')
+            Digits.pop_back();
+    }
+    char At(int i) const { return i >= 0 && i < int(Digits.size()) ? Digits[size_t(i)] : '0'; }
+    QString Fixed(int decimals) const
+    {
+        QString text = Negative && !Digits.empty() ? QStringLiteral("-") : QString();
+        for (int i = 0; i <= std::max(Exponent, 0); ++i)
+            text += QChar(Exponent < 0 || Digits.empty() ? '0' : At(i));
+        if (decimals > 0)
+            text += u'.';
+        for (int k = 1; k <= decimals; ++k)
+            text += QChar(Digits.empty() ? '0' : At(Exponent + k));
+        return text;
+    }
+};
+
+// Values of every kind, and those next to a half of the last kept digit, where shortest and
+// eighteen digits could round apart.
+std::vector<double> TrickyValues(int precision)
+{
+    std::mt19937_64 random(20241231);
+    std::vector<double> values;
+    std::uniform_real_distribution<double> exponent(-6.0, 9.0);
+    for (int i = 0; i < 4000; ++i)
+        values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, exponent(random)));
+    std::uniform_int_distribution<int> shift(-8, 2);
+    for (int i = 0; i < 8000; ++i) {
+        // The half between two texts of the precision, then its binary neighbours.
+        std::uniform_int_distribution<long long> lead(1, 9);
+        std::string text = std::to_string(lead(random));
+        for (int k = 1; k < precision; ++k)
+            text += char('0' + random() % 10);
+        text += "5e" + std::to_string(shift(random) - precision + 1);
+        double half = std::strtod(text.c_str(), nullptr);
+        for (int step = 0; step < 3; ++step) {
+            values.push_back(half);
+            half = std::nextafter(half, i % 2 ? 0.0 : 1e300);
+        }
+    }
+    // The halves of the decimals the tests ask for (as 2.675 is for two), of up to 13 digits.
+    for (int i = 0; i < 8000; ++i) {
+        const int decimals = std::array<int, 4>{0, 2, 6, 8}[size_t(i % 4)];
+        const std::string text = std::to_string(random() % 100000000000ull) + "5e-" + std::to_string(decimals + 1);
+        double half = std::strtod(text.c_str(), nullptr);
+        for (int step = 0; step < 3; ++step) {
+            values.push_back(i % 3 ? half : -half);
+            half = std::nextafter(half, i % 2 ? 0.0 : 1e300);
+        }
+    }
+    for (int k = 0; k < 2000; ++k)
+        values.push_back(double(k) / 1000.0 + 45000.0);
+    return values;
+}
+
+// The number a text says it reads as is the one the number reader reads, bit for bit.
+void ExpectNumberOfText(const TNumberChars& chars)
+{
+    double known = 0;
+    double read = 0;
+    const bool readable = TryTextToFloatDotOrComma(chars.View(), read);
+    if (chars.Number(known)) {
+        ASSERT_TRUE(readable) << chars.ToString().toStdString();
+        ASSERT_EQ(std::memcmp(&known, &read, sizeof known), 0) << chars.ToString().toStdString() << " " << known;
+    }
+}
+
+TEST(FloatText, FixedAndGeneralFormsFollowTheEighteenDigitRule)
+{
+    qsizetype checked = 0;
+    for (const double value : TrickyValues(15)) {
+        if (std::fabs(value) >= 1e15)
+            continue;
+        for (const int decimals : {0, 2, 6, 8}) {
+            TEighteenDigits digits(value, 15);
+            digits.RoundAt(digits.Exponent + 1 + decimals);
+            const QString expected = digits.Fixed(decimals);
+            ASSERT_EQ(FloatToTextFixed(value, decimals, u'.'), expected) << value << " with " << decimals;
+            const TNumberChars chars = FloatCharsFixed(value, decimals, decimals % 4 ? u'.' : u',');
+            ASSERT_EQ(QString(chars.ToString()).replace(u',', u'.'), expected) << value;
+            ExpectNumberOfText(chars);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100000);
+    // The general form with 12 and 15 digits, as records and curve tables write numbers.
+    for (const int precision : {12, 15}) {
+        for (const double value : TrickyValues(precision)) {
+            const TEighteenDigits digits(value, precision);
+            if (digits.Digits.empty() || digits.Exponent + 1 > precision || digits.Exponent < -4)
+                continue;
+            const int decimals = std::max(0, int(digits.Digits.size()) - digits.Exponent - 1);
+            ASSERT_EQ(FloatToTextGeneral(value, precision, 0, u'.'), digits.Fixed(decimals)) << value;
+            const TNumberChars chars = FloatCharsGeneral(value, precision, 0, u'.');
+            ASSERT_EQ(chars.ToString(), digits.Fixed(decimals)) << value;
+            ExpectNumberOfText(chars);
+        }
+    }
 }
 
 } // namespace

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace NumberParsing_test {
 namespace {
@@ -124,6 +131,68 @@ TEST(NumberParsing, FloatConversionWithAGivenSeparator)
         {u"2.5", false, 0},
         {u"-1,25e1", true, -12.5},
     });
+}
+
+// Every text reads as std::from_chars reads it, bit for bit: short decimals (read directly),
+// long digit strings, leading zeros, exponents and the largest exactly divisible mantissas.
+TEST(NumberParsing, FloatConversionAgreesWithFromChars)
+{
+    std::mt19937_64 random(20241230);
+    std::vector<std::string> texts = {"9007199254740992", "9007199254740993", "0.9007199254740993",
+                                      "1234567890123456789", "12345678901234567890", "0.0000000000000000000001",
+                                      "0.00000000000000000000001", "-0", "-0.0", "000123.4500", "5.", ".5",
+                                      "1e22", "4.35e-3", "99999999999999999999e-5"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = i % 3 == 0 ? "-" : "";
+        const int digits = 1 + int(random() % 22);
+        const int point = int(random() % (digits + 1));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point && k > 0)
+                text += '.';
+            text += char('0' + random() % 10);
+        }
+        if (i % 17 == 0)
+            text += "e" + std::to_string(int(random() % 40) - 20);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        double expected = 0;
+        ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), expected).ec, std::errc()) << text;
+        const QString qtext = QString::fromLatin1(text.data(), qsizetype(text.size()));
+        for (const QString& form : {qtext, QString(u"  +"_s + (text[0] == '-' ? qtext.mid(1) : qtext))}) {
+            double value = 0;
+            ASSERT_TRUE(TryTextToFloat(form, u'.', value)) << text;
+            const double wanted = form.contains(u'+') ? std::fabs(expected) : expected;
+            ASSERT_EQ(std::memcmp(&value, &wanted, sizeof value), 0) << text << " read " << value;
+        }
+        double comma = 0;
+        ASSERT_TRUE(TryTextToFloatDotOrComma(QString(qtext).replace(u'.', u','), comma)) << text;
+        ASSERT_EQ(std::memcmp(&comma, &expected, sizeof comma), 0) << text;
+    }
+}
+
+TEST(NumberParsing, DotOrCommaIsTheDotReadingOfTheTextWithCommasAsDots)
+{
+    const struct {
+        const char16_t* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {u"2,5", true, 2.5},  {u"2.5", true, 2.5},   {u" -1,25e1 ", true, -12.5}, {u"1,5.3", false, 0},
+        {u"1.5,3", false, 0}, {u"1,,5", false, 0},   {u",5", true, 0.5},          {u"1e,5", false, 0},
+        {u"", false, 0},      {u",", false, 0},      {u"5,", true, 5},            {u"1 000,5", false, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        double value = -1;
+        EXPECT_EQ(TryTextToFloatDotOrComma(text, value), c.ok) << text.toStdString();
+        double dotted = -1;
+        EXPECT_EQ(TryTextToFloat(QString(text).replace(u',', u'.'), u'.', dotted), c.ok) << text.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << text.toStdString();
+            EXPECT_EQ(dotted, c.value) << text.toStdString();
+        }
+    }
 }
 
 TEST(NumberParsing, LocaleConversionUsesTheDefaultLocaleSeparator)

@@ -20,6 +20,9 @@
 #include "tests/graphics/logs/DrawLog_fixture.h"
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
+#include "tests/support/TextFixture.h"
+#include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_KolvexTree.h"
 #include "graphics/primitives/World.h"
@@ -193,6 +196,47 @@ protected:
     TKolvexDC* Pass() { return &Reference.DC(); }
     TKolvexReferenceDC Reference;
 };
+
+// The layer texts of a log with their depths, as the program has always written them: the
+// default macros of the text forms and a macro of its own with depths in several formats, the
+// layer's calculated values and equal neighbours merged.
+TEST_F(DrawLogTextsTest, LayerTextsKeepTheirTexts)
+{
+    TKClass_KolvexObject* object =
+        SetFrameObject(u"ABDBVOSK"_s, {0.35, 1.005, 2.675, 3.14159, 10.0 / 3.0, 12.5, 12.515, 20.0, 20.0, 33.3333});
+    TKClass_Table* layers = object->TABLES_TableNeeded(u"LAYERS"_s);
+    for (qsizetype i = 0; i < layers->GetRecordCount(); ++i) {
+        TKClass_Record* record = layers->GetRecord(i);
+        record->SetValue(3, i % 3 == 0 ? u"S"_s : u"G"_s);
+        if (i % 2 == 1)
+            record->SetValue(4, u"fS,ms"_s);
+    }
+    TKClass_ObjectTypeVars& variables = *object->GetObjectType()->GetObjectTypeVars();
+    variables.AddRuntimeObjectTypeVar(1, 2, u"THICK"_s, u"thickness"_s);
+    variables.AddRuntimeObjectTypeVar(1, 15, u"FROM"_s, u"from"_s);
+    Options().SetDrawData(true);
+    TKClass_LogTextMacro& macro = *Log().LogText()->LogTextMacro();
+    QString text;
+    const auto texts = [&](const char* name) {
+        Element->CreateElementPictures();
+        text += QString::fromLatin1(name) + u'\n';
+        ASSERT_NE(Element->DINTxte, nullptr) << name;
+        for (const TSVO_LayerText& layer : *Element->DINTxte)
+            text += QString::number(layer.LG, 'g', 17) + u'\t' + EscapedFixtureText(layer.TheText) + u'\n';
+    };
+    for (const TWB_WhatText kind : {TWB_WhatText::DIN, TWB_WhatText::Klartext, TWB_WhatText::SEP}) {
+        macro.SetTextType(kind);
+        texts(kind == TWB_WhatText::DIN ? "DIN" : kind == TWB_WhatText::Klartext ? "Klartext" : "SEP");
+    }
+    macro.SetTextType(TWB_WhatText::UserDef);
+    macro.SetTextMacro(u"$%FROM$-$DEPTH$ m ($%THICK@.1$ m, $DEPTH@8.3$, $DEPTH@.0$) $SOIL$$[, ]EGART$\\"
+                       "$[bis ]DEPTH[ m]$"_s);
+    texts("own");
+    macro.SetReduce(true);
+    macro.SetTextMacro(u"$SOIL$"_s);
+    texts("own, equal neighbours merged");
+    ExpectTextMatchesFixture(text, u"graphics/logs/layer_texts.txt"_s);
+}
 
 TEST_F(DrawLogTextsTest, BlocksArePlacedByTheModeWithoutHoles)
 {

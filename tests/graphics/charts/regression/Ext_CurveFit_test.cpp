@@ -6,6 +6,7 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
+#include "tests/tables/TableText_fixture.h"
 
 #include <cmath>
 #include <functional>
@@ -425,6 +426,38 @@ TEST_F(CurveFitTest, ResultTableFillsTheBandsOfEveryVisualResult)
     TKOwned<TKClass_Table> alone = EmptyTable();
     calculator.CalcFitResultTable(*alone, nullptr);
     EXPECT_EQ(Column(*alone, 1), Column(*curve, 1));
+}
+
+// The texts of a parabola's result and band tables through hourly points (time stamps with 8
+// decimals, values with 6, entered out of order), as the program has always written them.
+TEST_F(CurveFitTest, ParabolaResultTablesKeepTheirTexts)
+{
+    using namespace Qt::StringLiterals;
+    TKOwned<TKClass_Table> input = EmptyTable();
+    for (int k = 0; k < 240; ++k) {
+        // Blocks of 40 points in reverse order.
+        const int i = (k / 40) * 40 + 39 - k % 40;
+        const double u = double(i) / 24.0;
+        TKClass_Record* record = input->AppendRecord();
+        record->SetValue(0, FloatToStrFixedDot(45000.0 + u, 8));
+        record->SetValue(1, FloatToStrFixedDot(3.0 + 0.2 * u - 0.0004 * u * u + 0.3 * std::sin(7.3 * i), 6));
+    }
+    TCurveFitCalculator calculator(input.get(), 0, 1);
+    calculator.CalcFit_Parabol();
+    TKOwned<TKClass_RegressionVisualResults> results = TK_Kolvex::CreateRoot<TKClass_RegressionVisualResults>();
+    TKOwned<TKClass_RegressionVisualResult> band = TK_Kolvex::CreateChild<TKClass_RegressionVisualResult>(results.get());
+    band->SetConfidenceLevel(0.95);
+    band->SetLevelType(tlt_BothBand);
+    TKClass_RegressionVisualResult* bands = band.get();
+    results->Insert(band.release());
+    TKOwned<TKClass_Table> curve = EmptyTable();
+    calculator.CalcFitResultTable(*curve, results.get());
+
+    const QString text = u"formula\n"_s + calculator.Text_Formula() + u"\npoints\n"_s + TableValuesText(*input) +
+                         u"curve\n"_s + TableValuesText(*curve) + u"upper\n"_s +
+                         TableValuesText(*bands->TABLE_HighBand()) + u"lower\n"_s +
+                         TableValuesText(*bands->TABLE_LowBand());
+    ExpectTextMatchesFixture(text, u"graphics/charts/parabola_result_tables.txt"_s);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "core/util/DateTimeText.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
+#include "tests/tables/TableText_fixture.h"
 
+#include <cmath>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -269,6 +271,47 @@ TEST_F(KDTimeLinePointsTest, CollectionBoundsAndFrameQueries)
     EXPECT_TRUE(IsFrameQuery(query));
     QString unnamed = u"-> "_s;
     EXPECT_FALSE(RenameFrameQuery(unnamed, QString(), u"Q2"_s)) << "an empty old name changes nothing";
+}
+
+// The texts of a point table through the steps of a time line, as the program has always written
+// them: irregular readings of about an hour with gaps (8 decimals), the frequency filter, period
+// statistics of minutes, hours, days and months, and the normalised days (6 decimals).
+TEST_F(KDTimeLinePointsTest, PointTablesKeepTheirTextsThroughTheSteps)
+{
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    double t = day(2024, 12, 30) + 0.37;
+    for (int i = 0; i < 600; ++i) {
+        // Steps of 0.0413 days (59.472 minutes), a gap of 2.7 days after every 150 readings and
+        // now and then a second reading at the same time.
+        t += i % 150 == 0 && i > 0 ? 2.7 : (i % 97 == 5 ? 0.0 : 0.0413);
+        TKClass_Record* record = table->AppendRecord();
+        record->SetValue(FieldTime, LoadedText(t));
+        record->SetValue(FieldValue, LoadedText(10.0 + 3.0 * std::sin(i / 7.0) + 0.0137 * i));
+    }
+    QString text = u"loaded\n"_s + TableValuesText(*table);
+    table->SelectByMesFrequency(FieldTime, false, 0.0, true, 2.0 / 24.0);
+    text += u"filtered\n"_s + TableValuesText(*table);
+    const struct {
+        const char* Name;
+        TStatisticMethod Method;
+        TTimeRange Range;
+        bool Middle;
+    } steps[] = {
+        {"minutes, mean", tsm_Mean, tiaxrt_minutes, false},
+        {"hours, sum, middle", tsm_Sum, tiaxrt_hours, true},
+        {"days, maximum", tsm_Max, tiaxrt_days, false},
+        {"months, minimum, middle", tsm_Min, tiaxrt_months, true},
+    };
+    for (const auto& step : steps) {
+        const TKOwned<TKClass_Table> result = PeriodStatistic(*table, step.Method, step.Range, step.Middle);
+        text += QString::fromLatin1(step.Name) + u'\n' + TableValuesText(*result);
+    }
+    TKOwned<TKClass_Table> days = PeriodStatistic(*table, tsm_Mean, tiaxrt_days, false);
+    const double start = days->GetRecord(0)->GetValueReal(FieldTime) - 0.5;
+    const double scale = days->GetRecord(days->GetRecordCount() - 1)->GetValueReal(FieldTime) + 0.5 - start;
+    NormiereTimes(*days, start, scale, true, 1.0);
+    text += u"normalised days\n"_s + TableValuesText(*days);
+    ExpectTextMatchesFixture(text, u"graphics/charts/timeline_point_tables.txt"_s);
 }
 
 } // namespace
