@@ -15,6 +15,7 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/coordinates/GraphicsCoordinatesStart.h"
 #include "graphics/charts/frames/GraphicsChartsFrames.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
@@ -67,6 +68,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsPrimitivesStartupSteps(steps);
     RegisterGraphicsPrimitivesFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
+    RegisterGraphicsCoordinatesStartupSteps(steps);
     RegisterLabStartupSteps(steps);
     RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);

@@ -40,12 +40,6 @@ std::unique_ptr<TKolvexHTTP>& globalHTTP()
     return http;
 }
 
-QString transferErrorText(const QString& url)
-{
-    return url + QStringLiteral("\n\n") + MessageText(3015) + QStringLiteral("\n\n") +
-           FormatMessagePattern(MessageText(5444), {MessageText(5451)});
-}
-
 QString sizeOf(qint64 bytes)
 {
     return FormatByteSize(quint64(qMax<qint64>(bytes, 0)), false);
@@ -53,6 +47,12 @@ QString sizeOf(qint64 bytes)
 
 } // namespace
 } // namespace TK_HTTP_impl
+
+QString KolvexHTTPTransferErrorText(const QString& url)
+{
+    return url + QStringLiteral("\n\n") + MessageText(3015) + QStringLiteral("\n\n") +
+           FormatMessagePattern(MessageText(5444), {MessageText(5451)});
+}
 
 // ---- TKClass_HTTP_ProxyConfig ----
 
@@ -337,17 +337,17 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
     if (m_UserAbort)
         return false;
     if (tooLarge) {
-        EKolvexError failure = EKolvexError::CreateStr(transferErrorText(url));
+        EKolvexError failure = EKolvexError::CreateStr(KolvexHTTPTransferErrorText(url));
         failure.AddErrorLine(FormatMessagePattern(MessageText(10471), {sizeOf(FMaxTransferBytes)}));
         throw failure;
     }
     if (writeFailed) {
-        EKolvexError failure = EKolvexError::CreateStr(transferErrorText(url));
+        EKolvexError failure = EKolvexError::CreateStr(KolvexHTTPTransferErrorText(url));
         failure.AddErrorLine(MessageText(1709).arg(QString()));
         throw failure;
     }
     if (error != QNetworkReply::NoError) {
-        EKolvexError failure = EKolvexError::CreateStr(transferErrorText(url));
+        EKolvexError failure = EKolvexError::CreateStr(KolvexHTTPTransferErrorText(url));
         failure.AddErrorLine(errorString);
         throw failure;
     }

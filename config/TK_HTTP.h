@@ -152,3 +152,6 @@ void CreateKolvexHTTP();
 void FreeKolvexHTTP();
 // The program's client; created on first use when CreateKolvexHTTP did not run.
 TKolvexHTTP& KolvexHTTP();
+// The text of a failed transfer: the address, message 3015 and message 5444 naming 5451 (the
+// user settings, where the proxy is set); also for the program's other HTTP clients.
+QString KolvexHTTPTransferErrorText(const QString& url);

@@ -3,8 +3,8 @@
 // What the project database and the layers above it ask of the map subsystem: values of GIS
 // files at a point (the attribute of the shape that contains the point, or the cell value of a
 // raster such as a terrain model) and coordinates transformed between EPSG systems. The map
-// subsystem implements the interface and installs it at start in place of the built-in one of
-// PJ_GISPointValues.cpp.
+// subsystem implements the interface and installs it at start (graphics/coordinates/
+// TEGISPointValues.h); without it none is installed.
 
 #include <QtCore/QString>
 

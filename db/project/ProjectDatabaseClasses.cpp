@@ -5,7 +5,6 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexObjectPathRights.h"
-#include "db/project/PJ_GISPointValues.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/TK_DOSVGeothermic.h"
 #include "db/project/TK_Databases.h"
@@ -61,8 +60,6 @@ void RegisterProjectDatabaseStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_Classes, QStringLiteral("project database classes"), &RegisterProjectDatabaseClasses);
     Steps.Register(kstp_Services, QStringLiteral("object path rights"), &InstallDatabaseObjectPathRights,
                    &FreeObjectPathRights);
-    Steps.Register(kstp_Services, QStringLiteral("GIS point values"), &InstallBuiltinGISPointValues,
-                   &RemoveBuiltinGISPointValues);
     Steps.SetSystemFileSlot(ksfs_DataSeqImportFilters,
                             {[](const QString& Folder) {
                                  LoadDataSeqImportFiltersDefs(EFO_FindPathNoCase(

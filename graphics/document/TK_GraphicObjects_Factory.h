@@ -1,7 +1,10 @@
 #pragma once
 
 // The records of the element collection's factory operations (TK_GraphicObjects_Factory.cpp):
-// the map frame settings and the result of the ungenerate polyline import.
+// the map frame settings and the limits of the ungenerate polyline import (its result record is
+// the graphics primitives' TKLU_UngResult.h).
+
+#include "graphics/primitives/TKLU_UngResult.h"
 
 #include <QtCore/QtGlobal>
 
@@ -37,24 +40,6 @@ struct TKL_SitePlanFrameSettings {
     bool RightGridText = false;
     bool RightGridTextRotate = false;
 };
-
-// The result of the ungenerate polyline import: the extent of all points read, the flags and
-// the counts of the polylines closed by "END" and of the points.
-struct TKL_ELM_UngResult {
-    double MinX = 1e27;
-    double MaxX = -1e27;
-    double MinY = 1e27;
-    double MaxY = -1e27;
-    bool OverMaxPP = false;
-    bool HasCoordErr = false;
-    bool HasSignDefs = false;
-    qint32 PolyC = 0;
-    qint32 PntC = 0;
-    // Set when the user cancelled in the action window (the collection is then empty).
-    bool Cancelled = false;
-};
-// The point reader's name of the same record.
-using TKLU_UngResult = TKL_ELM_UngResult;
 
 // The import keeps at most this many points per polyline and this many numbers per line.
 constexpr qint32 UngenerateMaxPolyPoints = 8192;

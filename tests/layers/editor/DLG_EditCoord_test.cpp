@@ -13,7 +13,7 @@
 #include "core/util/FloatText.h"
 #include "core/util/NumberUtils.h"
 #include "dictionaries/TK_Dictionary.h"
-#include "db/project/PJ_GISPointValues.h"
+#include "graphics/coordinates/TEGISPointValues.h"
 #include "db/project/PJ_MapServices.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         BaseEditDialogsTest::SetUp();
-        FPreviousGIS = InstallKolvexGISPointValues(&BuiltinGISPointValues());
+        FPreviousGIS = InstallKolvexGISPointValues(&EGISPointValues());
         Dictionaries.emplace(u"EPSGD"_s, QStringList{u"31467"_s, u"4326"_s});
         Object = NewTestObject();
         Object->TABLES_DeleteTable(u"GD_EXTRA"_s);
@@ -102,7 +102,7 @@ protected:
     // The converted point rounded to the decimals, from PROJ directly.
     static QPair<QString, QString> Expected(qint32 dest, double x, double y, int decimalsX, int decimalsY)
     {
-        BuiltinGISPointValues().ConvertCoordinate2D(31467, dest, x, y);
+        EGISPointValues().ConvertCoordinate2D(31467, dest, x, y);
         return {FloatToStrShort(RoundToDecimals(x, decimalsX)), FloatToStrShort(RoundToDecimals(y, decimalsY))};
     }
 
@@ -251,11 +251,11 @@ public:
     }
     void ConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y) override
     {
-        BuiltinGISPointValues().ConvertCoordinate2D(SourceEPSG, DestEPSG, X, Y);
+        EGISPointValues().ConvertCoordinate2D(SourceEPSG, DestEPSG, X, Y);
     }
     TKolvexCoordinateSystem CoordinateSystemByEPSG(qint32 EPSGCode) override
     {
-        return BuiltinGISPointValues().CoordinateSystemByEPSG(EPSGCode);
+        return EGISPointValues().CoordinateSystemByEPSG(EPSGCode);
     }
     QHash<QString, QString> Sheets;
     QString Failing;

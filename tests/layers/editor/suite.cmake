@@ -1,6 +1,8 @@
 # The object data editor's window, driven offscreen through the main-window stub.
 kolvex_add_test(layers_editor DIR tests/layers/editor WIDGETS MAIN kolvex_testmain_ui
                 LINK Kolvex::layers_editor Kolvex::queries_object kolvex_testsupport_ui kolvex_testsupport_messages)
+# The coordinate dialog converts through the map subsystem's installed GIS values.
+target_link_libraries(test_layers_editor PRIVATE Kolvex::graphics_coordinates)
 target_sources(test_layers_editor PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
 # The SQLite project database of the customer-procedure buttons.
