@@ -241,20 +241,24 @@ TEST_F(ReportTest, FixedTableWidthSharesTheColumns)
         const char* Name;
         QList<quint16> Widths;
         bool Fixed;
+        qint32 Table;
         QList<qint32> Expected;
     } rows[] = {
-        {"stretched", {100, 100, 200}, true, {250, 250, 500}},
-        {"a third each", {1, 1, 1}, true, {333, 333, 333}},
-        {"all widths 0", {0, 0, 0}, true, {0, 0, 0}},
-        {"option off", {100, 100, 200}, false, {100, 100, 200}},
-        {"halves go to the even neighbour", {1, 7}, true, {125, 875}},
-        {"a half rounded down to even", {1, 3}, true, {250, 750}},
+        {"stretched", {100, 100, 200}, true, 1000, {250, 250, 500}},
+        {"a third each", {1, 1, 1}, true, 1000, {333, 333, 333}},
+        {"all widths 0", {0, 0, 0}, true, 1000, {0, 0, 0}},
+        {"option off", {100, 100, 200}, false, 1000, {100, 100, 200}},
+        {"shrunk", {300, 500}, true, 400, {150, 250}},
+        {"a half rounded down to even", {1, 1}, true, 5, {2, 2}},
+        {"a half rounded up to even", {1, 1}, true, 7, {4, 4}},
+        {"halves of 2.5 and 7.5", {1, 3}, true, 10, {2, 8}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
         TKClass_Report* report = NewReport();
         TKClass_ReportCols* columns = ColumnsOfWidths(*report, row.Widths);
         report->ReportColsDef()->SetUseReportWidthFixed(row.Fixed);
+        report->ReportColsDef()->SetReportWidthFixed(row.Table);
         report->PrepareColWide();
         QList<qint32> dynamic;
         for (qsizetype i = 0; i < columns->Count(); ++i)

@@ -13,3 +13,7 @@ target_sources(test_reports PRIVATE ${CMAKE_SOURCE_DIR}/tests/reports/kinds/Repo
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/TK_Graphic_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/measurements/Measurements_fixture.cpp)
+# Project objects with samples of several kinds, for the measuring points the data source's kind
+# filter takes and the data-sequence names the object translates.
+target_sources(test_reports PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
+target_link_libraries(test_reports PRIVATE Kolvex::projects)
