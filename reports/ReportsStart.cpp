@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "reports/ReportsClassIDs.h"
+#include "reports/TK_DrawReport.h"
 #include "reports/TK_Report.h"
 #include "reports/TK_ReportColsDef.h"
 #include "reports/TK_ReportDataSource.h"
@@ -16,6 +17,7 @@ void RegisterReportsClasses()
     RegisterModelClass<TKClass_Report>(ReportClassID);
     RegisterModelClass<TKClass_ReportColsDef>(ReportColsDefClassID);
     RegisterModelClass<TKClass_ReportDataSource>(ReportDataSourceClassID);
+    RegisterDrawReportClass();
 }
 
 void RegisterReportsStartupSteps(TKStartupSteps& Steps)
