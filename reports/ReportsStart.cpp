@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "reports/ReportsClassIDs.h"
+#include "reports/ReportDataBuilder.h"
 #include "reports/TK_DrawReport.h"
 #include "reports/TK_Report.h"
 #include "reports/TK_ReportColsDef.h"
@@ -18,6 +19,7 @@ void RegisterReportsClasses()
     RegisterModelClass<TKClass_ReportColsDef>(ReportColsDefClassID);
     RegisterModelClass<TKClass_ReportDataSource>(ReportDataSourceClassID);
     RegisterDrawReportClass();
+    InstallReportDataBuilder();
 }
 
 void RegisterReportsStartupSteps(TKStartupSteps& Steps)

@@ -14,6 +14,8 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_Graphic_Convert.h"
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSign.h"
@@ -41,7 +43,23 @@
 #include "reports/grid/TK_ReportCols.h"
 #include "reports/grid/TK_ReportFooter.h"
 #include "reports/grid/TK_ReportLayout.h"
+#include "reports/grid/TK_ReportFooterLine.h"
+#include "reports/grid/TK_ReportFooterLines.h"
+#include "reports/kinds/TK_ListComparison.h"
+#include "reports/kinds/TK_ListComparisonAutoParams.h"
+#include "reports/kinds/TK_ListComparisonManualParams.h"
+#include "reports/kinds/TK_ReportGrainConfigA.h"
+#include "reports/kinds/TK_ReportGrainConfigF.h"
+#include "reports/kinds/TK_ReportGrainConfigMain.h"
+#include "reports/kinds/TK_ReportLabor.h"
+#include "reports/kinds/TK_ReportLaborLineText.h"
+#include "reports/kinds/TK_ReportLaborLines.h"
 #include "reports/kinds/TK_ReportStat.h"
+#include "reports/kinds/TK_ReportStatParams.h"
+#include "reports/kinds/TK_ReportYearStat.h"
+#include "reports/kinds/TK_ReportYearStatConfig.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_TableSelection.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 
@@ -68,18 +86,52 @@ constexpr quint16 kAlignCenter = 6;
 constexpr quint16 kAlignBottom = 8;
 
 // Help topics of the element and its nested objects.
-constexpr qint32 kHelpElement = 741;
-constexpr qint32 kHelpBasic = 752;
-constexpr qint32 kHelpParams = 753;
-constexpr qint32 kHelpReport = 755;
-constexpr qint32 kHelpDataSource = 758;
-constexpr qint32 kHelpColumns = 761;
-constexpr qint32 kHelpFooter = 7189;
-constexpr qint32 kHelpHeader = 4010;
-constexpr qint32 kHelpLayout = 866;
-constexpr qint32 kHelpBoundaries = 863;
-constexpr qint32 kHelpHorLines = 864;
-constexpr qint32 kHelpVerLines = 865;
+namespace help {
+constexpr qint32 Element = 741;
+constexpr qint32 Basic = 752;
+constexpr qint32 Params = 753;
+constexpr qint32 Report = 755;
+constexpr qint32 DataSource = 758;
+constexpr qint32 PreSelection = 912;
+constexpr qint32 Selectors = 914;
+constexpr qint32 TableSelection = 918;
+constexpr qint32 ListComparison = 872;
+constexpr qint32 ListComparisonManual = 901;
+constexpr qint32 ListComparisonAuto = 2692;
+constexpr qint32 Statistic = 875;
+constexpr qint32 StatisticManual = 893;
+constexpr qint32 YearStatistic = 3739;
+constexpr qint32 YearStatisticConfig = 3742;
+constexpr qint32 YearStatisticFont = 3743;
+constexpr qint32 Columns = 761;
+constexpr qint32 Footer = 7189;
+constexpr qint32 FooterLines = 7191;
+constexpr qint32 Header = 4010;
+constexpr qint32 HeaderFont = 4011;
+constexpr qint32 HeaderSign = 4013;
+constexpr qint32 HeaderSignDefs = 4014;
+constexpr qint32 HeaderSignColors = 4016;
+constexpr qint32 HeaderOutLine = 4018;
+constexpr qint32 HeaderLines = 4020;
+constexpr qint32 Layout = 866;
+constexpr qint32 LayoutBackGround = 4440;
+constexpr qint32 LayoutSignDefs = 4442;
+constexpr qint32 LayoutSignColors = 4444;
+constexpr qint32 Boundaries = 863;
+constexpr qint32 HorLines = 864;
+constexpr qint32 VerLines = 865;
+constexpr qint32 Labor = 5326;
+constexpr qint32 LaborLines = 5327;
+constexpr qint32 GrainMain = 6300;
+constexpr qint32 GrainF = 6298;
+constexpr qint32 GrainFFont = 6796;
+constexpr qint32 GrainFBackGround = 6798;
+constexpr qint32 GrainFFontHeader = 6797;
+constexpr qint32 GrainA = 6299;
+constexpr qint32 GrainAFont = 6806;
+constexpr qint32 GrainABackGround = 6810;
+constexpr qint32 GrainAFontHeader = 6808;
+} // namespace help
 
 const QString kSamples = QStringLiteral("->SMPREP");
 const QString kFilters = QStringLiteral("->FILREP");
@@ -131,23 +183,81 @@ void TKClass_DrawReport::AfterInitProperties()
 
 void TKClass_DrawReport::InitHelpClassID()
 {
-    FHelpClassID = kHelpElement;
-    SetSubObjectHelpClassID(Basic(), kHelpBasic);
-    SetSubObjectHelpClassID(ReportParams(), kHelpParams);
+    const auto set = [](TK_Kolvex* Object, qint32 Topic) { SetSubObjectHelpClassID(Object, Topic); };
+    FHelpClassID = help::Element;
+    set(Basic(), help::Basic);
+    set(ReportParams(), help::Params);
     TKClass_Report* report = Report();
     if (!report)
         return;
-    SetSubObjectHelpClassID(report, kHelpReport);
-    SetSubObjectHelpClassID(report->ReportDataSource(), kHelpDataSource);
-    SetSubObjectHelpClassID(report->ReportCols(), kHelpColumns);
-    SetSubObjectHelpClassID(report->ReportTopFooter(), kHelpFooter);
-    SetSubObjectHelpClassID(report->ReportBottomFooter(), kHelpFooter);
-    SetSubObjectHelpClassID(report->ReportHeader(), kHelpHeader);
+    set(report, help::Report);
+    if (TKClass_ReportDataSource* source = report->ReportDataSource()) {
+        set(source, help::DataSource);
+        if (TKClass_PreSelection* selection = source->PreSelection()) {
+            set(selection, help::PreSelection);
+            set(selection->Selectors(), help::Selectors);
+        }
+        set(source->TableSelection(), help::TableSelection);
+    }
+    if (TKClass_ListComparison* comparison = report->ListComparison()) {
+        set(comparison, help::ListComparison);
+        set(comparison->ManualParams(), help::ListComparisonManual);
+        set(comparison->AutoParams(), help::ListComparisonAuto);
+    }
+    if (TKClass_ReportStat* stat = report->ReportStat()) {
+        set(stat, help::Statistic);
+        set(stat->ManuellParams(), help::StatisticManual);
+    }
+    if (TKClass_ReportYearStat* year = report->ReportYearStat()) {
+        set(year, help::YearStatistic);
+        if (TKClass_ReportYearStatConfig* config = year->Config()) {
+            set(config, help::YearStatisticConfig);
+            set(config->Font(), help::YearStatisticFont);
+        }
+    }
+    set(report->ReportCols(), help::Columns);
+    for (TKClass_ReportFooter* footer : {report->ReportTopFooter(), report->ReportBottomFooter()}) {
+        set(footer, help::Footer);
+        set(footer ? footer->FooterLines() : nullptr, help::FooterLines);
+    }
+    if (TKClass_KReportHeader* header = report->ReportHeader()) {
+        set(header, help::Header);
+        set(header->Font(), help::HeaderFont);
+        if (TKClass_SignOutLine* design = header->Design()) {
+            TKClass_GraphicSign* sign = design->Sign();
+            set(sign, help::HeaderSign);
+            set(sign ? sign->SignDefs() : nullptr, help::HeaderSignDefs);
+            set(sign ? sign->Colors() : nullptr, help::HeaderSignColors);
+            set(design->OutLine(), help::HeaderOutLine);
+        }
+        set(header->Lines(), help::HeaderLines);
+    }
     if (TKClass_ReportLayout* layout = report->ReportLayout()) {
-        SetSubObjectHelpClassID(layout, kHelpLayout);
-        SetSubObjectHelpClassID(layout->Boundaries(), kHelpBoundaries);
-        SetSubObjectHelpClassID(layout->HorLines(), kHelpHorLines);
-        SetSubObjectHelpClassID(layout->VerLines(), kHelpVerLines);
+        set(layout, help::Layout);
+        TKClass_GraphicSign* background = layout->BackGround();
+        set(background, help::LayoutBackGround);
+        set(background ? background->SignDefs() : nullptr, help::LayoutSignDefs);
+        set(background ? background->Colors() : nullptr, help::LayoutSignColors);
+        set(layout->Boundaries(), help::Boundaries);
+        set(layout->HorLines(), help::HorLines);
+        set(layout->VerLines(), help::VerLines);
+    }
+    if (TKClass_ReportLabor* labor = report->ReportLabor()) {
+        set(labor, help::Labor);
+        set(labor->LaborLines(), help::LaborLines);
+    }
+    set(report->ReportGrainConfigMain(), help::GrainMain);
+    if (TKClass_ReportGrainConfigF* grain = report->ReportGrainConfigF()) {
+        set(grain, help::GrainF);
+        set(grain->Font(), help::GrainFFont);
+        set(grain->BackGround(), help::GrainFBackGround);
+        set(grain->FontHeader(), help::GrainFFontHeader);
+    }
+    if (TKClass_ReportGrainConfigA* grain = report->ReportGrainConfigA()) {
+        set(grain, help::GrainA);
+        set(grain->Font(), help::GrainAFont);
+        set(grain->BackGround(), help::GrainABackGround);
+        set(grain->FontHeader(), help::GrainAFontHeader);
     }
 }
 
@@ -301,26 +411,58 @@ bool TKClass_DrawReport::GetMinElWide(qint32, qint32& Width, double& TopDepth, d
     return CanDrawReport();
 }
 
+// ---- Reactions to edits ----
+
+bool TKClass_DrawReport::NeedsNewGridFor(const TK_Kolvex* Sender) const
+{
+    for (const TK_Kolvex* object = Sender; object && object != this; object = object->ParentKolvex) {
+        if (ObjectAs<TKClass_KReportCellDesign>(const_cast<TK_Kolvex*>(object)) ||
+            ObjectAs<TKClass_ReportYearStat>(const_cast<TK_Kolvex*>(object)) ||
+            ObjectAs<TKClass_ReportGrainConfigA>(const_cast<TK_Kolvex*>(object)) ||
+            ObjectAs<TKClass_ReportGrainConfigF>(const_cast<TK_Kolvex*>(object)) ||
+            ObjectAs<TKClass_ReportGrainConfigMain>(const_cast<TK_Kolvex*>(object)) ||
+            ObjectAs<TKClass_ReportLaborLineText>(const_cast<TK_Kolvex*>(object)) ||
+            ObjectAs<TKClass_ReportFooterLine>(const_cast<TK_Kolvex*>(object)))
+            return true;
+    }
+    return false;
+}
+
+void TKClass_DrawReport::RefreshGridOptions()
+{
+    const TKClass_Report* report = Report();
+    if (!FGraphicDrawReport || !report)
+        return;
+    FGraphicDrawReport->RefreshColumnDefaults(report->ReportCols());
+    FGraphicDrawReport->RefreshHeader(report->ReportHeader());
+}
+
+void TKClass_DrawReport::PropertyChangeRedraw(TK_Kolvex* Sender)
+{
+    if (NeedsNewGridFor(Sender)) {
+        PropertyChangeCalcDrawPictDC();
+        return;
+    }
+    RefreshGridOptions();
+    TKClass_GraphicElementar::PropertyChangeRedraw(Sender);
+}
+
+void TKClass_DrawReport::PropertyChangeCalcDraw(TKolvexDC& CalcDC, TK_Kolvex* Sender)
+{
+    if (NeedsNewGridFor(Sender)) {
+        PropertyChangeCalcDrawPictDC();
+        return;
+    }
+    RefreshGridOptions();
+    TKClass_GraphicElementar::PropertyChangeCalcDraw(CalcDC, Sender);
+}
+
 // ---- The grid ----
 
 void TKClass_DrawReport::ClearElementPictures()
 {
     FGraphicDrawReport.reset();
     TKClass_GraphicElementar::ClearElementPictures();
-}
-
-void TKClass_DrawReport::CreateElementPictures()
-{
-    FGraphicDrawReport.reset();
-    TKClass_Report* report = Report();
-    if (!report)
-        return;
-    if (TKClass_ReportCols* columns = report->ReportCols())
-        columns->ResetTitleTranslation();
-    // The plug-in reports and the computation of each report kind deliver the grid; until they
-    // exist the element has none.
-    if (FGraphicDrawReport)
-        FGraphicDrawReport->ParseRowCountMacro();
 }
 
 void TKClass_DrawReport::DATA_DefineCols(const TStringList& Macros)
@@ -659,6 +801,51 @@ void TKClass_DrawReport::DrawFaks(TKolvexDC& DC, qint32 Mode, qint32 ByX, qint32
         DC.LineTo(corner.x(), corner.y());
         DC.LineTo(corner.x(), corner.y() + dy);
     }
+}
+
+void TKClass_DrawReport::ForEachPageCell(
+    qint32 Page, const std::function<void(const TKClass_KReportCell& Cell, const TKRect& Rect)>& Visit) const
+{
+    const TKClass_GraphicBasic* basic = Basic();
+    if (!FGraphicDrawReport || !basic)
+        return;
+    const TKClass_GraphicDrawReport* grid = FGraphicDrawReport.get();
+    const TKClass_KReportLines* lines = grid->Lines();
+    qint32 y = basic->YPos() + PageHeaderHeight(Page);
+    for (qint32 n = FlexPages.BeginPic(Page); n <= FlexPages.EndPic(Page) && n < lines->Count(); ++n) {
+        const TKClass_KReportLine* line = lines->Line(n);
+        const TKClass_KReportCells* cells = line->Cells();
+        qint32 x = basic->XPos();
+        for (qsizetype i = 0; i < cells->Count(); ++i) {
+            const TKClass_KReportCell* cell = cells->Cell(i);
+            if (!cell || grid->IsCellHidden(i, cell))
+                continue;
+            const qint32 width = grid->GetCellWide(i, cell);
+            Visit(*cell, TKRect{x, y, x + width, y + line->GraphicLineHeight});
+            x += width;
+        }
+        y += line->GraphicLineHeight;
+    }
+}
+
+void TKClass_DrawReport::PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap)
+{
+    qint32 page = 0;
+    if (!CanDrawReport() || !CheckDrawReport(page))
+        return;
+    ForEachPageCell(page, [&](const TKClass_KReportCell& Cell, const TKRect& Rect) {
+        const TKClass_KLLinkParams* link = Cell.KLLinkParams();
+        if (!link || link->URLParams().isEmpty())
+            return;
+        const TKRect device = World.ConWRect(Rect);
+        TKClass_LinkMapItem* item = LinkMap.AddRectangle(
+            QRect(QPoint(device.Left, std::min(device.Top, device.Bottom)),
+                  QPoint(device.Right, std::max(device.Top, device.Bottom))),
+            link->KolvexServiceAction(), link->URLParams());
+        item->SetHREFMacro(link->HREFMacro());
+        item->SetHintText(Cell.CellText());
+        item->SetClientJumpPageNumber(quint16(std::clamp(link->ClientJumpPageNumber, 0, 65535)));
+    });
 }
 
 // ---- Information ----

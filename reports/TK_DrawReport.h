@@ -6,12 +6,33 @@
 #include "graphics/document/KL_OBJ.h"   // TFlexPages
 #include "graphics/document/KolvexReportElement.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "tables/K3_TC.h"   // TSVO_InterpretationTypes
 
 #include <QtCore/QString>
 
+#include <functional>
+
 class TKClass_GraphicDrawReport;
+class TKClass_KQSingleQuery;
+class TKClass_KReport;
+class TKClass_KolvexObject;
+class TKClass_LoadedKolvexObject;
+class TKClass_ReportDataSource;
+class TKClass_Table;
+class TKClass_KReportCell;
 class TKClass_Report;
 class TKClass_ReportParams;
+
+// Where a measurement table builder is called from (the interpretation options differ).
+enum TReportInterpretationUse : quint8 {
+    riu_BasicMeasuredValues,
+    riu_BasicQuery,
+    riu_LaborQuery,
+    riu_LaborMeasuredValues,
+    riu_Plausibility,
+    riu_MergedMeasuredValues,
+    riu_MergedQuery
+};
 
 // The report element (class id 250, element kind KLOT_ELTable): the placement (1) and the report
 // definition (2). It computes a drawn grid from the data of its group, lays the grid's lines out
@@ -68,12 +89,38 @@ public:
     // YPos plus the page's heading height and the heights of its lines; YPos for a page not drawn.
     qint32 GetPagePictEnd(qint32 Page) override;
 
+    // ---- Computation per report kind ----
+    // The interpretation options the measurement table builders get for the use.
+    static TSVO_InterpretationTypes InterpretationOptions(TReportInterpretationUse Use,
+                                                          const TKClass_ReportDataSource& Source);
+    // A report grid of one column per report column, computed by the group's measurement data
+    // list from the table's rows (of the listed points), then cleaned as the data source asks;
+    // none without table, for an ordinary table without records, without the group's
+    // measurement data list, scale properties or project database.
+    TKOwned<TKClass_KReport> CreateKReportFromTable(TKClass_KolvexObject* Object, const TKClass_Table* Table,
+                                                   const TStringList* INVIDs, quint16 TRC);
+    // The grid of one object: an object-data report from its data table, data sequence, data-
+    // sequence summary or dynamic measurement table (filtered by the data source's selections);
+    // none for the other reports.
+    TKOwned<TKClass_KReport> CalcSingleObjectReport(TKClass_LoadedKolvexObject* Object, const TStringList& INVIDs,
+                                                   const QString& FrameObjectID, qint32 FrameObjectType,
+                                                   TKClass_KQSingleQuery* SourceQuery);
+    // Object by object in a multi-object frame (only MFrameObjIndex when set; cancel between
+    // objects keeps what was computed; page breaks between objects with PageBreakOnNewObject),
+    // else for the frame object.
+    TKOwned<TKClass_KReport> CalcObjectReport();
+
     // ---- Element operations ----
     // The element name, else message 3033 "Report".
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 71; }
     QString GetObjName() override;
     void LoadSgnSymTabs(const QString& DefaultSignLib) override;
+    // An edit below a column's conditional cell design, the annual statistics, a grain-size
+    // configuration, a laboratory text line or a footer line computes the grid again; any other
+    // refreshes the grid's column defaults and heading, then the base redraws or recalculates.
+    void PropertyChangeRedraw(TK_Kolvex* Sender) override;
+    void PropertyChangeCalcDraw(TKolvexDC& CalcDC, TK_Kolvex* Sender) override;
     void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                       const TWO_System& World) override;
     // A plain move: corner marks of 5 pixels at the shifted rectangle; else the base's rubber band.
@@ -90,13 +137,16 @@ public:
     void GetProblemInfo(TKL_ProblemInfo& ProblemInfo) override;
     quint8 GetDataSourceType() override;
     bool DisableMFrameObjektListWork() override;
-    // The grid again: the kind routes and the plug-in deliver it; none while they are not built.
+    // The grid again from the data of the group (none without its measurement data list), the
+    // report grid turned into the drawn grid with the footers of basic and statistics reports.
     void CreateElementPictures() override;
     void ClearElementPictures() override;
     // A grid with at least one line.
     bool HasPict() override;
     // The grid's cells, separated by the list separator, one text line per grid line.
     QString PORTAL_RenderText() override;
+    // One area per cell of the drawn page whose link parameters carry a request.
+    void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap) override;
     void AfterInitProperties() override;
 
 protected:
@@ -109,6 +159,16 @@ protected:
 private:
     // Starts a new page at the line; false when the page limit is reached.
     bool StartPage(qint32 FirstLine);
+    // The cells of the page's lines with their rectangles, columns marked empty left out.
+    void ForEachPageCell(qint32 Page,
+                         const std::function<void(const TKClass_KReportCell& Cell, const TKRect& Rect)>& Visit) const;
+    // The first grid is the result; a later one with lines is appended (after a page break
+    // when the data source asks for it).
+    void AppendObjectGrid(TKOwned<TKClass_KReport>& Result, TKOwned<TKClass_KReport> Grid) const;
+    void CalcObjectStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded, TStringList& INVIDs,
+                        const QString& FrameObjectID, qint32 FrameObjectType, TKClass_KQSingleQuery* SourceQuery);
+    bool NeedsNewGridFor(const TK_Kolvex* Sender) const;
+    void RefreshGridOptions();
     // The table type of a descriptor in the frame object's object types; 0.
     quint16 TableTypeOfDescriptor(const QString& Descriptor);
 

@@ -16,6 +16,7 @@
 #include "graphics/document/TK_Graphic_Convert.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_TextOut.h"
@@ -42,6 +43,21 @@
 #include "tests/graphics/document/GraphicGroup_fixture.h"
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 #include "tests/graphics/primitives/ExportLines_fixture.h"
+
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_LinkMap.h"
+#include "graphics/primitives/TK_PolyPoints.h"
+#include "reports/grid/TK_KReportColumnDefault.h"
+#include "reports/grid/TK_KReportColumnDefaults.h"
+#include "reports/grid/TK_ReportFooter.h"
+#include "reports/grid/TK_ReportFooterLine.h"
+#include "reports/grid/TK_ReportFooterLines.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
+#include <QtSvg/QSvgGenerator>
 
 #include <gtest/gtest.h>
 
@@ -444,6 +460,126 @@ TEST_F(DrawReportTest, TheElementThroughTheStream)
     EXPECT_EQ(copy->Report()->DataSourceDescriptor(), u"LAYERS"_s);
     EXPECT_EQ(copy->GraphicDrawReport(), nullptr) << "the grid is never stored";
     EXPECT_EQ(Record(*copy).mid(2), record.mid(2));
+}
+
+TEST_F(DrawReportTest, CellsWithARequestMakeTheLinkMap)
+{
+    Fill({u"A|B|C"_s, u"D|E|F"_s}, {200, 300, 200});
+    const auto link = [this](qsizetype Line, qsizetype Cell, const QString& Params) {
+        TKClass_KReportCell* cell = Report->GraphicDrawReport()->GetCell(Cell, Line);
+        TKClass_KLLinkParams* params = cell->KLLinkParamsNeeded();
+        params->SetURLParams(Params);
+        params->SetKolvexServiceAction(u"object"_s);
+        params->ClientJumpPageNumber = 3;
+    };
+    link(0, 2, u"id=7"_s);
+    link(1, 0, u"id=8"_s);
+    link(1, 1, QString());
+    Calculate();
+    const auto items = [this] {
+        TKOwned<TKClass_LinkMapItems> map = TK_Kolvex::CreateRoot<TKClass_LinkMapItems>();
+        Report->PORTAL_GetLinkMap(TWO_System::CreatePage(2100, 2970), *map);
+        QStringList result;
+        for (qsizetype i = 0; map->Item(i); ++i) {
+            const TKClass_LinkMapItem* item = map->Item(i);
+            const TKClass_PolyPoints* points = item->PolyPoints();
+            result << u"%1 %2 %3 %4,%5 %6"_s.arg(item->URLParams(), item->HintText(), item->KolvexServiceAction())
+                          .arg(points->PointAt(0) ? points->PointAt(0)->X() : -1)
+                          .arg(points->PointAt(0) ? points->PointAt(0)->Y() : -1)
+                          .arg(item->ClientJumpPageNumber());
+        }
+        return result;
+    };
+    const qint32 line = Report->GraphicDrawReport()->Lines()->Line(0)->GraphicLineHeight;
+    EXPECT_EQ(items(), (QStringList{u"id=7 C object 600,200 3"_s, u"id=8 D object 100,%1 3"_s.arg(200 + line)}));
+    // The middle column marked empty: C moves left by its width.
+    Definition()->ReportCols()->Col(1)->ColParams()->IsEmptyColumn = true;
+    Calculate();
+    EXPECT_EQ(items(), (QStringList{u"id=7 C object 300,200 3"_s, u"id=8 D object 100,%1 3"_s.arg(200 + line)}));
+}
+
+// Edits below a footer line compute the grid again; other edits keep it and refresh its
+// column defaults from the report's columns.
+TEST_F(DrawReportTest, EditsRefreshOrRecomputeTheGrid)
+{
+    Fill({u"A|B"_s});
+    Calculate();
+    Definition()->ReportCols()->Col(1)->ColParams()->SetColWide(350);
+    Definition()->PrepareColWide();
+    Report->PropertyChangeRedraw(Definition()->ReportHeader()->Font());
+    ASSERT_NE(Report->GraphicDrawReport(), nullptr);
+    EXPECT_EQ(Report->GraphicDrawReport()->ColumnDefaults()->ColumnDefault(1)->ColParams()->ColWideDynamic, 350);
+
+    TKClass_ReportFooterLine* footerLine = Definition()->ReportBottomFooter()->FooterLines()->AddLine();
+    Report->PropertyChangeRedraw(footerLine);
+    EXPECT_EQ(Report->GraphicDrawReport(), nullptr) << "computed again: no kind route delivers a grid yet";
+}
+
+// The centred text of a cell lies in the middle of the cell (not half its width to the right).
+TEST_F(DrawReportTest, CentredTextIsCentredOnTheImage)
+{
+    Fill({u"WWWW|x"_s}, {400, 200});
+    Definition()->ReportCols()->Col(0)->ColParams()->SetHorAlign(1);
+    Definition()->ReportCols()->Col(1)->ColParams()->IsEmptyColumn = true;
+    TKClass_ReportLayout* layout = Definition()->ReportLayout();
+    layout->Boundaries()->SetStyle(0);
+    layout->HorLines()->SetStyle(0);
+    layout->VerLines()->SetStyle(0);
+    Calculate();
+    const QImage image = DrawImage_fixture::Drawn(1000, 1300, [&](TKolvexDC& dc) {
+        Report->DrawToDevice(&dc, nullptr, Options(KLDT_Screen), TWO_System::CreatePage(1000, 1300));
+    });
+    const QRect ink = DrawImage_fixture::InkBounds(image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.width(), 20);
+    const double centre = (ink.left() + ink.right()) / 2.0;
+    EXPECT_NEAR(centre, 300, 3) << "the cell runs from 100 to 500";
+    EXPECT_GE(ink.top(), 200);
+}
+
+// The same page printed into a PDF and written as SVG: one page of the printer's size, and an
+// SVG of the page's size with the texts in it.
+TEST_F(DrawReportTest, APageIntoPdfAndSvg)
+{
+    Fill({u"Sand|1.5"_s, u"Clay|3"_s});
+    Calculate();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(u"report.pdf"_s);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        const QRect device = printer.pageLayout().fullRectPixels(printer.resolution());
+        TKolvexDC dc(&printer);
+        const TWO_System world = TWO_System::Create(0, 2970, 2100, 0, device.left(), device.bottom(), device.right(),
+                                                    device.top(), false, FitType::UnFit);
+        Report->DrawToDevice(&dc, nullptr, Options(KLDT_Printer), world);
+    }
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page/") +
+                  bytes.count("/Type /Page "),
+              1);
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << "A4";
+
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(2100, 2970));
+        generator.setViewBox(QRect(0, 0, 2100, 2970));
+        TKolvexDC dc(&generator);
+        Report->DrawToDevice(&dc, nullptr, Options(KLDT_Screen), TWO_System::CreatePage(2100, 2970));
+    }
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 2100 2970\""));
+    EXPECT_TRUE(svg.contains("Sand"));
+    EXPECT_TRUE(svg.contains("Clay"));
 }
 
 } // namespace
