@@ -6,13 +6,13 @@
 #include "graphics/document/KL_OBJ.h"   // TFlexPages
 #include "graphics/document/KolvexReportElement.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "reports/grid/TK_GraphicDrawReport.h"   // owned by the element
 #include "tables/K3_TC.h"   // TSVO_InterpretationTypes
 
 #include <QtCore/QString>
 
 #include <functional>
 
-class TKClass_GraphicDrawReport;
 class TKClass_KQSingleQuery;
 class TKClass_KReport;
 class TKClass_KolvexObject;

@@ -15,6 +15,7 @@
 #include "reports/TK_ReportDataSource.h"
 #include "reports/grid/TK_GraphicDrawReport.h"
 #include "reports/grid/TK_KReport.h"
+#include "reports/grid/TK_KReportColumn.h"
 #include "reports/grid/TK_KReportColumns.h"
 #include "reports/grid/TK_ReportCol.h"
 #include "reports/grid/TK_ReportCols.h"

@@ -23,6 +23,7 @@
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "projects/TK_KolvexObject.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "reports/ReportsClassIDs.h"
 #include "reports/ReportsStart.h"
@@ -341,8 +342,9 @@ TEST_F(DrawReportTest, PlaceholdersAndProblems)
         Report->GetProblemInfo(problem);
         EXPECT_EQ(problem.TheProblem, row.Problem);
         EXPECT_EQ(problem.TheLoesung, row.Solution);
-        if (row.Plugin)
+        if (row.Plugin) {
             EXPECT_EQ(problem.TheProblemStr, u"module missing"_s);
+        }
         Frame->Database = nullptr;
     }
 }
@@ -373,8 +375,9 @@ TEST_F(DrawReportTest, TheLineUnderTheMouseOnALayerTable)
         Report->GetRightInfo(Report->GetGraphicPage(), row.Point, info);
         EXPECT_EQ(info.RightDParam, u"LAYERS"_s);
         EXPECT_EQ(info.RightIParam, row.Line);
-        if (row.Line > 0)
+        if (row.Line > 0) {
             EXPECT_EQ(info.RightRect, row.Band);
+        }
     }
     // Another table type: the descriptor, no line.
     Definition()->ReportDataSource()->SetDataSource(u"GD_MAIN"_s);
