@@ -138,7 +138,9 @@ public:
     quint8 GetDataSourceType() override;
     bool DisableMFrameObjektListWork() override;
     // The grid again from the data of the group (none without its measurement data list), the
-    // report grid turned into the drawn grid with the footers of basic and statistics reports.
+    // report grid turned into the drawn grid with the footers of basic and statistics reports;
+    // with a loop selector first in the pre-selection once per loop value, the lines of the
+    // later grids appended to the first.
     void CreateElementPictures() override;
     void ClearElementPictures() override;
     // A grid with at least one line.
@@ -162,6 +164,8 @@ private:
     // The cells of the page's lines with their rectangles, columns marked empty left out.
     void ForEachPageCell(qint32 Page,
                          const std::function<void(const TKClass_KReportCell& Cell, const TKRect& Rect)>& Visit) const;
+    // The drawn grid computed once by the routes of the report kind and frame; none.
+    TKOwned<TKClass_GraphicDrawReport> ComputeGrid();
     // The first grid is the result; a later one with lines is appended (after a page break
     // when the data source asks for it).
     void AppendObjectGrid(TKOwned<TKClass_KReport>& Result, TKOwned<TKClass_KReport> Grid) const;

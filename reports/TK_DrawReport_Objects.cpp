@@ -20,6 +20,9 @@
 #include "reports/grid/TK_ReportCol.h"
 #include "reports/grid/TK_ReportCols.h"
 #include "reports/kinds/TK_ReportStat.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_Selector.h"
+#include "core/util/TextUtils.h"
 #include "tables/TK_Table.h"
 
 #include <QtCore/QScopeGuard>
@@ -236,17 +239,9 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcObjectReport()
     return result;
 }
 
-void TKClass_DrawReport::CreateElementPictures()
+TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::ComputeGrid()
 {
-    FGraphicDrawReport.reset();
     TKClass_Report* report = Report();
-    if (!report)
-        return;
-    if (TKClass_ReportCols* columns = report->ReportCols())
-        columns->ResetTitleTranslation();
-    // Plug-in reports are not built: no grid.
-    if (report->IsReportPlugin() || !GetMessDataFromGroup())
-        return;
     const bool inMFrame = INFO_IsPartOfMFrame();
     const qint32 objects = inMFrame ? MFrameObjectCount() : 1;
     std::optional<TKActionScope> action;
@@ -265,15 +260,57 @@ void TKClass_DrawReport::CreateElementPictures()
     } else if (!report->IsReportYearStatistic() && !report->IsReportGrain()) {
         grid = CalcObjectReport();
     }
-    if (grid) {
-        TKOwned<TKClass_GraphicDrawReport> drawn = TK_Kolvex::CreateRoot<TKClass_GraphicDrawReport>();
-        drawn->ParentKolvex = this;
-        drawn->GenerateFromKReport(grid.get(), report->ReportCols(), report->ReportHeader());
-        if (report->IsReportBasic() || report->IsReportStatistic()) {
-            drawn->AddFooter(report->ReportTopFooter(), report->ReportCols(), false);
-            drawn->AddFooter(report->ReportBottomFooter(), report->ReportCols(), true);
+    if (!grid)
+        return {};
+    TKOwned<TKClass_GraphicDrawReport> drawn = TK_Kolvex::CreateRoot<TKClass_GraphicDrawReport>();
+    drawn->ParentKolvex = this;
+    drawn->GenerateFromKReport(grid.get(), report->ReportCols(), report->ReportHeader());
+    if (report->IsReportBasic() || report->IsReportStatistic()) {
+        drawn->AddFooter(report->ReportTopFooter(), report->ReportCols(), false);
+        drawn->AddFooter(report->ReportBottomFooter(), report->ReportCols(), true);
+    }
+    return drawn;
+}
+
+void TKClass_DrawReport::CreateElementPictures()
+{
+    FGraphicDrawReport.reset();
+    TKClass_Report* report = Report();
+    if (!report)
+        return;
+    if (TKClass_ReportCols* columns = report->ReportCols())
+        columns->ResetTitleTranslation();
+    // Plug-in reports are not built: no grid.
+    if (report->IsReportPlugin() || !GetMessDataFromGroup())
+        return;
+    TKClass_PreSelection* selection = report->ReportDataSource()->PreSelection();
+    TStringList loop;
+    TKClass_Selector* loopSelector = selection ? selection->GetLOOPSelection(loop) : nullptr;
+    if (!loopSelector || loop.Count() == 0) {
+        FGraphicDrawReport = ComputeGrid();
+    } else {
+        // Once per loop value; the pre-selection and the quick-view selector of the loop's name
+        // are restored on every path.
+        const TKPreSelectionLoopGuard keep(selection);
+        TKClass_Selector* quickView = QView_FindSelectorInstance(loopSelector->SelectorName());
+        const QString remembered = quickView ? quickView->SelectorDefaultParam() : QString();
+        const auto restore = qScopeGuard([&] {
+            if (quickView)
+                quickView->SetSelectorDefaultParam(remembered);
+        });
+        for (qsizetype i = 0; i < loop.Count(); ++i) {
+            const QString entry = loop.Strings(i);
+            selection->SetLOOPSelection(entry);
+            if (quickView) {
+                const qsizetype tab = entry.indexOf(u'\t');
+                quickView->SetSelectorDefaultParam(tab < 0 ? QString() : TrimRightText(entry.mid(tab + 1)));
+            }
+            TKOwned<TKClass_GraphicDrawReport> grid = ComputeGrid();
+            if (!FGraphicDrawReport)
+                SetGraphicDrawReport(std::move(grid));
+            else if (grid)
+                FGraphicDrawReport->AddLines(grid->Lines());
         }
-        FGraphicDrawReport = std::move(drawn);
     }
     if (FGraphicDrawReport)
         FGraphicDrawReport->ParseRowCountMacro();

@@ -20,6 +20,8 @@
 #include "measurements/TK_MesdataInvidList.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_Selector.h"
 #include "reports/ReportDataBuilder.h"
 #include "reports/ReportsStart.h"
 #include "reports/TK_Report.h"
@@ -206,6 +208,23 @@ TEST_F(DrawReportObjectsTest, WhatGivesNoGrid)
         Report->GetProblemInfo(problem);
         EXPECT_EQ(problem.TheProblem, row.Problem);
     }
+}
+
+// A loop selector first in the pre-selection: the report once per loop value, the grids one
+// after the other, the stored loop form kept.
+TEST_F(DrawReportObjectsTest, ALoopSelectorComputesOncePerValue)
+{
+    Frame->FrameObject = Borehole({u"Sand"_s, u"Clay"_s, u"Sand"_s, u"Gravel"_s});
+    TKClass_PreSelection* selection = Definition()->ReportDataSource()->PreSelection();
+    TKClass_Selector* selector = selection->Selectors()->AddSelector();
+    selector->SetSelectorName(u"Soil"_s);
+    selector->SetExpressionMacro(u"$SOIL$ HASLOOP (Gravel,Sand)"_s);
+    EXPECT_EQ(Rows(), (QStringList{u"Gravel"_s, u"Sand"_s, u"Sand"_s}));
+    // The pre-selection is put back from its copy: its selector is a new object.
+    ASSERT_EQ(selection->SelectorCount(), 1);
+    selector = selection->Selectors()->Selector(0);
+    EXPECT_EQ(selector->ExpressionMacro(), u"$SOIL$ HASLOOP (Gravel,Sand)"_s) << "restored";
+    EXPECT_EQ(selector->SelectorDefaultParam(), QString());
 }
 
 // The member of the measurement data list reaches the builder the reports install at start.
