@@ -210,6 +210,34 @@ TEST_F(DrawReportObjectsTest, WhatGivesNoGrid)
     }
 }
 
+// From a table to a report grid: nothing without the group's measurement data list or project
+// database, and no message; an ordinary table without records gives none either.
+TEST_F(DrawReportObjectsTest, AReportGridFromATable)
+{
+    TKClass_LoadedKolvexObject* loaded = Borehole({u"Sand"_s, u"Clay"_s});
+    TKClass_KolvexObject* object = loaded->LoadedObject();
+    const TKClass_Table* layers = object->TABLES_FindTable(u"LAYERS"_s);
+    ASSERT_NE(layers, nullptr);
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+    TKOwned<TKClass_KReport> grid = Report->CreateKReportFromTable(object, layers, nullptr, 0);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->ColumnCount(), 1);
+    EXPECT_EQ(grid->LineCount(), 2);
+    EXPECT_EQ(grid->GetCellText(0, 1), u"Clay"_s);
+
+    Frame->MessData = nullptr;
+    EXPECT_EQ(Report->CreateKReportFromTable(object, layers, nullptr, 0), nullptr);
+    Frame->MessData = Data.get();
+    Frame->Database = nullptr;
+    EXPECT_EQ(Report->CreateKReportFromTable(object, layers, nullptr, 0), nullptr);
+    Frame->Database = &Database;
+    TKOwned<TKClass_Table> empty = TK_Kolvex::CreateRoot<TKClass_Table>();
+    EXPECT_EQ(Report->CreateKReportFromTable(object, empty.get(), nullptr, 0), nullptr);
+    EXPECT_EQ(Report->CreateKReportFromTable(object, nullptr, nullptr, 0), nullptr);
+    EXPECT_TRUE(interaction.Notices.isEmpty());
+}
+
 // A loop selector first in the pre-selection: the report once per loop value, the grids one
 // after the other, the stored loop form kept.
 TEST_F(DrawReportObjectsTest, ALoopSelectorComputesOncePerValue)
