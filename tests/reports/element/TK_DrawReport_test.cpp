@@ -432,6 +432,48 @@ TEST_F(DrawReportTest, APageIsDrawnCellByCell)
     EXPECT_EQ(xs, (QList<qint32>{108, 492, 108, 492}));
 }
 
+// The heading row: the titles over their columns, on page 1 only without RepeatHeader, a column
+// marked empty taking no room; with HeaderWithoutData the heading alone without a grid.
+TEST_F(DrawReportTest, TheHeadingRow)
+{
+    Definition()->ReportHeader()->SetDrawHeader(true);
+    Definition()->ReportHeader()->SetRepeatHeader(false);
+    TKClass_ReportCols* columns = Definition()->ReportCols();
+    Fill({u"600"_s, u"600"_s}, {200, 300, 200});
+    columns->Col(0)->ColParams()->SetColumnTitle(u"Depth"_s);
+    columns->Col(1)->ColParams()->SetColumnTitle(u"Soil"_s);
+    columns->Col(2)->ColParams()->SetColumnTitle(u"Note"_s);
+    Report->GraphicDrawReport()->RefreshHeader(Definition()->ReportHeader());
+    Calculate();
+    ASSERT_EQ(Report->GetPageC(), 2);
+    const auto titles = [this] {
+        QStringList result;
+        for (const QString& entry : ExportedTexts())
+            result << entry.section(u' ', 1, 2);
+        return result;
+    };
+    EXPECT_EQ(titles(), (QStringList{u"Depth 108"_s, u"Soil 308"_s, u"Note 608"_s}));
+    SetPage(2);
+    EXPECT_TRUE(titles().isEmpty()) << "not repeated";
+    EXPECT_EQ(Report->PageHeaderHeight(2), 0);
+    Definition()->ReportHeader()->SetRepeatHeader(true);
+    Report->GraphicDrawReport()->RefreshHeader(Definition()->ReportHeader());
+    Calculate();
+    EXPECT_EQ(titles().size(), 3) << "repeated on page 2";
+    SetPage(1);
+    columns->Col(1)->ColParams()->IsEmptyColumn = true;
+    Calculate();
+    EXPECT_EQ(titles(), (QStringList{u"Depth 108"_s, u"Note 308"_s}));
+
+    // No grid, heading wanted without data: as wide as the columns, the heading only.
+    columns->Col(1)->ColParams()->IsEmptyColumn = false;
+    Report->SetGraphicDrawReport({});
+    Definition()->ReportHeader()->SetHeaderWithoutData(true);
+    Calculate();
+    EXPECT_EQ(Report->Basic()->XWide(), 700);
+    EXPECT_EQ(titles(), (QStringList{u"Depth 108"_s, u"Soil 308"_s, u"Note 608"_s}));
+}
+
 TEST_F(DrawReportTest, TheDocumentReadsColumnsSourceAndContent)
 {
     IKolvexReportElement* element = KolvexReportElementOf(Report);
