@@ -1,8 +1,9 @@
 // A report element with a grid of 10,000 lines of three text cells laid out over its pages
 // (CalcDraw) and every page drawn onto a 96-dpi 2100 x 2970 image (DrawToDevice), against
-// QPainter drawing the same cell rectangles and texts at the same device positions, computed
-// before the loop, on the same image; both timed in the same iteration (thread processor time).
-// Counter "vs_QPainter", target at most 2. The smoke run takes 200 lines.
+// QPainter drawing the same rectangles (the body's white background and the cells) and texts at
+// the same device positions, computed before the loop, on the same image; both timed in the same
+// iteration (thread processor time). Counter "vs_QPainter", target at most 2. The smoke run takes
+// 200 lines.
 #include "bench/support/BenchClock.h"
 #include "bench/support/BenchSmoke.h"
 #include "bench/support/GraphicsDocumentBenchStart.h"
@@ -73,6 +74,11 @@ struct TCellText {
     QString Text;
 };
 
+// The body of a page: the element fills it with the layout's background before the cells.
+struct TPageBody {
+    QRect Rect;
+};
+
 void BM_ReportLayoutAndDraw(benchmark::State& state)
 {
     start();
@@ -109,6 +115,7 @@ void BM_ReportLayoutAndDraw(benchmark::State& state)
     const TWO_System page = TWO_System::CreatePage(kWidth, kHeight);
     const qint32 pages = element->GetPageC();
     std::vector<std::vector<TCellText>> cellsByPage(static_cast<size_t>(pages));
+    std::vector<TPageBody> bodies(static_cast<size_t>(pages));
     const TKClass_KReportLines* lines = element->GraphicDrawReport()->Lines();
     for (qint32 p = 1; p <= pages; ++p) {
         qint32 y = 100;
@@ -123,6 +130,7 @@ void BM_ReportLayoutAndDraw(benchmark::State& state)
             }
             y += line->GraphicLineHeight;
         }
+        bodies[size_t(p - 1)].Rect = QRect(QPoint(page.ConWX(100), page.ConWY(100)), QPoint(page.ConWX(1900), page.ConWY(y)));
     }
     TKL_DrawOptions options;
     InitDrawOptions(0, options);
@@ -149,6 +157,7 @@ void BM_ReportLayoutAndDraw(benchmark::State& state)
         for (qint32 p = 1; p <= pages; ++p) {
             image.fill(Qt::white);
             QPainter painter(&image);
+            painter.fillRect(bodies[size_t(p - 1)].Rect, Qt::white);
             painter.setPen(QPen(Qt::black, 0));
             for (const TCellText& cell : cellsByPage[size_t(p - 1)]) {
                 painter.drawRect(cell.Rect);

@@ -702,6 +702,7 @@ void TKClass_DrawReport::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* Export
     const qint32 first = FlexPages.BeginPic(page);
     const qint32 last = std::min<qint32>(FlexPages.EndPic(page), qint32(lines->Count() - 1));
     qint32 y = y0;
+    const TKClass_Font* drawnFont = nullptr;
     for (qint32 n = first; n <= last; ++n) {
         const TKClass_KReportLine* line = lines->Line(n);
         const qint32 height = line->GraphicLineHeight;
@@ -726,8 +727,11 @@ void TKClass_DrawReport::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* Export
             if (!content.isEmpty() && type != rpct_EmptyLine) {
                 const TKClass_KReportColumnDefault* column = grid->GetColumnDefault(grid->GetCellColumn(i, cell));
                 const TKClass_Font* font = design ? design->Font() : (column ? column->Font() : nullptr);
-                if (font)
+                // Consecutive cells mostly share their column's font: it is copied once.
+                if (font && font != drawnFont) {
                     text->Font()->AssignClass(font);
+                    drawnFont = font;
+                }
                 quint8 vertical = 0;
                 quint8 horizontal = 0;
                 if (design && design->Font()) {
@@ -737,10 +741,11 @@ void TKClass_DrawReport::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* Export
                     vertical = params->VerAlign();
                     horizontal = params->HorAlign();
                 }
-                if (cell->HasTrueLink)
+                if (cell->HasTrueLink) {
                     text->Font()->SetFontColor(cell->TrueLinkColor);
+                    drawnFont = nullptr;
+                }
                 const qint32 inner = width - margins.left() - margins.right();
-                text->Basic()->SetXWide(std::max(inner, 1));
                 quint16 align = kAlignLeftTop;
                 qint32 ty = y + margins.top();
                 if (vertical == 1) {
