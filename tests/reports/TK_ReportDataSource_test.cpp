@@ -7,6 +7,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "graphics/primitives/frames/FRM_ReportLineOptions.h"
+#include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_TableSelection.h"
 #include "reports/TK_Report.h"
@@ -18,6 +19,7 @@
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMessageChannel.h"
+#include "ui/frames/KolvexFrameRegistration.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtTest/QTest>
@@ -217,35 +219,48 @@ protected:
     TKOwned<TKClass_ReportParams> Params;
 };
 
+// The frame is found for the line-options node through the frame-class registry the program
+// fills at start, and made by the frame handler as the property editor makes it.
 TEST_F(ReportLineOptionsFrameTest, EachControlChangesItsProperty)
 {
+    InitFrameClassRegistry();
+    StartGraphicsPrimitivesFrames();
+    ASSERT_GT(RegisterFrameClasses(), 0);
     TKClass_ReportDataSource* source = Params->Report()->ReportDataSource();
-    TKFRM_ReportLineOptions frame(nullptr);
-    frame.SetPropertyClassObject(source->ReportLineOptions(), Handler.get());
-    frame.SetupEdits();
-    frame.show();
+    ASSERT_EQ(FrameClassRegistry()->FindClass(source->ReportLineOptions(), nullptr),
+              FrameClassOf<TKFRM_ReportLineOptions>());
+    QWidget host;
+    host.resize(600, 400);
+    qint32 height = 0;
+    Handler->MakePropertyFrame(&host, source->ReportLineOptions(), nullptr, height);
+    host.show();
     ProcessEvents();
-    ASSERT_EQ(frame.DataSource(), source);
-    EXPECT_TRUE(frame.RBAll->isChecked());
+    auto* frame = host.findChild<TKFRM_ReportLineOptions*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(height, 0);
+    ASSERT_EQ(frame->DataSource(), source);
+    EXPECT_TRUE(frame->RBAll->isChecked());
     EXPECT_TRUE(Recorder.Codes.isEmpty());
 
-    Click(frame.CBCheckEmpty);
+    Click(frame->CBCheckEmpty);
     EXPECT_TRUE(source->RemoveEmptyLines());
-    frame.EDCheckCol->selectAll();
-    QTest::keyClicks(frame.EDCheckCol, QStringLiteral("4"));
+    frame->EDCheckCol->selectAll();
+    QTest::keyClicks(frame->EDCheckCol, QStringLiteral("4"));
     ProcessEvents();
     EXPECT_EQ(source->EmptyCheckCol(), 3) << "shown from 1, stored from 0";
-    Click(frame.CBRemIL);
+    Click(frame->CBRemIL);
     EXPECT_TRUE(source->RemoveDuplicateLines());
-    Click(frame.CBRemWMes);
+    Click(frame->CBRemWMes);
     EXPECT_TRUE(source->RemoveEmptyMeasurementLines());
-    Click(frame.RBTop);
+    Click(frame->RBTop);
     EXPECT_EQ(source->SampleGDConnect(), sgdc_top);
-    Click(frame.RBAll);
+    Click(frame->RBAll);
     EXPECT_EQ(source->SampleGDConnect(), sgdc_all);
     ASSERT_FALSE(Recorder.Codes.isEmpty());
     for (const qint32 code : std::as_const(Recorder.Codes))
         EXPECT_EQ(code, 203);
+    Handler->ClearFrames();
+    FreeFrameClassRegistry();
 }
 
 } // namespace

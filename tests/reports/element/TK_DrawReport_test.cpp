@@ -67,12 +67,6 @@ using namespace Qt::StringLiterals;
 namespace TK_DrawReport_test {
 namespace {
 
-// A line of a test grid: a spacer of the height, a page break ("^"), a repeated caption
-// ("!text"), or text cells separated by "|".
-struct TTestLine {
-    QString Spec;
-};
-
 class DrawReportTest : public GraphicGroupFixture {
 protected:
     void RegisterClasses() override
@@ -99,7 +93,8 @@ protected:
         Definition()->ReportLayout()->SetBottomMargin(10);
     }
     TKClass_Report* Definition() const { return Report->Report(); }
-    // Report columns of the widths and a grid of the lines over them.
+    // Report columns of the widths and a grid of the lines over them; a line is a spacer of the
+    // height, a page break ("^"), a repeated caption ("!text") or text cells separated by "|".
     void Fill(const QStringList& Lines, const QList<quint16>& Widths = {200, 200})
     {
         TKClass_ReportCols* columns = Definition()->ReportCols();
