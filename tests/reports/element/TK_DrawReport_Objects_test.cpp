@@ -43,6 +43,8 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/document/GraphicGroup_fixture.h"
+#include "tests/projects/TempTabs_fixture.h"
+#include "tables/TK_FieldDef.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,28 @@ TEST_F(DrawReportObjectsTest, WhatGivesNoGrid)
         Report->GetProblemInfo(problem);
         EXPECT_EQ(problem.TheProblem, row.Problem);
     }
+}
+
+// A data-sequence report reads the object's sequence of that name.
+TEST_F(DrawReportObjectsTest, ADataSequenceGivesTheRows)
+{
+    TKOwned<TKClass_KolvexObject> object = newSplitObject();
+    TKClass_Table* cone = object->DATASEQ_CreateNew(u"Cone"_s);
+    ASSERT_NE(cone, nullptr);
+    for (const auto& [depth, value] : {std::pair{u"0.5"_s, u"12"_s}, {u"1"_s, u"15"_s}}) {
+        TKClass_Record* record = cone->AppendRecord();
+        record->SetValue(3, depth);
+        record->SetValue(4, value);
+    }
+    const QString depthField = cone->GetFieldDefs()->GetFieldDef(3)->Field_Name();
+    const QString valueField = cone->GetFieldDefs()->GetFieldDef(4)->Field_Name();
+    Frame->FrameObject = Loaded(std::move(object));
+    Definition()->ReportDataSource()->SetDataSource(u">DS:Cone"_s);
+    Definition()->ReportCols()->Col(0)->TextParams()->SetText(u"$"_s + depthField + u"$"_s);
+    Definition()->ReportCols()->AddCol()->TextParams()->SetText(u"$"_s + valueField + u"$"_s);
+    EXPECT_EQ(Rows(), (QStringList{u"0.5000|12"_s, u"1.0000|15"_s})) << "depths as the field shows them";
+    Definition()->ReportDataSource()->SetDataSource(u">DS:Friction"_s);
+    EXPECT_EQ(Rows(), QStringList{u"none"_s}) << "no sequence of that name";
 }
 
 // From a table to a report grid: nothing without the group's measurement data list or project

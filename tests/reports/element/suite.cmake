@@ -11,6 +11,7 @@ target_sources(test_reports_element PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/TempTabs_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Graphic_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp)
