@@ -13,6 +13,7 @@
 #include "manager/KolvexProjectDatabase.h"
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
+#include "exchange/xml/ExchangeXMLStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/coordinates/GraphicsCoordinatesStart.h"
@@ -24,10 +25,12 @@
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
+#include "graphics/siteplans/GraphicsSitePlansStart.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
+#include "help/frames/HelpFramesStart.h"
 #include "lab/frames/LabFramesStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
@@ -75,8 +78,10 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterKolvexObjectStartupSteps(steps);
     RegisterQueriesStartupSteps(steps);
     RegisterQueriesLayerStartupSteps(steps);
+    RegisterExchangeXMLStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
+    RegisterGraphicsSitePlansStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
     RegisterReportsGridStartupSteps(steps);
     RegisterReportsKindsStartupSteps(steps);
@@ -97,6 +102,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterMeasurementsDataStartupSteps(steps);
     RegisterMeasurementsEditorStartupSteps(steps);
     RegisterLabFramesStartupSteps(steps);
+    RegisterHelpFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

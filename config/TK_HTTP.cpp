@@ -159,7 +159,8 @@ qint32 TKClass_HTTP_ProxyConfig::ClassImageIndex() const
 void TKClass_User_Config::InitProperties()
 {
     TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_HTTP_ProxyConfig>(), ObjHTTP_ProxyConfig);
+    // Listed (sort id 1), so that the settings' tree shows the proxy configuration below its root.
+    InitKolvexClass(ClassOf<TKClass_HTTP_ProxyConfig>(), ObjHTTP_ProxyConfig, 1);
 }
 
 void TKClass_User_Config::InitHelpClassID()

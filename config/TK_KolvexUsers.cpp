@@ -295,7 +295,8 @@ void TKClass_KolvexUsers::GetCollectionClassInfo(TCollectionOptions& options) co
 void TKClass_KolvexUsersConfig::InitProperties()
 {
     TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_KolvexUsers>(), ObjKolvexUsers);
+    // Listed (sort id 1), so that the configuration's tree shows the users below its root.
+    InitKolvexClass(ClassOf<TKClass_KolvexUsers>(), ObjKolvexUsers, 1);
 }
 
 TKClass_KolvexUsers* TKClass_KolvexUsersConfig::KolvexUsers() const

@@ -1,5 +1,7 @@
 #include "documents/TADCObject.h"
 
+#include "documents/TADC_EGISMapInfo.h"
+
 #include "core/messages/EKolvexError.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -11,6 +13,13 @@ using namespace Qt::StringLiterals;
 
 TADCObject::TADCObject() = default;
 TADCObject::~TADCObject() = default;
+
+TADC_EGISMapInfo* TADCObject::EGISMapInfoNeeeded()
+{
+    if (!ADC_EGISMapInfo)
+        ADC_EGISMapInfo = std::make_unique<TADC_EGISMapInfo>();
+    return ADC_EGISMapInfo.get();
+}
 
 TKClass_Record* TADCObject::ADC_DESCRecord() const
 {

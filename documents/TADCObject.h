@@ -12,6 +12,7 @@
 #include <optional>
 
 class TADCObject;
+class TADC_EGISMapInfo;
 class TKClass_Record;
 class TKClass_Table;
 class TPJO_Database;
@@ -108,6 +109,11 @@ public:
     bool ADC_PrintIcon = false;
     std::unique_ptr<TADCPicLogInfo> ADC_PicLogInfo;
     std::optional<TADCDepthInfo> ADC_DepthInfo;
+    // The extent record of a map document, made on first need (EGISMapInfoNeeeded).
+    std::unique_ptr<TADC_EGISMapInfo> ADC_EGISMapInfo;
+
+    // The extent record, created when missing.
+    TADC_EGISMapInfo* EGISMapInfoNeeeded();
 
     // The description record (record 0 of the description table), or none.
     TKClass_Record* ADC_DESCRecord() const;

@@ -14,6 +14,7 @@
 #include "core/model/TK_KolvexStream.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/depthscale/GraphicsDepthScaleStart.h"
+#include "graphics/siteplans/GraphicsSitePlansStart.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -95,6 +96,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterGraphicsChartsClasses();
     // Depth scales and the conversion of old ones.
     RegisterGraphicsDepthScaleClasses();
+    // The map layouts of picture elements with their frames, and the site-plan classes.
+    RegisterGraphicsSitePlansClasses();
     // The curve areas that every chart series and grain-size chart holds.
     RegisterGrainConfigurationClasses();
     // The project parameters of object frames and the object an old frame holds.

@@ -320,11 +320,17 @@ void TKClass_UGL_GroundType::UGLXML(TKXMLNode* ParentNode, quint8 TranslateTRC)
     }
 }
 
-QString TKClass_UGL_GroundType::UserClassName() const
+QString TKClass_UGL_GroundType::ClassNameDescription() const
 {
     if (RuntimeClassNameDescription.isEmpty())
         CreateClassNameDescriptionRecord(nullptr);
     return RuntimeClassNameDescription;
+}
+
+QString TKClass_UGL_GroundType::UserClassName() const
+{
+    const QString description = ClassNameDescription();
+    return description.isEmpty() ? GetResMessage(UGLGroundTypeItemMsg) : description;
 }
 
 qint32 TKClass_UGL_GroundType::ClassImageIndex() const { return 63; }

@@ -78,7 +78,10 @@ public:
     // Appends "GROUNDTYPE" with the values in link order (the layer XML).
     void UGLXML(TKXMLNode* ParentNode, quint8 TranslateTRC);
 
-    // RuntimeClassNameDescription; image 63; change code 296.
+    // RuntimeClassNameDescription, built when empty: the text the ground type gives its layer.
+    QString ClassNameDescription() const;
+    // The description, or message 3949 "Ground type" while no ground type is chosen; image 63;
+    // change code 296.
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override;
     quint16 ClassChangeMsg() const override;

@@ -12,7 +12,6 @@ namespace TK_UGL_GroundTypes_impl {
 namespace {
 
 constexpr quint16 kMsgGroundTypes = 3950;
-constexpr quint16 kMsgGroundType = 3949;
 constexpr quint16 kGroundTypesHint = 3256;
 
 } // namespace
@@ -41,7 +40,7 @@ QString TKClass_UGL_GroundTypes::GetClassNameDescriptions() const
     QStringList names;
     for (qsizetype i = 0; i < Count(); ++i) {
         if (const TKClass_UGL_GroundType* type = GroundType(i))
-            names << type->UserClassName();
+            names << type->ClassNameDescription();
     }
     return names.join(QStringLiteral(" / "));
 }
@@ -62,6 +61,6 @@ void TKClass_UGL_GroundTypes::GetCollectionClassInfo(TCollectionOptions& options
 
 void TKClass_UGL_GroundTypes::GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info)
 {
-    CheckCollectionClipboardInfo(clipboardClass, ClassOf<TKClass_UGL_GroundType>(), GetResMessage(kMsgGroundType),
+    CheckCollectionClipboardInfo(clipboardClass, ClassOf<TKClass_UGL_GroundType>(), GetResMessage(UGLGroundTypeItemMsg),
                                  UGLChangeCode, info);
 }

@@ -163,8 +163,11 @@ void TKClass_UGL_SubLayer::UGLXML(TKXMLNode* ParentNode, quint8 TranslateTRC)
 
 QString TKClass_UGL_SubLayer::UserClassName() const
 {
+    // A shell (the item name a collection offers) has no properties yet: it stands for a new
+    // sub-layer, which lies at one depth.
+    const TKClass_UGL_Description* description = GetUGL_Description();
     QString text;
-    if (AtDepth()) {
+    if (AtDepth() || !description) {
         text = GetResMessage(kMsgSubLayerAt).toLower() + u' ' + FloatToStrFixedLocal(Top(), 2) + u' ';
     } else {
         if (HasTop())
@@ -177,7 +180,7 @@ QString TKClass_UGL_SubLayer::UserClassName() const
         return text;
     if (!text.isEmpty())
         text += UGL_LengthUnit(layerData->UnitType()) + u' ';
-    return text + layerData->LayerUserClassName(*GetUGL_Description());
+    return description ? text + layerData->LayerUserClassName(*description) : text.trimmed();
 }
 
 qint32 TKClass_UGL_SubLayer::ClassImageIndex() const { return 210; }

@@ -38,6 +38,8 @@ constexpr TCWB_GrammatikType gcgrat_mehrzahl = kcgrat_mehrzahl;
 
 // The code an editor frame reports when an object of the model changed.
 inline constexpr quint16 UGLChangeCode = 296;
+// Message 3949 "Ground type": the name of a ground type item.
+inline constexpr quint16 UGLGroundTypeItemMsg = 3949;
 
 // The registered dictionary of the descriptor, loaded when needed; none for an empty
 // descriptor, a descriptor that is not registered or a dictionary that cannot be loaded (the

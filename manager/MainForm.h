@@ -69,6 +69,8 @@ enum TKOMSY_Branch : quint8 { ksyb_Dictionaries, ksyb_DataTypes, ksyb_ObjectType
 struct TKOMSY_SystemTree {
     std::function<TKOwned<TKOM_Elementar>()> CreateRoot;
     std::function<TKOM_Elementar*(TKOM_Elementar& Root, TKOMSY_Branch Branch)> FindBranch;
+    // Brings the root's set of branches in line with what is installed.
+    std::function<void(TKOM_Elementar& Root)> RefreshBranchSet;
 };
 TKOMSY_SystemTree& KOMSYSystemTree();
 

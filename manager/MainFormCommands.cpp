@@ -293,6 +293,9 @@ void TKolvexOM::WndProc(int Command, qintptr Argument)
             node->Refresh(false, false);
         break;
     case kmc_RefreshSystemNodes:
+        // An installed or deleted object type may bring or take the layer queries.
+        if (FKOMSY_System && KOMSYSystemTree().RefreshBranchSet)
+            KOMSYSystemTree().RefreshBranchSet(*FKOMSY_System);
         RefreshSystemBranch(ksyb_Dictionaries);
         RefreshSystemBranch(ksyb_DataTypes);
         RefreshSystemBranch(ksyb_ObjectTypes);

@@ -433,6 +433,10 @@ void InstallSystemTree()
         }
         return nullptr;
     };
+    tree.RefreshBranchSet = [](TKOM_Elementar& Root) {
+        if (auto* root = ObjectAs<TKOMSY_System>(&Root))
+            root->RefreshBranchSet();
+    };
 }
 
 void RemoveSystemTree()

@@ -366,6 +366,7 @@ qint32 lineOfElement(const xmlDoc* document, const QString& className, const cha
 struct TCompiledDictionary {
     TKOwned<TKClass_Dictionary> Dictionary;
     QString File;
+    QHash<QString, qint32> CodeLines;   // the source line of each code
 };
 
 class TPackageCompiler {
@@ -496,6 +497,7 @@ private:
         const bool sep3 = description->IsSEP3();
         const TKClass_SignLib* signs = SignLibraryOfLanguage(language);
         QStringList codes;
+        QHash<QString, qint32> codeLines;
         for (const TSourceRow& row : source.Rows) {
             const QString code = row.Cell(0);
             if (code.isEmpty() || code.contains(u' '))
@@ -509,6 +511,7 @@ private:
             if (codes.contains(code))
                 source.Fail(row, u"the code \"%1\" is defined twice"_s.arg(code));
             codes.append(code);
+            codeLines.insert(code, row.Line);
             if (row.Cell(2).isEmpty())
                 source.Fail(row, u"the code \"%1\" has no long text"_s.arg(code));
             auto* item = ObjectAs<TKClass_DictionaryCode>(
@@ -550,7 +553,7 @@ private:
         root->SetNodeName(description->DisplayName());
         dictionary->REFRESH_CodesRuntimes();
         dictionary->SaveKolvexClassToFile(Output(descriptor + u".KSD"_s));
-        FDictionaries[descriptor] = {std::move(dictionary), file};
+        FDictionaries[descriptor] = {std::move(dictionary), file, codeLines};
     }
 
     const TKClass_Dictionary* Dictionary(const QString& descriptor) const
@@ -598,6 +601,8 @@ private:
                     raiseAt(file, line,
                             u"the dictionary %1 of a property is read by the SEP3 parser and needs the option 0x10"_s.arg(
                                 dictionary));
+                if (!dictionary.isEmpty())
+                    CheckPropertyCodesTyped(FDictionaries.at(dictionary));
             }
             const TKClass_UGL_Conf_GroundTypes* groundTypes = standard->GetUGL_Conf_GroundTypes();
             for (qsizetype g = 0; g < groundTypes->Count(); ++g) {
@@ -618,6 +623,21 @@ private:
                 ReadStyleSheet(file, document, *set->GetMainLayerXSL(), u"<MAINLAYER From=\"0.00\" To=\"1.00\" Unit=\"m\"/>"_s);
                 ReadStyleSheet(file, document, *set->GetSubLayerXSL(), u"<SUBLAYER/>"_s);
             }
+        }
+    }
+
+    // The SEP3 parser that checks a property's value refuses a code without a type, so every
+    // code the property's field offers must carry one.
+    static void CheckPropertyCodesTyped(const TCompiledDictionary& compiled)
+    {
+        const TKClass_DictionaryCodes* codes = compiled.Dictionary->Codes();
+        for (qsizetype c = 0; c < codes->Count(); ++c) {
+            const TKClass_DictionaryCode* code = codes->CodeItem(c);
+            const TKClass_DictionaryCodeTypes* types = code->GetCodeTypes();
+            if (!types || !types->GetTypes() || types->GetTypes()->Count() == 0)
+                raiseAt(compiled.File, compiled.CodeLines.value(code->Code(), 1),
+                        u"the code \"%1\" of a property's dictionary needs a type (TYPES): the SEP3 parser "
+                        "refuses a code without one"_s.arg(code->Code()));
         }
     }
 
@@ -881,12 +901,15 @@ private:
         registration->SaveInputMaskRegistration(FOutput);
     }
 
-    // Every edit item binds to a field of the structure it edits.
-    void CheckMaskFields(TKClass_Mask* mask, const xmlDoc* document, TKClass_TableStructure* structure,
+    // Every edit item binds to a field of the structure it edits. The binding runs on a copy:
+    // it takes the editability of items whose dictionaries are not loaded here, which the
+    // stored mask must keep as the source gives it.
+    void CheckMaskFields(const TKClass_Mask* mask, const xmlDoc* document, TKClass_TableStructure* structure,
                          const QString& search)
     {
         const QString file = Source(u"masks/"_s + mask->Descriptor() + u".xml"_s);
-        const TKClass_MaskPages* pages = mask->GetMaskPages();
+        const TKOwned<TK_Kolvex> copy = mask->CreateCopy();
+        const TKClass_MaskPages* pages = ObjectAs<TKClass_Mask>(copy.get())->GetMaskPages();
         for (qsizetype p = 0; p < pages->Count(); ++p) {
             TKClass_MaskPage* page = pages->Page(p);
             page->CreateEditInfo(structure->FieldDefs());

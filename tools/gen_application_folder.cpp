@@ -4,7 +4,7 @@
 // (the symbol table of the source tree by default)
 // writes <folder>/KOLVEX.INI, naming the user's embedded project database as the connection
 // "Kolvex" (and, with --install-source, the folder whose KOLVEX/OBJECTS the object-type manager
-// offers at the first start), and the system library <folder>/SYSLIB with the system files that
+// offers at the first start) and the local help folder <folder>/HELP, and the system library <folder>/SYSLIB with the system files that
 // loading needs: empty object type definitions (LTPDEF.SYS), dictionary registration
 // (DICREG.SYS), input-mask registration (MSKREG.SYS), import and export filters (IMEXFLTR.SYS)
 // and, from the ASCII symbol table given, the default symbol library (ZOZAVAD.SYM), and the
@@ -88,7 +88,11 @@ QString iniText(const QString& installSource)
         "\r\n"
         "; The user's embedded project database, $XDG_DATA_HOME/Kolvex-System/Kolvex/Kolvex.sqlite.\r\n"
         "[Kolvex]\r\n"
-        "ADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source=$%KOLVEXUSERDATA$Kolvex.sqlite\r\n");
+        "ADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source=$%KOLVEXUSERDATA$Kolvex.sqlite\r\n"
+        "\r\n"
+        "; The local help folder with the chapters the build copies into HELP/ENGLISH.\r\n"
+        "[Help]\r\n"
+        "LocalRTF=$%KOLVEXROOT$HELP\r\n");
 }
 
 // The filter file keeps the previous version's layout, which the program only reads: the

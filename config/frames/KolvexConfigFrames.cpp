@@ -1,4 +1,6 @@
 #include "config/frames/KolvexConfigFrames.h"
+
+#include "config/TK_HTTP.h"
 #include "config/frames/Meth_loctype_install_update.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "config/frames/TDlg_Sys_ObjectTypeWeb.h"
@@ -132,6 +134,9 @@ void StartConfigFrames()
     for (TK3PropertyFrameClass frame : ConfigFrameClasses())
         RegisterFrameClassName(frame);
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>());
+    // The proxy settings of the user settings have no stream id: the table finds their frame by
+    // this name.
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKClass_HTTP_ProxyConfig>());
     // A missing object type is offered for download; installed types refresh the system tree.
     SetKolvexObjectTypeInstaller(&ShowObjectTypeNeededDialog);
     SetObjectTypesInstalledHook([] { PostMainWindowCommand(kmc_RefreshSystemNodes, 0); });

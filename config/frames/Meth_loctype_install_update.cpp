@@ -15,6 +15,7 @@
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexServices.h"
+#include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 
@@ -96,6 +97,8 @@ TLTManager::TLTManager(QWidget* owner)
     TV = static_cast<TKolvexTreeView*>(named(new TKolvexTreeView(this), "TV"));
     TV->setHeaderHidden(true);
     TV->SetAutoTraverse({});
+    // The types are ticked to be installed: the tree draws and toggles their check states.
+    TV->SetStateImages(GlobalImageList(kil_StateImages));
     cbx_Layout = static_cast<QCheckBox*>(named(new QCheckBox(this), "cbx_Layout"));
     ButtonOK = static_cast<QPushButton*>(named(new QPushButton(this), "ButtonOK"));
     ButtonCancel = static_cast<QPushButton*>(named(new QPushButton(this), "ButtonCancel"));
@@ -300,7 +303,11 @@ void TLTManager::UseSourceZip()
     if (!info.isFile() || info.suffix().compare(QStringLiteral("zip"), Qt::CaseInsensitive) != 0)
         return;
     storeSourceFolder(EFO_IncludeTrailingDelimiter(info.absolutePath()));
-    const QString folder = NewUnpackFolder(info.completeBaseName());
+    // A folder named like the file inside a private one of its own: the tree names the source
+    // by the file, and two files of one name do not meet.
+    const QString folder = EFO_IncludeTrailingDelimiter(NewUnpackFolder(info.completeBaseName()) + info.completeBaseName());
+    if (!QDir().mkpath(folder))
+        throw EKolvexError::CreateResFmt(1709, {folder});
     if (!UnzipFileToFolder(file, folder, kzf_ShowProgress | kzf_AllowCancel))
         return;
     ListObjectTypes(folder, false);

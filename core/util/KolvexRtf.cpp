@@ -7,10 +7,14 @@
 #include <QtCore/QList>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtCore/QBuffer>
+#include <QtCore/QUrl>
+#include <QtGui/QImageReader>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextList>
+#include <QtGui/QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +30,8 @@ constexpr int kMaxGroupDepth = 1024;
 
 enum TVertical : quint8 { vNormal, vSub, vSuper };
 enum TListStyle : quint8 { lsNone, lsBullet, lsDecimal };
-enum TDestination : quint8 { dText, dSkip, dFontTable, dColorTable, dPn };
+enum TDestination : quint8 { dText, dSkip, dFontTable, dColorTable, dPn, dPict, dFieldInst };
+enum TPictureKind : quint8 { pkNone, pkPng, pkJpeg, pkOther };
 
 struct TCharState {
     int Font = -1;   // font number; -1 the default font
@@ -37,6 +42,7 @@ struct TCharState {
     int Fore = 0;    // colour-table indexes; 0 none
     int Back = 0;
     TVertical Vertical = vNormal;
+    int Link = -1;   // index of the field's link target (chapters); -1 none
 };
 
 struct TParaState {
@@ -46,6 +52,7 @@ struct TParaState {
     int Right = 0;
     TListStyle List = lsNone;
     int ListStart = 1;
+    bool InTable = false;   // \intbl (chapters)
 };
 
 struct TGroupState {
@@ -94,10 +101,15 @@ bool IsSkippedDestination(const QByteArray& word)
 
 class TRtfReader {
 public:
-    TRtfReader(const QByteArray& rtf, QTextDocument* document)
+    // With chapter limits the reader also takes tables, PNG and JPEG pictures and hyperlink
+    // fields.
+    TRtfReader(const QByteArray& rtf, QTextDocument* document, const TKolvexRtfChapterLimits* chapter = nullptr)
         : FData(rtf)
+        , FDocument(document)
         , FCursor(document)
         , FCodePage(SystemCodePage())
+        , FChapter(chapter)
+        , FMaxDepth(chapter ? std::clamp(chapter->MaxGroupDepth, 2, kMaxGroupDepth) : kMaxGroupDepth)
     {
         FStack.push_back(TGroupState{});
     }
@@ -111,7 +123,7 @@ public:
             if (c == '{') {
                 FlushText();
                 ++i;
-                if (int(FStack.size()) >= kMaxGroupDepth)
+                if (int(FStack.size()) >= FMaxDepth)
                     ++FOverflow;
                 else
                     FStack.push_back(FStack.back());
@@ -155,6 +167,8 @@ private:
         }
         if (closed.Dest == dFontTable)
             EndFontEntry();
+        if (closed.Dest == dPict && Top().Dest != dPict)
+            EndPicture();
     }
 
     // A \uN fallback character still to be skipped: whether this character is one.
@@ -186,6 +200,13 @@ private:
                 FRed = FGreen = FBlue = 0;
                 FColorSet = false;
             }
+            break;
+        case dPict:
+            AddPictureHex(c);
+            break;
+        case dFieldInst:
+            if (FFieldInst.size() < 4096)
+                FFieldInst.append(c);
             break;
         default:
             break;
@@ -240,6 +261,10 @@ private:
             format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
         else if (s.Vertical == vSuper)
             format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        if (s.Link >= 0 && s.Link < FLinks.size()) {
+            format.setAnchor(true);
+            format.setAnchorHref(FLinks.at(s.Link));
+        }
         return format;
     }
 
@@ -256,8 +281,10 @@ private:
                 text.append(ch);
         }
         FText.clear();
-        if (!text.isEmpty())
-            FCursor.insertText(text, CharFormat(Top().Char));
+        if (text.isEmpty())
+            return;
+        PlaceInTable(Top().Para.InTable);
+        FCursor.insertText(text, CharFormat(Top().Char));
     }
 
     void FinishBlock(const TParaState& para)
@@ -292,6 +319,7 @@ private:
         if (Top().Dest != dText)
             return;
         FlushText();
+        PlaceInTable(Top().Para.InTable);
         FinishBlock(Top().Para);
         FCursor.insertBlock();
         ++FParagraphs;
@@ -300,7 +328,13 @@ private:
 
     void Finish()
     {
-        if (FParagraphs > 0 && !FTextSinceLastPar) {
+        if (FTable) {
+            // A table still open at the end: what follows it is the end of the document.
+            LeaveTable();
+            if (!FTextSinceLastPar)
+                return;
+        }
+        if (FParagraphs > 0 && !FTextSinceLastPar && !AfterTable()) {
             // The final paragraph mark ends the last paragraph: no empty one after it.
             FCursor.movePosition(QTextCursor::End);
             FCursor.deletePreviousChar();
@@ -345,6 +379,13 @@ private:
         }
         if (i < n && FData.at(i) == ' ')
             ++i;
+        if (FChapter && word == "bin") {
+            // Binary data of that many bytes follows (picture data in chapters).
+            const qsizetype count = std::clamp<qsizetype>(param, 0, n - i);
+            if (Top().Dest == dPict)
+                AddPictureBytes(FData.mid(i, count));
+            return i + count;
+        }
         if (word == "u") {
             if (SkipFallback())
                 return i;
@@ -410,6 +451,12 @@ private:
         const bool star = FPendingStar;
         FPendingStar = false;
         if (star) {
+            if (FChapter && s.Dest != dSkip && word == "shppict")
+                return;   // the picture group of a chapter is read
+            if (FChapter && s.Dest != dSkip && word == "fldinst") {
+                s.Dest = dFieldInst;
+                return;
+            }
             if (word == "pn") {
                 s.Dest = dPn;
                 FPnStyle = lsNone;
@@ -436,6 +483,8 @@ private:
             FPnStart = 1;
             return;
         }
+        if (FChapter && ChapterControlWord(s, word, hasParam, param))
+            return;
         if (IsSkippedDestination(word)) {
             s.Dest = dSkip;
             return;
@@ -548,9 +597,286 @@ private:
         }
     }
 
+    // ---- Chapters: tables, pictures and hyperlink fields.
+
+    // The control words only chapters take; true when the word was one of them.
+    bool ChapterControlWord(TGroupState& s, const QByteArray& word, bool hasParam, int param)
+    {
+        if (s.Dest == dPict) {
+            if (word == "pngblip")
+                FPictKind = pkPng;
+            else if (word == "jpegblip")
+                FPictKind = pkJpeg;
+            else if (word == "emfblip" || word == "wmetafile" || word == "dibitmap" || word == "wbitmap"
+                     || word == "macpict" || word == "pmmetafile")
+                FPictKind = pkOther;
+            else if (word == "picwgoal")
+                FPictGoalWidth = std::clamp(param, 0, 31680 * 4);
+            else if (word == "pichgoal")
+                FPictGoalHeight = std::clamp(param, 0, 31680 * 4);
+            else if (word == "picscalex")
+                FPictScaleX = std::clamp(param, 1, 1000);
+            else if (word == "picscaley")
+                FPictScaleY = std::clamp(param, 1, 1000);
+            return true;
+        }
+        if (s.Dest == dFieldInst)
+            return true;
+        if (word == "pict") {
+            FlushText();
+            s.Dest = dPict;
+            FPictKind = pkNone;
+            FPictData.clear();
+            FPictNibble = -1;
+            FPictGoalWidth = FPictGoalHeight = 0;
+            FPictScaleX = FPictScaleY = 100;
+            return true;
+        }
+        if (word == "field") {
+            FFieldInst.clear();
+            return true;
+        }
+        if (word == "fldinst") {
+            s.Dest = dFieldInst;
+            return true;
+        }
+        if (word == "fldrslt") {
+            const QString target = HyperlinkTarget();
+            if (!target.isEmpty() && FLinks.size() < 4096) {
+                FLinks.append(target);
+                s.Char.Link = int(FLinks.size() - 1);
+            }
+            return true;
+        }
+        if (word == "intbl") {
+            s.Para.InTable = true;
+            return true;
+        }
+        if (word == "trowd") {
+            FRowColumns = 0;
+            return true;
+        }
+        if (word == "cellx") {
+            FRowColumns = std::min(FRowColumns + 1, FChapter->MaxTableColumns);
+            return true;
+        }
+        if (word == "cell") {
+            EndCell();
+            return true;
+        }
+        if (word == "row") {
+            if (FTable)
+                FRowEnded = true;
+            return true;
+        }
+        if (word == "nestcell") {
+            AddChar(QChar(u'\t'));
+            return true;
+        }
+        if (word == "nestrow") {
+            AddChar(kLineSeparator);
+            return true;
+        }
+        return false;
+    }
+
+    // The target of a HYPERLINK field instruction (its first argument, quotes removed); empty
+    // for any other field.
+    QString HyperlinkTarget() const
+    {
+        const QString instruction = DecodeCodePage(FFieldInst, FCodePage).trimmed();
+        if (!instruction.startsWith(QStringLiteral("HYPERLINK"), Qt::CaseInsensitive))
+            return QString();
+        QString rest = instruction.mid(9).trimmed();
+        // Switches such as \l (a bookmark) are not followed.
+        if (rest.startsWith(u'\\'))
+            return QString();
+        if (rest.startsWith(u'"')) {
+            const qsizetype end = rest.indexOf(u'"', 1);
+            return end > 0 ? rest.mid(1, end - 1) : rest.mid(1);
+        }
+        return rest.section(u' ', 0, 0);
+    }
+
+    void AddPictureHex(char c)
+    {
+        const int value = HexValue(c);
+        if (value < 0 || FPictData.size() >= FChapter->MaxPictureBytes)
+            return;
+        if (FPictNibble < 0) {
+            FPictNibble = value;
+            return;
+        }
+        FPictData.append(char(FPictNibble * 16 + value));
+        FPictNibble = -1;
+    }
+
+    void AddPictureBytes(const QByteArray& bytes)
+    {
+        const qint64 room = FChapter->MaxPictureBytes - FPictData.size();
+        if (room > 0)
+            FPictData.append(bytes.left(qsizetype(std::min<qint64>(room, bytes.size()))));
+    }
+
+    void EndPicture()
+    {
+        QByteArray data;
+        data.swap(FPictData);
+        if ((FPictKind != pkPng && FPictKind != pkJpeg) || data.isEmpty()
+            || data.size() >= FChapter->MaxPictureBytes
+            || FPicturesBytes + data.size() > FChapter->MaxPicturesBytes)
+            return;
+        FPicturesBytes += data.size();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, FPictKind == pkPng ? "png" : "jpeg");
+        reader.setAutoTransform(false);
+        reader.setAllocationLimit(128);
+        const QSize size = reader.size();
+        const int side = FChapter->MaxPictureSide;
+        if (!size.isValid() || size.width() > side || size.height() > side)
+            return;
+        QImage image;
+        if (!reader.read(&image) || image.isNull())
+            return;
+        const QString name = QStringLiteral("kolvex-rtf-picture:%1").arg(++FPictures);
+        FDocument->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        format.setName(name);
+        // Twips at 96 pixels per inch are 15 a pixel.
+        const double width = FPictGoalWidth > 0 ? FPictGoalWidth / 15.0 : image.width();
+        const double height = FPictGoalHeight > 0 ? FPictGoalHeight / 15.0 : image.height();
+        format.setWidth(std::max(1.0, width * FPictScaleX / 100.0));
+        format.setHeight(std::max(1.0, height * FPictScaleY / 100.0));
+        PlaceInTable(Top().Para.InTable);
+        FCursor.insertImage(format);
+        FTextSinceLastPar = true;
+        FLastPara = Top().Para;
+    }
+
+    // Puts the cursor where the next text of a paragraph goes: into the current cell of the open
+    // table when the paragraph is one of a table (the table is begun or continued by a row),
+    // behind the table when it is not.
+    void PlaceInTable(bool inTable)
+    {
+        if (!FChapter)
+            return;
+        if (!inTable || FTableFull) {
+            if (!inTable)
+                FTableFull = false;
+            if (FTable)
+                LeaveTable();
+            return;
+        }
+        if (!FTable) {
+            const int columns = std::max(FRowColumns, 1);
+            FTable = FCursor.insertTable(1, columns);
+            FTableRow = 0;
+            FTableCell = 0;
+            FRowEnded = false;
+            MoveToCell();
+            return;
+        }
+        if (FRowEnded) {
+            if (qint64(FTable->rows() + 1) * FTable->columns() > FChapter->MaxTableCells) {
+                // A table beyond the cap goes on as paragraphs behind it.
+                LeaveTable();
+                FTableFull = true;
+                return;
+            }
+            FTable->appendRows(1);
+            ++FTableRow;
+            FTableCell = 0;
+            FRowEnded = false;
+            if (FRowColumns > FTable->columns() && qint64(FTable->rows()) * FRowColumns <= FChapter->MaxTableCells)
+                FTable->appendColumns(FRowColumns - FTable->columns());
+            MoveToCell();
+            return;
+        }
+        if (FTableCell >= FTable->columns()) {
+            // Text of a cell beyond the row's columns: one more column while the caps allow,
+            // else the last cell takes it.
+            if (FTable->columns() < FChapter->MaxTableColumns
+                && qint64(FTable->rows()) * (FTable->columns() + 1) <= FChapter->MaxTableCells)
+                FTable->appendColumns(1);
+            else
+                FTableCell = FTable->columns() - 1;
+            MoveToCell();
+        }
+    }
+
+    void MoveToCell()
+    {
+        FCursor = FTable->cellAt(FTableRow, std::min(FTableCell, FTable->columns() - 1)).lastCursorPosition();
+    }
+
+    void EndCell()
+    {
+        if (Top().Dest != dText)
+            return;
+        FlushText();
+        PlaceInTable(true);
+        if (!FTable) {
+            // No table (beyond the cap): the cell ends as a paragraph.
+            Paragraph();
+            return;
+        }
+        FinishBlock(Top().Para);
+        // The next cell's text goes into the next column; past the last one PlaceInTable adds
+        // a column when more text of the row comes.
+        ++FTableCell;
+        if (FTableCell < FTable->columns())
+            MoveToCell();
+        FTextSinceLastPar = false;
+    }
+
+    void LeaveTable()
+    {
+        FCursor.setPosition(FTable->lastPosition());
+        FCursor.movePosition(QTextCursor::NextBlock);
+        FTable = nullptr;
+        FRowEnded = false;
+        FLastList = nullptr;
+    }
+
+    // Whether the cursor's block directly follows a table (its paragraph mark is none of a
+    // paragraph that could be removed).
+    bool AfterTable() const
+    {
+        if (!FChapter)
+            return false;
+        QTextCursor before(FCursor);
+        before.movePosition(QTextCursor::StartOfBlock);
+        if (!before.movePosition(QTextCursor::PreviousBlock))
+            return false;
+        return before.currentTable() != nullptr;
+    }
+
     const QByteArray& FData;
+    QTextDocument* FDocument;
     QTextCursor FCursor;
     int FCodePage;
+    const TKolvexRtfChapterLimits* FChapter;
+    int FMaxDepth;
+    // Pictures and fields of chapters.
+    TPictureKind FPictKind = pkNone;
+    QByteArray FPictData;
+    int FPictNibble = -1;
+    int FPictGoalWidth = 0;
+    int FPictGoalHeight = 0;
+    int FPictScaleX = 100;
+    int FPictScaleY = 100;
+    qint64 FPicturesBytes = 0;
+    int FPictures = 0;
+    QByteArray FFieldInst;
+    QStringList FLinks;
+    // The open table of a chapter.
+    QTextTable* FTable = nullptr;
+    int FTableRow = 0;
+    int FTableCell = 0;
+    int FRowColumns = 0;
+    bool FRowEnded = false;
+    bool FTableFull = false;
     std::vector<TGroupState> FStack;
     int FOverflow = 0;
     int FSkipCount = 0;
@@ -784,6 +1110,20 @@ void KolvexRtfToDocument(const QByteArray& rtf, QTextDocument* document)
         return;
     }
     TRtfReader reader(rtf, document);
+    reader.Read();
+}
+
+void KolvexRtfChapterToDocument(const QByteArray& rtf, QTextDocument* document, const TKolvexRtfChapterLimits& limits)
+{
+    using namespace KolvexRtf_impl;
+    if (!document)
+        return;
+    if (!rtf.trimmed().startsWith("{\\rtf")) {
+        KolvexRtfToDocument(rtf, document);
+        return;
+    }
+    document->clear();
+    TRtfReader reader(rtf, document, &limits);
     reader.Read();
 }
 

@@ -32,6 +32,26 @@ constexpr int KolvexRtfListStartProperty = 0x100000 + 1;
 // Replaces the document's content by the RTF. Bytes that do not start with "{\rtf" are taken as
 // plain text in the system code page.
 void KolvexRtfToDocument(const QByteArray& rtf, QTextDocument* document);
+
+// Chapter documents (the help's chapters) are RTF written outside the system. Their reader reads
+// what the stored reader reads and, besides, tables (\trowd ... \cell ... \row: one table per run
+// of \intbl paragraphs, its columns growing with the cells of a row; nested tables are flattened
+// into tabs and line breaks), PNG and JPEG pictures (\pngblip, \jpegblip, hexadecimal or \bin data,
+// sized by \picwgoal, \pichgoal and the scale; other picture kinds are dropped) as images of the
+// document, and the results of fields, those of HYPERLINK fields as anchors with the field's
+// target. Outside input: the limits keep damaged or hostile chapters small. A picture beyond a
+// cap is dropped, a table beyond its cells goes on as paragraphs, deeper groups are read as part
+// of their parent.
+struct TKolvexRtfChapterLimits {
+    int MaxGroupDepth = 256;
+    qint64 MaxPictureBytes = qint64(16) * 1024 * 1024;   // one picture's data
+    qint64 MaxPicturesBytes = qint64(64) * 1024 * 1024;  // all pictures' data together
+    int MaxPictureSide = 4096;                            // pixels
+    int MaxTableColumns = 64;
+    qint64 MaxTableCells = 20000;                         // per table
+};
+void KolvexRtfChapterToDocument(const QByteArray& rtf, QTextDocument* document,
+                                const TKolvexRtfChapterLimits& limits = {});
 // The document as RTF.
 QByteArray KolvexDocumentToRtf(const QTextDocument* document);
 

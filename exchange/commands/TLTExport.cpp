@@ -14,6 +14,7 @@
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
+#include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QDir>
@@ -116,6 +117,8 @@ TLTExport::TLTExport(QWidget* owner)
     TVTypes->setObjectName(u"TVTypes"_s);
     TVTypes->setHeaderHidden(true);
     TVTypes->setMinimumHeight(180);
+    // The types are ticked to be exported: the tree draws and toggles their check states.
+    TVTypes->SetStateImages(GlobalImageList(kil_StateImages));
     LBTarget = new QLabel(this);
     RBMail = new QRadioButton(this);
     RBMail->setObjectName(u"RBMail"_s);

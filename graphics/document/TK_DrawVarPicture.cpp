@@ -49,6 +49,16 @@ constexpr qint32 kImageTextParams = 34;
 constexpr qint32 kImageQuery = 90;
 constexpr quint16 kEGISMapLayoutClassID = 884;
 constexpr quint16 kEGISMapLayoutExtentClassID = 782;
+constexpr quint16 kSitePlanFrameClassID = 308;
+// The map layout's frames (2); a frame's grid (2) with its horizontal (1) and vertical (2)
+// lines, and its grid labels (3): the older side (1) and top and bottom (2) flags and the
+// labels at the top (7), bottom (9), left (11) and right (13).
+constexpr quint8 kLayoutFrames = 2;
+constexpr quint8 kFrameGrid = 2;
+constexpr quint8 kFrameGridText = 3;
+constexpr quint8 kGridHorizontal = 1;
+constexpr quint8 kGridVertical = 2;
+constexpr quint8 kGridTextFlags[] = {1, 2, 7, 9, 11, 13};
 // The screen area grows by this for the legend and the scale bar of a map.
 constexpr qint32 kMapRefreshMargin = 1000;
 
@@ -449,10 +459,26 @@ bool TKClass_DrawVarPicture::EGIS_ContainsMap(qint32)
 
 void TKClass_DrawVarPicture::EGIS_AddSingleFrame()
 {
-    // The frames of a map layout are classes of the map subsystem: 3208 while they are not
-    // registered.
-    GetKolvexClassGUID(QStringLiteral("TKClass_EGIS_MapLayout"));
-    GetKolvexClassGUID(QStringLiteral("TKClass_SitePlanFrame"));
+    using namespace TK_DrawVarPicture_impl;
+    // The map layout and its frames are classes of the site-plan library, made here by id: 3208
+    // while they are not registered.
+    if (!GetKolvexClass(kEGISMapLayoutClassID))
+        GetKolvexClassGUID(QStringLiteral("TKClass_EGIS_MapLayout"));
+    const TK_KolvexClass frameClass = GetKolvexClass(kSitePlanFrameClassID);
+    if (!frameClass)
+        GetKolvexClassGUID(QStringLiteral("TKClass_SitePlanFrame"));
+    TK_Kolvex* layout = GetObjectAs<TK_Kolvex>(ObjEGISMapLayout);
+    TK_Kolvex* frames = layout ? layout->GetObjectAs<TK_Kolvex>(kLayoutFrames) : nullptr;
+    TK_Kolvex* frame = frames ? frames->AddClassToCollection(frameClass) : nullptr;
+    if (!frame)
+        return;
+    if (TK_Kolvex* grid = frame->GetObjectAs<TK_Kolvex>(kFrameGrid)) {
+        grid->SetPVBoolean(kGridHorizontal, false);
+        grid->SetPVBoolean(kGridVertical, false);
+    }
+    if (TK_Kolvex* texts = frame->GetObjectAs<TK_Kolvex>(kFrameGridText))
+        for (const quint8 flag : kGridTextFlags)
+            texts->SetPVBoolean(flag, false);
 }
 
 void TKClass_DrawVarPicture::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,

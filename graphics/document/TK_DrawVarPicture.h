@@ -45,8 +45,9 @@ public:
     double ScaleEGISMap(double NewScale);
     // The element shows the map document of the id: false while no map is shown.
     bool EGIS_ContainsMap(qint32 DocumentID);
-    // Appends a site-plan frame to the map layout: raises 3208 while the map subsystem's classes
-    // are not registered.
+    // Appends a map frame (class id 308) to the map layout's frames with its grid lines and its
+    // four grid labels off: raises 3208 while the map layout or the frame class is not
+    // registered.
     void EGIS_AddSingleFrame();
 
     // ---- Element operations ----

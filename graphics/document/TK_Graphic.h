@@ -638,6 +638,14 @@ public:
     TKClass_GraphicElementar* LEGEND_FindLinkedTo(const QString& ElementName) const;
     bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance);
     bool EGIS_AssignMap(IKolvexGraphicDataNode* MapOwner, TK_Kolvex* MapDocument, qint32 LinkType);
+    // Makes the document a map layout: the page Width x Height (1/10 mm) described by the name,
+    // a single-object frame of the whole page and in it a variable picture of the map document
+    // (archive picture of the variable "Map") 200 inside the page on every side, whose map
+    // layout shows a user-centred extent when UserCenter is set and gets one map frame
+    // (EGIS_AddSingleFrame, which raises 3208 while the site-plan classes are missing); then
+    // everything is recalculated. The picture, or none when the document has no elements.
+    TKClass_GraphicElementar* EGIS_PrepareFormatLayout(qint32 Width, qint32 Height, bool UserCenter,
+                                                       const QString& Name);
     // The first single-object frame linked to the object (lent, not taken over); every chart
     // element of the frame (IKolvexChartElement) calculates its series for it; the frame lets
     // the object go again on every path. Whether a series was calculated.

@@ -2,6 +2,8 @@
 // the frame and coordinate grid of a map, its scale bar, and the ungenerate polyline import.
 #include "graphics/document/TK_GraphicObjects_Factory.h"
 
+#include "core/util/NumberUtils.h"
+
 #include "graphics/document/TK_DrawLine.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawText.h"
@@ -126,8 +128,8 @@ void TKClass_GraphicObjects::AddSitePlanFrame(const TKL_SitePlanFrameSettings& F
         return;
     double step = Frame.GridStep;
     if (Frame.UseStepCount)
-        step = Frame.StepCount > 0 ? double(qMin(std::lround((MaxRE - MinRE) / Frame.StepCount),
-                                                  std::lround((MaxHE - MinHE) / Frame.StepCount)))
+        step = Frame.StepCount > 0 ? double(qMin(RoundHalfEven((MaxRE - MinRE) / Frame.StepCount),
+                                                  RoundHalfEven((MaxHE - MinHE) / Frame.StepCount)))
                                    : 0.0;
     TKolvexDC calcDC(KolvexReferenceDevice());
 
@@ -146,7 +148,7 @@ void TKClass_GraphicObjects::AddSitePlanFrame(const TKL_SitePlanFrameSettings& F
     if (step <= 0.0)
         return;
 
-    const auto pageDistance = [&](double d) { return qint32(std::lround(d * CoordFactor / (MapScale / 10000.0))); };
+    const auto pageDistance = [&](double d) { return qint32(RoundHalfEven(d * CoordFactor / (MapScale / 10000.0))); };
     const TKOwned<TKClass_Font> font = TK_Kolvex::CreateRoot<TKClass_Font>();
     if (Frame.Font)
         font->AssignClass(Frame.Font);
@@ -212,6 +214,29 @@ void TKClass_GraphicObjects::AddSitePlanFrame(const TKL_SitePlanFrameSettings& F
     }
 }
 
+namespace TK_GraphicObjects_Factory_impl {
+namespace {
+
+TKL_SitePlanFrameSettingsSource& FrameSettingsSource()
+{
+    static TKL_SitePlanFrameSettingsSource source = nullptr;
+    return source;
+}
+
+} // namespace
+} // namespace TK_GraphicObjects_Factory_impl
+
+void InstallSitePlanFrameSettingsSource(TKL_SitePlanFrameSettingsSource Source)
+{
+    TK_GraphicObjects_Factory_impl::FrameSettingsSource() = Source;
+}
+
+bool GetSitePlanFrameSettings(const TK_Kolvex* Frame, TKL_SitePlanFrameSettings& Settings)
+{
+    const TKL_SitePlanFrameSettingsSource source = TK_GraphicObjects_Factory_impl::FrameSettingsSource();
+    return source && Frame && source(Frame, Settings);
+}
+
 double TKClass_GraphicObjects::EGIS_NormalizeDistance(double ADistance, qint32 ADividerCount)
 {
     if (ADividerCount == 0)
@@ -246,7 +271,7 @@ void TKClass_GraphicObjects::EGIS_AddHorizontalScaleBar(quint8 ALayer, double VE
     const qint32 segments = ADividerCount + 1;
     const double u = (VEXMax - VEXMin) / AScreenMapWidth;
     const double length = EGIS_NormalizeDistance(AScreenScaleWidth * u, segments);
-    const double units = std::round(length / u);
+    const double units = RoundHalfEvenReal(length / u);
     if (!std::isfinite(units) || std::fabs(units) > 1e9)
         return;
     const qint32 w = qint32(units) / segments;

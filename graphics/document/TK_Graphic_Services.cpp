@@ -29,6 +29,8 @@
 #include "projects/TK_KolvexObject.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/document/TK_DrawVarPicture.h"
+#include "graphics/document/TK_Picture.h"
 #include "graphics/primitives/TKolvexDC.h"
 
 #include <QtCore/QRegularExpression>
@@ -45,6 +47,11 @@ constexpr quint16 kMsgRecalculation = 1494;
 // AGS 3 writes three header lines, AGS 4.0 four: a block of only those is not appended.
 constexpr qsizetype kAGS3HeaderLines = 3;
 constexpr qsizetype kAGS4HeaderLines = 4;
+// A map layout's picture lies this far inside the page; its extent (1) centres on a point
+// with property 9.
+constexpr qint32 kMapLayoutMargin = 200;
+constexpr quint8 kMapLayoutExtent = 1;
+constexpr quint8 kMapLayoutExtentUserCenter = 9;
 
 bool IsFrame(TKClass_GraphicElementar* element)
 {
@@ -627,4 +634,45 @@ bool TKClass_Graphic::EGIS_AssignMap(IKolvexGraphicDataNode* MapOwner, TK_Kolvex
 {
     TKClass_GraphicObjects* objects = GetGraphicObjects();
     return objects && objects->EGIS_AssignMapADC(MapDocument, LinkType, MapOwner);
+}
+
+TKClass_GraphicElementar* TKClass_Graphic::EGIS_PrepareFormatLayout(qint32 Width, qint32 Height, bool UserCenter,
+                                                                    const QString& Name)
+{
+    using namespace TK_Graphic_Services_impl;
+    TKClass_GraphicObjects* objects = GetGraphicObjects();
+    TKClass_GraphicPage* page = GetGraphicPage();
+    if (!objects)
+        return nullptr;
+    if (TKClass_PageParams* params = page ? page->PageParams() : nullptr) {
+        params->SetPageSizeX(Width);
+        params->SetPageSizeY(Height);
+    }
+    SetDescription(Name);
+    auto* frame = ObjectAs<TKClass_SObjectFrame>(objects->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+    if (!frame || !frame->GroupObjects())
+        return nullptr;
+    if (TKClass_GraphicBasic* basic = frame->Basic())
+        basic->SetElementPosition(0, 0, Width, Height);
+    auto* picture = ObjectAs<TKClass_DrawVarPicture>(
+        frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawVarPicture>()));
+    if (!picture)
+        return nullptr;
+    if (TKClass_GraphicBasic* basic = picture->Basic())
+        basic->SetElementPosition(kMapLayoutMargin, kMapLayoutMargin, Width - 2 * kMapLayoutMargin,
+                                  Height - 2 * kMapLayoutMargin);
+    if (TKClass_Picture* pictureObject = picture->GetPicture()) {
+        if (TKClass_PictureDataSource* source = pictureObject->PictureDataSource()) {
+            source->SetPictureType(gpt_adc);
+            source->SetVarPictureSource(gvps_adc);
+            source->SetPictureSourceMacro(QStringLiteral("Map"));
+        }
+    }
+    TK_Kolvex* layout = picture->GetObjectAs<TK_Kolvex>(TKClass_DrawVarPicture::ObjEGISMapLayout);
+    if (TK_Kolvex* extent = layout ? layout->GetObjectAs<TK_Kolvex>(kMapLayoutExtent) : nullptr)
+        extent->SetPVBoolean(kMapLayoutExtentUserCenter, UserCenter);
+    picture->EGIS_AddSingleFrame();
+    FullReCalculation(false);
+    CalcAllDraw();
+    return picture;
 }

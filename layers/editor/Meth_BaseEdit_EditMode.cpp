@@ -357,8 +357,9 @@ bool TBAS_EDITOR::HasInputErrors(TSV_CheckSyntaxDest CheckDest)
         errors = layerText->HasSyntaxMsg();
     if (EditGrid)
         errors = EditGrid->HasValidMessage(TKolvexCxValidationOptions());
+    // The class panel's frames, then the selected and the edited object with everything below.
     if (EditClass)
-        errors = EditClass->FrameHandler() && !EditClass->FrameHandler()->CheckFramesValid(false);
+        errors = EditClass->FrameHandler() && !EditClass->FrameHandler()->CheckValid();
     return errors;
 }
 

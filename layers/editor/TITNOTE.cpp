@@ -37,6 +37,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 // ---- Geometry ----
@@ -112,6 +114,25 @@ QString LabelName(int pageIndex, int itemIndex, const QString& text, bool placeh
     if (!placeholder)
         return prefix + u'S';
     return prefix + u'_' + (text.size() >= 2 ? text.mid(1, text.size() - 2) : QString());
+}
+
+int LabelOverflow(const QRect& labelRect, const QString& shownText, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : shownText.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // The label draws its text one pixel in from its edge.
+    return std::max(0, widest + 2 - labelRect.width());
+}
+
+int LabelShiftAt(const QList<TLabelOverflow>& overflows, int x)
+{
+    int shift = 0;
+    for (const TLabelOverflow& label : overflows) {
+        if (label.Right <= x && label.Left < x)
+            shift = std::max(shift, label.Overflow + LabelShiftAt(overflows, label.Left));
+    }
+    return shift;
 }
 
 } // namespace TitNoteGeometry
@@ -369,6 +390,8 @@ void TTitelNote::CreatePages()
     InCreateTabs = true;
     const auto done = qScopeGuard([this] { InCreateTabs = false; });
     TKClass_MaskPages* pages = InputMask ? InputMask->GetMaskPages() : nullptr;
+    FLabelOverflows.assign(pages ? std::size_t(pages->Count()) : 0, {});
+    FOverflowWidth = 0;
     for (qsizetype p = 0; pages && p < pages->Count(); ++p) {
         const TKClass_MaskPage* page = pages->Page(p);
         auto* sheet = new TKolvexTabSheet(this);
@@ -399,6 +422,20 @@ void TTitelNote::CreateStaticItems(QWidget* sheet, const TKClass_MaskPage* page,
             return std::nullopt;
         return KolvexCxColor(quint32(itemFont->GetPVInt32(MaskItemFontPropColor)));
     };
+    // The labels whose texts are wider than their items, first: they move what lies right of them.
+    QList<TLabelOverflow>& overflows = FLabelOverflows.at(std::size_t(pageIndex));
+    const QFontMetrics labelMetrics(controlFont);
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        const auto* label = ObjectAs<TKClass_MaskItem_Label>(items->Item(i));
+        if (!label || label->IsMacro())
+            continue;
+        const QString text = UnitText(label->Text());
+        const QRect rect = LabelRect(itemRect(label), text, lineHeight, factor, enlarged);
+        if (const int overflow = LabelOverflow(rect, LabelText(text), labelMetrics); overflow > 0)
+            overflows.append({rect.left(), rect.left() + rect.width(), overflow});
+    }
+    FOverflowWidth = std::max(FOverflowWidth, LabelShiftAt(overflows, std::numeric_limits<int>::max()));
+    const auto shifted = [&overflows](QRect rect) { return rect.translated(LabelShiftAt(overflows, rect.left()), 0); };
     for (qsizetype i = 0; i < items->Count(); ++i) {
         TKClass_MaskItem_Basic* item = items->Item(i);
         if (ObjectAs<TKClass_MaskItem_Edit>(item))
@@ -408,13 +445,13 @@ void TTitelNote::CreateStaticItems(QWidget* sheet, const TKClass_MaskPage* page,
             auto* bevel = new TKolvexBevel(sheet);
             bevel->SetShape(TKolvexBevel::bsFrame);
             bevel->SetStyle(TKolvexBevel::bsLowered);
-            bevel->setGeometry(BevelRect(rect, factor));
+            bevel->setGeometry(shifted(BevelRect(rect, factor)));
         } else if (auto* label = ObjectAs<TKClass_MaskItem_Label>(item)) {
             if (label->Border() != 0) {
                 auto* frame = new TKolvexBevel(sheet);
                 frame->SetShape(TKolvexBevel::bsBox);
                 frame->SetStyle(label->Border() == 1 ? TKolvexBevel::bsLowered : TKolvexBevel::bsRaised);
-                frame->setGeometry(BevelRect(rect, factor));
+                frame->setGeometry(shifted(BevelRect(rect, factor)));
             }
             auto* control = new TKolvexLabel(sheet);
             control->SetAutoSize(false);
@@ -422,7 +459,10 @@ void TTitelNote::CreateStaticItems(QWidget* sheet, const TKClass_MaskPage* page,
             control->setFont(controlFont);
             const QString text = UnitText(label->Text());
             control->setObjectName(LabelName(pageIndex, int(i), text, label->IsMacro()));
-            control->setGeometry(LabelRect(rect, text, lineHeight, factor, enlarged));
+            QRect labelRect = LabelRect(rect, text, lineHeight, factor, enlarged);
+            if (!label->IsMacro())
+                labelRect.setWidth(labelRect.width() + LabelOverflow(labelRect, LabelText(text), labelMetrics));
+            control->setGeometry(shifted(labelRect));
             Qt::Alignment alignment = Qt::AlignLeft;
             if (const TK_Kolvex* itemFont = label->Font()) {
                 const quint16 align = itemFont->GetPVWord16(MaskItemFontPropTextAlign);
@@ -444,7 +484,7 @@ void TTitelNote::CreateStaticItems(QWidget* sheet, const TKClass_MaskPage* page,
             control->setEnabled(InEditMode);
             if (const auto color = fontColor(radio->Font()))
                 control->SetFontColor(*color);
-            control->setGeometry(RadioRect(rect, lineHeight, factor));
+            control->setGeometry(shifted(RadioRect(rect, lineHeight, factor)));
             connect(control, &QRadioButton::clicked, this, [this, control] { RadioClick(control); });
         } else if (auto* button = ObjectAs<TKClass_MaskItem_Button>(item)) {
             auto* control = new QPushButton(sheet);
@@ -452,7 +492,7 @@ void TTitelNote::CreateStaticItems(QWidget* sheet, const TKClass_MaskPage* page,
             control->setFont(controlFont);
             control->setText(UnitText(button->Text()));
             control->setEnabled(InEditMode);
-            control->setGeometry(ButtonRect(rect, lineHeight, factor));
+            control->setGeometry(shifted(ButtonRect(rect, lineHeight, factor)));
             connect(control, &QPushButton::clicked, this, [this, control] { ButtonClick(control); });
         }
     }
@@ -464,7 +504,7 @@ void TTitelNote::CreateStaticItems(QWidget* sheet, const TKClass_MaskPage* page,
         missing->setObjectName(QStringLiteral("Missing%1%2").arg(pageIndex).arg(i));
         missing->SetShape(TKolvexBevel::bsFrame);
         missing->SetStyle(TKolvexBevel::bsRaised);
-        missing->setGeometry(MissingFieldRect(itemRect(edit), factor));
+        missing->setGeometry(shifted(MissingFieldRect(itemRect(edit), factor)));
     }
 }
 
@@ -554,8 +594,10 @@ void TTitelNote::CreateEditControls(QWidget* sheet, const TKClass_MaskPage* page
         QWidget* control = CreateEditControl(sheet, item);
         const int index = int(FControls.size());
         control->setObjectName(QStringLiteral("E%1%2_%3").arg(pageIndex).arg(i).arg(item->FieldName()));
-        control->setGeometry(TitNoteGeometry::EditRect(
-            QRect(item->Left(), item->Top(), item->Width(), item->Height()), factor));
+        const QRect rect =
+            TitNoteGeometry::EditRect(QRect(item->Left(), item->Top(), item->Width(), item->Height()), factor);
+        const QList<TitNoteGeometry::TLabelOverflow>& overflows = FLabelOverflows.at(std::size_t(pageIndex));
+        control->setGeometry(rect.translated(TitNoteGeometry::LabelShiftAt(overflows, rect.left()), 0));
         control->setFont(controlFont);
         const TKClass_FieldValidate* validation = validationOf(item->EditFieldDef);
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -607,8 +649,9 @@ void TTitelNote::CreateEditControls(QWidget* sheet, const TKClass_MaskPage* page
 
 void TTitelNote::DoResize(int NewWidth, int NewHeight, int& HorzRange, int& VertRange)
 {
-    const QSize size = TitNoteGeometry::MaskSize(InputMask, InputMask ? InputMask->Width() : 0,
-                                                 InputMask ? InputMask->Height() : 0, DPIFactor());
+    QSize size = TitNoteGeometry::MaskSize(InputMask, InputMask ? InputMask->Width() : 0,
+                                           InputMask ? InputMask->Height() : 0, DPIFactor());
+    size.rwidth() += FOverflowWidth;
     HorzRange = size.width();
     VertRange = size.height();
     resize(size);

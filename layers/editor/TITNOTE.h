@@ -7,6 +7,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/grid/KolvexCxGridCommands.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -31,6 +32,8 @@ enum TTITEdType : quint8 { MSKEdTIT, MSKEdSCH, MSKEdFIL, MSKEdFST, MSKEdSTI, MSK
 // Tells HasSyntaxMsg that the check runs while moving from a layer-description title to its data.
 enum TSV_CheckSyntaxDest : quint8 { becsd_unknown, becsd_svztit2dat };
 
+
+class QFontMetrics;
 
 using TKD_AdHocChangeEvent = std::function<void(QObject* Sender, TKClass_Record* KolvexRecord)>;
 using TKD_CardoShowLocation = std::function<void(QObject* Sender)>;
@@ -59,6 +62,20 @@ QRect EditRect(const QRect& item, double factor);
 // "L" + page + item + "_" + the text without its first and last character for a placeholder,
 // "L" + page + item + "S" otherwise.
 QString LabelName(int pageIndex, int itemIndex, const QString& text, bool placeholder);
+
+// A label gets the width of its text. Where the text is wider than the label's rectangle, the
+// label grows by the difference (its overflow) and everything whose left edge lies at or right
+// of the label's right edge moves right by as much, so that the items of a column stay in line.
+// Pixels, after scaling.
+struct TLabelOverflow {
+    int Left = 0;
+    int Right = 0;   // the rectangle's right edge (left + width)
+    int Overflow = 0;
+};
+// How much wider than the rectangle the text's longest line is; 0 when it fits.
+int LabelOverflow(const QRect& labelRect, const QString& shownText, const QFontMetrics& metrics);
+// How far right an item whose left edge lies at x moves.
+int LabelShiftAt(const QList<TLabelOverflow>& overflows, int x);
 } // namespace TitNoteGeometry
 
 // The number of a mask control from characters 2 to 11 of its name ("B12" gives 12); -1 when
@@ -265,5 +282,8 @@ private:
     TKolvexSharedMask FSharedMask;
     int FActDS = 1;
     std::vector<TBoundControl> FControls;
+    // Per page the labels wider than their items; and how much wider that makes the mask.
+    std::vector<QList<TitNoteGeometry::TLabelOverflow>> FLabelOverflows;
+    int FOverflowWidth = 0;
     bool FInShowMessage = false;
 };

@@ -6,7 +6,9 @@
 #include "dictionaries/TK_UGL_Conf.h"
 #include "layers/TK_UGL_Borehole.h"
 #include "layers/TK_UGL_GroundType.h"
+#include "layers/TK_UGL_Layer.h"
 #include "layers/TK_UGL_SubLayer.h"
+#include "layers/UGL_Model.h"
 #include "layers/editor/TITNOTE.h"
 #include "layers/editor/UGL_FrameControls.h"
 #include "projects/TK_KolvexObject.h"
@@ -36,6 +38,8 @@ TKFRM_UGL_GroundType::TKFRM_UGL_GroundType(QWidget* owner)
     using namespace TKFRM_UGL_GroundType_impl;
     SetDesignSize(460, 320);
     SetAlignClient(true);
+    // The ground type's layer is checked when the selection leaves it (FrameIsValid).
+    SetAutoClassValid(true);
     auto* layout = new QVBoxLayout(FramePanel());
     layout->setContentsMargins(0, 4, 0, 0);
     auto* row = new QHBoxLayout;
@@ -203,5 +207,13 @@ bool TKFRM_UGL_GroundType::FrameIsValid(bool ShowErrorMessage)
         return false;
     }
     TakeValues();
-    return true;
+    // The layer the ground type describes is checked whole when the selection leaves it; not
+    // when it is being deleted (the handler switched the check off).
+    if (!AutoClassValid())
+        return true;
+    TK_Kolvex* object = GetPropertyClassObject();
+    TK_Kolvex* layer = object ? UGL_Enclosing<TKClass_UGL_SubLayer>(object) : nullptr;
+    if (object && !layer)
+        layer = UGL_Enclosing<TKClass_UGL_Layer>(object);
+    return !layer || UGLLayerLeaveValid(*this, *layer, false, ShowErrorMessage);
 }

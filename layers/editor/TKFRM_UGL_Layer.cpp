@@ -83,6 +83,8 @@ TKFRM_UGL_Layer::TKFRM_UGL_Layer(QWidget* owner)
 {
     using namespace TKFRM_UGL_Layer_impl;
     SetDesignSize(460, 260);
+    // The layer is checked when the selection leaves it (FrameIsValid).
+    SetAutoClassValid(true);
     QWidget* panel = FramePanel();
 
     PNDepthKind = MakePanel(panel, "PNDepthKind", 8, 4, 440, 24);
@@ -491,9 +493,12 @@ bool TKFRM_UGL_Layer::FrameIsValid(bool ShowErrorMessage)
 {
     using namespace TKFRM_UGL_Layer_impl;
     const TKClass_UGL_Description* description = Description();
-    if (!description || description->HasValidInterbeddedCode())
-        return true;
-    if (ShowErrorMessage)
-        MsgBoxPosOK(MessageText(kMsgInvalidInterbedding), MessageText(kMsgInputControl), mtError, GetCenterPos());
-    return false;
+    if (description && !description->HasValidInterbeddedCode()) {
+        if (ShowErrorMessage)
+            MsgBoxPosOK(MessageText(kMsgInvalidInterbedding), MessageText(kMsgInputControl), mtError, GetCenterPos());
+        return false;
+    }
+    // A layer being deleted (the handler switched the check off) is not checked.
+    TK_Kolvex* layer = GetPropertyClassObject();
+    return !AutoClassValid() || !layer || !description || UGLLayerLeaveValid(*this, *layer, true, ShowErrorMessage);
 }

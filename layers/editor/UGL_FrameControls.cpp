@@ -3,7 +3,10 @@
 #include "core/messages/MessageText.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexMsgBox.h"
 #include "ui/frames/KolvexFrameControls.h"
+#include "ui/frames/TK3PropertyFrame.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,4 +67,26 @@ TKolvexGroupBox* MakeUGLGroupBox(QWidget* panel, int width, int height)
     box->setObjectName(QStringLiteral("GroupBox1"));
     box->setGeometry(4, 2, width - 8, height - 4);
     return box;
+}
+
+bool UGLLayerLeaveValid(const TK3PropertyFrame& frame, TK_Kolvex& layer, bool OwnCheck, bool ShowErrorMessage)
+{
+    constexpr quint16 kMsgInputControl = 1635;
+    const TKolvexFrameHandler* handler = frame.ParentFrameHandler();
+    const TK_Kolvex* entering = handler ? handler->EnteringKolvexClass() : nullptr;
+    bool leaving = entering != nullptr;
+    for (const TK_Kolvex* node = entering; node && leaving; node = node->ParentKolvex)
+        leaving = node != &layer;
+    TTK_ValidInfo info;
+    info.WithShowMessage = ShowErrorMessage;
+    bool valid = true;
+    if (OwnCheck) {
+        info.InvalidClass = &layer;
+        valid = layer.ClassIsValid(info);
+    }
+    if (valid && leaving)
+        valid = layer.CheckClassValid(info, true);
+    if (!valid && ShowErrorMessage)
+        MsgBoxPosOK(info.ErrorMessage, MessageText(kMsgInputControl), mtError, frame.GetCenterPos());
+    return valid;
 }

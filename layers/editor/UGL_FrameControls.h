@@ -4,6 +4,8 @@
 #include <QtCore/QtGlobal>
 
 class QWidget;
+class TK3PropertyFrame;
+class TK_Kolvex;
 class TKolvexCustomEdit;
 class TKolvexGroupBox;
 class TKolvexLabel;
@@ -27,3 +29,11 @@ void SetUGLInputLimit(TKolvexCustomEdit* edit, int limit);
 void SetUGLLimitedText(TKolvexCustomEdit* edit, const QString& text);
 // A group box filling the frame panel.
 TKolvexGroupBox* MakeUGLGroupBox(QWidget* panel, int width, int height);
+
+// The check of a frame of the layer (main layer or sub-layer) before the selection leaves it:
+// the layer's own validation (its depths, its interbedding and its description), and, when the
+// selection moves to a node outside the layer, the validation of the whole layer with its
+// ground types and sub-layers. With ShowErrorMessage the first failure is shown at the frame
+// (caption "Input control"). A frame of a node inside the layer passes OwnCheck false: only the
+// whole layer is checked, and only when the selection leaves it.
+bool UGLLayerLeaveValid(const TK3PropertyFrame& frame, TK_Kolvex& layer, bool OwnCheck, bool ShowErrorMessage);

@@ -136,6 +136,27 @@ void TKOMSY_System::TreeViewUI_AddChildsOnExpand()
     addChild<TKOMSY_PaperSizes>(*this);
 }
 
+void TKOMSY_System::RefreshBranchSet()
+{
+    if (Count() == 0)
+        return;
+    const TKClass_ObjectTypeDefinitions* types = ObjectTypeDefinitions();
+    const bool wanted = types && types->HasKLQTypes();
+    if (wanted == (GetSystemClass<TKOMSY_LayerQueries>() != nullptr))
+        return;
+    // The branches open before stay open.
+    QList<const TKClassDescriptor*> open;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TKOM_Elementar* child = ChildNode(i); child && child->TreeViewUI_NodeIsExpanded())
+            open.append(child->ClassType());
+    }
+    Refresh(false, false);
+    for (const TKClassDescriptor* branch : std::as_const(open)) {
+        if (TKOM_Elementar* child = GetSystemClass(*branch))
+            child->TreeViewUI_ExpandNode(false);
+    }
+}
+
 void TKOMSY_System::GetMethodList()
 {
     const TKClass_KolvexConfigSystem* system = configSystem();

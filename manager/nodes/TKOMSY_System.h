@@ -49,6 +49,9 @@ public:
     }
     // Refreshes the branch of the class when the root has it.
     void RefreshSystemBranch(const TKClassDescriptor& NodeClass);
+    // Once the root shows its branches: when the installed object types now want the layer
+    // queries and the root lacks them, or the other way round, the root is built anew.
+    void RefreshBranchSet();
 
 protected:
     TKOMSY_System() = default;

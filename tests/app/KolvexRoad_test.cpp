@@ -44,10 +44,19 @@ const QString kAuthor = u"A. Walker"_s;
 const QString kLongName = u"BH 7 north slope, 12.5 m"_s;
 const QString kStarterType = u"Borehole [K1BORLOG]"_s;
 const QString kLongNameLabel = u"Borehole name"_s;
-// The coding standard of the starter type's ground-description configuration, and the
-// bottoms of the layers the user enters.
+// The coding standard of the starter type's ground-description configuration, the bottoms of
+// the layers the user enters, and their ground type with its main soil type.
 const QString kCodingStandard = u"Geotechnical soil description"_s;
 const QStringList kLayerBottoms{u"2.50"_s, u"6.00"_s};
+const QString kGroundType = u"Cohesive soil"_s;
+const QString kMainSoilType = u"CL"_s;
+// A sample the user enters: its depths, and its type by the long text the samples grid offers
+// in its column, stored as the type's code.
+const QString kSampleTop = u"1.20"_s;
+const QString kSampleBottom = u"1.65"_s;
+const QString kSampleTypeColumn = u"Sample or test type"_s;
+const QString kSampleType = u"Undisturbed sample"_s;
+const QString kSampleTypeCode = u"U"_s;
 // The database of the development ini file.
 const QString kDatabase = u"Kolvex"_s;
 // The standard layout list the build writes into the system library, and its borehole-log
@@ -80,10 +89,10 @@ QJsonObject InTree(const char* step, std::initializer_list<QString> path,
 }
 
 // A layer of the ground description as its tree names it: by its bottom, then by its ground
-// types (none here).
-QString Layer(const QString& bottom)
+// type (none chosen yet: empty).
+QString Layer(const QString& bottom, const QString& groundType = kGroundType)
 {
-    return GetResMessage(1150) + u' ' + bottom + u" m "_s;
+    return GetResMessage(1150) + u' ' + bottom + u" m "_s + groundType;
 }
 
 QJsonObject InMethodList(const char* step, const QString& caption)
@@ -148,6 +157,8 @@ protected:
         AppFolder = Folder + u"app/"_s;
         ASSERT_TRUE(CopyTestFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/SYSLIB"), AppFolder + u"SYSLIB"_s));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/KOLVEX.INI"), AppFolder + u"KOLVEX.INI"_s));
+        // The help chapters the build installs into the local help folder.
+        ASSERT_TRUE(CopyTestFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/HELP"), AppFolder + u"HELP"_s));
         PluginFolder = QFileInfo(QStringLiteral(KOLVEX_WINDOW_DRIVER_PLUGIN)).absoluteDir().absolutePath() + u"/.."_s;
     }
 
@@ -271,18 +282,58 @@ protected:
             // depth of its bottom.
             ASSERT_TRUE(Do("select the layers", InTree("select", {Msg(3957), layers})));
             ASSERT_TRUE(Do("the layers' pop-up menu", InTree("select", {Msg(3957), layers}, {{"right", true}})));
-            ASSERT_TRUE(Do("add a new layer", DriverStep("menu", {{"entry", FormatMessagePattern(Msg(5891), {Layer(u"0.00"_s).trimmed()})}})));
-            ASSERT_TRUE(Do("the new layer is selected", InTree("item", {layers, Layer(u"0.00"_s)}, {{"selected", true}})));
+            ASSERT_TRUE(Do("add a new layer", DriverStep("menu", {{"entry", FormatMessagePattern(Msg(5891), {Layer(u"0.00"_s, {}).trimmed()})}})));
+            ASSERT_TRUE(Do("the new layer is selected", InTree("item", {layers, Layer(u"0.00"_s, {})}, {{"selected", true}})));
             ASSERT_TRUE(Do("type the layer's bottom", Typing(Msg(1150), bottom)));
             ASSERT_TRUE(Do("confirm the bottom", DriverStep("key", {{"key", u"Return"_s}})));
-            ASSERT_TRUE(Do("the layer is named by its bottom", InTree("item", {layers, Layer(bottom)})));
+            ASSERT_TRUE(Do("the layer is named by its bottom", InTree("item", {layers, Layer(bottom, {})})));
+            // Its ground type, chosen in the layer's child node, with its required main soil type.
+            ASSERT_TRUE(Do("open the layer", InTree("expand", {layers, Layer(bottom, {})})));
+            ASSERT_TRUE(Do("select its ground type", InTree("select", {Layer(bottom, {}), Msg(3949)})));
+            ASSERT_TRUE(Do("choose the ground type", DriverStep("choose", {{"label", Msg(3949)}, {"entry", kGroundType}})));
+            ASSERT_TRUE(Do("type the main soil type", Typing(u"Main soil type"_s, kMainSoilType)));
+            ASSERT_TRUE(Do("the layer is named by its ground type", InTree("item", {layers, Layer(bottom)})));
         }
+        // A third layer above the second is refused when it is left, and deleted again.
+        ASSERT_TRUE(Do("select the layers for a third", InTree("select", {Msg(3957), layers})));
+        ASSERT_TRUE(Do("the layers' pop-up menu again", InTree("select", {Msg(3957), layers}, {{"right", true}})));
+        ASSERT_TRUE(Do("add a third layer", DriverStep("menu", {{"entry", FormatMessagePattern(Msg(5891), {Layer(u"0.00"_s, {}).trimmed()})}})));
+        ASSERT_TRUE(Do("type a bottom above the second", Typing(Msg(1150), u"1.00"_s)));
+        ASSERT_TRUE(Do("confirm it", DriverStep("key", {{"key", u"Return"_s}})));
+        ASSERT_TRUE(Do("try to leave the layer", InTree("select", {Msg(3957), layers})));
+        ASSERT_TRUE(Do("the layer is refused", Window("window", Msg(1635))));
+        EXPECT_TRUE(Last.Texts.contains(u"label: "_s + Msg(1845))) << Last.Describe().toStdString();
+        ASSERT_TRUE(Do("take the message", Click(Msg(1651))));
+        ASSERT_TRUE(Do("the third layer stays selected", InTree("item", {layers, Layer(u"1.00"_s, {})}, {{"selected", true}})));
+        ASSERT_TRUE(Do("its pop-up menu", InTree("select", {layers, Layer(u"1.00"_s, {})}, {{"right", true}})));
+        ASSERT_TRUE(Do("delete it", DriverStep("menu", {{"entry", FormatMessagePattern(Msg(5903), {Layer(u"1.00"_s, {}).trimmed()})}})));
+        ASSERT_TRUE(Do("confirm the deletion", Click(u"Yes"_s)));
         ASSERT_TRUE(Do("save the layers", Click(Msg(2274))));
         ASSERT_TRUE(Do("the saved layers", InTree("children", {Msg(3957), layers})));
         QStringList saved;
         for (const QString& bottom : kLayerBottoms)
             saved.append(Layer(bottom));
         EXPECT_EQ(DriverTexts(Last.Value), saved);
+    }
+
+    // A sample on the samples page: its depths typed into the new row's cells, its type chosen
+    // by its long text from the cell's drop-down; saved.
+    void EnterASample()
+    {
+        ASSERT_TRUE(Do("open the samples page", Click(Msg(2165))));
+        ASSERT_TRUE(Do("insert a sample", Click(Msg(5157))));
+        ASSERT_TRUE(Do("the sample's top", DriverStep("cell", {{"column", Msg(2529)}})));
+        ASSERT_TRUE(Do("type the top", DriverStep("type", {{"text", kSampleTop}})));
+        ASSERT_TRUE(Do("take the top", DriverStep("key", {{"key", u"Return"_s}})));
+        // The bottom, which the top fills in, typed over.
+        ASSERT_TRUE(Do("the sample's bottom", DriverStep("cell", {{"column", Msg(2530)}})));
+        ASSERT_TRUE(Do("type the bottom", DriverStep("type", {{"text", kSampleBottom}})));
+        ASSERT_TRUE(Do("take the bottom", DriverStep("key", {{"key", u"Return"_s}})));
+        ASSERT_TRUE(Do("the sample's type", DriverStep("cell", {{"column", kSampleTypeColumn}})));
+        ASSERT_TRUE(Do("open the type's drop-down", DriverStep("key", {{"key", u"F2"_s}})));
+        ASSERT_TRUE(Do("choose the type", DriverStep("choose", {{"entry", kSampleType}})));
+        ASSERT_TRUE(Do("take the type", DriverStep("key", {{"key", u"Return"_s}})));
+        ASSERT_TRUE(Do("save the sample", Click(Msg(2274))));
     }
 
     QString AppFolder;
@@ -297,6 +348,9 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
 {
     // ---- The first start, over empty folders.
     FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterASample();
     if (HasFatalFailure())
         return;
     CloseAndWaitForEnd();
@@ -348,8 +402,67 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
             rows.append(objects.value(0).toString() + u'|' + objects.value(1).toString() + u'|' +
                         objects.value(2).toString());
         EXPECT_EQ(rows, QStringList{projectID + u"|K1BORLOG|"_s + kLongName}) << objects.lastError().text().toStdString();
+        // The sample with its type's code.
+        QString sampleTable;
+        for (const QString& table : db.tables()) {
+            if (table.endsWith(u"K1SAMPLE"_s))
+                sampleTable = table;
+        }
+        ASSERT_FALSE(sampleTable.isEmpty()) << db.tables().join(u' ').toStdString();
+        QSqlQuery samples(u"SELECT INVZBEG, INVZEND, TESTTYPE FROM %1"_s.arg(sampleTable), db);
+        rows.clear();
+        while (samples.next())
+            rows.append(QString::number(samples.value(0).toDouble(), 'f', 2) + u'|' +
+                        QString::number(samples.value(1).toDouble(), 'f', 2) + u'|' + samples.value(2).toString());
+        EXPECT_EQ(rows, QStringList{kSampleTop + u'|' + kSampleBottom + u'|' + kSampleTypeCode})
+            << samples.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(u"kolvex-road"_s);
+}
+
+TEST_F(KolvexRoadTest, F1InTheProjectWindowOpensItsHelpAndALinkLeadsOn)
+{
+    ASSERT_TRUE(StartDriven("the help"));
+    ASSERT_TRUE(Do("the database tree shows the closed database", InTree("item", {kDatabase}, {{"expanded", false}}),
+                   kStartMs));
+    ASSERT_TRUE(WaitForStartupEnd(Program)) << "the start-up ends";
+    ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("the open database offers New project", InMethodList("item", Msg(2313))));
+    const QString projectWindow = GetResMessageColon(2324) + u' ' + kDatabase;
+    ASSERT_TRUE(Do("start New project", InMethodList("activate", Msg(2313))));
+    ASSERT_TRUE(Do("the project window opens", Window("window", projectWindow)));
+
+    // F1 opens the help on the project window's topic, and records it.
+    const QString help = Msg(3297);
+    ASSERT_TRUE(Do("press F1", DriverStep("key", {{"key", u"F1"_s}, {"title", projectWindow}})));
+    ASSERT_TRUE(Do("the help opens", Window("window", help)));
+    const auto inHelpTree = [&help](const char* step, std::initializer_list<QString> path,
+                                    std::initializer_list<std::pair<const char*, QJsonValue>> state = {}) {
+        QJsonObject request = InTree(step, path, state);
+        request.insert(u"title"_s, help);
+        return request;
+    };
+    const QString createProject = u"Create project"_s;
+    const QString createObject = u"Create object"_s;
+    ASSERT_TRUE(Do("the help shows the project window's topic",
+                   inHelpTree("item", {Msg(2591), createProject}, {{"selected", true}})));
+    ASSERT_TRUE(Do("its chapter is shown", DriverStep("text", {{"text", u"Create project"_s}, {"title", help}})));
+
+    // A link of the chapter leads to its topic.
+    ASSERT_TRUE(Do("click the link", DriverStep("link", {{"text", createObject}, {"title", help}})));
+    ASSERT_TRUE(Do("the linked topic is shown", inHelpTree("item", {Msg(1408), createObject}, {{"selected", true}})));
+    // Both topics are recorded: the history menu lists the project window's topic.
+    ASSERT_TRUE(Do("open the recently viewed topics",
+                   DriverStep("click", {{"button", Msg(3339)}, {"title", help}})));
+    ASSERT_TRUE(Do("the history menu lists it", DriverStep("menu", {{"entry", createProject}})));
+    ASSERT_TRUE(Do("back on the project window's topic", inHelpTree("item", {Msg(2591), createProject}, {{"selected", true}})));
+
+    ASSERT_TRUE(Do("Escape hides the help", DriverStep("key", {{"key", u"Escape"_s}, {"title", help}})));
+    ASSERT_TRUE(Do("the help is hidden", Window("closed", help)));
+    ASSERT_TRUE(Do("cancel the project window", DriverStep("click", {{"button", Msg(1652)}, {"title", projectWindow}})));
+    ASSERT_TRUE(Do("the project window closes", Window("closed", projectWindow)));
+    CloseAndWaitForEnd();
 }
 
 TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)

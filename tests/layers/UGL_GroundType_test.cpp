@@ -1,5 +1,6 @@
 // The runtime record of a ground type, its display text and pasting into the model.
 
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexClipboard.h"
 #include "dictionaries/TK_UGL_Conf.h"
 #include "layers/TK_UGL_Borehole.h"
@@ -130,8 +131,8 @@ TEST_F(UGLGroundTypeTest, DisplayTextFromTheConfiguredMacro)
     Sand->RuntimeClassNameDescription.clear();
     EXPECT_EQ(Sand->UserClassName(), u"Sand $12$|G"_s);
     InstallKolvexObjectLayerFunctions(previous);
-    // Without a macro, outside an object or without a configured ground type: the name or
-    // nothing.
+    // Without a macro, outside an object or without a configured ground type: the name, or no
+    // description and the name of a ground type as the node's name.
     TKClass_UGL_GroundType* clay = Borehole->GetLayerData()->GetUGL_Layers()->Layer(0)->GetUGL_Description()->MainGroundType();
     EXPECT_EQ(clay->UserClassName(), u"Clay"_s);
     TKOwned<TKClass_UGL_Borehole> free = NewBorehole();
@@ -139,7 +140,9 @@ TEST_F(UGLGroundTypeTest, DisplayTextFromTheConfiguredMacro)
     EXPECT_EQ(layer->GetUGL_Description()->MainGroundType()->UserClassName(), u"Sand"_s);
     Sand->SetGroundTypeId(9);
     Sand->RuntimeClassNameDescription.clear();
-    EXPECT_TRUE(Sand->UserClassName().isEmpty());
+    EXPECT_TRUE(Sand->ClassNameDescription().isEmpty());
+    EXPECT_EQ(Sand->UserClassName(), GetResMessage(3949));
+    EXPECT_EQ(Main->UserClassName(), u"to 2.50 m "_s) << "the layer names no ground type";
 }
 
 TEST_F(UGLGroundTypeTest, PastingALayerOrAGroundType)

@@ -6,6 +6,7 @@
 
 #include "config/KolvexConfigServices.h"
 #include "config/TK_KolvexConfig.h"
+#include "config/TK_HTTP.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "config/TK_KolvexStartup.h"
 #include "config/TK_KolvexUsers.h"
@@ -21,11 +22,22 @@
 #include "manager/SystemConfigEditors.h"
 #include "tests/manager/nodes/SystemTree_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "config/frames/KolvexConfigFrames.h"
+#include "config/frames/TKFRM_KolvexUser.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/TKFRM_Collection.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKFRM_HTTP_ProxyConfig.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
@@ -111,8 +123,50 @@ protected:
         return Configuration.Collection(Ident)->Names();
     }
 
+    // The texts of the tree's nodes, depth first.
+    static QStringList TreeTexts(const TKolvexTreeView& Tree)
+    {
+        QStringList texts;
+        for (TKolvexTreeNode* node : Tree.AllNodes())
+            texts.append(node->Text());
+        return texts;
+    }
+    static void ClickNode(TKolvexTreeView& Tree, TKolvexTreeNode* Node)
+    {
+        Tree.scrollToItem(Node);
+        QTest::mouseClick(Tree.viewport(), Qt::LeftButton, {}, Tree.visualItemRect(Node).center());
+        ProcessEvents();
+    }
+    // Types into the edit as a user does and leaves it.
+    static void TypeText(QWidget* Edit, const QString& Text)
+    {
+        ASSERT_NE(Edit, nullptr);
+        Edit->setFocus(Qt::TabFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(Edit))
+            line->selectAll();
+        QTest::keyClicks(Edit, Text);
+        Edit->clearFocus();
+        ProcessEvents();
+    }
+
     TModalDialogDriver Driver;
     QList<TPropertyDialogSeen> Seen;
+};
+
+// The frame classes registered as the program does it at start, for the lifetime of the object.
+class TFrameRegistration {
+public:
+    TFrameRegistration()
+    {
+        InitFrameClassRegistry();
+        StartConfigFrames();
+        RegisterFrameClasses();
+    }
+    ~TFrameRegistration()
+    {
+        StopConfigFrames();
+        FreeFrameClassRegistry();
+    }
 };
 
 TEST_F(ConfigEditorsTest, EditorsRefuseWhileAnotherMethodWindowIsOpen)
@@ -185,6 +239,73 @@ TEST_F(ConfigEditorsTest, UsersAreSavedOnOKAndRestoredOnCancel)
     ASSERT_TRUE(QFileInfo::exists(fileName));
     TKClass_KolvexUsersConfig::LoadConfigFile(fileName);
     EXPECT_EQ(KolvexUsersConfig()->KolvexUsers()->Count(), 1);
+}
+
+// The user settings show their proxy configuration below their root: a proxy set in its frame
+// is saved and read back.
+TEST_F(ConfigEditorsTest, UserSettingsOfferTheProxyWhichIsSavedAndReadBack)
+{
+    const TFrameRegistration frames;
+    QStringList nodes;
+    OnPropertyDialog(true, [&] {
+        auto* panel = QApplication::activeModalWidget()->findChild<TKolvexClassEditPanel*>();
+        ASSERT_NE(panel, nullptr);
+        nodes = TreeTexts(*panel->PropertyTV);
+        TKolvexTreeNode* proxy = panel->PropertyTV->FindNodeByCaption(M(1701), true, false);
+        ASSERT_NE(proxy, nullptr) << nodes.join(u'|').toStdString();
+        ClickNode(*panel->PropertyTV, proxy);
+        auto* frame = panel->FrameBox->findChild<TKFRM_HTTP_ProxyConfig*>();
+        ASSERT_NE(frame, nullptr);
+        frame->CBUseProxy->click();
+        TypeText(frame->EDServer, Q("proxy.example.org"));
+        TypeText(frame->EDPort, Q("8080"));
+    });
+    Run(CWT_User_Config, &Root());
+    ASSERT_EQ(Seen.size(), 1);
+    EXPECT_EQ(nodes, (QStringList{M(5451), M(1701)}));
+    TKOwned<TKClass_HTTP_ProxyConfig> saved = TK_Kolvex::CreateRoot<TKClass_HTTP_ProxyConfig>();
+    saved->REGRestore();
+    EXPECT_TRUE(saved->UseProxy());
+    EXPECT_EQ(saved->ProxyServer(), Q("proxy.example.org"));
+    EXPECT_EQ(saved->ProxyPort(), 8080);
+}
+
+// The users configuration shows the list of users below its root: a user added there is saved
+// and read back.
+TEST_F(ConfigEditorsTest, TheUsersConfigurationOffersTheListToAddAUserTo)
+{
+    const TFrameRegistration frames;
+    const QString fileName = ProgramConfig()->GetConfigSystem()->KolvexUsersConfFile();
+    QFile::remove(fileName);
+    QStringList nodes;
+    OnPropertyDialog(true, [&] {
+        auto* panel = QApplication::activeModalWidget()->findChild<TKolvexClassEditPanel*>();
+        ASSERT_NE(panel, nullptr);
+        nodes = TreeTexts(*panel->PropertyTV);
+        TKolvexTreeNode* list = panel->PropertyTV->FindNodeByCaption(M(4208), true, false);
+        ASSERT_NE(list, nullptr) << nodes.join(u'|').toStdString();
+        ClickNode(*panel->PropertyTV, list);
+        auto* collection = panel->FrameBox->findChild<TKFRM_Collection*>();
+        ASSERT_NE(collection, nullptr);
+        collection->SB_Add->click();
+        ProcessEvents();
+        TKolvexTreeNode* added = panel->PropertyTV->FindNodeByCaption(M(1042), true, false);
+        ASSERT_NE(added, nullptr) << TreeTexts(*panel->PropertyTV).join(u'|').toStdString();
+        ClickNode(*panel->PropertyTV, added);
+        auto* user = panel->FrameBox->findChild<TKFRM_KolvexUser*>();
+        ASSERT_NE(user, nullptr);
+        TypeText(user->findChild<QLineEdit*>(Q("EDName")), Q("A. Walker"));
+        TypeText(user->findChild<QLineEdit*>(Q("EDDBLogin")), Q("walker"));
+    });
+    Run(CWT_KolvexUsersConfig, &Root());
+    ASSERT_EQ(Seen.size(), 1);
+    EXPECT_EQ(nodes, (QStringList{M(4207), M(4208)}));
+    ASSERT_TRUE(QFileInfo::exists(fileName));
+    TKClass_KolvexUsersConfig::LoadConfigFile(fileName);
+    const TKClass_KolvexUsers* users = KolvexUsersConfig()->KolvexUsers();
+    ASSERT_EQ(users->Count(), 1);
+    EXPECT_EQ(users->User(0)->UserDisplayName(), Q("A. Walker"));
+    EXPECT_EQ(users->FindUser(Q("WALKER")), users->User(0));
 }
 
 TEST_F(ConfigEditorsTest, TheGrainEditorNeedsItsFileAndKeepsOKWhenOnlyViewing)

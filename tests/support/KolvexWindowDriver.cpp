@@ -10,6 +10,8 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QKeySequence>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtGui/QWindow>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
@@ -697,8 +699,9 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
     if (step == QLatin1String("look"))
         return done();
     static const QStringList acting{QStringLiteral("select"), QStringLiteral("activate"), QStringLiteral("expand"),
-                                    QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key"),
-                                    QStringLiteral("menu"), QStringLiteral("drag"), QStringLiteral("drop")};
+                                    QStringLiteral("type"),   QStringLiteral("cell"),     QStringLiteral("choose"),
+                                    QStringLiteral("click"),  QStringLiteral("key"),      QStringLiteral("link"),
+                                    QStringLiteral("menu"),   QStringLiteral("drag"),     QStringLiteral("drop")};
     if (QWidget* modal = ActiveModalDialog(); modal && acting.contains(step) && modal != scope)
         return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
     if (step == QLatin1String("text")) {
@@ -776,6 +779,28 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         };
         return done();
     }
+    if (step == QLatin1String("link")) {
+        const QString text = request.value(QStringLiteral("text")).toString();
+        for (QTextEdit* edit : ShownIn<QTextEdit>(scope)) {
+            const qsizetype at = edit->toPlainText().indexOf(text);
+            if (at < 0)
+                continue;
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(int(at) + 1);
+            if (!cursor.charFormat().isAnchor())
+                continue;
+            const QPointer<QTextEdit> view = edit;
+            outcome.Act = [view, cursor] {
+                if (!view)
+                    return;
+                view->setTextCursor(cursor);
+                view->ensureCursorVisible();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->cursorRect(cursor).center());
+            };
+            return done();
+        }
+        return wait(QStringLiteral("no link \"%1\"").arg(text));
+    }
     if (step == QLatin1String("click")) {
         const QString caption = request.value(QStringLiteral("button")).toString();
         QAbstractButton* button = FindButton(scope, caption);
@@ -816,6 +841,80 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         outcome.Act = [pressed] {
             if (pressed)
                 ClickInTheMiddle(pressed);
+        };
+        return done();
+    }
+    if (step == QLatin1String("type") && !request.contains(QStringLiteral("label"))) {
+        // The keys of the text, each to the widget that has the focus when it is typed (the
+        // first key may open an editor that takes the rest).
+        const QString text = request.value(QStringLiteral("text")).toString();
+        outcome.Act = [target, text] {
+            for (const QChar key : text) {
+                if (!target)
+                    return;
+                QWidget* focus = QApplication::focusWidget();
+                QWidget* receiver = focus && focus->window() == target ? focus : target->focusWidget();
+                QTest::keyClicks(receiver ? receiver : target.data(), QString(key));
+                QApplication::processEvents();
+            }
+        };
+        return done();
+    }
+    if (step == QLatin1String("cell")) {
+        // The cell of the "column" (its header as shown) in the "row" (from 0; without one the
+        // current row, else the last), clicked as a user picks it.
+        const QString column = request.value(QStringLiteral("column")).toString();
+        for (QTableView* table : ShownIn<QTableView>(scope)) {
+            QAbstractItemModel* model = table->model();
+            if (!model || model->rowCount() == 0)
+                continue;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (table->isColumnHidden(c) || Plain(model->headerData(c, Qt::Horizontal).toString()) != column)
+                    continue;
+                const int current = table->currentIndex().isValid() ? table->currentIndex().row() : model->rowCount() - 1;
+                const int row = request.value(QStringLiteral("row")).toInt(current);
+                if (row < 0 || row >= model->rowCount())
+                    return wait(QStringLiteral("the column \"%1\" has no row %2").arg(column).arg(row));
+                const QModelIndex index = model->index(row, c);
+                const QPointer<QTableView> clicked = table;
+                outcome.Act = [clicked, index] {
+                    if (clicked)
+                        QTest::mouseClick(clicked->viewport(), Qt::LeftButton, Qt::NoModifier, ItemPoint(clicked, index));
+                };
+                return done();
+            }
+        }
+        return wait(QStringLiteral("no table shows a row in a column \"%1\"").arg(column));
+    }
+    if (step == QLatin1String("choose")) {
+        // The drop-down of the label, else the focused one: opened with a click, the entry
+        // reached in its list with the arrow keys and taken with Return (the list ignores a
+        // click that follows the opening one too soon).
+        const QString label = request.value(QStringLiteral("label")).toString();
+        QWidget* field = label.isEmpty() ? QApplication::focusWidget() : FieldByLabel(scope, label);
+        auto* combo = qobject_cast<QComboBox*>(field);
+        if (!combo && field)
+            combo = qobject_cast<QComboBox*>(field->parentWidget());
+        if (!combo)
+            return wait(label.isEmpty() ? QStringLiteral("no drop-down has the focus")
+                                        : QStringLiteral("no drop-down labelled \"%1\"").arg(label));
+        const QString entry = request.value(QStringLiteral("entry")).toString();
+        if (!combo->isEnabled() || combo->findText(entry) < 0)
+            return wait(QStringLiteral("the drop-down offers no entry \"%1\"").arg(entry));
+        const QPointer<QComboBox> choosing = combo;
+        outcome.Act = [choosing, entry] {
+            if (!choosing)
+                return;
+            ClickInTheMiddle(choosing);
+            QApplication::processEvents();
+            QAbstractItemView* list = choosing->view();
+            if (!list || !list->isVisible())
+                return;
+            const int wanted = choosing->findText(entry);
+            const int from = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+            for (int row = from; row != wanted; row += wanted > row ? 1 : -1)
+                QTest::keyClick(list, wanted > row ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(list, Qt::Key_Return);
         };
         return done();
     }

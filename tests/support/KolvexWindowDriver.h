@@ -53,11 +53,17 @@ class QWidget;
 //   text      the "text" is among the window's visible texts.
 //   type      types "text" into the field next to the "label" (its buddy, else the nearest field
 //             to its right), once the field takes input: a click into it, Ctrl+A, the keys.
+//             Without "label": the keys to the focused widget.
+//   cell      clicks the cell of the "column" (the header as shown) in the "row" (from 0; without
+//             it the current row, else the last) of the window's table.
+//   choose    clicks the drop-down next to the "label" (without one: the focused drop-down) and
+//             takes its "entry" in the list that opens (arrow keys, Return).
 //   read      the text of the field next to the "label" ("equals": waits for that text).
 //   click     clicks the enabled "button" with the caption (as shown, or without "&"; a button
 //             without text by its tool tip); a tool that its tool bar keeps behind the extension
 //             button for want of room is clicked after opening the extension.
 //   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
+//   link      clicks the link with the "text" in a shown rich-text view of the window.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
 class TKolvexWindowDriver : public QObject {

@@ -7,6 +7,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "config/TK_ObjectTypeInstall.h"
 #include "config/frames/Meth_loctype_install_update.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
@@ -16,6 +17,7 @@
 #include "tests/tools/ObjectTypePackage_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMainWindowStub.h"
+#include "ui/forms/files/KolvexZipUtils.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -57,6 +59,14 @@ protected:
         return Form;
     }
     TKolvexTreeNode* Node(const QString& caption) const { return Form->TV->FindNodeByCaption(caption, true, false); }
+    // A click on the node's check box, as a user gives it.
+    void ClickCheckBox(TKolvexTreeNode* node) const
+    {
+        Form->TV->scrollToItem(node);
+        const QRect box = Form->TV->StateIconRect(node);
+        ASSERT_TRUE(box.isValid()) << "the node shows a check box";
+        QTest::mouseClick(Form->TV->viewport(), Qt::LeftButton, {}, box.center());
+    }
     QStringList InstalledFiles() const
     {
         QStringList present;
@@ -101,10 +111,24 @@ TEST_F(K1BORLOGManagerTest, FolderChoiceShowsTheTypeAndInstallsItTwice)
     EXPECT_EQ(type->StateIndex(), int(kns_Unchecked));
     EXPECT_EQ(static_cast<const TObjectTypeEntry*>(type->Data())->LTPDesc, u"K1BORLOG"_s);
 
+    // The check box is ticked by a click and by Space on the selected node; OK follows it.
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+    EXPECT_FALSE(Form->ButtonOK->isEnabled());
+    ClickCheckBox(type);
+    EXPECT_EQ(type->StateIndex(), int(kns_Checked));
+    EXPECT_TRUE(Form->ButtonOK->isEnabled());
+    ClickCheckBox(type);
+    EXPECT_EQ(type->StateIndex(), int(kns_Unchecked));
+    EXPECT_FALSE(Form->ButtonOK->isEnabled());
+    Form->TV->SetSelected(type);
+    Form->TV->setFocus();
+    QTest::keyClick(Form->TV, Qt::Key_Space);
+    EXPECT_EQ(type->StateIndex(), int(kns_Checked));
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         if (type->StateIndex() != int(kns_Checked))
-            Form->TV->ToggleNodeState(type);
+            ClickCheckBox(type);
         ASSERT_TRUE(Form->ButtonOK->isEnabled());
         QTest::mouseClick(Form->ButtonOK, Qt::LeftButton);
         EXPECT_EQ(Form->LastResult().Installed, QStringList{u"K1BORLOG"_s});
@@ -122,6 +146,42 @@ TEST_F(K1BORLOGManagerTest, FolderChoiceShowsTheTypeAndInstallsItTwice)
     saved->LoadFromFolder(Installation.Syslib());
     EXPECT_EQ(saved->ObjectTypeCount(), 1);
     EXPECT_NE(saved->FindObjectType(u"K1BORLOG"_s, true), nullptr);
+}
+
+// A ZIP file of the package: its types are listed under the file's name, ticked and installed;
+// after the install the system tree's nodes are refreshed.
+TEST_F(K1BORLOGManagerTest, AZipFileIsListedByItsNameAndInstalled)
+{
+    const QString package = CompiledObjectsFolder() + u"ENGLISH/K1BORLOG/"_s;
+    ASSERT_TRUE(QFileInfo(package + u"LTPDEF.SYS"_s).isFile());
+    const QString zip = Installation.Root + u"bh-type.zip"_s;
+    TStringList folders;
+    folders.Add(package);
+    ASSERT_TRUE(ZipFoldersToFile(folders, nullptr, package, zip, 0));
+    TKolvexMainWindowStub* main = MainWindow();
+    main->ClearCommands();
+    NewForm();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+    Form->BtnEdit_SelZip->setText(zip);
+    QTest::keyClick(Form->BtnEdit_SelZip, Qt::Key_Return);
+    ASSERT_EQ(Form->TV->topLevelItemCount(), 1);
+    const TKolvexTreeNode* root = Form->TV->TopNode(0);
+    ASSERT_EQ(root->Count(), 1);
+    EXPECT_EQ(root->Item(0)->Text(), u"bh-type"_s) << "the source is named by its file";
+    TKolvexTreeNode* type = Node(u"Borehole"_s);
+    ASSERT_NE(type, nullptr);
+    ClickCheckBox(type);
+    ASSERT_TRUE(Form->ButtonOK->isEnabled());
+    QTest::mouseClick(Form->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(Form->LastResult().Installed, QStringList{u"K1BORLOG"_s});
+    EXPECT_EQ(InstalledFiles(), K1BORLOGPackageFiles());
+    EXPECT_NE(ObjectTypeDefinitions()->FindObjectType(u"K1BORLOG"_s, true), nullptr);
+    ProcessEvents();
+    bool refreshed = false;
+    for (const auto& command : main->Commands())
+        refreshed |= command.first == kmc_RefreshSystemNodes;
+    EXPECT_TRUE(refreshed) << "the system tree is refreshed";
 }
 
 TEST_F(K1BORLOGManagerTest, StartupModePreselectsTheTypeOfDefaultLst)

@@ -37,6 +37,7 @@
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
 #include "dictionaries/TK_DictionaryCodeSign.h"
+#include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "layers/TK_UGL_Borehole.h"
 #include "layers/TK_UGL_Description.h"
@@ -49,16 +50,23 @@
 #include "layers/TK_UGL_SubLayer.h"
 #include "layers/TK_UGL_SubLayers.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "layers/editor/Meth_BaseEdit.h"
+#include "layers/editor/TITNOTE.h"
 #include "projects/SV_GraphicPics.h"
+#include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/graphics/logs/LogTestFrame_fixture.h"
+#include "tests/support/KolvexUiFixture.h"
 #include "tests/tools/ObjectTypePackage_fixture.h"
+#include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -66,6 +74,12 @@
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyleOptionHeader>
 
 namespace K1BORLOG_object_test {
 namespace {
@@ -73,6 +87,17 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kLongName = u"Borehole BH-101 north slope"_s;
+
+// The user-interface set-up of the widget tests, for the grid of a test.
+class TUiScope : public TKolvexUiTest {
+public:
+    TUiScope() { SetUp(); }
+    ~TUiScope() override { TearDown(); }
+    TKolvexMainWindowStub* Main() { return MainWindow(); }
+
+private:
+    void TestBody() override {}
+};
 
 // The installation with one project database, TESTDB, a new SQLite file, holding the project
 // "North slope".
@@ -405,6 +430,185 @@ TEST_F(K1BORLOGObjectTest, SampleIdsCountWithinTheirSampleType)
     EXPECT_EQ(add(u"3.0"_s, u"U"_s), u"3"_s);
     EXPECT_EQ(samples->Edit_GetK1TestID(u"SPT"_s), u"1"_s);
     EXPECT_EQ(samples->Edit_GetK1TestID(QString()), QString());
+}
+
+// The samples page and the groundwater observations of the object data editor show every
+// header whole at its default width: the frozen depths of the samples and the water levels.
+TEST_F(K1BORLOGObjectTest, TheSamplesAndWaterLevelGridsShowEveryHeaderWhole)
+{
+    TUiScope ui;
+    ui.Main();
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    auto* editor = static_cast<TBAS_EDITOR*>(
+        TKolvexMethodForm::CreateMethodForm(MethodClassOf<TBAS_EDITOR>(), nullptr, nullptr));
+    editor->resize(1000, 700);
+    editor->show();
+    QApplication::processEvents();
+    int database = 0;   // an opaque database: the pages only ask whether there is one
+    editor->KolvexObject = Load(id).release();
+    editor->FDatabase = reinterpret_cast<TPJO_Database*>(&database);
+    editor->ValidKOMClass = validgc_SingleObject;
+    SystemInputMaskRegistration()->LastUsed1ToManyTable = u"K1WATLEV"_s;
+    for (const GBEditorType page : {SEDEditor, HEXTEditor}) {
+        SCOPED_TRACE(int(page));
+        editor->SetActEditor(page);
+        QApplication::processEvents();
+        ASSERT_NE(editor->EditGrid, nullptr);
+        TKolvexCxTableView* view = editor->EditGrid->KolvexRootLevelView();
+        QStringList captions;
+        for (const TKolvexCxBandView* band : {view->FixedBandView(), view->TableView()}) {
+            const QHeaderView* header = band->horizontalHeader();
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                QStyleOptionHeader option;
+                option.initFrom(header);
+                option.text = band->model()->headerData(column, Qt::Horizontal).toString();
+                captions.append(option.text);
+                const QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+                EXPECT_GE(header->sectionSize(column), needed.width()) << option.text.toStdString();
+            }
+        }
+        if (page == SEDEditor) {
+            EXPECT_TRUE(view->FixedBandView()->isVisible()) << "the depths are frozen";
+            EXPECT_TRUE(captions.contains(u"Sample or test type"_s)) << captions.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(captions.contains(u"Water level at start"_s)) << captions.join(u'|').toStdString();
+        }
+    }
+    editor->Free();
+    QApplication::processEvents();
+}
+
+// "Water depth taken from" on the Groundwater page of the general-data mask is a drop-down of
+// the level fields' long texts: choosing one fills the water depth from that level when the
+// object is saved, and the code is stored.
+TEST_F(K1BORLOGObjectTest, TheWaterDepthIsTakenFromTheLevelChosenInTheMask)
+{
+    const TUiScope ui;
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_Table* general = object->TABLES_TableNeeded(u"K1BORLOG"_s);
+    ASSERT_NE(general, nullptr);
+    general->GetRecord(0)->SetValue(Field(*general, u"WLSTANDING"_s), u"3.40"_s);
+    general->GetRecord(0)->SetValue(Field(*general, u"WLSTRIKE"_s), u"2.10"_s);
+    TKolvexSharedMask mask =
+        SystemInputMaskRegistration()->LoadKolvexEditMask(u"K1BORLOG"_s, kmaskt_GeneralData, mslop_AutoSelectPrimaryMask);
+    ASSERT_NE(mask, nullptr);
+    QWidget host;
+    host.resize(800, 400);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QApplication::setActiveWindow(&host);
+    TTitelNote* note = TTitelNote::CreateKolvex(&host, object.get(), MSKEdTIT, u"K1BORLOG"_s, QString(), mask, true);
+    note->resize(760, 360);
+    note->show();
+    note->ShowActSV(false);
+    note->SetEditMode(true, false);
+    // The Groundwater page.
+    note->setCurrentIndex(3);
+    QApplication::processEvents();
+    QComboBox* combo = nullptr;
+    for (QComboBox* candidate : host.findChildren<QComboBox*>())
+        if (candidate->objectName().endsWith(u"_WDMETHOD"_s))
+            combo = candidate;
+    ASSERT_NE(combo, nullptr) << "the field is a drop-down";
+    // The page's labels are whole, none covered by a field.
+    QStringList labels;
+    for (const TKolvexLabel* label : note->widget(3)->findChildren<TKolvexLabel*>()) {
+        labels.append(label->text());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+        for (const QWidget* field : note->widget(3)->findChildren<QWidget*>()) {
+            if (field->objectName().startsWith(u'E') && field->parentWidget() == label->parentWidget()) {
+                EXPECT_FALSE(field->geometry().intersects(label->geometry()))
+                    << label->text().toStdString() << " under " << field->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(labels.contains(u"Standing water level after drilling [m]"_s)) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(combo->isEnabled());
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->hasFocus()) << "the click gives the drop-down the focus";
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered.append(combo->itemText(i));
+    EXPECT_EQ(offered, (QStringList{QString(), u"Standing water level after drilling"_s,
+                                    u"Water level at end of drilling"_s, u"Water strike during drilling"_s}));
+    // Chosen in the list that drops down.
+    combo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = combo->view();
+    const QModelIndex standing = list->model()->index(offered.indexOf(u"Standing water level after drilling"_s), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(standing).center());
+    QApplication::processEvents();
+    EXPECT_EQ(combo->currentText(), u"Standing water level after drilling"_s);
+    note->PostDataEdit();
+    EXPECT_EQ(general->GetRecord(0)->GetValue(Field(*general, u"WDMETHOD"_s)), u"WLSTANDING"_s);
+    delete note;
+    Save(*object);
+    TKOwned<TKClass_KolvexObject> loaded = Load(id);
+    const TKClass_Table* stored = loaded->TABLES_TableNeeded(u"K1BORLOG"_s);
+    EXPECT_EQ(stored->GetRecord(0)->GetValue(Field(*stored, u"WDMETHOD"_s)), u"WLSTANDING"_s);
+    EXPECT_EQ(stored->GetRecord(0)->GetValueReal(Field(*stored, u"WATERDEPTH"_s)), 3.4);
+}
+
+// The samples grid's "Sample or test type" is a drop-down of the type's long texts that stores
+// the code: each type of K1TESTTY chosen as a user does in a new sample, the next sample inserted
+// after it, and the codes stored and loaded again.
+TEST_F(K1BORLOGObjectTest, TheSampleTypeDropDownStoresTheCodeOfEveryType)
+{
+    const TUiScope ui;
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_Table* samples = object->TABLES_TableNeeded(u"K1SAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    const TKClass_Dictionary* types = SystemDictionaryRegistration()->LoadDictionary(u"K1TESTTY"_s, nullptr);
+    ASSERT_NE(types, nullptr);
+    const qint32 typeField = Field(*samples, u"TESTTYPE"_s);
+    std::unique_ptr<TKolvexCxGrid> grid(TKolvexCxGrid::CreateKolvex(nullptr));
+    TKolvexCxTableView* view = grid->KolvexRootLevelView();
+    object->TABLES_SetGridFldIndexes(samples->GetTableStructure(), view->FieldList());
+    view->Initialize(samples, tuc_metric, true);
+    grid->resize(1000, 500);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    grid->BeginDataEdit();
+    grid->activateWindow();
+    QStringList codes;
+    for (qsizetype i = 0; i < types->Codes()->Count(); ++i) {
+        const TKClass_DictionaryCode* code = types->Codes()->CodeItem(i);
+        const QString longText = code->CodeDefOfLanguage(9)->Long();
+        SCOPED_TRACE(longText.toStdString());
+        codes.append(code->Code());
+        TKClass_Record* record = view->InsertNewRecord(true);
+        ASSERT_NE(record, nullptr) << "a new sample can be inserted";
+        record->SetValue(Field(*samples, u"INVZBEG"_s), QString::number(i + 1) + u".00"_s);
+        record->SetValue(Field(*samples, u"INVZEND"_s), QString::number(i + 1) + u".45"_s);
+        // The type chosen from the cell's drop-down, which offers the long texts.
+        view->SetFocusedFieldIndex(typeField);
+        TKolvexCxBandView* band = view->BandOfField(typeField);
+        QTest::keyClick(band, Qt::Key_F2);
+        auto* combo = qobject_cast<QComboBox*>(view->ActiveEditor());
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(longText);
+        ASSERT_GE(index, 0) << "the drop-down offers the long text";
+        combo->setCurrentIndex(index);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(view->ActiveEditor(), nullptr) << "the choice is taken";
+        EXPECT_EQ(record->GetValue(typeField), code->Code());
+        EXPECT_TRUE(view->PostEdit()) << view->ValidInfo().ErrorMessage.toStdString() << " field "
+                                      << view->ValidInfo().FieldIndex;
+    }
+    grid.reset();
+    Save(*object);
+    TKOwned<TKClass_KolvexObject> loaded = Load(id);
+    TKClass_Table* stored = loaded->TABLES_TableNeeded(u"K1SAMPLE"_s);
+    QStringList storedCodes;
+    for (qsizetype i = 0; i < stored->GetRecordCount(); ++i)
+        storedCodes.append(stored->GetRecord(i)->GetValue(typeField));
+    EXPECT_EQ(storedCodes, codes);
 }
 
 // The borehole log of the object in a single-object frame: its layers come from the K1GROUND

@@ -5,6 +5,7 @@
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/model/KolvexTranslationTypes.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "dictionaries/KolvexFillComponents.h"
@@ -22,6 +23,14 @@
 #include "dictionaries/UGL_REG.h"
 #include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_SignLib.h"
+#include "layers/TK_UGL_Borehole.h"
+#include "layers/TK_UGL_Description.h"
+#include "layers/TK_UGL_GroundType.h"
+#include "layers/TK_UGL_Layer.h"
+#include "layers/TK_UGL_LayerData.h"
+#include "layers/TK_UGL_Layers.h"
+#include "layers/TK_UGL_Properties.h"
+#include "layers/TK_UGL_Property.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MesProgram.h"
 #include "projects/TK_InputMaskRegistration.h"
@@ -309,6 +318,12 @@ TEST_F(K1BORLOGPackageTest, EveryMaskEditItemBindsToAField)
     QStringList bound;
     for (qsizetype p = 0; p < mask->GetMaskPages()->Count(); ++p) {
         TKClass_MaskPage* page = mask->GetMaskPages()->Page(p);
+        // The package keeps every item editable, also those of fields with a dictionary.
+        for (qsizetype i = 0; i < page->GetMaskItems()->Count(); ++i) {
+            if (const auto* edit = ObjectAs<TKClass_MaskItem_Edit>(page->GetMaskItems()->Item(i))) {
+                EXPECT_TRUE(edit->Enabled()) << edit->FieldName().toStdString();
+            }
+        }
         page->CreateEditInfo(general->FieldDefs());
         EXPECT_TRUE(page->MaskPageAvail) << page->Name().toStdString();
         for (TMaskItem_Edit_Enumerator it = page->GetEnumerator(); it.MoveNext();)
@@ -452,6 +467,62 @@ TEST_F(K1BORLOGInstalledTest, EveryConfigurationCodeParsesAsOneCode)
                 EXPECT_TRUE(shares.Codes.isEmpty()) << shares.Codes.join(u' ').toStdString();
                 EXPECT_EQ(consistency.Slots[0].DrawSign != nullptr, descriptor == u"K1CONSIS"_s);
             }
+        }
+    }
+}
+
+// The five coded properties of a layer's ground type, checked as the layer page checks them:
+// a code the field's own list offers is accepted, every one of them, and so are two of them
+// joined; a code the dictionary lacks is refused as not found.
+TEST_F(K1BORLOGInstalledTest, EveryCodeAPropertysListOffersIsAcceptedAndAnUnknownOneRefused)
+{
+    struct TCase {
+        quint16 Property;
+        const char* Dictionary;
+        const char* Valid;       // as the field's dictionary button picks it
+        const char* TwoCodes;
+        const char* Invalid;
+    };
+    const TCase cases[] = {
+        {1, "K1SOIL", "CL", "CL,SI", "CLAYEY"},
+        {2, "K1MINOR", "sgr", "sgr,si", "grav"},
+        {3, "K1COLOUR", "br", "br,gy", "brwn"},
+        {4, "K1CONSIS", "mdense", "firm,stiff", "medium"},
+        {5, "K1MOIST", "moist", "moist,wet", "damp"},
+    };
+    TKOwned<TKClass_UGL_Borehole> borehole = TK_Kolvex::CreateRoot<TKClass_UGL_Borehole>();
+    borehole->SetStandardId(1);
+    TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+    layer->SetBottom(2.5);
+    TKClass_UGL_GroundType* groundType = layer->GetUGL_Description()->MainGroundType();
+    groundType->SetGroundTypeId(1);
+    groundType->PrepareNeededProperties(1, true);
+    ASSERT_NE(groundType->UGL_Conf_GroundType(), nullptr);
+    TKClass_UGL_Properties* properties = groundType->GetUGL_Properties();
+    // The required main soil type set, so that each row checks its own property.
+    properties->FindByPropertyId(1)->SetPropertyValue(u"CL"_s);
+    const auto check = [&](quint16 id, const QString& value, TTK_ValidInfo& info) {
+        TKClass_UGL_Property* property = properties->FindByPropertyId(id);
+        const QString before = property->PropertyValue();
+        property->SetPropertyValue(value);
+        const bool valid = groundType->ClassIsValid(info);
+        property->SetPropertyValue(before);
+        return valid;
+    };
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Dictionary);
+        ASSERT_NE(properties->FindByPropertyId(c.Property), nullptr);
+        TTK_ValidInfo info;
+        EXPECT_TRUE(check(c.Property, QString::fromLatin1(c.Valid), info)) << info.ErrorMessage.toStdString();
+        EXPECT_TRUE(check(c.Property, QString::fromLatin1(c.TwoCodes), info)) << info.ErrorMessage.toStdString();
+        EXPECT_FALSE(check(c.Property, QString::fromLatin1(c.Invalid), info));
+        EXPECT_EQ(info.ErrorMessage, GetResMessage(1857));
+        const TKClass_Dictionary* dictionary = registration->LoadDictionary(QString::fromLatin1(c.Dictionary), nullptr);
+        ASSERT_NE(dictionary, nullptr);
+        for (qsizetype i = 0; i < dictionary->Codes()->Count(); ++i) {
+            const QString code = dictionary->Codes()->CodeItem(i)->Code();
+            EXPECT_TRUE(check(c.Property, code, info)) << code.toStdString() << ": " << info.ErrorMessage.toStdString();
         }
     }
 }

@@ -80,6 +80,7 @@ TEST_F(FolderStepTest, NewFolderGetsTheTypeAndTheInstallSource)
     const QString ini = QString::fromUtf8(FileBytes(App + u"KOLVEX.INI"_s));
     EXPECT_TRUE(ini.contains(u"\r\nInstallSource="_s + Root + u"build/\r\n"_s)) << ini.toStdString();
     EXPECT_TRUE(ini.contains(u"[SystemDataBases]\r\nDB1=Kolvex\r\n"_s));
+    EXPECT_TRUE(ini.contains(u"\r\n[Help]\r\nLocalRTF=$%KOLVEXROOT$HELP\r\n"_s)) << ini.toStdString();
 
     const QStringList files = QDir(App + u"SYSLIB"_s).entryList(QDir::Files, QDir::Name);
     for (const QString& name : {u"LTPDEF.SYS"_s, u"DICREG.SYS"_s, u"MSKREG.SYS"_s, u"K1GROUND.UGL"_s, u"K1BORGEN.KBM"_s,

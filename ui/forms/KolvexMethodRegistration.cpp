@@ -12,7 +12,10 @@
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 namespace KolvexMethodRegistration_impl {
 namespace {
@@ -68,17 +71,27 @@ TModalBorder modalBorder(TMethodIdent ident, TMethodPosSaveType posSaveType)
     return ident == CWT_MesStrMn ? TModalBorder::Single : TModalBorder::Dialog;
 }
 
+// A window of a fixed size: its designed size, but at least what its layout needs to show its
+// controls' texts whole, within the screen, whose edges it keeps inside.
 void setModalBorder(QWidget& form, TModalBorder border)
 {
     if (border == TModalBorder::Sizeable)
         return;
     const Qt::WindowFlags frame = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     // New flags make the window anew; it keeps its place.
-    const QPoint at = form.pos();
+    QPoint at = form.pos();
     form.setWindowFlags(border == TModalBorder::Single ? Qt::Window | frame | Qt::WindowMinimizeButtonHint
                                                        : Qt::Dialog | frame | Qt::MSWindowsFixedSizeDialogHint);
+    QSize size = form.size();
+    const QRect screen = KeptPositionScreen();
+    if (form.layout() && form.minimumSizeHint().isValid())
+        size = size.expandedTo(form.minimumSizeHint()).boundedTo(screen.size());
+    if (size != form.size()) {
+        at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    }
     form.move(at);
-    form.setFixedSize(form.size());
+    form.setFixedSize(size);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
+#include <utility>
+
 namespace TKolvexFrameHandler_impl {
 namespace {
 
@@ -496,7 +498,13 @@ void TKolvexFrameHandler::TVChange(QTreeWidgetItem* current, QTreeWidgetItem* pr
 {
     if (FRevertingSelection || FClearingTree)
         return;
-    if (previous && previous != current && !TVChanging()) {
+    bool allowed = true;
+    if (previous && previous != current) {
+        TK_Kolvex* const entering = std::exchange(FEnteringKolvexClass, GetNodeKolvexClass(current));
+        allowed = TVChanging();
+        FEnteringKolvexClass = entering;
+    }
+    if (!allowed) {
         // The node may not be left: the old node and its frames stay.
         TKolvexFrameHandler_impl::TFlagGuard reverting(FRevertingSelection, true);
         FPropertyTreeView->setCurrentItem(previous);

@@ -158,6 +158,9 @@ public:
     void RefreshCaptions();
     // Whether the selection may leave the selected node now (validating the frames).
     bool TVChanging();
+    // While the selection moves and the frames are checked: the object of the node it moves
+    // to (none when that node holds none); none outside a move, as when an editor saves.
+    TK_Kolvex* EnteringKolvexClass() const { return FEnteringKolvexClass; }
 
     void SetFrameEditMode(bool EditMode);
     void SetExecuteAsDialogButton(bool SetVisible);
@@ -210,6 +213,7 @@ private:
     bool FRevertingSelection = false;
     bool FClearingTree = false;
     int FNodeChanges = 0;
+    TK_Kolvex* FEnteringKolvexClass = nullptr;   // not owned
 };
 
 // The handler's InBuildingTree for the lifetime of the guard (restored on every exit).

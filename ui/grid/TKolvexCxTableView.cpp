@@ -33,6 +33,7 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,13 @@ private:
     QFontMetrics FMetrics;
     int FScrollBarWidth;
 };
+
+// The width a header section needs to show the caption whole beside its filter and sort
+// buttons, as the field's default width allows for them.
+int HeaderFitWidth(const IKolvexGridMetrics& metrics, const QString& caption)
+{
+    return caption.isEmpty() ? 0 : metrics.TextWidth(caption) + 15 + 15 + 7;
+}
 
 bool IsNumericField(const TKClass_FieldDef* def)
 {
@@ -957,7 +965,12 @@ void TKolvexCxTableView::SetDefaultColumnWidths()
         const TKClass_FieldDef* def = FKolvexCxDataSource->FieldDefOfColumn(column);
         if (!def)
             continue;
-        const int width = def->GetDefaultGridColWidth(metrics, clientWidth, 15, 15, 17);
+        // The field's width within the grid's client width, but never narrower than the header
+        // as it is shown (with its unit, in a frozen band as well): a grid laid out later, or
+        // narrower than its captions, keeps them whole.
+        const QString caption = FKolvexCxDataSource->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int width = std::max(def->GetDefaultGridColWidth(metrics, clientWidth, 15, 15, 17),
+                                   TKolvexCxTableView_impl::HeaderFitWidth(metrics, caption));
         FMainBand->setColumnWidth(column, width);
         FFixedBand->setColumnWidth(column, width);
     }

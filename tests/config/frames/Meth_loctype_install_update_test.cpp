@@ -92,11 +92,21 @@ protected:
                 leaves.append(node->Text());
         return leaves;
     }
+    // Ticks the type with a click on its check box, its folders opened first.
     void Check(const QString& caption)
     {
         TKolvexTreeNode* node = Node(caption);
         ASSERT_NE(node, nullptr) << caption.toStdString();
-        Form->TV->ToggleNodeState(node);
+        if (!Form->isVisible()) {
+            Form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+        }
+        for (QTreeWidgetItem* folder = node->parent(); folder; folder = folder->parent())
+            folder->setExpanded(true);
+        Form->TV->scrollToItem(node);
+        const QRect box = Form->TV->StateIconRect(node);
+        ASSERT_TRUE(box.isValid()) << "the type shows a check box";
+        QTest::mouseClick(Form->TV->viewport(), Qt::LeftButton, {}, box.center());
     }
     static void Enter(QLineEdit* edit, const QString& text)
     {
@@ -181,7 +191,8 @@ TEST_F(LTManagerTest, ZipSourcesAreUnpackedPrivatelyAndDeletedOnClose)
     ASSERT_EQ(Form->m_DelList.size(), 1);
     const QString unpacked = Form->m_DelList[0];
     EXPECT_TRUE(QDir(unpacked).dirName().startsWith(QStringLiteral("Packages-")));
-    EXPECT_TRUE(QFileInfo::exists(unpacked + QStringLiteral("Wells/LTPDEF.SYS")));
+    // Inside it a folder named like the file, which the tree shows.
+    EXPECT_TRUE(QFileInfo::exists(unpacked + QStringLiteral("Packages/Wells/LTPDEF.SYS")));
     EXPECT_EQ(Form->BtnEdit_SelDir->text(), MessageText(2491));
     CloseForm();
     EXPECT_FALSE(QFileInfo::exists(unpacked));

@@ -6,16 +6,19 @@
 
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/files/KolvexFileUtils.h"
+#include "ui/forms/files/KolvexZipUtils.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -82,15 +85,22 @@ void Later(QWidget* Dialog, std::function<void()> Steps)
     QTimer::singleShot(0, Dialog, std::move(Steps));
 }
 
+// Ticks the type's check box with a click, as a user does, its folders opened first.
 void CheckType(TLTExport& Form, const QString& Descriptor)
 {
     for (TKolvexTreeNode* node : Form.TVTypes->AllNodes()) {
         const auto* entry = static_cast<const TObjectTypeEntry*>(node->Data());
-        if (!node->HasChildren() && entry && entry->LTPDesc == Descriptor) {
-            node->SetStateIndex(kns_Checked);
-            Form.SetControlStatus();
-            return;
-        }
+        if (node->HasChildren() || !entry || entry->LTPDesc != Descriptor)
+            continue;
+        for (QTreeWidgetItem* folder = node->parent(); folder; folder = folder->parent())
+            folder->setExpanded(true);
+        Form.TVTypes->scrollToItem(node);
+        const QRect box = Form.TVTypes->StateIconRect(node);
+        ASSERT_TRUE(box.isValid()) << "the type shows a check box";
+        if (node->StateIndex() != kns_Checked)
+            QTest::mouseClick(Form.TVTypes->viewport(), Qt::LeftButton, {}, box.center());
+        EXPECT_EQ(node->StateIndex(), int(kns_Checked)) << Descriptor.toStdString();
+        return;
     }
     ADD_FAILURE() << "no entry " << Descriptor.toStdString();
 }
@@ -231,6 +241,13 @@ TEST_F(ObjectTypeExportTest, ByMailThePackageIsNamedAfterTheTypesAndStaysForTheM
     EXPECT_EQ(afterCancel, u"No target selected"_s);
     EXPECT_EQ(subject, u"Object type"_s);
     EXPECT_EQ(EFO_ExtractFileName(mailed), u"Object type PEGEL SONDE.zip"_s);
+    // The package holds both ticked types.
+    const QString unpacked = TestFolder + u"unpacked/"_s;
+    ASSERT_TRUE(UnzipFileToFolder(mailed, unpacked, 0));
+    TKOwned<TKClass_ObjectTypeDefinitions> exported = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    exported->LoadFromFolder(unpacked);
+    EXPECT_NE(exported->FindObjectType(u"SONDE"_s), nullptr);
+    EXPECT_NE(exported->FindObjectType(u"PEGEL"_s), nullptr);
     EXPECT_TRUE(mailedEntries.contains(u"Layouts/Mine/plan.KLO"_s)) << mailedEntries.join(u',').toStdString();
     // The mail program reads it later: it stays, on the temporary-file list, in a private folder.
     EXPECT_TRUE(QFileInfo::exists(mailed));

@@ -42,6 +42,7 @@ protected:
         int Dependencies = 0;
         bool FirstExpanded = false;
         QString Name;
+        bool WholeTexts = true;
     };
     // Opens the properties of the type, reads the form, clears "may be created" and presses OK.
     TSeen OpenAndClearCreation(const QString& Type)
@@ -65,6 +66,11 @@ protected:
             seen.FirstExpanded = form->TVDependencies->topLevelItemCount() > 0 &&
                                  form->TVDependencies->topLevelItem(0)->isExpanded();
             seen.Name = form->LBName->text();
+            // The switches show their whole texts inside the dialog.
+            for (const QCheckBox* box : {form->CBCanCreate, form->CBMesPrograms}) {
+                seen.WholeTexts &= box->width() >= box->sizeHint().width()
+                                   && box->mapTo(form, QPoint(box->width(), 0)).x() <= form->width();
+            }
             if (form->CBCanCreate->isEnabled())
                 form->CBCanCreate->setChecked(false);
             QTimer::singleShot(0, dialog, [dialog, form] {
@@ -89,6 +95,7 @@ TEST_F(ObjectTypePropertiesTest, AChangedSwitchSetsBothBitsAndTheTypeLeavesNewOb
     EXPECT_GT(seen.Dependencies, 0);
     EXPECT_TRUE(seen.FirstExpanded);
     EXPECT_EQ(seen.Name, u"The object type \"sonde type\" has these creation switches:"_s);
+    EXPECT_TRUE(seen.WholeTexts) << "the dialog is as wide as its switches' texts";
     const quint32 after = SavedOptions(u"SONDE"_s);
     EXPECT_EQ(after & (1u << TKClass_ObjectType::OptCanCreate), 0u) << "bit 2 cleared in LTPDEF.SYS";
     EXPECT_NE(after & (1u << TKClass_ObjectType::OptCanCreateMesProgramms), 0u) << "bit 4 kept";

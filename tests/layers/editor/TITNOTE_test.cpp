@@ -435,6 +435,44 @@ TEST_F(TitNoteTest, PagesHoldControlsByKindLabelsAndTheFrameOfAMissingField)
     EXPECT_EQ(Focused(), note->ControlOf(0, 2)) << "focus on the first field";
 }
 
+// A label gets the width of its text: a text wider than its item widens the label, and the
+// items right of it move on by as much, all of that column alike; what lies left of the label's
+// end stays, and the notebook grows by the move.
+TEST_F(TitNoteTest, ALabelTakesTheWidthOfItsTextAndTheItemsRightOfItMoveOn)
+{
+    TKolvexSharedMask mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+    mask->SetWidth(506);
+    mask->SetHeight(282);
+    TKClass_MaskPage* page = mask->GetMaskPages()->AddPage();
+    page->SetName(u"Groundwater"_s);
+    const QString longText = u"Standing water level after drilling, measured from the top of the casing [m]"_s;
+    addItem<TKClass_MaskItem_Label>(page, 10, 12, 200, 20)->SetText(longText);
+    addEdit(page, {"NAME", VNoV, {210, 10, 100, 20}});
+    addItem<TKClass_MaskItem_Label>(page, 10, 37, 200, 20)->SetText(u"Depth"_s);
+    addEdit(page, {"DEPTH", VRealV, {210, 35, 80, 20}});
+    auto* button = addItem<TKClass_MaskItem_Button>(page, 10, 62, 80, 21);
+    button->SetText(u"Go"_s);
+    button->SetButtonID(1);
+    TTitelNote* note = ShowNote(true, std::move(mask));
+    auto* label = note->findChild<TKolvexLabel*>(u"L00S"_s);
+    auto* depthLabel = note->findChild<TKolvexLabel*>(u"L02S"_s);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(depthLabel, nullptr);
+    const int textWidth = label->fontMetrics().horizontalAdvance(longText);
+    ASSERT_GT(textWidth, 197) << "the text is wider than its item";
+    EXPECT_GE(label->width(), textWidth);
+    EXPECT_EQ(depthLabel->geometry(), QRect(12, depthLabel->y(), 197, depthLabel->height())) << "a text that fits";
+    QWidget* name = note->ControlOf(0, 1);
+    QWidget* depth = note->ControlOf(0, 3);
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_GE(name->x(), label->geometry().right() + 1) << "the field does not cover the label";
+    EXPECT_EQ(depth->x(), name->x()) << "the column stays in line";
+    EXPECT_EQ(name->width(), 100);
+    EXPECT_EQ(note->findChild<QPushButton*>(u"B1"_s)->geometry().left(), 10) << "left of the label's end";
+    EXPECT_EQ(note->width(), 506 + name->x() - 210);
+}
+
 TEST_F(TitNoteTest, AtATwentyPercentLargerDisplayTheMaskScales)
 {
     UiContext::Get().SetDPIFactor(1.25);

@@ -422,5 +422,25 @@ TEST_F(SystemNodesTest, CommandSeventyRefreshesDictionariesDataTypesAndObjectTyp
     EXPECT_TRUE(KOMSYCaptions(*root.GetSystemClass<TKOMSY_Dictionaries>()).contains(Q("New dictionary")));
 }
 
+// Command 70, which an install or a deletion of object types sends, brings the layer queries of
+// the first type that has them and takes them with the last.
+TEST_F(SystemNodesTest, CommandSeventyBringsAndTakesTheLayerQueries)
+{
+    TKOMSY_System& root = ExpandedRoot();
+    ASSERT_EQ(root.GetSystemClass<TKOMSY_LayerQueries>(), nullptr);
+    Expand(*root.GetSystemClass<TKOMSY_ObjectTypes>());
+    ObjectTypeDefinitions()->AppendObjectType({Q("K1BORLOG"), Q("Layer log"), 0, {}});
+    SendMainWindowCommand(70, 0);
+    ProcessEvents();
+    EXPECT_EQ(KOMSYCaptions(root), (QStringList{M(1982), M(7065), M(2426), M(2556), M(2557), M(4601), M(4084),
+                                                M(3981), M(5775), M(4906), M(8674)}));
+    EXPECT_TRUE(KOMSYCaptions(*root.GetSystemClass<TKOMSY_ObjectTypes>()).contains(Q("Layer log")))
+        << "the object types stay open, with the new type";
+    ObjectTypeDefinitions()->RemoveObjectType(Q("K1BORLOG"));
+    SendMainWindowCommand(70, 0);
+    ProcessEvents();
+    EXPECT_EQ(root.GetSystemClass<TKOMSY_LayerQueries>(), nullptr);
+}
+
 } // namespace
 } // namespace TKOMSY_System_test

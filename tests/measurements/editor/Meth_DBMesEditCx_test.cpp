@@ -65,6 +65,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -957,6 +958,32 @@ TEST_P(MesEditorTest, StatusBarNamesTheFocusedCellAndItsMeasuringPoint)
     }
     editor->SetControlText();
     EXPECT_TRUE(editor->StatusText(0).isEmpty() && editor->StatusText(1).isEmpty());
+}
+
+// The measurement grid's headers, with their units, are whole at their default widths.
+TEST_P(MesEditorTest, TheDefaultColumnWidthsShowEveryHeaderWhole)
+{
+    SQLITE_ONLY();
+    Loaded();
+    InsertGws(Point(1), {u"1"_s, u"2"_s, u"3"_s});
+    DataType(u"GWS"_s).MESPARAM_DATTYPE_FindFieldDef(u"TEMP"_s)->SetField_Long(u"Water temperature at the sampling point"_s);
+    TMES_Editor* editor = Start(AddNode(komnk_MesQuery, {Point(1)}));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->EditGrid(), nullptr);
+    TKolvexCxTableView* view = editor->EditGrid()->KolvexRootLevelView();
+    QStringList seen;
+    for (const TKolvexCxBandView* band : {view->FixedBandView(), view->TableView()}) {
+        const QHeaderView* header = band->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString caption = band->model()->headerData(column, Qt::Horizontal).toString();
+            seen.append(caption);
+            EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption) + 30)
+                << caption.toStdString();
+        }
+    }
+    EXPECT_TRUE(seen.contains(u"Water temperature at the sampling point"_s)) << seen.join(u'|').toStdString();
 }
 
 TEST_P(MesEditorTest, AComplexDataTypeLoadsUnderProgressWithItsDetailLevels)

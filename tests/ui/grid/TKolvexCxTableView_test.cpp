@@ -17,6 +17,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyleOptionHeader>
+
+using namespace Qt::StringLiterals;
 
 namespace TKolvexCxTableView_test {
 namespace {
@@ -266,6 +269,46 @@ TEST_F(GridBindingTest, DetailLevelFollowsTheMasterKey)
     grid->SetFocusedKolvexTableView(detailView);
     EXPECT_EQ(detailView->InsertNewRecord(true), nullptr);
     EXPECT_EQ(detail->GetRecordCount(), 3);
+}
+
+// A column's default width fits its header as shown, in the frozen band too, also when the grid
+// is bound while it is still narrow (before its window lays it out) or narrower than its
+// captions.
+TEST_F(GridBindingTest, DefaultWidthsKeepEveryHeaderWhole)
+{
+    TKClass_Table* table = MakeTable({u"INVZBEG:N:8:2:Filter from [m below ground]"_s,
+                                      u"INVZEND:N:8:2:Filter to [m below ground]"_s, u"N:C:4:0:No"_s,
+                                      u"WLSTART:N:8:2:Water level at start of the shift [m below ground]"_s});
+    table->GetFieldDefs()->GetFieldDef(1)->SetIsLastFixedCol(true);
+    for (const int clientWidth : {120, 800}) {
+        SCOPED_TRACE(clientWidth);
+        Grid.reset(TKolvexCxGrid::CreateKolvex(nullptr));
+        Grid->resize(clientWidth, 300);
+        TKolvexCxTableView* view = Grid->KolvexRootLevelView();
+        view->Initialize(table, tuc_metric, false);
+        Grid->resize(800, 300);
+        Grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Grid.get()));
+        ASSERT_EQ(view->FixedEditCols(), 2);
+        for (qint32 field = 0; field < 4; ++field) {
+            TKolvexCxBandView* band = view->BandOfField(field);
+            SCOPED_TRACE(field);
+            EXPECT_EQ(band == view->FixedBandView(), field < 2);
+            const QHeaderView* header = band->horizontalHeader();
+            const int column = view->ViewColumnOfField(field);
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.text = band->model()->headerData(column, Qt::Horizontal).toString();
+            option.section = column;
+            const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+            EXPECT_GE(header->sectionSize(column), needed) << option.text.toStdString();
+            EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(option.text) + 30);
+        }
+        // The frozen band is as wide as its columns.
+        TKolvexCxBandView* fixed = view->FixedBandView();
+        EXPECT_GE(fixed->width(), fixed->columnWidth(view->ViewColumnOfField(0)) + fixed->columnWidth(view->ViewColumnOfField(1)));
+        view->ReleaseView();
+    }
 }
 
 // The editor class of each validation type and its settings.

@@ -649,3 +649,102 @@ bool UnzipStreamToFolder(const TKolvexStream& Stream, const QString& TargetFolde
     impl::TArchive archive = impl::OpenArchiveBytes(bytes);
     return impl::ExtractArchive(archive.get(), TargetFolder, Flags, Limits);
 }
+
+// ---- Archives in memory ----
+
+struct TKolvexMemoryZip::TData {
+    QByteArray Bytes;
+    KolvexZipUtils_impl::TArchive Archive;
+    TKolvexUnzipLimits Limits;
+};
+
+TKolvexMemoryZip::TKolvexMemoryZip() = default;
+TKolvexMemoryZip::~TKolvexMemoryZip() = default;
+
+bool TKolvexMemoryZip::Open(const QByteArray& Bytes, const TKolvexUnzipLimits& Limits)
+{
+    namespace impl = KolvexZipUtils_impl;
+    Close();
+    auto data = std::make_unique<TData>();
+    data->Bytes = Bytes;
+    data->Limits = Limits;
+    try {
+        data->Archive = impl::OpenArchiveBytes(data->Bytes);
+    } catch (const EKolvexError&) {
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(data->Archive.get(), 0);
+    if (count < 0 || count > Limits.MaxEntries)
+        return false;
+    FData = std::move(data);
+    return true;
+}
+
+void TKolvexMemoryZip::Close()
+{
+    FData.reset();
+}
+
+bool TKolvexMemoryZip::IsOpen() const
+{
+    return FData != nullptr;
+}
+
+qint64 TKolvexMemoryZip::EntryCount() const
+{
+    return FData ? qint64(zip_get_num_entries(FData->Archive.get(), 0)) : 0;
+}
+
+bool TKolvexMemoryZip::HasEntryStartingWith(const QString& Prefix) const
+{
+    if (!FData)
+        return false;
+    const qint64 count = EntryCount();
+    for (qint64 i = 0; i < count; ++i) {
+        const char* name = zip_get_name(FData->Archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (name && QString::fromUtf8(name).startsWith(Prefix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool TKolvexMemoryZip::ReadEntry(const QString& EntryName, QByteArray& Content) const
+{
+    namespace impl = KolvexZipUtils_impl;
+    if (!FData || EntryName.isEmpty())
+        return false;
+    zip_t* archive = FData->Archive.get();
+    const zip_int64_t index = zip_name_locate(archive, impl::EntryNameBytes(EntryName).constData(), ZIP_FL_ENC_GUESS);
+    if (index < 0)
+        return false;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive, zip_uint64_t(index), 0, &st) != 0)
+        return false;
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(FData->Limits.MaxBytes))
+        return false;
+    std::unique_ptr<zip_file_t, impl::TFileCloser> in(zip_fopen_index(archive, zip_uint64_t(index), 0));
+    if (!in)
+        return false;
+    QByteArray content;
+    QByteArray buffer(impl::ReadBlockSize, Qt::Uninitialized);
+    for (;;) {
+        const zip_int64_t got = zip_fread(in.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (content.size() + got > FData->Limits.MaxBytes)
+            return false;
+        content.append(buffer.constData(), qsizetype(got));
+    }
+    Content = content;
+    return true;
+}
+
+bool ZipReadEntryFromMemory(const QByteArray& Archive, const QString& EntryName, QByteArray& Content,
+                            const TKolvexUnzipLimits& Limits)
+{
+    TKolvexMemoryZip zip;
+    return zip.Open(Archive, Limits) && zip.ReadEntry(EntryName, Content);
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
+
+#include <memory>
 
 class TKolvexStream;
 class TStringList;
@@ -64,3 +67,34 @@ bool UnzipFileToFolder(const QString& ZipFileName, const QString& TargetFolder, 
                        const TKolvexUnzipLimits& Limits = {});
 bool UnzipStreamToFolder(const TKolvexStream& Stream, const QString& TargetFolder, quint8 Flags,
                          const TKolvexUnzipLimits& Limits = {});
+
+// An archive held in memory, opened once and read by entry name; nothing is extracted. The
+// archive keeps a reference to the bytes given to Open (a QByteArray shares them), so they stay
+// valid while it is open. The limits cap the entry count (Open) and each entry read.
+class TKolvexMemoryZip {
+public:
+    TKolvexMemoryZip();
+    ~TKolvexMemoryZip();
+    TKolvexMemoryZip(const TKolvexMemoryZip&) = delete;
+    TKolvexMemoryZip& operator=(const TKolvexMemoryZip&) = delete;
+
+    // False, with nothing open, for bytes that are no archive or hold more entries than
+    // MaxEntries. An open archive is closed first.
+    bool Open(const QByteArray& Bytes, const TKolvexUnzipLimits& Limits = {});
+    void Close();
+    bool IsOpen() const;
+    qint64 EntryCount() const;
+    // Whether an entry's name begins with the text (case ignored), e.g. "ENGLISH/".
+    bool HasEntryStartingWith(const QString& Prefix) const;
+    // The entry of that exact name; false when there is none, it cannot be read (damaged,
+    // encrypted) or it is larger than MaxBytes.
+    bool ReadEntry(const QString& EntryName, QByteArray& Content) const;
+
+private:
+    struct TData;
+    std::unique_ptr<TData> FData;
+};
+
+// One entry of an archive in memory (TKolvexMemoryZip::ReadEntry of a freshly opened archive).
+bool ZipReadEntryFromMemory(const QByteArray& Archive, const QString& EntryName, QByteArray& Content,
+                            const TKolvexUnzipLimits& Limits = {});

@@ -338,7 +338,11 @@ TEST_F(PaintSurfaceMouseTest, AHeldPressActsAsADoubleClickUnlessTheMouseMoved)
         QTest::mousePress(Client(), Qt::LeftButton, {}, p);
         if (moved)
             MoveTo(p + QPoint(1, 0));
-        QTest::qWait(120);
+        // Held: the ticks run out and end the polyline; a loaded machine may need longer.
+        if (moved)
+            QTest::qWait(120);
+        else
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !Surface->MouseTimer()->isActive(); }, 5000));
         if (moved) {
             EXPECT_GT(Surface->DrawnPolyLinePoints(), 2) << "still drawing";
             EXPECT_EQ(Surface->KLObjType, KLOT_PolyLine);

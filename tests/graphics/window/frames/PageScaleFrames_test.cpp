@@ -29,6 +29,8 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/siteplans/GraphicsSitePlansStart.h"
+#include "graphics/siteplans/TK_EGIS_MapLayout.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -62,23 +64,8 @@ void RegisterPageTestClasses()
     RegisterStreamClasses();
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
+    RegisterGraphicsSitePlansClasses();
 }
-
-// A scale bar as the map layouts keep it: divisions at index 1, map units at 2, alignment at 3.
-class TScaleBarProbe : public TK_Kolvex {
-    TK_DECLARE_CLASS(TScaleBarProbe, TK_Kolvex)
-protected:
-    TScaleBarProbe() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        if (InitProperty(ClassOf<TK_PropertyByte>(), 1))
-            SetPVByte(1, 4);
-        if (InitProperty(ClassOf<TK_PropertyString>(), 2))
-            SetPVString(2, QStringLiteral("m"));
-        InitProperty(ClassOf<TK_PropertyByte>(), 3);
-    }
-};
 
 class PageScaleFramesTest : public GraphicsFramesFixture {
 protected:
@@ -199,8 +186,9 @@ TEST_F(PageScaleFramesTest, FramesAreRegisteredAtStart)
             {"TKClass_ScaleParams", FrameClassOf<TKFRM_ScaleParams>()},
             {"TKClass_GraphicExtConfig", FrameClassOf<TKFRM_GraphicExtConfig>()},
             {"TKClass_GraphicLayoutOverviewConfig", FrameClassOf<TKFRM_GraphicLayoutOverviewConfig>()},
+            {"TKClass_ScaleBar", FrameClassOf<TKFRM_ScaleBar>()},
         },
-        {FrameClassOf<TKFRM_ScaleBar>()});
+        {});
     // The library's start step does it.
     ResetFrameNameIndex();
     ASSERT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_PageParams")), nullptr);
@@ -495,9 +483,9 @@ TEST_F(PageScaleFramesTest, PaperSizeFrameKeepsCentimetresInTheModel)
 
 TEST_F(PageScaleFramesTest, ScaleBarFrameBindsByIndexWithinTheByteRange)
 {
-    TKOwned<TScaleBarProbe> bar = TK_Kolvex::CreateRoot<TScaleBarProbe>();
-    bar->SetPVByte(1, 6);
-    bar->SetPVByte(3, 1);
+    TKOwned<TKClass_ScaleBar> bar = TK_Kolvex::CreateRoot<TKClass_ScaleBar>();
+    bar->SetDividers(6);
+    bar->SetAlignment(taRightJustify);
     auto* frame = Open<TKFRM_ScaleBar>(bar.get());
     EXPECT_EQ(frame->ED_DividerCount->text(), QStringLiteral("6"));
     EXPECT_TRUE(frame->RB2->isChecked());
@@ -508,15 +496,15 @@ TEST_F(PageScaleFramesTest, ScaleBarFrameBindsByIndexWithinTheByteRange)
     } cases[] = {{"3", 4}, {"4", 4}, {"12", 12}, {"255", 255}, {"300", 255}};
     for (const auto& c : cases) {
         GraphicsFramesFixture::TypeInto(frame->ED_DividerCount, QString::fromLatin1(c.Typed));
-        EXPECT_EQ(bar->GetPVByte(1), c.Stored) << c.Typed;
+        EXPECT_EQ(bar->Dividers(), c.Stored) << c.Typed;
     }
     Tree->setFocus();
     const QList<qintptr> codes = TakeCodes();
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes, QList<qintptr>(codes.size(), 201));
     Click(frame->RB1);
-    EXPECT_EQ(bar->GetPVByte(3), 0);
-    EXPECT_EQ(bar->GetPVString(2), QStringLiteral("m")) << "the map units are not the frame's";
+    EXPECT_EQ(bar->Alignment(), taLeftJustify);
+    EXPECT_EQ(bar->UnitText(), QStringLiteral("m")) << "the map units are not the frame's";
     EXPECT_EQ(TakeCodes(), QList<qintptr>{202});
 }
 

@@ -3,6 +3,8 @@
 # sink and a probe element that records the draw options and fills its extent.
 kolvex_add_test(graphics_window_frames DIR tests/graphics/window/frames WIDGETS MAIN kolvex_testmain_ui
                 LINK Kolvex::graphics_window_frames kolvex_testsupport_ui kolvex_testsupport_messages)
+# The scale-bar frame edits the map layout's scale-bar view.
+target_link_libraries(test_graphics_window_frames PRIVATE Kolvex::graphics_siteplans)
 # The style frames (lines, ticks, axes, curves, fonts) run in the graphics frames window of the
 # primitives' frame tests.
 target_sources(test_graphics_window_frames PRIVATE
