@@ -43,6 +43,7 @@
 #include "queries/object/QueriesObjectStart.h"
 #include "reports/grid/ReportsGridStart.h"
 #include "reports/kinds/ReportsKindsStart.h"
+#include "reports/ReportsStart.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
@@ -84,6 +85,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsChartsStartupSteps(steps);
     RegisterReportsGridStartupSteps(steps);
     RegisterReportsKindsStartupSteps(steps);
+    RegisterReportsStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
     RegisterGraphicsDepthScaleStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);

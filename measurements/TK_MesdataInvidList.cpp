@@ -298,6 +298,12 @@ void TKClass_MesdataInvidList::MakeGrainSerie(IKolvexMeasurementDataLoader& Load
     Loader.BuildGrainSerie(*this, Request, Target);
 }
 
+void TKClass_MesdataInvidList::CalcKReportColumn(IKolvexMeasurementDataLoader& Loader,
+                                                 const TKReportColumnRequest& Request) const
+{
+    Loader.BuildKReportColumn(*this, Request);
+}
+
 void TKClass_MesdataInvidList::CalculateSingleChartsValues(IKolvexMeasurementDataLoader& Loader,
                                                            const TKSingleChartsRequest& Request,
                                                            TKClass_Table& ResultTable) const

@@ -192,6 +192,21 @@ struct TKSingleChartsRequest : TKChartSerieRequest {
     IKolvexSingleChartValues* Params = nullptr;
 };
 
+// One column of a report grid from an object's data table: the cells of the rows of the points
+// listed (all rows without a list), each the report column's text macro translated with the
+// row in the translation number, with its conditional design and link. The report column and
+// the grid column are classes of the reports (the report builder reads them); the cells are
+// appended to the grid column.
+struct TKReportColumnRequest {
+    TKClass_KolvexObject* Object = nullptr;   // not owned
+    const TKClass_Table* Table = nullptr;
+    double AngleFactor = 1;
+    quint16 TRC = 0;
+    const TK_Kolvex* ReportCol = nullptr;
+    QStringList INVIDs;
+    TK_Kolvex* Column = nullptr;
+};
+
 // Where the measurements of a project database are read and copied. The loaded-measurement
 // holders (library measurements_data, above the project database) implement it and install it at
 // start (KolvexMeasurementDataLoader of db/project/PJ_MeasurementDataLoader.h gives the one of a
@@ -295,6 +310,12 @@ public:
         Q_UNUSED(Request);
         Q_UNUSED(ResultTable);
     }
+    // The report builders: nothing here.
+    virtual void BuildKReportColumn(const TKClass_MesdataInvidList& Data, const TKReportColumnRequest& Request)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+    }
 };
 
 // The options of LoadDataGraphic (a set).
@@ -390,6 +411,8 @@ public:
     // parameters carry no statistic, one record per record.
     void CalculateSingleChartsValues(IKolvexMeasurementDataLoader& Loader, const TKSingleChartsRequest& Request,
                                      TKClass_Table& ResultTable) const;
+    // One column of a report grid, by the loader's report builder.
+    void CalcKReportColumn(IKolvexMeasurementDataLoader& Loader, const TKReportColumnRequest& Request) const;
 
 protected:
     TKClass_MesdataInvidList() = default;

@@ -4,12 +4,20 @@
 #include "db/project/PJ_TC.h"
 #include "measurements/TK_MeasurementDataType.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace PJ_MeasurementDataLoader_impl {
 namespace {
 
 constexpr quint16 kMsgReadData = 6260;   // "Read data"
+
+IKolvexReportDataBuilder*& reportBuilder()
+{
+    static IKolvexReportDataBuilder* installed = nullptr;
+    return installed;
+}
 
 TKMeasurementDataLoaderFactory& factory()
 {
@@ -65,6 +73,16 @@ std::unique_ptr<IKolvexMeasurementDataLoader> KolvexMeasurementDataLoader(TPJO_D
     if (TKMeasurementDataLoaderFactory installed = PJ_MeasurementDataLoader_impl::factory())
         return installed(Database);
     return std::make_unique<PJ_MeasurementDataLoader_impl::TPlainLoader>(Database);
+}
+
+IKolvexReportDataBuilder* InstallKolvexReportDataBuilder(IKolvexReportDataBuilder* Builder)
+{
+    return std::exchange(PJ_MeasurementDataLoader_impl::reportBuilder(), Builder);
+}
+
+IKolvexReportDataBuilder* KolvexReportDataBuilder()
+{
+    return PJ_MeasurementDataLoader_impl::reportBuilder();
 }
 
 TPJO_MeasurementDataLoader::TPJO_MeasurementDataLoader(TPJO_Database& Database)
@@ -158,4 +176,11 @@ void TPJO_MeasurementDataLoader::BuildSingleChartsValues(const TKClass_MesdataIn
                                                          TKClass_Table& ResultTable)
 {
     FInstalled->BuildSingleChartsValues(Data, Request, ResultTable);
+}
+
+void TPJO_MeasurementDataLoader::BuildKReportColumn(const TKClass_MesdataInvidList& Data,
+                                                    const TKReportColumnRequest& Request)
+{
+    if (IKolvexReportDataBuilder* builder = KolvexReportDataBuilder())
+        builder->BuildKReportColumn(Data, Request);
 }

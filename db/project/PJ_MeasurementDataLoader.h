@@ -16,6 +16,19 @@ TKMeasurementDataLoaderFactory KolvexMeasurementDataLoaderFactory();
 // The installed loader of the database; the reading described above without one.
 std::unique_ptr<IKolvexMeasurementDataLoader> KolvexMeasurementDataLoader(TPJO_Database& Database);
 
+// The report builders (the reports install theirs at start): one object for every report
+// column and report calculation the loader is asked for.
+class IKolvexReportDataBuilder {
+public:
+    virtual void BuildKReportColumn(const TKClass_MesdataInvidList& Data, const TKReportColumnRequest& Request) = 0;
+
+protected:
+    ~IKolvexReportDataBuilder() = default;
+};
+// Installs (replaces, none removes) the report builder; the previous one comes back.
+IKolvexReportDataBuilder* InstallKolvexReportDataBuilder(IKolvexReportDataBuilder* Builder);
+IKolvexReportDataBuilder* KolvexReportDataBuilder();
+
 // The loader of a database held by value (graphics build one per load): the installed one.
 class TPJO_MeasurementDataLoader final : public IKolvexMeasurementDataLoader {
 public:
@@ -48,6 +61,8 @@ public:
                          const TKGrainSerieRequest& Request, TKClass_Table& Target) override;
     void BuildSingleChartsValues(const TKClass_MesdataInvidList& Data,
                                  const TKSingleChartsRequest& Request, TKClass_Table& ResultTable) override;
+    // The installed report builder's; nothing without one.
+    void BuildKReportColumn(const TKClass_MesdataInvidList& Data, const TKReportColumnRequest& Request) override;
 
 private:
     std::unique_ptr<IKolvexMeasurementDataLoader> FInstalled;

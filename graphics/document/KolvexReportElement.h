@@ -9,8 +9,8 @@ class TK_Kolvex;
 class TStringList;
 
 // What the graphic document asks of its report elements (the reports' TKClass_DrawReport, stream
-// class id 250, implements it): the columns from a macro list, the data source, the content and
-// the AGS and spreadsheet exports. Elements without it export nothing.
+// class id 250, implements it): the columns from a macro list, the data source, the content, the
+// AGS and spreadsheet exports and where a page's lines end. Elements without it export nothing.
 class IKolvexReportElement {
 public:
     // The report's columns defined from the macro list (DATA_DefineCols).
@@ -25,6 +25,9 @@ public:
     // The report written into the workbook's sheet (1-based) from the line index on (0-based);
     // the line after the report comes back.
     virtual void IntExportToExcel(TEXO_Excel& Workbook, qint32 SheetIndex, qint32& LineIndex) = 0;
+    // The y (1/10 mm) where the drawn lines of the page (1-based) end; the element's top for a
+    // page it does not draw.
+    virtual qint32 GetPagePictEnd(qint32 Page) = 0;
 
 protected:
     ~IKolvexReportElement() = default;

@@ -50,6 +50,7 @@ public:
         SawColumnCount = ColumnCount;
         Lines.AddStrings(AGSLines);
     }
+    qint32 GetPagePictEnd(qint32) override { return 0; }
     void IntExportToExcel(TEXO_Excel& Workbook, qint32 SheetIndex, qint32& LineIndex) override
     {
         for (const QStringList& row : std::as_const(Rows)) {

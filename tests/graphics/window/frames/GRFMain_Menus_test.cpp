@@ -82,6 +82,7 @@ public:
     void SetReportDataSourceDescriptor(const QString&) override {}
     QList<QStringList> ReportContentRows() override { return {}; }
     void IntExportToAGS(TStringList&, qint32&, bool) override {}
+    qint32 GetPagePictEnd(qint32) override { return 0; }
     void IntExportToExcel(TEXO_Excel& Workbook, qint32 SheetIndex, qint32& LineIndex) override
     {
         Workbook.SetCell(SheetIndex, LineIndex++, 0, u"Borehole"_s);

@@ -1,0 +1,50 @@
+#include "reports/ReportDataBuilder.h"
+
+#include "graphics/primitives/TK_TextOut.h"
+#include "projects/TK_KolvexObject.h"
+#include "reports/grid/TK_KReportCell.h"
+#include "reports/grid/TK_KReportCells.h"
+#include "reports/grid/TK_KReportColumn.h"
+#include "reports/grid/TK_ReportCol.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+
+#include <QtCore/QSet>
+
+void TKReportDataBuilder::BuildKReportColumn(const TKClass_MesdataInvidList&, const TKReportColumnRequest& Request)
+{
+    const auto* column = ObjectAs<TKClass_ReportCol>(const_cast<TK_Kolvex*>(Request.ReportCol));
+    auto* target = ObjectAs<TKClass_KReportColumn>(Request.Column);
+    const TKClass_Table* table = Request.Table;
+    if (!column || !target || !table || !Request.Object)
+        return;
+    quint8 language = 0;
+    TSVO_TransOpts options = to_UseChar13;
+    if (const TKClass_TextParams* params = column->TextParams())
+        params->PrepareTranslationParams(quint8(std::min<quint16>(Request.TRC, 255)), language, options);
+    const QString macro = column->TextMacro();
+    const qint32 invidField = table->GetFieldDefs() ? table->GetFieldDefs()->FindFieldIndex(QStringLiteral("INVID")) : -1;
+    const QSet<QString> points(Request.INVIDs.cbegin(), Request.INVIDs.cend());
+    const bool limited = invidField >= 0 && !points.isEmpty();
+    for (qsizetype i = 0; i < table->GetRecordCount(); ++i) {
+        const TKClass_Record* record = table->GetRecord(i);
+        if (!record || (limited && !points.contains(record->GetValue(invidField))))
+            continue;
+        TKClass_KReportCell* cell = target->Cells()->AddCell();
+        cell->SetCellText(Request.Object->TRANSLATE_RecordData(macro, record, table->GetTableStructure(), options,
+                                                               language));
+        column->CalculateCellDesignAndURL(cell, Request.Object, record, table->GetTableStructure(), false);
+    }
+}
+
+TKReportDataBuilder& ReportDataBuilder()
+{
+    static TKReportDataBuilder builder;
+    return builder;
+}
+
+void InstallReportDataBuilder()
+{
+    InstallKolvexReportDataBuilder(&ReportDataBuilder());
+}

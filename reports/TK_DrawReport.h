@@ -1,0 +1,183 @@
+#pragma once
+
+// STORED FORMAT: the report element is stored in graphic documents and layouts. A change needs a
+// round-trip test.
+
+#include "graphics/document/KL_OBJ.h"   // TFlexPages
+#include "graphics/document/KolvexReportElement.h"
+#include "graphics/document/TK_GraphicElementar.h"
+#include "reports/grid/TK_GraphicDrawReport.h"   // owned by the element
+#include "tables/K3_TC.h"   // TSVO_InterpretationTypes
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class TKClass_KQSingleQuery;
+class TKClass_KReport;
+class TKClass_KolvexObject;
+class TKClass_LoadedKolvexObject;
+class TKClass_ReportDataSource;
+class TKClass_Table;
+class TKClass_KReportCell;
+class TKClass_Report;
+class TKClass_ReportParams;
+
+// Where a measurement table builder is called from (the interpretation options differ).
+enum TReportInterpretationUse : quint8 {
+    riu_BasicMeasuredValues,
+    riu_BasicQuery,
+    riu_LaborQuery,
+    riu_LaborMeasuredValues,
+    riu_Plausibility,
+    riu_MergedMeasuredValues,
+    riu_MergedQuery
+};
+
+// The report element (class id 250, element kind KLOT_ELTable): the placement (1) and the report
+// definition (2). It computes a drawn grid from the data of its group, lays the grid's lines out
+// over at most 1000 pages (repeating dynamic captions at the top of each page) and draws one
+// page at a time under a heading row. Lengths are 1/10 mm of the page.
+class TKClass_DrawReport : public TKClass_GraphicElementar, public IKolvexReportElement {
+    TK_DECLARE_CLASS(TKClass_DrawReport, TKClass_GraphicElementar)
+public:
+    static constexpr quint8 ObjReportParams = 2;
+    // The most pages one report is laid out over.
+    static constexpr qint32 MaxPages = 1000;
+    // CalcError when more pages would be needed.
+    static constexpr quint8 ErrorTooManyPages = 4;
+    // Placeholder colours (Windows colour values, red in the low byte): no project database, a
+    // grid that failed to lay out, no lines.
+    static constexpr quint32 ErrorNoDatabase = 0xFF0000;
+    static constexpr quint32 ErrorLayout = 0x0000FF;
+    static constexpr quint32 ErrorNoLines = 0xFF00FF;
+
+    TKClass_ReportParams* ReportParams() const;
+    // The report definition of the parameters; none.
+    TKClass_Report* Report() const;
+
+    // ---- Run time ----
+    // The computed grid; none.
+    TKClass_GraphicDrawReport* GraphicDrawReport() const { return FGraphicDrawReport.get(); }
+    // Replaces the computed grid (a grid made elsewhere, or none); its parent becomes the element.
+    void SetGraphicDrawReport(TKOwned<TKClass_GraphicDrawReport> Grid);
+    TFlexPages FlexPages;
+    QString LastPluginError;
+
+    // CalcOK and a grid exists.
+    bool CanDrawReport() const;
+    // The heading is drawn even without a grid.
+    bool DrawHeadersWithoutData() const;
+    // The report page shown on the graphic's page: the active page itself within PageCount, page 1
+    // on every page for a single page with SinglePageContinue; false when none is.
+    bool CheckDrawReport(qint32& Page) const;
+    bool CheckDrawReportOnPage(qint32 GraphicPage, qint32& Page) const;
+    // The heading height of a report page.
+    qint32 PageHeaderHeight(qint32 Page) const;
+    // The measuring-point type for parameter trees: 9 samples, 8 filters, else 1.
+    quint8 GetDataSourceInvType();
+    // The element lies in a multi-object frame and merges all its objects into one statistic.
+    bool IsMergeAllMFrameObjectsStatistic();
+
+    // ---- IKolvexReportElement ----
+    void DATA_DefineCols(const TStringList& Macros) override;
+    void SetReportDataSourceDescriptor(const QString& Descriptor) override;
+    QList<QStringList> ReportContentRows() override;
+    // The exports of report tables are not built yet: nothing is written.
+    void IntExportToAGS(TStringList& Lines, qint32& ColumnCount, bool AGS4) override;
+    void IntExportToExcel(TEXO_Excel& Workbook, qint32 SheetIndex, qint32& LineIndex) override;
+    // YPos plus the page's heading height and the heights of its lines; YPos for a page not drawn.
+    qint32 GetPagePictEnd(qint32 Page) override;
+
+    // ---- Computation per report kind ----
+    // The interpretation options the measurement table builders get for the use.
+    static TSVO_InterpretationTypes InterpretationOptions(TReportInterpretationUse Use,
+                                                          const TKClass_ReportDataSource& Source);
+    // A report grid of one column per report column, computed by the group's measurement data
+    // list from the table's rows (of the listed points), then cleaned as the data source asks;
+    // none without table, for an ordinary table without records, without the group's
+    // measurement data list, scale properties or project database.
+    TKOwned<TKClass_KReport> CreateKReportFromTable(TKClass_KolvexObject* Object, const TKClass_Table* Table,
+                                                   const TStringList* INVIDs, quint16 TRC);
+    // The grid of one object: an object-data report from its data table, data sequence, data-
+    // sequence summary or dynamic measurement table (filtered by the data source's selections);
+    // none for the other reports.
+    TKOwned<TKClass_KReport> CalcSingleObjectReport(TKClass_LoadedKolvexObject* Object, const TStringList& INVIDs,
+                                                   const QString& FrameObjectID, qint32 FrameObjectType,
+                                                   TKClass_KQSingleQuery* SourceQuery);
+    // Object by object in a multi-object frame (only MFrameObjIndex when set; cancel between
+    // objects keeps what was computed; page breaks between objects with PageBreakOnNewObject),
+    // else for the frame object.
+    TKOwned<TKClass_KReport> CalcObjectReport();
+
+    // ---- Element operations ----
+    // The element name, else message 3033 "Report".
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 71; }
+    QString GetObjName() override;
+    void LoadSgnSymTabs(const QString& DefaultSignLib) override;
+    // An edit below a column's conditional cell design, the annual statistics, a grain-size
+    // configuration, a laboratory text line or a footer line computes the grid again; any other
+    // refreshes the grid's column defaults and heading, then the base redraws or recalculates.
+    void PropertyChangeRedraw(TK_Kolvex* Sender) override;
+    void PropertyChangeCalcDraw(TKolvexDC& CalcDC, TK_Kolvex* Sender) override;
+    void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                      const TWO_System& World) override;
+    // A plain move: corner marks of 5 pixels at the shifted rectangle; else the base's rubber band.
+    void DrawFaks(TKolvexDC& DC, qint32 Mode, qint32 ByX, qint32 ByY, qint32 Corner, const TWO_System& World) override;
+    // Width XWide, no depth range; CanDrawReport.
+    bool GetMinElWide(qint32 UserWidth, qint32& Width, double& TopDepth, double& BottomDepth) override;
+    using TKClass_GraphicElementar::GetMinElWide;
+    // Lays the grid's lines out over pages.
+    void CalcDraw(TKolvexDC& CalcDC) override;
+    qint32 GetPageC() override { return FlexPages.PageCount; }
+    bool KeepInSectionBreakOff() override { return CalcOK; }
+    // On a layer table: the 1-based index in the whole grid of the line under the point.
+    void GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL_RightInfo& RightInfo) override;
+    void GetProblemInfo(TKL_ProblemInfo& ProblemInfo) override;
+    quint8 GetDataSourceType() override;
+    bool DisableMFrameObjektListWork() override;
+    // The grid again from the data of the group (none without its measurement data list), the
+    // report grid turned into the drawn grid with the footers of basic and statistics reports;
+    // with a loop selector first in the pre-selection once per loop value, the lines of the
+    // later grids appended to the first.
+    void CreateElementPictures() override;
+    void ClearElementPictures() override;
+    // A grid with at least one line.
+    bool HasPict() override;
+    // The grid's cells, separated by the list separator, one text line per grid line.
+    QString PORTAL_RenderText() override;
+    // One area per cell of the drawn page whose link parameters carry a request.
+    void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap) override;
+    void AfterInitProperties() override;
+
+protected:
+    TKClass_DrawReport() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+    void InitHelpClassID() override;
+
+private:
+    // Starts a new page at the line; false when the page limit is reached.
+    bool StartPage(qint32 FirstLine);
+    // The cells of the page's lines with their rectangles, columns marked empty left out.
+    void ForEachPageCell(qint32 Page,
+                         const std::function<void(const TKClass_KReportCell& Cell, const TKRect& Rect)>& Visit) const;
+    // The drawn grid computed once by the routes of the report kind and frame; none.
+    TKOwned<TKClass_GraphicDrawReport> ComputeGrid();
+    // The first grid is the result; a later one with lines is appended (after a page break
+    // when the data source asks for it).
+    void AppendObjectGrid(TKOwned<TKClass_KReport>& Result, TKOwned<TKClass_KReport> Grid) const;
+    void CalcObjectStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded, TStringList& INVIDs,
+                        const QString& FrameObjectID, qint32 FrameObjectType, TKClass_KQSingleQuery* SourceQuery);
+    bool NeedsNewGridFor(const TK_Kolvex* Sender) const;
+    void RefreshGridOptions();
+    // The table type of a descriptor in the frame object's object types; 0.
+    quint16 TableTypeOfDescriptor(const QString& Descriptor);
+
+    TKOwned<TKClass_GraphicDrawReport> FGraphicDrawReport;
+};
+
+// The element's class and the conversion of old report tables.
+void RegisterDrawReportClass();
