@@ -24,6 +24,8 @@
 #include "exchange/commands/TMeth_ProjectProperties.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QString>
 
@@ -80,6 +82,20 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
                            {MethodClassOf<TMethDatabaseAddObjects>(), CWS_NoModalObj, MPS_None});
 }
 
+namespace {
+
+// The dialogs whose pictures the help shows, in its name index of dialog classes.
+void RegisterHelpDocumentedDialogs(bool Register)
+{
+    const auto dialogs = {DlgFormClassOf<TDlg_ShowDataTypeDiffs>()};
+    if (Register)
+        RegisterDlgFormClassNames(dialogs);
+    else
+        UnregisterDlgFormClassNames(dialogs);
+}
+
+} // namespace
+
 void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
 {
     auto key = std::make_shared<qint32>(0);
@@ -88,4 +104,6 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
                    [key] { RemoveMethodClassRegistration(*key); });
     Steps.Register(kstp_UserInterface, QStringLiteral("object creation dialogs"), &InstallObjectCreationDialogs,
                    &RemoveObjectCreationDialogs);
+    Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
+                   [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

@@ -59,6 +59,7 @@ class QWidget;
 //             button for want of room is clicked after opening the extension.
 //   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
 //   link      clicks the link with the "text" in a shown rich-text view of the window.
+//   picture   waits for a shown label named "picture" that shows a picture.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
 class TKolvexWindowDriver : public QObject {
