@@ -394,7 +394,9 @@ TEST_F(KolvexRoadTest, F1InTheProjectWindowOpensItsHelpAndALinkLeadsOn)
                    DriverStep("click", {{"button", Msg(3339)}, {"title", help}})));
     ASSERT_TRUE(Do("the history menu lists it", DriverStep("menu", {{"entry", createProject}})));
     ASSERT_TRUE(Do("back on the project window's topic", inHelpTree("item", {Msg(2591), createProject}, {{"selected", true}})));
-    ASSERT_TRUE(Do("select the topic of the code search", inHelpTree("select", {Msg(1408), Msg(2314), Msg(1747)})));
+    // The title index lists every topic; a click on one shows it.
+    ASSERT_TRUE(Do("click the code search in the title index", inHelpTree("select", {Msg(1747)})));
+    ASSERT_TRUE(Do("its topic is selected", inHelpTree("item", {Msg(1408), Msg(2314), Msg(1747)}, {{"selected", true}})));
     ASSERT_TRUE(Do("the code search's picture is shown", picture()));
     ASSERT_TRUE(Do("the project window stays open", Window("window", projectWindow)));
 
