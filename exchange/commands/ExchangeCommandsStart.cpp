@@ -84,14 +84,26 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
 
 namespace {
 
-// The dialogs whose pictures the help shows, in its name index of dialog classes.
+// The help documents the window of adding objects under the name of the forms' common base,
+// which is not made on its own; its picture is that of the project's variant.
+TK3MethodClass AddObjectsHelpFormClass()
+{
+    static const TKolvexMethodClassInfo info{
+        "TKolvexAddObjectsForm", [](QWidget* owner) -> TKolvexMethodForm* { return new TMethProjectAddObjects(owner); }};
+    return &info;
+}
+
+// The dialogs and forms whose pictures the help shows, in its name indexes.
 void RegisterHelpDocumentedDialogs(bool Register)
 {
     const auto dialogs = {DlgFormClassOf<TDlg_ShowDataTypeDiffs>()};
-    if (Register)
+    if (Register) {
         RegisterDlgFormClassNames(dialogs);
-    else
+        RegisterMethodFormClassName(AddObjectsHelpFormClass());
+    } else {
         UnregisterDlgFormClassNames(dialogs);
+        UnregisterMethodFormClassName(AddObjectsHelpFormClass());
+    }
 }
 
 } // namespace

@@ -61,12 +61,15 @@ QImage FormPicture(TKolvexSubForm* form, quint8 HelpCtrlClassMode, const QString
     return form->grab().toImage();
 }
 
-// The command forms bound on the method handler of the main window at start.
+// The command forms bound on the method handler of the main window at start, then those of the
+// name index that no command binds.
 TK3MethodClass FindMethodFormClass(const QString& Name)
 {
     IKolvexMainWindow* mainWindow = KolvexMainWindow();
     TKolvexMethodHandler* handler = mainWindow ? mainWindow->GetMethodHandler() : nullptr;
-    return handler ? handler->MethodVCLForms().FindMethodClassByName(Name) : nullptr;
+    if (TK3MethodClass bound = handler ? handler->MethodVCLForms().FindMethodClassByName(Name) : nullptr)
+        return bound;
+    return FindMethodFormClassByName(Name);
 }
 
 } // namespace KolvexHelpPictures_impl

@@ -10,6 +10,12 @@ QHash<QString, TKolvexDlgFormClass>& nameIndex()
     return index;
 }
 
+QHash<QString, TK3MethodClass>& methodIndex()
+{
+    static QHash<QString, TK3MethodClass> index;
+    return index;
+}
+
 } // namespace KolvexDlgFormClasses_impl
 
 void RegisterDlgFormClassName(TKolvexDlgFormClass DlgClass)
@@ -43,6 +49,27 @@ void UnregisterDlgFormClassNames(std::initializer_list<TKolvexDlgFormClass> DlgC
 TKolvexDlgFormClass FindDlgFormClassByName(const QString& Name)
 {
     return KolvexDlgFormClasses_impl::nameIndex().value(Name, nullptr);
+}
+
+void RegisterMethodFormClassName(TK3MethodClass FormClass)
+{
+    if (FormClass && FormClass->ClassName)
+        KolvexDlgFormClasses_impl::methodIndex().insert(QString::fromLatin1(FormClass->ClassName), FormClass);
+}
+
+void UnregisterMethodFormClassName(TK3MethodClass FormClass)
+{
+    if (!FormClass || !FormClass->ClassName)
+        return;
+    auto& index = KolvexDlgFormClasses_impl::methodIndex();
+    const QString name = QString::fromLatin1(FormClass->ClassName);
+    if (index.value(name) == FormClass)
+        index.remove(name);
+}
+
+TK3MethodClass FindMethodFormClassByName(const QString& Name)
+{
+    return KolvexDlgFormClasses_impl::methodIndex().value(Name, nullptr);
 }
 
 TKolvexDlgForm* CreateDlgForm(TKolvexDlgFormClass DlgClass, QWidget* owner)

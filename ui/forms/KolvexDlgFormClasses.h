@@ -34,5 +34,11 @@ void UnregisterDlgFormClassNames(std::initializer_list<TKolvexDlgFormClass> DlgC
 // The dialog class of exactly that name; none when the index does not hold it.
 TKolvexDlgFormClass FindDlgFormClassByName(const QString& Name);
 
+// Command forms the help documents that no command binds in this run: the same index for their
+// class references (the help finds bound command forms on the method handler first).
+void RegisterMethodFormClassName(TK3MethodClass FormClass);
+void UnregisterMethodFormClassName(TK3MethodClass FormClass);
+TK3MethodClass FindMethodFormClassByName(const QString& Name);
+
 // Allocates a dialog of the class and runs its creation steps; none without a class.
 TKolvexDlgForm* CreateDlgForm(TKolvexDlgFormClass DlgClass, QWidget* owner);

@@ -682,6 +682,13 @@ TEST_F(HelpWindowTest, PicturesOfCommandFormsAndDialogsWithoutStartingAnything)
     window.TryGoToHelpID(141, true);
     window.TryGoToHelpID(143, true);
     EXPECT_FALSE(window.HasFormImage);
+    // A command form that no command binds is found in the name index of forms.
+    RegisterMethodFormClassName(HelpPictureMethodClass());
+    window.TryGoToHelpID(141, true);
+    window.TryGoToHelpID(143, true);
+    EXPECT_TRUE(window.HasFormImage);
+    UnregisterMethodFormClassName(HelpPictureMethodClass());
+    EXPECT_EQ(FormRecord.Alive, 0);
     topic->HelpCtrlClass.clear();
     topic->HelpCtrlClassMode = 0;
 }
