@@ -10,7 +10,9 @@
 #include "manager/SystemCommands.h"
 #include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
+#include "manager/TPrjConvert.h"
 #include "manager/nodes/TKOMDB_Objects.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -70,4 +72,8 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
                    &RemoveKOMDBDocumentNodes);
     Steps.Register(kstp_Services, QStringLiteral("measurement-point nodes of the database tree"),
                    &InstallKOMDBMesPointNodes, &RemoveKOMDBMesPointNodes);
+    // The project converter's steps are documented in the help; no command starts it here.
+    Steps.Register(kstp_UserInterface, QStringLiteral("forms the help documents"),
+                   [] { RegisterMethodFormClassName(MethodClassOf<TPrjConvert>()); },
+                   [] { UnregisterMethodFormClassName(MethodClassOf<TPrjConvert>()); });
 }

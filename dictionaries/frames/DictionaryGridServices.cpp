@@ -12,6 +12,8 @@
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/grid/KolvexCxGridServices.h"
+#include "dictionaries/frames/DLG_SearchCode.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <memory>
 
@@ -74,6 +76,20 @@ void UninstallDictionaryGridServices()
         InstallKolvexGridDictionaries(installed);
 }
 
+namespace {
+
+// The dialogs whose pictures the help shows, in its name index of dialog classes.
+void RegisterHelpDocumentedDialogs(bool Register)
+{
+    const auto dialogs = {DlgFormClassOf<TDlgSearchCode>()};
+    if (Register)
+        RegisterDlgFormClassNames(dialogs);
+    else
+        UnregisterDlgFormClassNames(dialogs);
+}
+
+} // namespace
+
 void RegisterDictionaryFramesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_UserInterface, QStringLiteral("dictionary grid services"), &InstallDictionaryGridServices,
@@ -85,4 +101,6 @@ void RegisterDictionaryFramesStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("dictionary methods"),
                    [key] { *key = AddMethodClassRegistration(&RegisterDictionaryFrameMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
+                   [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

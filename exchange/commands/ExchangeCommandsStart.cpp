@@ -24,6 +24,8 @@
 #include "exchange/commands/TMeth_ProjectProperties.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QString>
 
@@ -80,6 +82,32 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
                            {MethodClassOf<TMethDatabaseAddObjects>(), CWS_NoModalObj, MPS_None});
 }
 
+namespace {
+
+// The help documents the window of adding objects under the name of the forms' common base,
+// which is not made on its own; its picture is that of the project's variant.
+TK3MethodClass AddObjectsHelpFormClass()
+{
+    static const TKolvexMethodClassInfo info{
+        "TKolvexAddObjectsForm", [](QWidget* owner) -> TKolvexMethodForm* { return new TMethProjectAddObjects(owner); }};
+    return &info;
+}
+
+// The dialogs and forms whose pictures the help shows, in its name indexes.
+void RegisterHelpDocumentedDialogs(bool Register)
+{
+    const auto dialogs = {DlgFormClassOf<TDlg_ShowDataTypeDiffs>()};
+    if (Register) {
+        RegisterDlgFormClassNames(dialogs);
+        RegisterMethodFormClassName(AddObjectsHelpFormClass());
+    } else {
+        UnregisterDlgFormClassNames(dialogs);
+        UnregisterMethodFormClassName(AddObjectsHelpFormClass());
+    }
+}
+
+} // namespace
+
 void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
 {
     auto key = std::make_shared<qint32>(0);
@@ -88,4 +116,6 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
                    [key] { RemoveMethodClassRegistration(*key); });
     Steps.Register(kstp_UserInterface, QStringLiteral("object creation dialogs"), &InstallObjectCreationDialogs,
                    &RemoveObjectCreationDialogs);
+    Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
+                   [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/forms/KolvexBaseForms.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 #include "ui/frames/TK3PropertyFrame.h"
 
 #include <QtGui/QImage>
@@ -12,3 +14,11 @@ class TK_KolvexHelp;
 // and taken with grab. With a panel name, the picture of the frame's panel of that name (none
 // when it has none), else of the host. Null for an abstract class.
 QImage GetFrameBitMap(TK3PropertyFrameClass FrameClass, quint8 HelpCtrlClassMode, const QString& HelpCtrlPanel);
+
+// The picture of a command form or a dialog as the help shows it: the form is made on its own
+// (no container, no node, no databases), given the help mode of the topic, laid out and shown
+// on a window that never reaches the screen, taken with grab and freed. Nothing of the form's
+// command runs: no node is handed over, nothing is executed. With a panel name the picture of
+// the form's panel of that name when it has one, else of the whole form. Null without a class.
+QImage GetFormBitMap(TK3MethodClass FormClass, quint8 HelpCtrlClassMode, const QString& HelpCtrlPanel);
+QImage GetFormBitMap(TKolvexDlgFormClass FormClass, quint8 HelpCtrlClassMode, const QString& HelpCtrlPanel);

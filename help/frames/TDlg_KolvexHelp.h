@@ -139,8 +139,10 @@ private:
     int FBusy = 0;
 };
 
-// The picture of the documented frame or form of a topic (none without one, for a class not
-// registered in this run, or for a missing named panel).
+// The picture of the documented frame or form of a topic: an editor frame found by its class
+// name, a command form bound on the main window's method handler, or a dialog of the dialog
+// name index (none without one, for a class not registered in this run, or for a frame's
+// missing named panel).
 QImage GetControlClassImage(const TK_KolvexHelp& Topic);
 
 // The maker's web address that printing appends (setting "UserSettings\Help", value

@@ -24,6 +24,8 @@
 #include "ui/forms/KolvexRecordMaskDialog.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 #include "ui/grid/KolvexCxGridServices.h"
+#include "layers/editor/DLG_BaseEdit_DSCalc.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QString>
 
@@ -50,6 +52,20 @@ void RegisterLayersEditorFrames()
         RegisterFrameClassName(frame);
 }
 
+namespace {
+
+// The dialogs whose pictures the help shows, in its name index of dialog classes.
+void RegisterHelpDocumentedDialogs(bool Register)
+{
+    const auto dialogs = {DlgFormClassOf<TDlgDSCalc>()};
+    if (Register)
+        RegisterDlgFormClassNames(dialogs);
+    else
+        UnregisterDlgFormClassNames(dialogs);
+}
+
+} // namespace
+
 void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_UserInterface, QStringLiteral("layer-description generator frames"),
@@ -72,4 +88,6 @@ void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("layer description style-sheet choice"),
                    [] { SetUGLSelectStyleSheetHook(&SelectDescDialog); },
                    [] { SetUGLSelectStyleSheetHook({}); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
+                   [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

@@ -7,6 +7,9 @@
 #include "measurements/editor/TKFRM_MeasurementDatatypeDB.h"
 #include "measurements/editor/TK_MesEdit_DatTypOptions.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "measurements/editor/TDlg_MesEdit_InputOptions.h"
+#include "measurements/editor/TDlg_MesEdit_CalcFormulas.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QString>
 
@@ -20,6 +23,21 @@ void RegisterMeasurementsEditorMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_MesAutoImport, {MethodClassOf<TFunc_MesAutoImport>(), CWS_Function, MPS_None});
 }
 
+namespace {
+
+// The dialogs whose pictures the help shows, in its name index of dialog classes.
+void RegisterHelpDocumentedDialogs(bool Register)
+{
+    const auto dialogs = {DlgFormClassOf<TDlg_MesEdit_InputOptions>(),
+                          DlgFormClassOf<TDlg_MesEdit_CalcFormulas>()};
+    if (Register)
+        RegisterDlgFormClassNames(dialogs);
+    else
+        UnregisterDlgFormClassNames(dialogs);
+}
+
+} // namespace
+
 void RegisterMeasurementsEditorStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("measurement editor options"), &RegisterMesEditDatTypOptionsClass);
@@ -28,4 +46,6 @@ void RegisterMeasurementsEditorStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("measurement editor methods"),
                    [key] { *key = AddMethodClassRegistration(&RegisterMeasurementsEditorMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
+                   [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

@@ -41,6 +41,7 @@
 #include "queries/object/TK_PreSelection.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QString>
 
@@ -83,6 +84,20 @@ void RegisterQueryCommandMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_DuplQGProjekt, {MethodClassOf<TMethDuplicateObjectQuery>(), CWS_Modal, MPS_None});
 }
 
+namespace {
+
+// The dialogs whose pictures the help shows, in its name index of dialog classes.
+void RegisterHelpDocumentedDialogs(bool Register)
+{
+    const auto dialogs = {DlgFormClassOf<TDlgGetQueryPars>()};
+    if (Register)
+        RegisterDlgFormClassNames(dialogs);
+    else
+        UnregisterDlgFormClassNames(dialogs);
+}
+
+} // namespace
+
 void RegisterQueriesFramesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_UserInterface, QStringLiteral("query frames"), &StartQueriesFrames);
@@ -90,4 +105,6 @@ void RegisterQueriesFramesStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("query commands"),
                    [key] { *key = AddMethodClassRegistration(&RegisterQueryCommandMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
+                   [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

@@ -498,6 +498,9 @@ TEST_F(KolvexRoadTest, F1InTheProjectWindowOpensItsHelpAndALinkLeadsOn)
     ASSERT_TRUE(Do("the help shows the project window's topic",
                    inHelpTree("item", {Msg(2591), createProject}, {{"selected", true}})));
     ASSERT_TRUE(Do("its chapter is shown", DriverStep("text", {{"text", u"Create project"_s}, {"title", help}})));
+    // The topic of the command form and that of a dialog show their pictures.
+    const auto picture = [&help] { return DriverStep("picture", {{"picture", u"CtlClassImage"_s}, {"title", help}}); };
+    ASSERT_TRUE(Do("the project window's picture is shown", picture()));
 
     // A link of the chapter leads to its topic.
     ASSERT_TRUE(Do("click the link", DriverStep("link", {{"text", createObject}, {"title", help}})));
@@ -507,6 +510,11 @@ TEST_F(KolvexRoadTest, F1InTheProjectWindowOpensItsHelpAndALinkLeadsOn)
                    DriverStep("click", {{"button", Msg(3339)}, {"title", help}})));
     ASSERT_TRUE(Do("the history menu lists it", DriverStep("menu", {{"entry", createProject}})));
     ASSERT_TRUE(Do("back on the project window's topic", inHelpTree("item", {Msg(2591), createProject}, {{"selected", true}})));
+    // The title index lists every topic; a click on one shows it.
+    ASSERT_TRUE(Do("click the code search in the title index", inHelpTree("select", {Msg(1747)})));
+    ASSERT_TRUE(Do("its topic is selected", inHelpTree("item", {Msg(1408), Msg(2314), Msg(1747)}, {{"selected", true}})));
+    ASSERT_TRUE(Do("the code search's picture is shown", picture()));
+    ASSERT_TRUE(Do("the project window stays open", Window("window", projectWindow)));
 
     ASSERT_TRUE(Do("Escape hides the help", DriverStep("key", {{"key", u"Escape"_s}, {"title", help}})));
     ASSERT_TRUE(Do("the help is hidden", Window("closed", help)));

@@ -1,9 +1,12 @@
 // The project-conversion forms of the help pictures: what each step shows and enables, and the
 // question shown when a project cannot be converted.
 
+#include "config/KolvexStartupSteps.h"
 #include "core/messages/MessageText.h"
+#include "manager/KolvexProjectDatabase.h"
 #include "manager/TPrjConvert.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -14,6 +17,8 @@
 #include <QtWidgets/QRadioButton>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace TPrjConvert_test {
 namespace {
@@ -40,6 +45,24 @@ private:
     TPrjConvert* FForm = nullptr;
 };
 
+// No command starts the converter; the manager's start makes it known to the help by its name.
+TEST_F(PrjConvertTest, TheManagerStartNamesTheFormForTheHelp)
+{
+    TKStartupSteps steps;
+    RegisterManagerStartupSteps(steps);
+    const TKStartupStep* help = nullptr;
+    for (const TKStartupStep* step : steps.Steps()) {
+        if (step->Name == u"forms the help documents"_s)
+            help = step;
+    }
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Position, kstp_UserInterface);
+    EXPECT_FALSE(FindMethodFormClassByName(u"TPrjConvert"_s));
+    help->Start();
+    EXPECT_EQ(FindMethodFormClassByName(u"TPrjConvert"_s), MethodClassOf<TPrjConvert>());
+    help->Stop();
+    EXPECT_FALSE(FindMethodFormClassByName(u"TPrjConvert"_s));
+}
 
 TEST_F(PrjConvertTest, EachStepShowsItsPanelAndButtons)
 {

@@ -888,6 +888,14 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         }
         return wait(QStringLiteral("no link \"%1\"").arg(text));
     }
+    if (step == QLatin1String("picture")) {
+        const QString name = request.value(QStringLiteral("picture")).toString();
+        for (QLabel* label : ShownIn<QLabel>(scope)) {
+            if (label->objectName() == name && !label->pixmap().isNull())
+                return done();
+        }
+        return wait(QStringLiteral("no picture \"%1\"").arg(name));
+    }
     if (step == QLatin1String("click")) {
         const QString caption = request.value(QStringLiteral("button")).toString();
         QAbstractButton* button = FindButton(scope, caption);

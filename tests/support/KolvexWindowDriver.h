@@ -67,6 +67,7 @@ class QWidget;
 //             (counted from 0 among its shown rows; without it the current row, else the last);
 //             "equals": waits for that text; "click": clicks it as a user picks it.
 //   link      clicks the link with the "text" in a shown rich-text view of the window.
+//   picture   waits for a shown label named "picture" that shows a picture.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
 class TKolvexWindowDriver : public QObject {

@@ -17,6 +17,7 @@
 #include <QtGui/QGenericPlugin>
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
@@ -210,6 +211,33 @@ TEST_F(KolvexWindowDriverTest, AStepFailsAtItsDeadlineWithWhatTheDriverSaw)
     EXPECT_FALSE(answers[2].Texts.join(u'|').contains(u"Borehole 2"_s));
     EXPECT_TRUE(answers[4].Ok);
     EXPECT_EQ(answers[4].Windows, QStringList{u"Driver test"_s});
+}
+
+TEST_F(KolvexWindowDriverTest, APictureIsSeenOnceItsLabelShowsOne)
+{
+    TDriverWindows windows;
+    auto* label = new QLabel(windows.Main.centralWidget());
+    label->setObjectName(u"Picture"_s);
+    auto* show = new QPushButton(u"Show"_s, windows.Main.centralWidget());
+    windows.Main.centralWidget()->layout()->addWidget(label);
+    windows.Main.centralWidget()->layout()->addWidget(show);
+    QObject::connect(show, &QPushButton::clicked, label, [label] {
+        QPixmap pixmap(20, 10);
+        pixmap.fill(Qt::red);
+        label->setPixmap(pixmap);
+    });
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&answers](TKolvexDriverClient& client) {
+        answers.append(client.Step(DriverStep("picture", {{"picture", u"Picture"_s}}), 300));
+        answers.append(client.Step(DriverStep("click", {{"button", u"Show"_s}})));
+        answers.append(client.Step(DriverStep("picture", {{"picture", u"Picture"_s}})));
+        answers.append(client.Step(DriverStep("picture", {{"picture", u"Other"_s}}), 300));
+    });
+    ASSERT_EQ(answers.size(), 4);
+    EXPECT_EQ(answers[0].Error.toStdString(), "deadline passed: no picture \"Picture\"");
+    EXPECT_TRUE(answers[1].Ok) << answers[1].Describe().toStdString();
+    EXPECT_TRUE(answers[2].Ok) << answers[2].Describe().toStdString();
+    EXPECT_EQ(answers[3].Error.toStdString(), "deadline passed: no picture \"Other\"");
 }
 
 // The program's own loops that let pending events through while it works (here after a click)

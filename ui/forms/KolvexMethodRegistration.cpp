@@ -133,6 +133,16 @@ TKolvexMethodVCLForm* TKolvexMethodVCLForms::FindMethodVCLForm(TMethodIdent iden
     return nullptr;
 }
 
+TK3MethodClass TKolvexMethodVCLForms::FindMethodClassByName(const QString& ClassName) const
+{
+    for (const auto& form : FItems) {
+        const TK3MethodClass methodClass = form->MethodVCLFormClass;
+        if (methodClass && methodClass->ClassName && ClassName == QLatin1String(methodClass->ClassName))
+            return methodClass;
+    }
+    return nullptr;
+}
+
 TKolvexMethodVCLForm* TKolvexMethodVCLForms::Bind(TMethodIdent ident, TK3MethodClass methodClass)
 {
     TKolvexMethodVCLForm* form = FindMethodVCLForm(ident);

@@ -37,6 +37,8 @@ class TKolvexMethodVCLForms {
 public:
     qsizetype Count() const { return qsizetype(FItems.size()); }
     TKolvexMethodVCLForm* FindMethodVCLForm(TMethodIdent ident) const;
+    // The bound form class of exactly that class name; none when no identifier is bound to it.
+    TK3MethodClass FindMethodClassByName(const QString& ClassName) const;
     // Binds the class to the identifier (replacing an earlier binding).
     TKolvexMethodVCLForm* Bind(TMethodIdent ident, TK3MethodClass methodClass);
     void Clear() { FItems.clear(); }

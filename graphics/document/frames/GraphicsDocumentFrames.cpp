@@ -19,6 +19,8 @@
 #include "graphics/document/frames/TKolvexLayerPreviewDocument.h"
 #include "graphics/primitives/frames/GraphicsSignScripts.h"
 #include "ui/frames/KolvexFrameRegistration.h"
+#include "graphics/document/frames/TDlgVarPictADC.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QString>
 
@@ -44,7 +46,23 @@ void StartGraphicsDocumentFrames()
     SetADCMediaPlayProc(&PlayADCMediaModal);
 }
 
+namespace {
+
+// The dialogs whose pictures the help shows, in its name index of dialog classes.
+void RegisterHelpDocumentedDialogs(bool Register)
+{
+    const auto dialogs = {DlgFormClassOf<TDlgVarPictADC>()};
+    if (Register)
+        RegisterDlgFormClassNames(dialogs);
+    else
+        UnregisterDlgFormClassNames(dialogs);
+}
+
+} // namespace
+
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_UserInterface, QStringLiteral("graphic document frames"), &StartGraphicsDocumentFrames);
+    Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
+                   [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

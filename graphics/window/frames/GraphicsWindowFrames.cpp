@@ -14,6 +14,15 @@
 #include "graphics/window/frames/GraphicsPageFrames.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMainWindowServices.h"
+#include "graphics/window/frames/DLG_GRF_Umgebung.h"
+#include "graphics/window/frames/Dlg_Grf_SelectLayoutFromLayoutList.h"
+#include "graphics/window/frames/Grform_Print.h"
+#include "graphics/window/frames/DLG_GRF_SectionToolConfig.h"
+#include "graphics/window/frames/DLG_GRF_ProjectionSystem.h"
+#include "graphics/window/frames/DLG_GRF_ObjectSnap.h"
+#include "graphics/window/frames/DLG_GRF_ImportPoly.h"
+#include "graphics/window/frames/DLG_GRF_ExportBild.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QString>
 
@@ -38,6 +47,28 @@ void StopGraphicsWindow()
     FreeGraphicOptions();
 }
 
+namespace {
+
+// The dialogs whose pictures the help shows, in its name index of dialog classes.
+void RegisterHelpDocumentedDialogs(bool Register)
+{
+    const auto dialogs = {DlgFormClassOf<TDLG_GRF_Umgebung>(),
+                          DlgFormClassOf<TDlg_Grf_SelectLayoutFromLayoutList>(),
+                          DlgFormClassOf<TDlgSectionTool>(),
+                          DlgFormClassOf<TDlgOverlap>(),
+                          DlgFormClassOf<TDLG_GRF_SectionToolConfig>(),
+                          DlgFormClassOf<TDLG_GRF_ProjectionSystem>(),
+                          DlgFormClassOf<TDLG_GRF_ObjectSnap>(),
+                          DlgFormClassOf<TDLG_GRF_ImportPoly>(),
+                          DlgFormClassOf<TDLG_GRF_ExportBild>()};
+    if (Register)
+        RegisterDlgFormClassNames(dialogs);
+    else
+        UnregisterDlgFormClassNames(dialogs);
+}
+
+} // namespace
+
 void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("layout overview classes"), &RegisterQVLayoutsClasses);
@@ -53,4 +84,6 @@ void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics page and scale frames"), &RegisterGraphicsPageFrames);
     Steps.Register(kstp_UserInterface, QStringLiteral("layout overview print dialogs"), &RegisterQVLayoutPrintDialogs,
                    &UnregisterQVLayoutPrintDialogs);
+    Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
+                   [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

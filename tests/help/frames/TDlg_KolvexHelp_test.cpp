@@ -13,6 +13,8 @@
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
+#include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/UiContext.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
@@ -65,6 +67,74 @@ public:
         inner->setGeometry(0, 0, 20, 10);
     }
 };
+
+
+// A command form and a dialog that record what the picture making does with them.
+struct TFormRecord {
+    int Mode = -1;
+    int Alive = 0;
+    bool ShownWithoutNodeOrDatabases = false;
+    QStringList Calls;
+};
+TFormRecord FormRecord;
+
+class TMethHelpPicture : public TKolvexMethodForm {
+public:
+    explicit TMethHelpPicture(QWidget* owner) : TKolvexMethodForm(owner)
+    {
+        ++FormRecord.Alive;
+        resize(120, 70);
+        auto* panel = new TKolvexPanel(this);
+        panel->setObjectName(QStringLiteral("ButtonPanel"));
+        panel->setGeometry(0, 50, 120, 20);
+    }
+    ~TMethHelpPicture() override { --FormRecord.Alive; }
+    void SetHelpCtrlClassMode(quint8 Mode) override { FormRecord.Mode = Mode; }
+    bool LoadObjToMethod() override { return Record("LoadObjToMethod"), true; }
+    void InitAfterShow() override { Record("InitAfterShow"); }
+    void ExecuteModalOK(bool&) override { Record("ExecuteModalOK"); }
+    void AssignStartParams(TKBaseObject*) override { Record("AssignStartParams"); }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        FormRecord.ShownWithoutNodeOrDatabases = !KOMClass() && !KOMDB_Databases && !KOMSY_System;
+        TKolvexMethodForm::showEvent(event);
+    }
+
+private:
+    static void Record(const char* call) { FormRecord.Calls.append(QString::fromLatin1(call)); }
+};
+
+class TDlgHelpPicture : public TKolvexDlgForm {
+public:
+    explicit TDlgHelpPicture(QWidget* owner) : TKolvexDlgForm(owner)
+    {
+        ++FormRecord.Alive;
+        resize(90, 140);
+    }
+    ~TDlgHelpPicture() override { --FormRecord.Alive; }
+    void SetHelpCtrlClassMode(quint8 Mode) override
+    {
+        FormRecord.Mode = Mode;
+        resize(90, Mode == 3 ? 60 : 140);
+    }
+};
+
+TK3MethodClass HelpPictureMethodClass()
+{
+    static const TKolvexMethodClassInfo info{"TMethHelpPicture",
+                                             [](QWidget* owner) -> TKolvexMethodForm* { return new TMethHelpPicture(owner); }};
+    return &info;
+}
+
+TKolvexDlgFormClass HelpPictureDlgClass()
+{
+    static const TKolvexDlgFormClassInfo info{"TDlgHelpPicture", [](QWidget* owner) -> TKolvexDlgForm* {
+                                                  return TKolvexSubForm::Create<TDlgHelpPicture>(owner);
+                                              }};
+    return &info;
+}
 
 // The real topic tree and messages, a local help folder with a few chapters, the help manager
 // and the help requests installed as the program's start step installs them; notices and
@@ -545,6 +615,82 @@ TEST_F(HelpWindowTest, PicturesOfDocumentedFramesAndWhereThePanelGoes)
     EXPECT_FALSE(window.HasFormImage);
     EXPECT_FALSE(window.CtlClassPanel->isVisible());
     ResetFrameNameIndex();
+}
+
+
+TEST_F(HelpWindowTest, PicturesOfCommandFormsAndDialogsWithoutStartingAnything)
+{
+    // The command form is bound on the main window's method handler as the start-up binds the
+    // commands; the dialog is in the name index of dialogs.
+    TKolvexMainWindowStub& main = *MainWindow();
+    main.MethodHandler().RegisterMethod(TMethodIdent(250), {HelpPictureMethodClass(), CWS_NoModal, MPS_None});
+    RegisterDlgFormClassName(HelpPictureDlgClass());
+    ProcessEvents();
+    main.ClearCommands();
+    const QList<QWidget*> before = VisibleWindows();
+    const int running = main.Methods().ActiveMethodCount();
+
+    FormRecord = {};
+    const QImage form = GetFormBitMap(HelpPictureMethodClass(), 4, QString());
+    EXPECT_EQ(form.size(), QSize(120, 70));
+    EXPECT_EQ(FormRecord.Mode, 4);
+    EXPECT_TRUE(FormRecord.ShownWithoutNodeOrDatabases);
+    EXPECT_EQ(GetFormBitMap(HelpPictureMethodClass(), 0, QStringLiteral("ButtonPanel")).size(), QSize(120, 20));
+    // A form without the named panel gives the whole form.
+    EXPECT_EQ(GetFormBitMap(HelpPictureMethodClass(), 0, QStringLiteral("Missing")).size(), QSize(120, 70));
+    EXPECT_EQ(GetFormBitMap(HelpPictureDlgClass(), 0, QString()).size(), QSize(90, 140));
+    EXPECT_EQ(GetFormBitMap(HelpPictureDlgClass(), 3, QString()).size(), QSize(90, 60));
+    EXPECT_TRUE(GetFormBitMap(static_cast<TK3MethodClass>(nullptr), 0, QString()).isNull());
+    EXPECT_TRUE(GetFormBitMap(static_cast<TKolvexDlgFormClass>(nullptr), 0, QString()).isNull());
+    EXPECT_EQ(FormRecord.Alive, 0);
+
+    // The topics of both show their picture in the help window.
+    TK_KolvexHelp* topic = KolvexHelper()->HelpRoot()->FindHelpClassByID(143);
+    topic->HelpCtrlClass = QStringLiteral("TMethHelpPicture");
+    topic->HelpCtrlClassMode = 2;
+    ShowHelpTopic(143);
+    TDlg_KolvexHelp& window = *Window();
+    EXPECT_TRUE(window.HasFormImage);
+    EXPECT_TRUE(window.CtlClassPanel->isVisible());
+    EXPECT_EQ(window.FramedImage().size(), QSize(120 + 8, 70 + 8));
+    EXPECT_EQ(FormRecord.Mode, 2);
+    topic->HelpCtrlClass = QStringLiteral("TDlgHelpPicture");
+    topic->HelpCtrlClassMode = 3;
+    window.TryGoToHelpID(141, true);
+    window.TryGoToHelpID(143, true);
+    EXPECT_TRUE(window.HasFormImage);
+    EXPECT_EQ(window.FramedImage().size(), QSize(90 + 8, 60 + 8));
+
+    // Nothing of the command ran: no node, no start parameters, no execution, no command to the
+    // main window, no running method, no window on the screen but the help, every form freed.
+    ProcessEvents();
+    EXPECT_TRUE(FormRecord.Calls.isEmpty()) << FormRecord.Calls.join(u',').toStdString();
+    EXPECT_TRUE(main.Commands().isEmpty()) << main.Commands().size();
+    EXPECT_EQ(main.Methods().ActiveMethodCount(), running);
+    EXPECT_EQ(FormRecord.Alive, 0);
+    QList<QWidget*> visible = VisibleWindows();
+    visible.removeAll(&window);
+    EXPECT_EQ(visible, before);
+
+    // A dialog taken out of the index and an unbound command form give none.
+    UnregisterDlgFormClassName(HelpPictureDlgClass());
+    window.TryGoToHelpID(141, true);
+    window.TryGoToHelpID(143, true);
+    EXPECT_FALSE(window.HasFormImage);
+    main.MethodHandler().UnRegisterMethodClasses();
+    topic->HelpCtrlClass = QStringLiteral("TMethHelpPicture");
+    window.TryGoToHelpID(141, true);
+    window.TryGoToHelpID(143, true);
+    EXPECT_FALSE(window.HasFormImage);
+    // A command form that no command binds is found in the name index of forms.
+    RegisterMethodFormClassName(HelpPictureMethodClass());
+    window.TryGoToHelpID(141, true);
+    window.TryGoToHelpID(143, true);
+    EXPECT_TRUE(window.HasFormImage);
+    UnregisterMethodFormClassName(HelpPictureMethodClass());
+    EXPECT_EQ(FormRecord.Alive, 0);
+    topic->HelpCtrlClass.clear();
+    topic->HelpCtrlClassMode = 0;
 }
 
 } // namespace

@@ -96,7 +96,8 @@ protected:
     {
         TKStartupSteps steps;
         RegisterQueriesFramesStartupSteps(steps);
-        EXPECT_EQ(steps.StepNames(), (QStringList{u"query frames"_s, u"query commands"_s}));
+        EXPECT_EQ(steps.StepNames(),
+                  (QStringList{u"query frames"_s, u"query commands"_s, u"dialogs the help documents"_s}));
         for (const TKStartupStep* step : steps.Steps()) {
             EXPECT_EQ(step->Position, kstp_UserInterface);
             step->Start();

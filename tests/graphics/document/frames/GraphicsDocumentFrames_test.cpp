@@ -19,6 +19,8 @@
 #include "ui/frames/TKFRM_HintElementInfo.h"
 #include "ui/frames/TKFRM_HintProtokoll.h"
 #include "ui/frames/TKolvexFrameHandler.h"
+#include "ui/forms/KolvexDlgFormClasses.h"
+#include "graphics/document/frames/TDlgVarPictADC.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +54,15 @@ TEST_F(GraphicsDocumentFramesTest, StartRegistersTheKeysByName)
 {
     TKStartupSteps steps;
     RegisterGraphicsDocumentFramesStartupSteps(steps);
-    EXPECT_EQ(steps.StepNames(), QStringList{QStringLiteral("graphic document frames")});
+    EXPECT_EQ(steps.StepNames(),
+              (QStringList{QStringLiteral("graphic document frames"), QStringLiteral("dialogs the help documents")}));
+    // The dialog the help documents is known by its name while the library is started.
+    ASSERT_EQ(steps.Steps().size(), 2);
+    EXPECT_FALSE(FindDlgFormClassByName(QStringLiteral("TDlgVarPictADC")));
+    steps.Steps()[1]->Start();
+    EXPECT_EQ(FindDlgFormClassByName(QStringLiteral("TDlgVarPictADC")), DlgFormClassOf<TDlgVarPictADC>());
+    steps.Steps()[1]->Stop();
+    EXPECT_FALSE(FindDlgFormClassByName(QStringLiteral("TDlgVarPictADC")));
     const struct {
         const char* Name;
         TK_KolvexClass Class;
