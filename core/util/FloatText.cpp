@@ -105,6 +105,20 @@ double productResidual(double a, double b, double y)
 #endif
 }
 
+// y = a * power split into its whole part and the exact rest in [0, 1) (y below 2^64).
+inline void splitScaled(double a, double power, double y, double& whole, double& fraction)
+{
+    whole = double(std::uint64_t(y));
+    fraction = (y - whole) + productResidual(a, power, y);
+    if (fraction < 0) {
+        whole -= 1;
+        fraction += 1;
+    } else if (fraction >= 1) {
+        whole += 1;
+        fraction -= 1;
+    }
+}
+
 // The digits of |a| (finite, above 0) rounded at precision significant digits (1 to 15) as the
 // 18-digit rule rounds them, from the value scaled to that many integer digits: a 10^s with
 // 10^s exact is y plus the exact residual of the product, so the integer nearest to it is the
@@ -123,15 +137,9 @@ bool scaledDigits(double a, int precision, DecimalDigits& digits)
             return false;
         const double power = kExactPowersOfTen[scale];
         const double y = a * power;
-        double whole = double(std::uint64_t(y));
-        double fraction = (y - whole) + productResidual(a, power, y);
-        if (fraction < 0) {
-            whole -= 1;
-            fraction += 1;
-        } else if (fraction >= 1) {
-            whole += 1;
-            fraction -= 1;
-        }
+        double whole = 0;
+        double fraction = 0;
+        splitScaled(a, power, y, whole, fraction);
         if (whole < low) {
             --exponent;
             continue;
@@ -373,15 +381,9 @@ bool fastFixed(double value, int decimals, QChar separator, TNumberChars& out)
     const double y = a * power;
     if (!(y < 9007199254740992.0))
         return false;
-    double whole = double(std::uint64_t(y));
-    double fraction = (y - whole) + productResidual(a, power, y);
-    if (fraction < 0) {
-        whole -= 1;
-        fraction += 1;
-    } else if (fraction >= 1) {
-        whole += 1;
-        fraction -= 1;
-    }
+    double whole = 0;
+    double fraction = 0;
+    splitScaled(a, power, y, whole, fraction);
     const double margin = 0.51 / kExactPowersOfTen[std::min(-shift, 22)];
     if (std::fabs(fraction - 0.5) <= margin)
         return false;

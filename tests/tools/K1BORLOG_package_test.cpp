@@ -327,10 +327,11 @@ TEST_F(K1BORLOGPackageTest, EveryMaskEditItemBindsToAField)
     QStringList bound;
     for (qsizetype p = 0; p < mask->GetMaskPages()->Count(); ++p) {
         TKClass_MaskPage* page = mask->GetMaskPages()->Page(p);
-        // The package keeps every item editable, also those of fields with a dictionary.
+        // The package keeps every item editable, also those of fields with a dictionary; only the
+        // short name, which saving sets from the borehole name, is shown without input.
         for (qsizetype i = 0; i < page->GetMaskItems()->Count(); ++i) {
             if (const auto* edit = ObjectAs<TKClass_MaskItem_Edit>(page->GetMaskItems()->Item(i))) {
-                EXPECT_TRUE(edit->Enabled()) << edit->FieldName().toStdString();
+                EXPECT_EQ(edit->Enabled(), edit->FieldName() != u"SHORTNAME"_s) << edit->FieldName().toStdString();
             }
         }
         page->CreateEditInfo(general->FieldDefs());
