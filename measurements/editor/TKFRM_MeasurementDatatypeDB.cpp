@@ -43,6 +43,11 @@ constexpr quint16 kMsgAddParameter = 11865;
 constexpr quint16 kMsgParameterExists = 11866;
 constexpr quint16 kMsgInvalidFieldName = 11867;
 constexpr quint16 kMsgNameMissing = 11868;
+constexpr quint16 kMsgChangeParameter = 13140;
+constexpr quint16 kMsgRemoveParameter = 13141;
+constexpr quint16 kMsgFieldNameStays = 13142;
+constexpr quint16 kMsgConfirmRemove = 13143;
+constexpr quint16 kMsgNoParameter = 13144;
 
 // A parameter is a number of this length; its decimals are chosen.
 constexpr quint8 kParamLength = 12;
@@ -128,6 +133,12 @@ TKFRM_MeasurementDatatypeDB::TKFRM_MeasurementDatatypeDB(QWidget* owner)
     BTAddParam = new TKolvexButton(panel);
     BTAddParam->setObjectName(u"BTAddParam"_s);
     BTAddParam->setText(MessageText(kMsgAddParameter));
+    BTChangeParam = new TKolvexButton(panel);
+    BTChangeParam->setObjectName(u"BTChangeParam"_s);
+    BTChangeParam->setText(MessageText(kMsgChangeParameter));
+    BTRemoveParam = new TKolvexButton(panel);
+    BTRemoveParam->setObjectName(u"BTRemoveParam"_s);
+    BTRemoveParam->setText(MessageText(kMsgRemoveParameter));
     LBInvTypes = NewLabel(panel, "LBInvTypes", GetResMessageColon(kMsgInvTypes));
     LBXInvTypes = new TKolvexListBox(panel);
     LBXInvTypes->setObjectName(u"LBXInvTypes"_s);
@@ -139,8 +150,10 @@ TKFRM_MeasurementDatatypeDB::TKFRM_MeasurementDatatypeDB(QWidget* owner)
         left = std::max(left, label->width());
     left += 16;
     const int editWidth = std::max(kWidth - left - 8, 120);
-    const int buttonWidth = std::max(BTAddParam->sizeHint().width(), 120);
-    const int width = std::max(kWidth, left + std::max(editWidth, buttonWidth) + 8);
+    int buttonWidth = 120;
+    for (const TKolvexButton* button : {BTAddParam, BTChangeParam, BTRemoveParam})
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    const int width = std::max(kWidth, std::max(left + editWidth, 8 + 3 * (buttonWidth + 8)));
     int top = 8;
     const auto row = [&](TKolvexLabel* Label, QWidget* Edit, int EditWidth) {
         Label->move(8, top + 3);
@@ -159,7 +172,9 @@ TKFRM_MeasurementDatatypeDB::TKFRM_MeasurementDatatypeDB(QWidget* owner)
     row(LBParamLong, EDParamLong, editWidth);
     row(LBParamUnit, EDParamUnit, 110);
     row(LBParamDec, SPParamDec, 60);
-    BTAddParam->setGeometry(left, top, buttonWidth, 25);
+    BTAddParam->setGeometry(8, top, buttonWidth, 25);
+    BTChangeParam->setGeometry(16 + buttonWidth, top, buttonWidth, 25);
+    BTRemoveParam->setGeometry(24 + 2 * buttonWidth, top, buttonWidth, 25);
     top += 34;
     LBInvTypes->move(8, top);
     top += 18;
@@ -181,6 +196,18 @@ TKFRM_MeasurementDatatypeDB::TKFRM_MeasurementDatatypeDB(QWidget* owner)
     connect(BTAddParam, &QPushButton::clicked, this, [this] {
         if (!FInSetup)
             AddParameter();
+    });
+    connect(BTChangeParam, &QPushButton::clicked, this, [this] {
+        if (!FInSetup)
+            ChangeParameter();
+    });
+    connect(BTRemoveParam, &QPushButton::clicked, this, [this] {
+        if (!FInSetup)
+            RemoveParameter();
+    });
+    connect(LBXParams, &QListWidget::currentRowChanged, this, [this] {
+        if (!FInSetup)
+            ParameterSelected();
     });
     connect(LBXInvTypes, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!FInSetup && item)
@@ -242,6 +269,9 @@ void TKFRM_MeasurementDatatypeDB::SetStatus()
     for (QWidget* control : std::initializer_list<QWidget*>{EDParamName, EDParamLong, EDParamUnit, SPParamDec,
                                                             BTAddParam, LBXInvTypes})
         control->setEnabled(stored);
+    const bool selected = stored && SelectedParameter();
+    BTChangeParam->setEnabled(selected);
+    BTRemoveParam->setEnabled(selected);
 }
 
 void TKFRM_MeasurementDatatypeDB::FillParameters()
@@ -259,6 +289,28 @@ void TKFRM_MeasurementDatatypeDB::FillParameters()
             text += u" ["_s + param->Field_Unit() + u']';
         LBXParams->addItem(text);
     }
+}
+
+TKClass_FieldDef* TKFRM_MeasurementDatatypeDB::SelectedParameter() const
+{
+    const TKClass_MeasurementDataType* type = DataType();
+    const int row = LBXParams->currentRow();
+    if (!type || row < 0)
+        return nullptr;
+    const QList<TKClass_FieldDef*> params = type->Parameters();
+    return row < params.size() ? params[row] : nullptr;
+}
+
+void TKFRM_MeasurementDatatypeDB::ParameterSelected()
+{
+    if (const TKClass_FieldDef* param = SelectedParameter()) {
+        TKFrameSetup setup(this);
+        EDParamName->SetText(param->Field_Name());
+        EDParamLong->SetText(param->Field_Long());
+        EDParamUnit->SetText(param->Field_Unit());
+        SPParamDec->SetIntValue(param->Field_Dec());
+    }
+    SetStatus();
 }
 
 void TKFRM_MeasurementDatatypeDB::FillInvTypes()
@@ -398,6 +450,89 @@ bool TKFRM_MeasurementDatatypeDB::AddParameter()
         EDParamUnit->SetText(QString());
     }
     FillParameters();
+    PostTVChangeMsg();
+    return true;
+}
+
+bool TKFRM_MeasurementDatatypeDB::ChangeParameter()
+{
+    using namespace TKFRM_MeasurementDatatypeDB_impl;
+    TKClass_MeasurementDataType* type = DataType();
+    TPJO_Database* database = Database();
+    TKClass_FieldDef* param = SelectedParameter();
+    if (!type || !database || !Stored())
+        return false;
+    if (!param) {
+        Refuse(kMsgNoParameter);
+        return false;
+    }
+    const QString name = EDParamName->Text().trimmed();
+    if (name.compare(param->Field_Name(), Qt::CaseInsensitive) != 0) {
+        Refuse(kMsgFieldNameStays, param->Field_Name());
+        TKFrameSetup setup(this);
+        EDParamName->SetText(param->Field_Name());
+        return false;
+    }
+    TKOwned<TKClass_FieldDef> before = TK_Kolvex::CreateRoot<TKClass_FieldDef>();
+    before->AssignClass(param);
+    const quint8 decimals = quint8(SPParamDec->IntValue());
+    param->SetField_Long(EDParamLong->Text().trimmed());
+    param->SetField_Unit(EDParamUnit->Text().trimmed());
+    param->SetField_Dec(decimals);
+    try {
+        // The column of the small model's value table carries the decimals itself.
+        if (decimals != before->Field_Dec() && type->Option_SDM() && param->Field_TypeC() == u'N') {
+            const QString table = database->KDO_GetPrjTabName(u"MES_"_s + type->INFO_TableTab01());
+            if (database->TableInDBExists(table))
+                database->AlterTableModifyField(table, *param);
+        }
+        database->MEASUREMENTS_MESSTRS_FIELDUPDATE(*type, *param);
+    } catch (...) {
+        param->AssignClass(before.get());
+        ParameterSelected();
+        HandleCurrentException(this);
+        return false;
+    }
+    const int row = LBXParams->currentRow();
+    FillParameters();
+    {
+        TKFrameSetup setup(this);
+        LBXParams->setCurrentRow(row);
+    }
+    PostTVChangeMsg();
+    return true;
+}
+
+bool TKFRM_MeasurementDatatypeDB::RemoveParameter()
+{
+    using namespace TKFRM_MeasurementDatatypeDB_impl;
+    TKClass_MeasurementDataType* type = DataType();
+    TPJO_Database* database = Database();
+    const TKClass_FieldDef* param = SelectedParameter();
+    if (!type || !database || !Stored())
+        return false;
+    if (!param) {
+        Refuse(kMsgNoParameter);
+        return false;
+    }
+    const QString name = param->Field_Name();
+    if (MsgBoxAsk(FormatMessagePattern(MessageText(kMsgConfirmRemove), {name}), MessageText(kMsgCaption),
+                  {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return false;
+    try {
+        database->MEASUREMENTS_DropDataTypeFields(*type, {name});
+    } catch (...) {
+        HandleCurrentException(this);
+        return false;
+    }
+    {
+        TKFrameSetup setup(this);
+        EDParamName->SetText(QString());
+        EDParamLong->SetText(QString());
+        EDParamUnit->SetText(QString());
+    }
+    FillParameters();
+    SetStatus();
     PostTVChangeMsg();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "ui/frames/TK3PropertyFrame.h"
 
 class TKClass_MeasurementDataType;
+class TKClass_FieldDef;
 class TKolvexButton;
 class TKolvexEdit;
 class TKolvexLabel;
@@ -30,6 +31,11 @@ public:
     bool StoreDataType();
     // Adds the parameter typed below the list to the stored data type; false when refused.
     bool AddParameter();
+    // The selected parameter takes the long name, unit and decimals of the edits; its field
+    // name stays, since it names the column of its measured values.
+    bool ChangeParameter();
+    // The selected parameter is removed with its measured values, after a confirmation.
+    bool RemoveParameter();
 
     TKolvexLabel* LBCode = nullptr;
     TKolvexEdit* EDCode = nullptr;
@@ -47,6 +53,8 @@ public:
     TKolvexLabel* LBParamDec = nullptr;
     TKolvexSpin* SPParamDec = nullptr;
     TKolvexButton* BTAddParam = nullptr;
+    TKolvexButton* BTChangeParam = nullptr;
+    TKolvexButton* BTRemoveParam = nullptr;
     TKolvexLabel* LBInvTypes = nullptr;
     TKolvexListBox* LBXInvTypes = nullptr;
 
@@ -58,6 +66,9 @@ private:
     TPJO_Database* Database() const;
     void SetStatus();
     void FillParameters();
+    // The stored parameter selected in the list; none without a selection.
+    TKClass_FieldDef* SelectedParameter() const;
+    void ParameterSelected();
     void FillInvTypes();
     void InvTypeToggled(int Row, bool Offered);
     void Refuse(quint16 Message, const QString& Argument = QString());

@@ -311,6 +311,155 @@ TEST_P(DataTypeManagerTest, ANewDataTypeAndItsParameterAreWrittenAsTheyAreMade)
     EXPECT_EQ(paramsAgain, QStringList{u"PH - pH value"_s});
 }
 
+// A stored data type changed as a user changes it: its name, one parameter's long name, unit
+// and decimals, another parameter removed after the confirmation; a parameter's field name is
+// refused, since it names the column of its values. After closing and reading the database's
+// description again, the reopened manager shows the changes.
+TEST_P(DataTypeManagerTest, ChangesOfAStoredDataTypeAndItsParametersAreWrittenAsTheyAreMade)
+{
+    SQLITE_ONLY();
+    InitFrameClassRegistry();
+    const auto frames = qScopeGuard([] { FreeFrameClassRegistry(); });
+    FSteps->Stop(kstp_UserInterface);
+    FSteps->Start(kstp_UserInterface);
+    Handler().RegisterMethodClasses();
+    ASSERT_GT(RegisterFrameClasses(), 0);
+    const auto frameOf = [](QWidget* Dialog) -> TKFRM_MeasurementDatatypeDB* {
+        for (TKFRM_MeasurementDatatypeDB* frame : Dialog->findChildren<TKFRM_MeasurementDatatypeDB*>()) {
+            if (frame->isVisible())
+                return frame;
+        }
+        return nullptr;
+    };
+    const auto clickNode = [](TDlg_TKProp* Dialog, const QString& Text) {
+        TKolvexTreeView* tree = Dialog->ClassEditPanel->PropertyTV;
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        for (int i = 0; root && i < root->childCount(); ++i) {
+            QTreeWidgetItem* node = root->child(i);
+            if (node->text(0) != Text)
+                continue;
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(node).center());
+            TUiHarness::Process();
+            return true;
+        }
+        return false;
+    };
+    const auto typed = [](QLineEdit* Edit, const QString& Text) {
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Text);
+        TUiHarness::Process();
+    };
+    const auto choose = [](QListWidget* List, const QString& Prefix) {
+        for (int i = 0; i < List->count(); ++i) {
+            if (List->item(i)->text().startsWith(Prefix)) {
+                QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  List->visualItemRect(List->item(i)).center());
+                TUiHarness::Process();
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto paramsOf = [](const TKFRM_MeasurementDatatypeDB& Frame) {
+        QStringList texts;
+        for (int i = 0; i < Frame.LBXParams->count(); ++i)
+            texts.append(Frame.LBXParams->item(i)->text());
+        return texts;
+    };
+    ASSERT_EQ(Rows(u"SYS_MESSTRS"_s, u"TAB_DESC LIKE 'GWS%' AND FIELD_NAME = 'TEMP'"_s), 1);
+    // The data type's value table of the small model, whose columns are its parameters.
+    TKClass_MeasurementDataType* gws = Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(gws, nullptr);
+    Db().MEASUREMENTS_CheckDataTypeStructures(*gws);
+    const QString valueTable = Db().KDO_GetPrjTabName(u"MES_GWSTAB01"_s);
+    ASSERT_TRUE(Db().TableInDBExists(valueTable));
+    QString shownAfterSelection;
+    bool changeOffered = false;
+    QStringList params;
+    bool steps = false;
+    TModalDialogDriver driver(30000);
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            auto* properties = qobject_cast<TDlg_TKProp*>(dialog);
+            ASSERT_NE(properties, nullptr);
+            const auto end = qScopeGuard([properties] { properties->ButtonCancel->click(); });
+            ASSERT_TRUE(clickNode(properties, u"Groundwater [GWS]"_s));
+            TKFRM_MeasurementDatatypeDB* frame = frameOf(dialog);
+            ASSERT_NE(frame, nullptr);
+            EXPECT_FALSE(frame->BTChangeParam->isEnabled()) << "no parameter chosen";
+            // The data type's name.
+            typed(frame->EDName, u"Groundwater levels"_s);
+            QTest::keyClick(frame->EDName, Qt::Key_Return);
+            TUiHarness::Process();
+            EXPECT_EQ(Rows(u"SYS_DATTYPES"_s, u"DAT_TYPE = 'GWS' AND DAT_NAME = 'Groundwater levels'"_s), 1);
+            // A parameter chosen in the list shows its values in the edits.
+            ASSERT_TRUE(choose(frame->LBXParams, u"LEVEL"_s));
+            shownAfterSelection = frame->EDParamName->Text() + u'|' + frame->EDParamLong->Text() + u'|' +
+                                  QString::number(frame->SPParamDec->IntValue());
+            changeOffered = frame->BTChangeParam->isEnabled() && frame->BTRemoveParam->isEnabled();
+            // Another field name is refused (the first message box), nothing written.
+            typed(frame->EDParamName, u"WLEVEL"_s);
+            frame->BTChangeParam->click();
+            TUiHarness::Process();
+            EXPECT_EQ(frame->EDParamName->Text(), u"LEVEL"_s) << "the field name is put back";
+            typed(frame->EDParamLong, u"Water level"_s);
+            typed(frame->EDParamUnit, u"m"_s);
+            frame->SPParamDec->SetIntValue(3);
+            frame->BTChangeParam->click();
+            TUiHarness::Process();
+            EXPECT_EQ(Rows(u"SYS_MESSTRS"_s, u"TAB_DESC LIKE 'GWS%' AND FIELD_NAME = 'LEVEL' AND "
+                                             "FIELD_LONG = 'Water level' AND FIELD_UNIT = 'm' AND FIELD_DEC = 3"_s),
+                      1);
+            // TEMP removed: the confirmation (the second message box) answered Yes.
+            ASSERT_TRUE(choose(frame->LBXParams, u"TEMP"_s));
+            frame->BTRemoveParam->click();
+            TUiHarness::Process();
+            EXPECT_EQ(Rows(u"SYS_MESSTRS"_s, u"TAB_DESC LIKE 'GWS%' AND FIELD_NAME = 'TEMP'"_s), 0);
+            params = paramsOf(*frame);
+            steps = true;
+        });
+    });
+    driver.ExpectClick(u"OK"_s);
+    driver.ExpectClick(u"&Yes"_s);
+    StartManager();
+    EXPECT_TRUE(steps);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    QStringList shown;
+    for (const TModalDialogRecord& record : driver.Records())
+        shown.append(record.Title + u": "_s + record.Text.simplified());
+    ASSERT_EQ(driver.Records().size(), 3) << shown.join(u" | "_s).toStdString();
+    EXPECT_EQ(driver.Records()[1].Text.simplified(), FormatMessagePattern(MessageText(13142), {u"LEVEL"_s}));
+    EXPECT_EQ(driver.Records()[2].Text.simplified(), FormatMessagePattern(MessageText(13143), {u"TEMP"_s}));
+    EXPECT_EQ(shownAfterSelection, u"LEVEL|LEVEL long|2"_s);
+    EXPECT_TRUE(changeOffered);
+    const QStringList expected{u"DEPTH - DEPTH long"_s, u"LEVEL - Water level [m]"_s, u"NOTE - NOTE long"_s};
+    EXPECT_EQ(params, expected);
+
+    // The description read again from the database, the manager opened again.
+    Db().MEASUREMENTS_LoadSystemData();
+    QStringList paramsAgain;
+    qint32 decimalsAgain = -1;
+    TModalDialogDriver reopened(30000);
+    reopened.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            auto* properties = qobject_cast<TDlg_TKProp*>(dialog);
+            const auto end = qScopeGuard([properties] { properties->ButtonCancel->click(); });
+            ASSERT_TRUE(clickNode(properties, u"Groundwater levels [GWS]"_s));
+            TKFRM_MeasurementDatatypeDB* frame = frameOf(dialog);
+            ASSERT_NE(frame, nullptr);
+            paramsAgain = paramsOf(*frame);
+            ASSERT_TRUE(choose(frame->LBXParams, u"LEVEL"_s));
+            decimalsAgain = frame->SPParamDec->IntValue();
+        });
+    });
+    StartManager();
+    EXPECT_TRUE(reopened.Unexpected().isEmpty());
+    EXPECT_EQ(paramsAgain, expected);
+    EXPECT_EQ(decimalsAgain, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManagerTest, ::testing::Values(KDOTestBackend::SQLite),
                          KDOTestBackendName);
 

@@ -9,5 +9,13 @@ target_link_libraries(test_graphics_window_frames PRIVATE Kolvex::graphics_sitep
 # primitives' frame tests.
 target_sources(test_graphics_window_frames PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/frames/GraphicsFrames_fixture.cpp)
-# The variable-text tests fill a frame with an object of a type built in code.
-target_sources(test_graphics_window_frames PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
+# The variable-text tests fill a frame with an object of a type built in code; a layout chosen
+# in the overview is drawn over the object-frame tests' project database with the project
+# objects of object types built in code.
+target_sources(test_graphics_window_frames PRIVATE
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicGroup_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/ElementGeometry_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/TK_Graphic_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
