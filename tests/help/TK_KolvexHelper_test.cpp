@@ -96,8 +96,11 @@ TEST_F(HistoryTest, ShowBackAndForward)
         EXPECT_EQ(history.ActEntry, c.Act);
         EXPECT_EQ(history.LastHelpClass, c.Last);
         QString prev, next;
-        EXPECT_EQ(history.CanGoPrev(prev), prev.contains(u':'));
-        EXPECT_EQ(history.CanGoNext(next), next.contains(u':'));
+        // Each answer before its hint is read (the arguments of one call have no order).
+        const bool canGoPrev = history.CanGoPrev(prev);
+        const bool canGoNext = history.CanGoNext(next);
+        EXPECT_EQ(canGoPrev, prev.contains(u':'));
+        EXPECT_EQ(canGoNext, next.contains(u':'));
         EXPECT_EQ(prev, QString::fromLatin1(c.Prev));
         EXPECT_EQ(next, QString::fromLatin1(c.Next));
     }
