@@ -443,6 +443,13 @@ bool TKFRM_MeasurementDatatypeDB::AddParameter()
         HandleCurrentException(this);
         return false;
     }
+    FillParametersAfterChange();
+    PostTVChangeMsg();
+    return true;
+}
+
+void TKFRM_MeasurementDatatypeDB::FillParametersAfterChange()
+{
     {
         TKFrameSetup setup(this);
         EDParamName->SetText(QString());
@@ -450,8 +457,6 @@ bool TKFRM_MeasurementDatatypeDB::AddParameter()
         EDParamUnit->SetText(QString());
     }
     FillParameters();
-    PostTVChangeMsg();
-    return true;
 }
 
 bool TKFRM_MeasurementDatatypeDB::ChangeParameter()
@@ -525,13 +530,7 @@ bool TKFRM_MeasurementDatatypeDB::RemoveParameter()
         HandleCurrentException(this);
         return false;
     }
-    {
-        TKFrameSetup setup(this);
-        EDParamName->SetText(QString());
-        EDParamLong->SetText(QString());
-        EDParamUnit->SetText(QString());
-    }
-    FillParameters();
+    FillParametersAfterChange();
     SetStatus();
     PostTVChangeMsg();
     return true;

@@ -66,6 +66,8 @@ private:
     TPJO_Database* Database() const;
     void SetStatus();
     void FillParameters();
+    // The parameter edits emptied after an added or removed parameter, and the list filled again.
+    void FillParametersAfterChange();
     // The stored parameter selected in the list; none without a selection.
     TKClass_FieldDef* SelectedParameter() const;
     void ParameterSelected();

@@ -269,6 +269,20 @@ protected:
         NewBorehole(kLongName);
     }
 
+    // The second start: the database closed again is opened, then the project, and its query of
+    // all objects is expanded.
+    void ReopenTheProjectsObjects()
+    {
+        ASSERT_TRUE(StartDriven("the second start"));
+        ASSERT_TRUE(Do("the database is closed again", InTree("item", {kDatabase}, {{"expanded", false}}), kStartMs));
+        ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
+        ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+        ASSERT_TRUE(Do("select the project", InTree("select", {kDatabase, kProjectName})));
+        ASSERT_TRUE(Do("start Open project", InMethodList("activate", Msg(2319))));
+        ASSERT_TRUE(Do("open the objects", InTree("expand", {kProjectName, Msg(2330)})));
+        ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    }
+
     // A new borehole of the starter type in the project; the editor opens on it, and its long
     // name is typed and saved.
     void NewBorehole(const QString& LongName)
@@ -408,14 +422,9 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
         return;
 
     // ---- The second start finds the project, the object and its value again.
-    ASSERT_TRUE(StartDriven("the second start"));
-    ASSERT_TRUE(Do("the database is closed again", InTree("item", {kDatabase}, {{"expanded", false}}), kStartMs));
-    ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
-    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
-    ASSERT_TRUE(Do("select the project", InTree("select", {kDatabase, kProjectName})));
-    ASSERT_TRUE(Do("start Open project", InMethodList("activate", Msg(2319))));
-    ASSERT_TRUE(Do("open the objects", InTree("expand", {kProjectName, Msg(2330)})));
-    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ReopenTheProjectsObjects();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(Do("the object is listed by its long name", InTree("item", {Msg(2316), kLongName})));
     ASSERT_TRUE(Do("all objects", InTree("children", {Msg(2330), Msg(2316)})));
     EXPECT_EQ(DriverTexts(Last.Value), QStringList{kLongName});
@@ -785,14 +794,9 @@ TEST_F(KolvexRoadTest, MeasuredValuesAreEnteredFoundAfterARestartAndTheirTimeLin
         return;
 
     // ---- After a restart the editor shows the three samples again.
-    ASSERT_TRUE(StartDriven("the second start"));
-    ASSERT_TRUE(Do("the database is closed again", InTree("item", {kDatabase}, {{"expanded", false}}), kStartMs));
-    ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
-    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
-    ASSERT_TRUE(Do("select the project", InTree("select", {kDatabase, kProjectName})));
-    ASSERT_TRUE(Do("start Open project", InMethodList("activate", Msg(2319))));
-    ASSERT_TRUE(Do("open the objects", InTree("expand", {kProjectName, Msg(2330)})));
-    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ReopenTheProjectsObjects();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
     ASSERT_TRUE(Do("start Measurement data", InMethodList("activate", Msg(6210))));
     for (int row = 0; row < 3; ++row) {
