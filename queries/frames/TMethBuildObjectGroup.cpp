@@ -18,6 +18,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QDrag>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QHBoxLayout>
@@ -37,6 +38,70 @@ namespace TMethBuildObjectGroup_impl {
 namespace {
 
 constexpr int kNameLength = 40;
+
+// The rows a drag within the hit list carries, with the list they come from.
+const QString kRowsMimeType = QStringLiteral("application/x-kolvex-group-rows");
+
+QByteArray rowsPayload(const QListWidget& List, const QList<int>& Rows)
+{
+    QStringList parts{QString::number(quintptr(&List))};
+    for (int row : Rows)
+        parts.append(QString::number(row));
+    return parts.join(u',').toLatin1();
+}
+
+// The rows of the payload when it comes from the list; empty otherwise.
+QList<int> payloadRows(const QListWidget& List, const QMimeData* Data)
+{
+    if (!Data || !Data->hasFormat(kRowsMimeType))
+        return {};
+    const QStringList parts = QString::fromLatin1(Data->data(kRowsMimeType)).split(u',');
+    if (parts.size() < 2 || parts.first() != QString::number(quintptr(&List)))
+        return {};
+    QList<int> rows;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        bool ok = false;
+        const int row = parts.at(i).toInt(&ok);
+        if (!ok || row < 0 || row >= List.count())
+            return {};
+        rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// The hit list: a drag carries the dragged rows and leaves the rows to the form, which moves
+// the hits and rebuilds the list from them (the view's own drag would take the moved rows out
+// once the drop is done).
+class GroupHitList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+    QMimeData* RowsData() const
+    {
+        QList<int> rows;
+        for (int i = 0; i < count(); ++i)
+            if (item(i)->isSelected())
+                rows.append(i);
+        if (rows.isEmpty())
+            return nullptr;
+        auto* data = new QMimeData;
+        data->setData(kRowsMimeType, rowsPayload(*this, rows));
+        return data;
+    }
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        QMimeData* data = RowsData();
+        if (!data)
+            return;
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction, Qt::MoveAction);
+    }
+};
 
 bool isQueryNode(const TKOM_Elementar& Node)
 {
@@ -67,7 +132,8 @@ TMethBuildObjectGroup::TMethBuildObjectGroup(QWidget* owner)
     EDGroupName = qcw::Named<QLineEdit>(this, "EDGroupName");
     EDGroupName->setMaxLength(bgimpl::kNameLength);
     LBLocs = qcw::Named<QLabel>(this, "LBLocs");
-    ObjectListView = qcw::Named<QListWidget>(this, "ObjectListView");
+    ObjectListView = new bgimpl::GroupHitList(this);
+    ObjectListView->setObjectName(QStringLiteral("ObjectListView"));
     ObjectListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ObjectListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ObjectListView->setDragEnabled(true);
@@ -321,19 +387,29 @@ void TMethBuildObjectGroup::SB_DownClick()
 
 void TMethBuildObjectGroup::MoveSelectedTo(int Row)
 {
+    MoveRowsTo(SelectedRows(), Row);
+}
+
+void TMethBuildObjectGroup::MoveRowsTo(const QList<int>& Rows, int Row)
+{
     TKClass_KQResultObjects* hits = bgimpl::hitsOf(Work());
-    const QList<int> rows = SelectedRows();
-    if (!hits || rows.isEmpty())
+    if (!hits || Rows.isEmpty())
         return;
     QList<TK_Object*> moved;
-    for (int row : rows)
-        moved.append(hits->Object(row));
+    for (int row : Rows)
+        if (TK_Object* hit = hits->Object(row))
+            moved.append(hit);
     // The drop row counted without the moved hits.
     int target = Row < 0 || Row > hits->Count() ? int(hits->Count()) : Row;
-    target -= int(std::count_if(rows.cbegin(), rows.cend(), [target](int row) { return row < target; }));
+    target -= int(std::count_if(Rows.cbegin(), Rows.cend(), [target](int row) { return row < target; }));
+    // The moved hits go to the end in their order, then from there to the target; so no move
+    // shifts a hit already placed.
+    const int last = int(hits->Count()) - 1;
+    for (TK_Object* hit : std::as_const(moved))
+        hits->MoveItem(hits->IndexOf(hit), last);
     QList<int> selected;
     for (qsizetype i = 0; i < moved.size(); ++i) {
-        hits->MoveItem(hits->IndexOf(moved.at(i)), target + i);
+        hits->MoveItem(hits->IndexOf(moved.at(i)), int(target + i));
         selected.append(int(target + i));
     }
     FillList(selected);
@@ -380,6 +456,22 @@ void TMethBuildObjectGroup::ButtonCancelClick()
     PostMainWindowCommand(kmc_TryCloseMethod, MIdent);
 }
 
+QMimeData* TMethBuildObjectGroup::HitDragData() const
+{
+    return static_cast<const bgimpl::GroupHitList*>(ObjectListView)->RowsData();
+}
+
+int TMethBuildObjectGroup::DropRowAt(const QPoint& Position) const
+{
+    const QListWidgetItem* at = ObjectListView->itemAt(Position);
+    if (!at)
+        return -1;
+    const int row = ObjectListView->row(at);
+    // The lower half of a row drops behind it.
+    const QRect rect = ObjectListView->visualItemRect(at);
+    return Position.y() >= rect.center().y() ? row + 1 : row;
+}
+
 TKOM_Elementar* TMethBuildObjectGroup::AcceptedDragNode(const QMimeData* Data, const QObject* Source) const
 {
     if (!KOMDB_Databases || !FNode)
@@ -403,7 +495,7 @@ bool TMethBuildObjectGroup::eventFilter(QObject* Watched, QEvent* Event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(Event);
-        if (drag->source() == ObjectListView) {
+        if (!bgimpl::payloadRows(*ObjectListView, drag->mimeData()).isEmpty()) {
             drag->setDropAction(Qt::MoveAction);
             drag->accept();
         } else if (AcceptedDragNode(drag->mimeData(), drag->source())) {
@@ -416,11 +508,11 @@ bool TMethBuildObjectGroup::eventFilter(QObject* Watched, QEvent* Event)
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(Event);
-        if (drop->source() == ObjectListView) {
-            const QListWidgetItem* at = ObjectListView->itemAt(drop->position().toPoint());
+        const QList<int> dragged = bgimpl::payloadRows(*ObjectListView, drop->mimeData());
+        if (!dragged.isEmpty()) {
             drop->setDropAction(Qt::MoveAction);
             drop->accept();
-            MoveSelectedTo(at ? ObjectListView->row(at) : -1);
+            MoveRowsTo(dragged, DropRowAt(drop->position().toPoint()));
             return true;
         }
         TKOM_Elementar* node = AcceptedDragNode(drop->mimeData(), drop->source());

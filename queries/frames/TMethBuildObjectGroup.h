@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMimeData;
+class QPoint;
 class QPushButton;
 class QToolButton;
 class TKClass_DatabaseProject;
@@ -75,6 +76,14 @@ public:
     void ButtonCancelClick();
     // Moves the selected hits to the row (the end for -1).
     void MoveSelectedTo(int Row);
+    // Moves the hits of the rows before the row (the end for -1) and rebuilds the list, the
+    // moved hits selected.
+    void MoveRowsTo(const QList<int>& Rows, int Row);
+    // What a drag of the selected rows carries (owned by the caller); none without a selection.
+    QMimeData* HitDragData() const;
+    // The row a drop at the point of the list's viewport goes before: the row under it, the one
+    // after when the point lies in its lower half, -1 (the end) below the last row.
+    int DropRowAt(const QPoint& Position) const;
 
     // The tree node a drag of the data brings when the list takes it; none otherwise.
     TKOM_Elementar* AcceptedDragNode(const QMimeData* Data, const QObject* Source) const;

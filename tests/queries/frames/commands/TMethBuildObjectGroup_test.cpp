@@ -11,11 +11,18 @@
 #include "tests/queries/frames/commands/QueryCommands_fixture.h"
 #include "ui/forms/KolvexMethods.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+#include <QtCore/QMimeData>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+#include <QtTest/QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +51,35 @@ protected:
         for (int i = 0; i < Editor.ObjectListView->count(); ++i)
             rows.append(Editor.ObjectListView->item(i)->text());
         return rows;
+    }
+    // Clicks the rows as the user does, Ctrl held from the second on.
+    static void ClickRows(TMethBuildObjectGroup& Editor, const QList<int>& Rows)
+    {
+        QWidget* viewport = Editor.ObjectListView->viewport();
+        for (qsizetype i = 0; i < Rows.size(); ++i) {
+            const QRect rect = Editor.ObjectListView->visualItemRect(Editor.ObjectListView->item(Rows.at(i)));
+            QTest::mouseClick(viewport, Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                              rect.center());
+        }
+    }
+    // Drags the selected rows onto the row of the list, in its upper or lower quarter, with the
+    // data the list's own drag carries: whether the list took the drop.
+    static bool DragSelectedOnto(TMethBuildObjectGroup& Editor, int Row, bool LowerHalf)
+    {
+        const std::unique_ptr<QMimeData> data(Editor.HitDragData());
+        if (!data)
+            return false;
+        const QRect rect = Editor.ObjectListView->visualItemRect(Editor.ObjectListView->item(Row));
+        const QPoint at(rect.center().x(), LowerHalf ? rect.bottom() - rect.height() / 4 : rect.top() + rect.height() / 4);
+        QWidget* viewport = Editor.ObjectListView->viewport();
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QApplication::processEvents();
+        return enter.isAccepted() && move.isAccepted() && drop.isAccepted() && drop.dropAction() == Qt::MoveAction;
     }
     static void SelectRows(TMethBuildObjectGroup& Editor, const QList<int>& Rows)
     {
@@ -175,6 +211,64 @@ TEST_F(BuildObjectGroupTest, RemoveAndMoveChangeTheCopyApplyStoresNameAndHits)
         EXPECT_EQ(Caption(*StoredNode(ident)), stored);
         ASSERT_EQ(GroupEditor(), editor) << "Apply keeps the editor open";
     }
+}
+
+TEST_F(BuildObjectGroupTest, DragsWithinTheListMoveTheDraggedHitsAndTheRowsFollowTheGroup)
+{
+    const qint32 ident = AddGroup(u"Four"_s, {1, 2, 3, 4});
+    TMethBuildObjectGroup* editor = OpenEditor(ident);
+    ASSERT_NE(editor, nullptr);
+    editor->resize(420, 560);
+    editor->show();
+    ProcessEvents();
+    const auto hit = [](int Number) -> QString { return u"P00001,"_s + QString::number(Number); };
+    struct Drag {
+        const char* What;
+        QList<int> Rows;
+        int Onto;
+        bool LowerHalf;
+        QList<int> Expected;
+    };
+    // One drag after the other on the same editor, each from the list as the one before left it.
+    const Drag drags[] = {
+        {"third onto the first", {2}, 0, false, {3, 1, 2, 4}},
+        {"second onto the last", {1}, 3, true, {3, 2, 4, 1}},
+        {"first onto the third again", {0}, 2, false, {2, 3, 4, 1}},
+        {"two rows at once onto the last", {0, 1}, 3, false, {4, 2, 3, 1}},
+        {"two apart rows onto the top", {1, 3}, 0, false, {2, 1, 4, 3}},
+    };
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(drag.What);
+        ClickRows(*editor, drag.Rows);
+        ASSERT_EQ(editor->ObjectListView->selectedItems().size(), drag.Rows.size());
+        EXPECT_TRUE(DragSelectedOnto(*editor, drag.Onto, drag.LowerHalf));
+        QStringList expected;
+        for (int number : drag.Expected)
+            expected.append(hit(number));
+        EXPECT_EQ(HitIDs(*editor->Work()), expected);
+        EXPECT_EQ(Rows(*editor), editor->HitNames()) << "the rows show the group as it is";
+        EXPECT_EQ(editor->ObjectListView->selectedItems().size(), drag.Rows.size()) << "the moved hits stay selected";
+    }
+    // A drop onto the free space below the rows moves to the end.
+    ClickRows(*editor, {0});
+    {
+        const std::unique_ptr<QMimeData> data(editor->HitDragData());
+        ASSERT_NE(data, nullptr);
+        QWidget* viewport = editor->ObjectListView->viewport();
+        const QPoint below(10, viewport->height() - 2);
+        ASSERT_EQ(editor->ObjectListView->itemAt(below), nullptr);
+        QDragEnterEvent enter(below, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(below), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        ProcessEvents();
+    }
+    EXPECT_EQ(HitIDs(*editor->Work()), (QStringList{hit(1), hit(4), hit(3), hit(2)}));
+    EXPECT_EQ(Rows(*editor), editor->HitNames());
+    // The drags reach the stored group only with Apply, in the order the list shows.
+    editor->BtnAssign->click();
+    ProcessEvents();
+    EXPECT_EQ(HitIDs(*Stored(ident)), (QStringList{hit(1), hit(4), hit(3), hit(2)}));
 }
 
 TEST_F(BuildObjectGroupTest, OKStoresAndClosesCancelClosesWithoutStoring)
