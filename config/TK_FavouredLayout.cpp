@@ -161,8 +161,9 @@ void TKClass_FavouredLayouts::GetCollectionClassInfo(TCollectionOptions& options
 void TKClass_FavouredQueryLayouts::InitProperties()
 {
     TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_FavouredLayouts>(), ObjQueryLayouts);
-    InitKolvexClass(ClassOf<TKClass_FavouredLayouts>(), ObjResultLayouts);
+    // Both lists are nodes of the tree, the query's first.
+    InitKolvexClass(ClassOf<TKClass_FavouredLayouts>(), ObjQueryLayouts, 1);
+    InitKolvexClass(ClassOf<TKClass_FavouredLayouts>(), ObjResultLayouts, 2);
 }
 
 void TKClass_FavouredQueryLayouts::InitHelpClassID()

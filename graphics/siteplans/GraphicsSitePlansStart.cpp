@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/TK_GraphicObjects_Factory.h"
+#include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/siteplans/GraphicsSitePlansClassIDs.h"
 #include "graphics/siteplans/TK_EGIS_MapLayout.h"
 #include "graphics/siteplans/TK_SitePlanFrame.h"
@@ -27,6 +28,8 @@ void RegisterGraphicsSitePlansClasses()
     RegisterModelClass<TKClass_SitePlanParams>(SitePlanParamsClassID);
     RegisterModelClass<TKClass_SiteplanCalculationOptions>(SiteplanCalculationOptionsClassID);
     RegisterModelClass<TKClass_QVC_SiteplanScale>(QVC_SiteplanScaleClassID);
+    // Always shown in the settings tree's site-plan group, which picks its children itself.
+    RegisterQVConfigSetting(kqvg_Siteplan, QStringLiteral("TKClass_QVC_SiteplanScale"), 0, 1);
 
     RegisterModelClass<TKClass_SitePlanBorders>(SitePlanBordersClassID);
     RegisterModelClass<TKClass_SitePlanGrid>(SitePlanGridClassID);

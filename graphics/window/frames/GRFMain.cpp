@@ -43,6 +43,7 @@ constexpr quint16 kMsgCrossSectionsMissing = 10740;
 constexpr quint16 kMsgDiscardOverwrittenPage = 10741;
 constexpr quint16 kMsgFilterGraphic = 1564;
 constexpr quint16 kMsgFilterLayout = 1407;
+constexpr quint16 kMsgFilterLayoutList = 1435;
 constexpr int kSecondLineLength = 100;
 constexpr std::array<int, TGRF_MAIN::kStatusPanelCount> kPanelWidths{270, 150, 150, 100, 50};
 
@@ -274,7 +275,20 @@ void TGRF_MAIN::LoadFile(const QString& FileName)
 bool TGRF_MAIN::DoFileSave()
 {
     TKGPaintForm* surface = ActiveSurface();
-    if (!surface || !surface->GGraphic())
+    if (!surface)
+        return false;
+    // A layout-list page stores its list to the list's own file; a system list is not saved.
+    if (surface->IsLayoutListPage()) {
+        if (surface->IsSystemKLL())
+            return false;
+        const QString file = surface->GetGraphicFullFileName();
+        if (file.isEmpty())
+            return SaveGraphAs();
+        surface->StoreLayoutList(file);
+        SetControlText();
+        return true;
+    }
+    if (!surface->GGraphic())
         return false;
     const QString file = surface->GetGraphicFullFileName();
     if (file.isEmpty() || surface->GGraphic()->IsNewGraph)
@@ -289,16 +303,29 @@ bool TGRF_MAIN::SaveGraphAs()
     TKGPaintForm* surface = ActiveSurface();
     if (!surface || !surface->GGraphic())
         return false;
+    const bool layoutList = surface->IsLayoutListPage();
     TEFO_SaveName dialog;
+    if (layoutList)
+        dialog.Filters->Add(MessageText(kMsgFilterLayoutList));
     dialog.Filters->Add(MessageText(kMsgFilterGraphic));
     dialog.Filters->Add(MessageText(kMsgFilterLayout));
-    dialog.FilterIndex = surface->Graphic_IsLayout() ? 2 : 1;
+    dialog.FilterIndex = layoutList || !surface->Graphic_IsLayout() ? 1 : 2;
     dialog.ExtensionDifferent = false;
     dialog.KolvexRegKey = QStringLiteral("Graphics");
     dialog.FileName = surface->GetGraphicFullFileName();
     if (!dialog.Execute(this))
         return false;
-    if (dialog.FilterIndex != 1 && dialog.FilterIndex != 2)
+    // The chosen filter as the target format: layout list, graphic or layout.
+    enum class TTarget { LayoutList, Graphic, Layout };
+    TTarget format = TTarget::Graphic;
+    const int filter = dialog.FilterIndex - (layoutList ? 1 : 0);
+    if (layoutList && dialog.FilterIndex == 1)
+        format = TTarget::LayoutList;
+    else if (filter == 1)
+        format = TTarget::Graphic;
+    else if (filter == 2)
+        format = TTarget::Layout;
+    else
         return false;
     const QString target = dialog.FileName;
 
@@ -312,8 +339,12 @@ bool TGRF_MAIN::SaveGraphAs()
                       MessageText(kMsgConfirmation), {mbYes, mbCancel}, mbCancel, mtConfirmation) != mrYes)
             return false;
     }
-    surface->SetGraphic_IsLayout(dialog.FilterIndex == 2);
-    surface->GGraphic()->SaveToFile(target);
+    if (format == TTarget::LayoutList) {
+        surface->StoreLayoutList(target);
+    } else {
+        surface->SetGraphic_IsLayout(format == TTarget::Layout);
+        surface->GGraphic()->SaveToFile(target);
+    }
     AddToRecentFiles(target);
     if (other) {
         RemoveGraphicPage(GRFPages.IndexOf(other));
@@ -335,6 +366,7 @@ bool TGRF_MAIN::SaveFreeGraphQuery()
         return DoFileSave();
     case mrNo:
         page->GRFWin->SetGraphic_BadGraph(false);
+        page->GRFWin->SetBadLayoutList(false);
         return true;
     default:
         return false;
@@ -346,7 +378,8 @@ bool TGRF_MAIN::CanCloseActivePage()
     TKGPaintForm* surface = ActiveSurface();
     if (!surface)
         return false;
-    if (!surface->Graphic_BadGraph())
+    // A layout-list page with a changed list asks as a changed document does.
+    if (surface->CanClosePage())
         return true;
     return surface->CurrentQVLayout ? SaveQVGraphQuery() : SaveFreeGraphQuery();
 }

@@ -12,8 +12,16 @@
 #include "graphics/window/frames/Grform.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "core/messages/MessageText.h"
+#include "ui/forms/KolvexMsgBox.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtTest/QTest>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace GRFMain_LayoutList_test {
 namespace {
@@ -153,6 +161,100 @@ TEST_F(GraphicsWindowLayoutListTest, ConfiguringTheListShowsTheLayoutAgainAndObj
     surface->SetLayListLayoutByDesc(QStringLiteral("Well"));
     EXPECT_EQ(surface->GGraphic()->LListID(), 5);
     ProgramConfig()->LayoutTypesList.SetValues(QStringLiteral("Borehole"), QString());
+}
+
+// The names of the reports of the list in the file, read back as the program reads a list.
+QStringList StoredReports(const QString& File)
+{
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    list->LoadKolvexClassFromFile(File, true);
+    QStringList names;
+    for (qsizetype i = 0; i < list->Reports()->Count(); ++i)
+        names.append(list->Reports()->Report(i)->Name());
+    return names;
+}
+
+// The list editor confirmed after a report with the two layouts was added in it, as the user
+// adds one there.
+void AddReportInTheEditor(TKGPaintForm& Surface, const QString& Name)
+{
+    TKClass_LayoutList* list = Surface.LayoutList();
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        TKClass_LayoutReport* report = list->Reports()->AddReport(Name);
+        report->LayoutIDs()->AddID(1);
+        report->LayoutIDs()->AddID(2);
+        TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK"));
+    });
+    Surface.ConfigureLayoutList();
+}
+
+// Save (Ctrl+S) stores a changed list to its own file, Save As offers the list type first and
+// writes the list, and the end of the window asks before a changed list is lost.
+TEST_F(GraphicsWindowLayoutListTest, AChangedListIsSavedToItsFileAndTheEndAsksForIt)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QString file = ListFile(QStringLiteral("ZOZAVAD.KLL"));
+    window->LoadFile(file, false, false, false);
+    TKGPaintForm* surface = window->ActiveSurface();
+    ASSERT_TRUE(surface->IsLayoutListPage());
+    AddReportInTheEditor(*surface, QStringLiteral("Sheets"));
+    ASSERT_TRUE(surface->LayoutList()->BadLayoutList);
+    EXPECT_TRUE(window->CommandAllowed(1003));
+
+    // Ctrl+S: no dialog, the list is in its file.
+    {
+        TModalDialogDriver driver;
+        surface->setFocus();
+        QTest::keyClick(surface, Qt::Key_S, Qt::ControlModifier);
+        ProcessEvents();
+        EXPECT_EQ(driver.Unexpected().size(), 0);
+    }
+    EXPECT_EQ(StoredReports(file), QStringList{QStringLiteral("Sheets")});
+    EXPECT_FALSE(surface->LayoutList()->BadLayoutList);
+    EXPECT_TRUE(surface->CanClosePage());
+
+    // Save As: the list type comes first and writes the list to the chosen file.
+    const QString copy = Folder.filePath(QStringLiteral("Copy.KLL"));
+    {
+        TModalDialogDriver driver;
+        QStringList filters;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(fileDialog, nullptr);
+            filters = fileDialog->nameFilters();
+            fileDialog->setDirectory(QFileInfo(copy).path());
+            fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(copy).fileName());
+            auto* box = fileDialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            ASSERT_NE(box, nullptr);
+            QPushButton* accept = box->button(QDialogButtonBox::Save);
+            (accept ? accept : box->button(QDialogButtonBox::Open))->click();
+        });
+        EXPECT_TRUE(window->SaveGraphAs());
+        ASSERT_FALSE(filters.isEmpty());
+        EXPECT_TRUE(filters.first().contains(QStringLiteral("*.kll"), Qt::CaseInsensitive)) << filters.first().toStdString();
+    }
+    EXPECT_EQ(StoredReports(copy), QStringList{QStringLiteral("Sheets")});
+
+    // The end of the window with a changed list: Cancel keeps the window, No discards the change.
+    AddReportInTheEditor(*surface, QStringLiteral("Later"));
+    const QString question = FormatMessagePattern(MessageText(1595), {surface->GetShortPageName()});
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MsgDlgButtonCaption(mbCancel));
+        EXPECT_FALSE(window->CanDestroyMethod());
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), question.simplified());
+    }
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MsgDlgButtonCaption(mbYes));
+        EXPECT_TRUE(window->CanDestroyMethod());
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_EQ(StoredReports(copy), (QStringList{QStringLiteral("Sheets"), QStringLiteral("Later")}))
+        << "Yes stores the list to the file the page shows";
 }
 
 } // namespace

@@ -21,6 +21,9 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/window/TK_QVLayoutPrint.h"
+#include "graphics/primitives/EXT_PRN.h"
+#include "graphics/primitives/frames/KolvexPrintDialog.h"
+#include <QtPrintSupport/QPrintDialog>
 #include "graphics/window/TK_QVLayouts.h"
 #include "graphics/window/frames/DLG_GRF_SaveQVLayout.h"
 #include "graphics/window/frames/Grform.h"
@@ -442,6 +445,42 @@ TEST_F(QuickViewWindowTest, PrintingLeavesTheQuickLayoutFilledFromItsFirstObject
     Window->QuickView_ShowTreeObject(page, Folder);
     SetObjects(2);
     EXPECT_EQ(Window->Print_COMPrint(u"[PrintOptions]\r\nShowPrintDialog=False\r\n"_s), 0);
+}
+
+// The overview's print button on a layout of single-object frames: the per-object dialog, then
+// the system print dialog without a page range, which printing object by object would not keep.
+TEST_F(QuickViewWindowTest, PrintingALayoutOfSingleObjectsOffersNoPageRange)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterOverview());
+    SetObjects(3);
+    ShowLayout();
+    qint32 asked = 0;
+    TKDialogGuard perObject(kdlg_PrintPerObject, [&](TKDialogArguments& Arguments) {
+        asked = dynamic_cast<TKPrintPerObjectArguments&>(Arguments).ObjectCount;
+        return mrOk;
+    });
+    TKolvexPrintDialog printDialog;
+    SetKolvexPrintDialog(&printDialog);
+    struct TUninstall {
+        ~TUninstall() { SetKolvexPrintDialog(nullptr); }
+    } uninstall;
+    bool rangeOffered = true;
+    bool seen = false;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        seen = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+        const auto* range = dialog->findChild<QWidget*>(u"gbPrintRange"_s);
+        rangeOffered = range && !range->isHidden();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QAbstractButton* print = Window->QuickView_ToolButton(915);
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(asked, 3) << "the per-object dialog counts the layout's objects";
+    EXPECT_TRUE(seen) << "the system print dialog follows";
+    EXPECT_FALSE(rangeOffered) << "no page range that printing would ignore";
 }
 
 // ---- Tools ----

@@ -26,6 +26,8 @@
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/window/frames/GraphicsLayoutFrames.h"
+#include "graphics/window/TK_QVLayouts.h"
+#include "ui/frames/TKFRM_Collection.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -41,6 +43,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -400,6 +403,56 @@ TEST_F(LayoutListFramesTest, PicturesAreAddedFromFilesAndNamed)
     frame->SB_Delete->click();
     EXPECT_EQ(List->LayoutListPictures()->Count(), 0);
     EXPECT_EQ(frame->LVPictures->Count(), 0);
+}
+
+// The favourites of a query as its "Favourite layouts..." dialog shows them: both lists as
+// nodes, an entry added with the list's New button edited in the favoured-layout frame, and the
+// layout overview finding it among its favourites.
+TEST_F(LayoutListFramesTest, FavouritesOfAQueryAreEnteredInTheirTwoListsAndReachTheOverview)
+{
+    RegisterQVLayoutsClasses();
+    TKOwned<TKClass_FavouredQueryLayouts> favourites = TK_Kolvex::CreateRoot<TKClass_FavouredQueryLayouts>();
+    Handler->SetPropertyObject(nullptr);
+    Handler->SetPropertyObject(favourites.get());
+    ProcessEvents();
+    QStringList nodes;
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+        nodes.append((*it)->parent() ? u"  "_s + (*it)->text(0) : (*it)->text(0));
+    EXPECT_EQ(nodes, (QStringList{MessageText(1058), u"  "_s + MessageText(1062), u"  "_s + MessageText(1091)}));
+
+    for (TKClass_FavouredLayouts* list : {favourites->QueryLayouts(), favourites->ResultLayouts()}) {
+        SCOPED_TRACE(list->UserClassName().toStdString());
+        TKFRM_Collection* collection = Open<TKFRM_Collection>(list, favourites.get());
+        ASSERT_NE(collection, nullptr);
+        for (TKolvexSpeedButton* button : {collection->SB_Add, collection->SB_Delete, collection->SB_Up, collection->SB_Down})
+            EXPECT_FALSE(button->isHidden()) << button->objectName().toStdString();
+        collection->SB_Add->click();
+        ProcessEvents();
+        ASSERT_EQ(list->Count(), 1);
+    }
+
+    // The entry of the query's list in its frame: a layout file, chosen as start layout.
+    const QString file = WriteLayoutFile(u"Log.KLO"_s, u"Borehole log"_s);
+    TKClass_FavouredLayout* entry = favourites->QueryLayouts()->Layout(0);
+    TKFRM_FavouredLayout* frame = Open<TKFRM_FavouredLayout>(entry, favourites.get());
+    ASSERT_NE(frame, nullptr);
+    TypeInto(frame->EDFile, file);
+    frame->CBStartLayout->click();
+    EXPECT_EQ(entry->FavLayoutFile(), file);
+    EXPECT_TRUE(entry->IsStartLayout());
+    EXPECT_EQ(frame->CBStartLayout->text(), MessageText(1092));
+
+    TKOwned<TKClass_QVLayouts> overview = TK_Kolvex::CreateRoot<TKClass_QVLayouts>();
+    TStringList errors;
+    bool fullScreen = false;
+    overview->HandleFavouredLayouts(favourites->QueryLayouts(), errors, fullScreen);
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_TRUE(overview->ShowFavouredLayouts);
+    ASSERT_EQ(overview->ActiveFavouredLayouts.size(), 1);
+    EXPECT_EQ(overview->ActiveFavouredLayouts[0].first, entry->GetCOMParameter());
+    EXPECT_NE(overview->ActiveFavouredLayouts[0].second, nullptr);
+    Handler->SetPropertyObject(nullptr);
+    ProcessEvents();
 }
 
 TEST_F(LayoutListFramesTest, FavouredLayoutEntryRowAndRootMacro)

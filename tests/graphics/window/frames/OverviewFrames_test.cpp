@@ -36,6 +36,11 @@
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/window/TK_QVConfigTree.h"
+#include "graphics/siteplans/GraphicsSitePlansStart.h"
+#include "graphics/siteplans/TK_SitePlanParams.h"
+#include "reports/kinds/ReportsKindsStart.h"
+#include "reports/kinds/TK_QVC_ListComparison.h"
+#include "reports/kinds/TK_QVC_MesProgram.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
 #include "graphics/window/frames/GraphicsLayoutFrames.h"
@@ -56,6 +61,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
+#include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +259,46 @@ TEST_F(OverviewFramesTest, HintFramesShowTheirTextsAcrossTheFrameWidth)
     TKFRM_QVConfigTree* treeFrame = Open<TKFRM_QVConfigTree>(settings.get());
     ASSERT_NE(treeFrame, nullptr);
     EXPECT_EQ(treeFrame->LBHint->text(), QString(MessageText(3574) + u"\n\n" + MessageText(3589)));
+    Handler->SetPropertyObject(nullptr);
+    ProcessEvents();
+}
+
+// The catalogue of quick settings as the layout's author opens it, with the classes the report
+// and site-plan libraries register at start: every group shows the settings it lists.
+TEST_F(OverviewFramesTest, TheSettingsCatalogueShowsTheReportAndSitePlanSettings)
+{
+    RegisterGraphicsSitePlansClasses();
+    RegisterReportsKindsClasses();
+    TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    TKOwned<TKClass_QVConfigTree> settings = TK_Kolvex::CreateRoot<TKClass_QVConfigTree>();
+    settings->ParentKolvex = graphic.get();
+    settings->SetCheckState();
+    ASSERT_NE(Open<TKFRM_QVConfigTree>(settings.get()), nullptr);
+    Tree->expandAll();
+    ProcessEvents();
+    const auto children = [&](const QString& Group) {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(Tree); *it; ++it) {
+            if ((*it)->text(0) != Group)
+                continue;
+            for (int i = 0; i < (*it)->childCount(); ++i)
+                texts.append((*it)->child(i)->text(0));
+        }
+        return texts;
+    };
+    const QString scale = TK_Kolvex::CreateRoot<TKClass_QVC_SiteplanScale>()->UserClassName();
+    ASSERT_FALSE(scale.isEmpty());
+    const struct {
+        const char* Group;
+        QStringList Settings;
+    } groups[] = {
+        {"Reports", {TK_Kolvex::CreateRoot<TKClass_QVC_ListComparison>()->UserClassName(),
+                     TK_Kolvex::CreateRoot<TKClass_QVC_MesProgram>()->UserClassName()}},
+        {"Site plan", {scale}},
+    };
+    for (const auto& group : groups)
+        EXPECT_EQ(children(QString::fromLatin1(group.Group)), group.Settings) << group.Group;
+    EXPECT_EQ(groups[0].Settings, (QStringList{u"List comparison"_s, u"Measurement program"_s}));
     Handler->SetPropertyObject(nullptr);
     ProcessEvents();
 }

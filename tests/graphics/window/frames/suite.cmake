@@ -5,6 +5,8 @@ kolvex_add_test(graphics_window_frames DIR tests/graphics/window/frames WIDGETS 
                 LINK Kolvex::graphics_window_frames kolvex_testsupport_ui kolvex_testsupport_messages)
 # The scale-bar frame edits the map layout's scale-bar view.
 target_link_libraries(test_graphics_window_frames PRIVATE Kolvex::graphics_siteplans)
+# The quick-settings catalogue lists the report settings that the report kinds register.
+target_link_libraries(test_graphics_window_frames PRIVATE Kolvex::reports_kinds)
 # The style frames (lines, ticks, axes, curves, fonts) run in the graphics frames window of the
 # primitives' frame tests.
 target_sources(test_graphics_window_frames PRIVATE
