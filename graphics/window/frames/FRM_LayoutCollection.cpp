@@ -40,6 +40,8 @@ TKFRM_LayoutCollection::TKFRM_LayoutCollection(QWidget* owner)
 {
     using namespace FRM_LayoutCollection_impl;
     SetDesignSize(320, 260);
+    // The frame fills its pane: the list takes the height the pane has.
+    SetAlignClient(true);
     QWidget* panel = FramePanel();
     LBLayouts = MakeFrameLabel(panel, "LBLayouts", MessageText(kMsgLayouts) + u':', 8, 8);
     MakeFrameSpeedButtons(panel, 8, 26,

@@ -10,6 +10,13 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/window/frames/Grform.h"
+#include "graphics/window/frames/FRM_LayoutCollection.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/TKolvexClassEditPanel.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
+#include "graphics/document/frames/GraphicsDocumentFrames.h"
+#include "graphics/window/frames/GraphicsLayoutFrames.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "core/messages/MessageText.h"
@@ -22,6 +29,8 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidgetItemIterator>
 
 namespace GRFMain_LayoutList_test {
 namespace {
@@ -255,6 +264,65 @@ TEST_F(GraphicsWindowLayoutListTest, AChangedListIsSavedToItsFileAndTheEndAsksFo
     }
     EXPECT_EQ(StoredReports(copy), (QStringList{QStringLiteral("Sheets"), QStringLiteral("Later")}))
         << "Yes stores the list to the file the page shows";
+}
+
+// The "All layouts" page of the list editor as the user opens it: the label, the four buttons
+// and the list of layouts all within the page, one below the other.
+TEST_F(GraphicsWindowLayoutListTest, TheAllLayoutsPageOfTheEditorShowsItsButtonsAndItsList)
+{
+    StartGraphicsPrimitivesFrames();
+    StartGraphicsDocumentFrames();
+    RegisterGraphicsLayoutFrames();
+    RegisterFrameClasses();
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->LoadFile(ListFile(QStringLiteral("Pages.KLL")), false, false, false);
+    TKGPaintForm* surface = window->ActiveSurface();
+    QStringList problems;
+    QStringList shown;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* tree = dialog->findChild<TKolvexTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* all = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == MessageText(3514))
+                all = *it;
+        ASSERT_NE(all, nullptr);
+        tree->setCurrentItem(all);
+        QApplication::processEvents();
+        auto* frame = dialog->findChild<TKFRM_LayoutCollection*>();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->isVisible());
+        // Everything inside the visible part of the page, in the dialog's coordinates.
+        QWidget* page = frame->parentWidget();
+        const QRect visible = QRect(page->mapTo(dialog, QPoint(0, 0)), page->size());
+        const auto inside = [&](QWidget* Control, const char* Name) {
+            const QRect rect(Control->mapTo(dialog, QPoint(0, 0)), Control->size());
+            if (!Control->isVisible() || !visible.contains(rect))
+                problems.append(QString::fromLatin1(Name) + QStringLiteral(" outside the page"));
+            return rect;
+        };
+        const QRect label = inside(frame->LBLayouts, "label");
+        for (QToolButton* button : {frame->SB_New, frame->SB_Duplicate, frame->SB_Delete, frame->SB_Exchange}) {
+            const QRect rect = inside(button, "button");
+            if (rect.top() < label.bottom() || rect.height() < 16)
+                problems.append(button->objectName() + QStringLiteral(" not below the label at full height"));
+        }
+        const QRect list = inside(frame->LVLayouts, "list");
+        // The list takes the height of the pane.
+        if (list.bottom() < visible.bottom() - 40)
+            problems.append(QStringLiteral("list does not fill the page"));
+        if (list.top() < inside(frame->SB_New, "button").bottom() || list.height() < 60)
+            problems.append(QStringLiteral("list not below the buttons"));
+        for (int i = 0; i < frame->LVLayouts->Count(); ++i)
+            shown.append(frame->LVLayouts->Item(i)->text(0));
+        TModalDialogDriver::ClickButton(dialog, QStringLiteral("Cancel"));
+    });
+    surface->ConfigureLayoutList();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Layout 1"), QStringLiteral("Layout 2"), QStringLiteral("Layout 5")}));
 }
 
 } // namespace
