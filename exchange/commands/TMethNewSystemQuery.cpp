@@ -13,8 +13,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +69,10 @@ void TMethNewSystemQuery::SetControlResources()
     setWindowTitle(GetResMessage(kMsgCaption));
     LBHelp->setText(GetResMessage(kMsgHelp));
     SetOKCancelHelpTexts(ButtonOK, ButtonCancel, ButtonHelp);
+    // As big as the texts make it: the explanation, the name box right below it, the buttons.
+    const int width = std::max(minimumWidth(), sizeHint().width());
+    QLayout* content = layout();
+    resize(width, content && content->hasHeightForWidth() ? content->totalHeightForWidth(width) : sizeHint().height());
 }
 
 bool TMethNewSystemQuery::LoadObjToMethod()

@@ -8,6 +8,8 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
 
+#include <algorithm>
+
 namespace FRM_KQAnd_impl {
 namespace {
 
@@ -89,6 +91,19 @@ TKFRM_KQAnd::TKFRM_KQAnd(QWidget* owner)
                       QStringLiteral("\t\t9.87\n") + FrameCaptionWithColon(3445) + QStringLiteral("\t\tABcd\n") +
                       FrameCaptionWithColon(3446) + QStringLiteral("\t\tDD.MM.YYYY"));
     LBFormat->adjustSize();
+
+    // The edits begin behind the longest of their labels; the frame widens when they would not
+    // keep their width.
+    const int left = std::max(EDField->x(), std::max(LBField->geometry().right(), LBCondition->geometry().right()) + 8);
+    for (TKolvexEdit* edit : {EDField, EDCondition})
+        edit->move(left, edit->y());
+    const int defaultLeft = std::max(EDDefault->x(), LBDefault->geometry().right() + 8);
+    EDDefault->move(defaultLeft, EDDefault->y());
+    const int shift = std::max({0, EDField->geometry().right() - 351, EDDefault->geometry().right() - 335});
+    if (shift > 0) {
+        GBParam->resize(GBParam->width() + shift, GBParam->height());
+        SetDesignSize(360 + shift, 300);
+    }
 }
 
 void TKFRM_KQAnd::UpdateEnabled()

@@ -7,6 +7,8 @@
 
 #include <QtCore/QEvent>
 
+#include <algorithm>
+
 TKFRM_KQTemplateDef::TKFRM_KQTemplateDef(QWidget* owner)
     : TK3PropertyFrame(owner)
 {
@@ -19,6 +21,13 @@ TKFRM_KQTemplateDef::TKFRM_KQTemplateDef(QWidget* owner)
     LBSHPDistinct->installEventFilter(this);
     CBIgnoreSQLError = MakeFrameCheckBox(FramePanel(), "CBIgnoreSQLError", MessageText(3600), 8, 54, 344);
     BindBoolean(CBIgnoreSQLError, TKClass_KQTemplateDef::PropIgnoreSQLError, 303);
+    // The switches take the width of their texts, and the frame the width of the widest.
+    int right = LBSHPDistinct->geometry().right();
+    for (TKolvexCheckBox* box : {CBKOMDistinct, CBIgnoreSQLError}) {
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        right = std::max(right, box->geometry().right());
+    }
+    SetDesignSize(std::max(360, right + 9), 80);
 }
 
 bool TKFRM_KQTemplateDef::eventFilter(QObject* Watched, QEvent* Event)

@@ -7,6 +7,8 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
 
+#include <algorithm>
+
 TKQTemplateFieldsFrame::TKQTemplateFieldsFrame(QWidget* owner, const QList<TField>& Fields)
     : TK3PropertyFrame(owner)
     , FFields(Fields)
@@ -31,6 +33,13 @@ TKQTemplateFieldsFrame::TKQTemplateFieldsFrame(QWidget* owner, const QList<TFiel
         Edits.append(edit);
         top += 27;
     }
+    // The edits begin behind the longest label, which is shown whole.
+    int left = 170;
+    for (const TKolvexLabel* label : std::as_const(Labels))
+        left = std::max(left, label->geometry().right() + 9);
+    for (TKolvexEdit* edit : std::as_const(Edits))
+        edit->move(left, edit->y());
+    SetDesignSize(std::max(360, left + 182 + 8), 16 + 27 * int(Fields.size()));
 }
 
 void TKQTemplateFieldsFrame::SetupEdits()

@@ -23,6 +23,7 @@
 
 #include <QtCore/QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -80,6 +81,48 @@ public:
 private:
     QHash<QString, TKClass_KQResultObject*> FHits;
 };
+
+// Location hits named by their numbers (a template without view fields) take the objects'
+// names from the register, as the object manager shows them: one read per project and chunk of
+// numbers. A failing read leaves the numbers; the trace names the failure.
+void nameLocationsFromRegister(TPJO_Database& Database, const QList<TKClass_KQResultObject*>& Hits)
+{
+    constexpr qsizetype kChunk = 200;
+    QHash<QString, QList<TKClass_KQResultObject*>> byProject;
+    for (TKClass_KQResultObject* hit : Hits)
+        byProject[hit->GetPRJID()].append(hit);
+    const QString table = Database.KDO_GetPrjTabName(QStringLiteral("LOC_LOCREG"));
+    for (auto project = byProject.cbegin(); project != byProject.cend(); ++project) {
+        const QString prjID = QString(project.key()).replace(u'\'', QStringLiteral("''"));
+        const QList<TKClass_KQResultObject*>& hits = project.value();
+        for (qsizetype from = 0; from < hits.size(); from += kChunk) {
+            QHash<qint32, TKClass_KQResultObject*> byNumber;
+            QStringList numbers;
+            for (qsizetype i = from; i < std::min(hits.size(), from + kChunk); ++i) {
+                byNumber.insert(hits.at(i)->GetLocationID(), hits.at(i));
+                numbers.append(QString::number(hits.at(i)->GetLocationID()));
+            }
+            const QString condition = QStringLiteral("PRJ_ID = '%1' AND LOCID IN (%2)").arg(prjID, numbers.join(u','));
+            try {
+                const QString sql = Database.KDO_CreateSimpleSelect(table, false, QStringLiteral("LOCID,LONGNAME"),
+                                                                    condition, QString());
+                TKOwned<TKClass_Table> names = TK_Kolvex::CreateRoot<TKClass_Table>();
+                Database.ReadTableContentReadOnly(TKDO_DF_SQLCmd(sql), *names, -1, rtcoo_ExpandStructure);
+                const TKClass_TableData* rows = names->GetTableData();
+                for (qsizetype r = 0; r < rows->RecordCount(); ++r) {
+                    const TKClass_Record* row = rows->Record(r);
+                    TKClass_KQResultObject* hit = row ? byNumber.value(rowNumber(row->GetValue(0))) : nullptr;
+                    const QString name = row ? row->GetValue(1).trimmed() : QString();
+                    if (hit && !name.isEmpty())
+                        hit->SetVisName(name);
+                }
+            } catch (const std::exception& e) {
+                KDO_TraceNote(QStringLiteral("Object names of the hits not read"), e);
+                return;
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace TK_KQSingleQuery_Execute_impl
@@ -158,6 +201,10 @@ void TKClass_KQSingleQuery::Execute(TPJO_Database& Database, const TKClass_Proje
     const TKClass_TableData* rows = table->GetTableData();
     TKOwned<TKClass_ProjectParams> newProject;
     QString listedPrjID = Project ? Project->PrjID() : QString();
+    // Without view fields the rows bring no names.
+    const bool namedByRegister =
+        resultType == kqqrt_loc && GetQueryType() != kqsqt_UserSQL && GetVisuals()->Count() == 0;
+    QList<TKClass_KQResultObject*> unnamed;
     // 8. One hit per row.
     for (qsizetype r = 0; r < rows->RecordCount(); ++r) {
         const TKClass_Record* row = rows->Record(r);
@@ -206,7 +253,11 @@ void TKClass_KQSingleQuery::Execute(TPJO_Database& Database, const TKClass_Proje
         hit->ParentSingleQuery = this;
         if (index)
             index->Add(key, hit);
+        if (namedByRegister)
+            unnamed.append(hit);
     }
+    if (!unnamed.isEmpty())
+        nameLocationsFromRegister(Database, unnamed);
     // 9. The intersection.
     if (follower)
         hits->RemoveUnkeepedSequenceObjects();

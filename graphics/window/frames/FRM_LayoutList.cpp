@@ -7,6 +7,10 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
 
+#include <QtGui/QResizeEvent>
+
+#include <algorithm>
+
 namespace FRM_LayoutList_impl {
 namespace {
 
@@ -36,6 +40,29 @@ TKFRM_LayoutList::TKFRM_LayoutList(QWidget* owner)
         WriteSystemRegistryInteger(kKey, kSection, QStringLiteral("Index"), list->ActLayoutNumb);
         CBDefault->setEnabled(false);
     });
+}
+
+void TKFRM_LayoutList::SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHandler* AParentFrameHandler)
+{
+    TK3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    ArrangeControls();
+}
+
+void TKFRM_LayoutList::resizeEvent(QResizeEvent* event)
+{
+    TK3PropertyFrame::resizeEvent(event);
+    if (event->oldSize().width() != width())
+        ArrangeControls();
+}
+
+void TKFRM_LayoutList::ArrangeControls()
+{
+    const int textWidth = std::max(100, width() - 16);
+    LBHint->setGeometry(8, 8, textWidth, LBHint->heightForWidth(textWidth));
+    CBDefault->setGeometry(8, LBHint->geometry().bottom() + 9, textWidth, CBDefault->sizeHint().height());
+    const int height = CBDefault->geometry().bottom() + 9;
+    FramePanel()->resize(width(), height);
+    resize(width(), height);
 }
 
 TKClass_LayoutList* TKFRM_LayoutList::LayoutList() const

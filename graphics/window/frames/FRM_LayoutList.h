@@ -14,10 +14,18 @@ class TKFRM_LayoutList : public TK3PropertyFrame {
     TK_DECLARE_FRAME(TKFRM_LayoutList, TK3PropertyFrame)
 public:
     explicit TKFRM_LayoutList(QWidget* owner);
+    void SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHandler* AParentFrameHandler) override;
     void SetupEdits() override;
 
     TKClass_LayoutList* LayoutList() const;
 
     TKolvexLabel* LBHint = nullptr;
     TKolvexCheckBox* CBDefault = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The explanation takes the lines it needs at the frame's width, the box below it.
+    void ArrangeControls();
 };

@@ -7,6 +7,10 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
 
+#include <QtGui/QResizeEvent>
+
+#include <algorithm>
+
 namespace FRM_QVC_SaveSettings_impl {
 namespace {
 
@@ -26,11 +30,10 @@ TFRM_QVC_SaveSettings::TFRM_QVC_SaveSettings(QWidget* owner)
     SetDesignSize(320, kHeight);
     PNHint = MakeFrameLabel(FramePanel(), "PNHint", MessageText(kMsgHint), 8, 6);
     PNHint->setWordWrap(true);
-    PNHint->setGeometry(8, 6, 304, 32);
     BTSave = new TKolvexButton(FramePanel());
     BTSave->setObjectName(QStringLiteral("BTSave"));
     BTSave->setText(MessageText(kMsgSave));
-    BTSave->setGeometry(8, 40, 100, 25);
+    BTSave->resize(100, 25);
     connect(BTSave, &QPushButton::clicked, this, [this] { PropertyChange(kCodeStoreWork); });
 }
 
@@ -46,7 +49,26 @@ void TFRM_QVC_SaveSettings::SetPropertyClassObject(TK_Kolvex* AProperty, TKolvex
     TK3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     const TKClass_Graphic* graphic = WorkingCopy();
     const TKClass_GraphicQVConfig* config = graphic ? graphic->GetQVConfig() : nullptr;
-    const int height = config && config->SaveQVWriteProtect() ? 0 : kHeight;
+    FNoSaving = config && config->SaveQVWriteProtect();
+    ArrangeControls();
+}
+
+void TFRM_QVC_SaveSettings::resizeEvent(QResizeEvent* event)
+{
+    TK3PropertyFrame::resizeEvent(event);
+    if (event->oldSize().width() != width())
+        ArrangeControls();
+}
+
+void TFRM_QVC_SaveSettings::ArrangeControls()
+{
+    int height = 0;
+    if (!FNoSaving) {
+        const int textWidth = std::max(100, width() - 16);
+        PNHint->setGeometry(8, 6, textWidth, PNHint->heightForWidth(textWidth));
+        BTSave->move(8, PNHint->geometry().bottom() + 3);
+        height = BTSave->geometry().bottom() + 6;
+    }
     resize(width(), height);
     FramePanel()->resize(FramePanel()->width(), height);
 }

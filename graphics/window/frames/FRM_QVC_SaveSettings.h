@@ -23,6 +23,13 @@ public:
     TKolvexLabel* PNHint = nullptr;
     TKolvexButton* BTSave = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     TKClass_Graphic* WorkingCopy() const;
+    // The hint takes the lines it needs at the frame's width, the button below it; no height at
+    // all while saving is forbidden.
+    void ArrangeControls();
+    bool FNoSaving = false;
 };

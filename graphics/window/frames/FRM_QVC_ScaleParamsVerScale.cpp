@@ -6,6 +6,8 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
 
+#include <algorithm>
+
 namespace FRM_QVC_ScaleParamsVerScale_impl {
 namespace {
 
@@ -21,15 +23,16 @@ TKFRM_QVC_ScaleParamsVerScale::TKFRM_QVC_ScaleParamsVerScale(QWidget* owner)
     using namespace FRM_QVC_ScaleParamsVerScale_impl;
     SetDesignSize(320, 37);
     LBCaption = MakeFrameLabel(FramePanel(), "LBCaption", MessageText(kMsgVerticalScale), 8, 11);
-    MakeFrameLabel(FramePanel(), "LB1", QStringLiteral("1:"), 120, 11);
+    // "1:", the scale and its unit follow the caption, however long its text.
+    TKolvexLabel* one = MakeFrameLabel(FramePanel(), "LB1", QStringLiteral("1:"), std::max(120, LBCaption->geometry().right() + 8), 11);
     REScale = new TKolvexSpinEdit(FramePanel());
     REScale->setObjectName(QStringLiteral("REScale"));
-    REScale->setGeometry(136, 8, 80, 21);
+    REScale->setGeometry(one->geometry().right() + 5, 8, 80, 21);
     REScale->SetMinValue(1);
     REScale->SetMaxValue(1000000);
     REScale->SetIncrement(10);
     REScale->setMaxLength(7);
-    LBUFac = MakeFrameLabel(FramePanel(), "LBUFac", QString(), 224, 11);
+    LBUFac = MakeFrameLabel(FramePanel(), "LBUFac", QString(), REScale->geometry().right() + 9, 11);
     SetPropertyTag(REScale, TKClass_QVC_ScaleParamsVerScale::PropScale);
     connect(REScale, &QLineEdit::textChanged, this, [this] {
         auto* setting = PropertyObjectAs<TKClass_QVC_ScaleParamsVerScale>();
@@ -46,6 +49,7 @@ void TKFRM_QVC_ScaleParamsVerScale::SetupEdits()
     const auto* setting = PropertyObjectAs<TKClass_QVC_ScaleParamsVerScale>();
     REScale->SetIntValue(setting ? setting->Scale() : 100);
     LBUFac->setText(setting ? setting->ScaleUnitFactorName : QString());
+    LBUFac->adjustSize();
 }
 
 void TKFRM_QVC_ScaleParamsVerScale::SetHelpCtrlClassMode(quint8)

@@ -175,7 +175,9 @@ void TKFRM_QVLayout::SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHa
     LastSingleSelectedIndex = -1;
     FLastMFrameObject.clear();
     DisabledListWork = false;
-    FramePanel()->resize(FramePanel()->width(), kSettingsTop + 36);
+    // The panel takes the frame's width now (its resize event waits while the frame is hidden),
+    // so that the sub-frames are laid out at the width they are shown at.
+    FramePanel()->resize(width(), kSettingsTop + 36);
     TKClass_QVLayout* layout = Layout();
     qint32 top = kSettingsTop;
     if (layout && layout->GGraphic)
@@ -186,8 +188,9 @@ void TKFRM_QVLayout::SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHa
                                                         QStringLiteral("SubFrameSaveQVC"), 0, top);
         SaveFrame = qobject_cast<TFRM_QVC_SaveSettings*>(save);
         if (SaveFrame) {
-            SaveFrame->SetPropertyClassObject(layout, AParentFrameHandler);
+            // The width first: the hint's lines, and so the frame's height, follow from it.
             SaveFrame->resize(FramePanel()->width(), SaveFrame->height());
+            SaveFrame->SetPropertyClassObject(layout, AParentFrameHandler);
             SaveFrame->show();
             FramePanel()->resize(FramePanel()->width(), SaveFrame->geometry().bottom() + 1);
         }

@@ -323,6 +323,33 @@ TEST_F(SystemQueriesTest, ANewSystemQueryIsWrittenIntoTheQueryFolderAndEditedAtO
     ASSERT_NE(listed, nullptr);
 }
 
+// The dialog is as big as its content: the explanation on top, the name box right below it and
+// the buttons below that, without an empty half.
+TEST_F(SystemQueriesTest, TheNewQueryDialogIsSizedToItsContent)
+{
+    Select(*SystemQueriesNode());
+    TModalDialogDriver driver;
+    QRect frame;
+    int gap = -1;
+    int hintHeight = 0;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+        auto* form = qobject_cast<TMethNewSystemQuery*>(dialog);
+        ASSERT_NE(form, nullptr);
+        frame = record.Geometry;
+        gap = form->EDName->y() - form->LBHelp->geometry().bottom();
+        hintHeight = form->sizeHint().height();
+        form->EDName->setText(QString());
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    ASSERT_TRUE(StartOffered(u"New query"_s));
+    ProcessEvents();
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_LT(frame.height(), 300) << "not the default window size";
+    EXPECT_LE(frame.height(), hintHeight + 40);
+    EXPECT_GE(gap, 0);
+    EXPECT_LT(gap, 30) << "the name box follows its text";
+}
+
 TEST_F(SystemQueriesTest, AnExistingFileIsReplacedOnlyAfterTheQuestion)
 {
     const QString file = Folder + u"Wells.KSQ"_s;

@@ -23,6 +23,7 @@
 #include "queries/frames/QueriesFrames.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "queries/object/TK_KQConfig.h"
+#include "queries/object/TK_EGIS_LayerConfig.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/util/KolvexInteraction.h"
 #include "queries/object/TK_KQParts.h"
@@ -32,6 +33,10 @@
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "tests/ui/forms/IconTheme_fixture.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +272,72 @@ TEST_F(QueryEditorFramesTest, TemplateOptionsReportTheirOwnChangeCodes)
     EXPECT_FALSE(definition->KOMDistinct());
     EXPECT_TRUE(definition->SHPDistinct());
     EXPECT_TRUE(definition->IgnoreSQLError());
+}
+
+// The labels and switches of the sub-query frames show their whole texts: each label ends before
+// its edit begins, each switch is as wide as its text.
+TEST_F(QueryEditorFramesTest, LabelsAndSwitchesOfTheSubQueryFramesShowTheirWholeTexts)
+{
+    QStringList problems;
+    const auto labelBeforeEdit = [&](const QLabel* Label, const QWidget* Edit) {
+        if (Label->width() < Label->sizeHint().width())
+            problems.append(u"cut: "_s + Label->text());
+        if (Label->geometry().right() >= Edit->x())
+            problems.append(u"runs into its box: "_s + Label->text());
+    };
+    TKClass_KQTemplateDef* definition = Single->GetTemplateDef();
+    auto* dest = Show<TKFRM_KQTemplateDestFields>(definition->GetTemplateDestFields());
+    ASSERT_NE(dest, nullptr);
+    for (qsizetype i = 0; i < dest->Labels.size(); ++i)
+        labelBeforeEdit(dest->Labels.at(i), dest->Edits.at(i));
+    auto* where = Show<TKFRM_KQTemplateWhereFields>(definition->GetTemplateWhereFields());
+    ASSERT_NE(where, nullptr);
+    for (qsizetype i = 0; i < where->Labels.size(); ++i)
+        labelBeforeEdit(where->Labels.at(i), where->Edits.at(i));
+    auto* condition = Show<TKFRM_KQAnd>(First);
+    ASSERT_NE(condition, nullptr);
+    labelBeforeEdit(condition->LBField, condition->EDField);
+    labelBeforeEdit(condition->LBCondition, condition->EDCondition);
+    labelBeforeEdit(condition->LBDefault, condition->EDDefault);
+    auto* options = Show<TKFRM_KQTemplateDef>(definition);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->CBKOMDistinct->text(), u"DISTINCT by query execution in the Kolvex Object Manager"_s);
+    for (const QCheckBox* box : {static_cast<QCheckBox*>(options->CBKOMDistinct), static_cast<QCheckBox*>(options->CBIgnoreSQLError)}) {
+        if (box->width() < box->sizeHint().width())
+            problems.append(u"cut: "_s + box->text());
+    }
+    EXPECT_EQ(problems, QStringList());
+}
+
+// The pictures of a system query's tree, every node opened as the user does, and of the
+// presentation options the query builder edits: each has a row of the theme table.
+TEST_F(QueryEditorFramesTest, TheSystemQueryTreeAndThePresentationOptionsShowThemeImages)
+{
+    ASSERT_EQ(QIcon::themeName(), KolvexIconTheme);
+    Query->SetQueryType(kqkqt_SysExecute);
+    Single->GetTables()->AddTable(u"LOC"_s);
+    Single->GetVisuals()->AddVisual(u"LOC.NAME"_s);
+    Single->GetOrders()->AddOrder(u"LOC.NAME"_s);
+    Single->GetResultFields()->AddResultField(u"LOC.LOCID"_s);
+    Single->GetWhere()->AddOr()->AddAnd(u"LOC.X"_s, u"> 1"_s);
+    QList<TImageUse> uses;
+    Handler->SetPropertyObject(nullptr);
+    Handler->SetPropertyObject(Query);
+    ProcessEvents();
+    ExpandEveryTreeNode(*Tree);
+    uses += TreeImageUses(*Tree->parentWidget());
+    uses += ToolImageUses(*Box);
+    Handler->SetPropertyObject(nullptr);
+    Handler->SetPropertyObject(Query->GetEGIS_LayerConfig());
+    ProcessEvents();
+    ExpandEveryTreeNode(*Tree);
+    uses += TreeImageUses(*Tree->parentWidget());
+    QStringList nodes;
+    for (const TImageUse& use : uses)
+        nodes.append(use.User);
+    EXPECT_GE(uses.size(), 20) << nodes.join(u", "_s).toStdString();
+    EXPECT_EQ(UnresolvedImageUses(uses), QStringList());
+    Handler->SetPropertyObject(nullptr);
 }
 
 } // namespace

@@ -276,6 +276,33 @@ TEST_P(KQExecuteTest, AnObjectWithSeveralMatchingRowsIsOneHit)
     }
 }
 
+// A template without view fields: its hits are named as the objects are (their register
+// names), in the project and over the whole database; an object without a name keeps its
+// number.
+TEST_P(KQExecuteTest, HitsOfATemplateWithoutViewFieldsShowTheObjectsNames)
+{
+    const struct {
+        const char* Name;
+        const char* Condition;
+        bool WholeDatabase;
+        QStringList Expected;
+    } cases[] = {
+        {"one project", "<> 'clay'", false,
+         {Q("P000010001???000=Bore 1"), Q("P000010002???000=Probe 2"), Q("P000010003???000=3")}},
+        {"the whole database", "= 'sand'", true,
+         {Q("P000010001???000=Bore 1"), Q("P000010002???000=Probe 2"), Q("P000020001???000=Other project")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TKOwned<TKClass_KQQuery> query = NewQuery();
+        TKClass_KQSingleQuery* single = AddLayerQuery(*query, Q(c.Condition));
+        single->GetVisuals()->FreeAll();
+        ASSERT_EQ(single->GetVisuals()->Count(), 0);
+        Execute(*query, c.WholeDatabase);
+        EXPECT_EQ(Hits(*query, true), c.Expected);
+    }
+}
+
 TEST_P(KQExecuteTest, SingleQueriesAddWhatTheResultLacksAndTheUnionIsSortedByName)
 {
     const struct {

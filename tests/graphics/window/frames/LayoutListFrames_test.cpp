@@ -245,6 +245,24 @@ TEST_F(LayoutListFramesTest, StandardListMarkIsWrittenOnceAndThenFixed)
     Handler->SetPropertyObject(nullptr);
 }
 
+// The explanation of the standard list in a narrow pane: all its words shown, the box below.
+TEST_F(LayoutListFramesTest, TheStandardListExplanationIsShownToItsLastWord)
+{
+    for (const int width : {450, 250}) {
+        Border->resize(width, Border->height());
+        Box->resize(width, Box->height());
+        ProcessEvents();
+        TKFRM_LayoutList* frame = Open<TKFRM_LayoutList>(List.get());
+        ASSERT_NE(frame, nullptr);
+        const TKolvexLabel* hint = frame->LBHint;
+        EXPECT_EQ(hint->text(), MessageText(3656));
+        EXPECT_LE(hint->geometry().right(), frame->width()) << width;
+        EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << "no line of the explanation is cut at " << width;
+        EXPECT_GT(frame->CBDefault->y(), hint->geometry().bottom()) << width;
+        EXPECT_GE(frame->height(), frame->CBDefault->geometry().bottom()) << width;
+    }
+}
+
 TEST_F(LayoutListFramesTest, DeletingAllLayoutsKeepsTheLastOfTheList)
 {
     TKFRM_LayoutCollection* frame = Open<TKFRM_LayoutCollection>(List->Layouts());

@@ -61,6 +61,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
+#include "tests/ui/forms/IconTheme_fixture.h"
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -712,6 +713,26 @@ TEST_F(QVLayoutFrameTest, LayoutWithoutQuickSettingsShowsOnlyTheHint)
     EXPECT_EQ(frame->LBQVHint->text(), MessageText(3576));
 }
 
+// The save hint below the quick settings of a narrow pane: every line of it within the frame,
+// the button below it.
+TEST_F(QVLayoutFrameTest, TheSaveHintTakesTheLinesItNeedsInANarrowPane)
+{
+    OfferQuickSettings();
+    Border->resize(250, Border->height());
+    Box->resize(250, Box->height());
+    ProcessEvents();
+    TKFRM_QVLayout* frame = Open<TKFRM_QVLayout>(Layout);
+    ASSERT_NE(frame, nullptr);
+    TFRM_QVC_SaveSettings* save = frame->SaveFrame;
+    ASSERT_NE(save, nullptr);
+    const TKolvexLabel* hint = save->PNHint;
+    EXPECT_LE(hint->geometry().right(), save->width()) << "the hint ends inside the frame";
+    EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << "no line of the hint is cut";
+    EXPECT_GT(save->BTSave->y(), hint->geometry().bottom());
+    EXPECT_GE(save->height(), save->BTSave->geometry().bottom());
+    EXPECT_GE(frame->height(), save->geometry().bottom());
+}
+
 TEST_F(QVLayoutFrameTest, QuickSettingsAreFollowedByTheSaveSubFrame)
 {
     OfferQuickSettings();
@@ -830,6 +851,23 @@ TEST_F(GraphicQVClassesFrameTest, ReorderingRebuildsTheQuickViewObjects)
     EXPECT_EQ(Offered(), (QStringList{scale, layers, page}));
     EXPECT_EQ(Live(), Offered());
     EXPECT_EQ(TakeCodes(), Codes{293});
+}
+
+// The buttons of the quick-settings list and of the overview's layout lists show theme glyphs.
+TEST_F(GraphicQVClassesFrameTest, TheEditAndRefreshButtonsShowThemeGlyphs)
+{
+    TKFRM_GraphicQVClasses* classes = Open<TKFRM_GraphicQVClasses>(Classes());
+    ASSERT_NE(classes, nullptr);
+    QList<TImageUse> uses = ToolImageUses(*classes);
+    TKFRM_QVLayoutsConfig* lists = Open<TKFRM_QVLayoutsConfig>(Overview.get());
+    ASSERT_NE(lists, nullptr);
+    uses += ToolImageUses(*lists);
+    QStringList tools;
+    for (const TImageUse& use : uses)
+        tools.append(use.User);
+    EXPECT_TRUE(tools.contains(u"tool SB_Work"_s)) << tools.join(u", "_s).toStdString();
+    EXPECT_TRUE(tools.contains(u"tool SB_Refresh1"_s) || tools.contains(u"tool SB_Refresh"_s)) << tools.join(u", "_s).toStdString();
+    EXPECT_EQ(UnresolvedImageUses(uses), QStringList());
 }
 
 TEST_F(GraphicQVClassesFrameTest, SaveInOverviewIsTheInverseOfTheWriteProtection)

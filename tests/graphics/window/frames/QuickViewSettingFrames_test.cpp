@@ -258,6 +258,9 @@ TEST_F(QuickViewSettingFramesTest, NumberFramesWriteTheCheckedValue)
     TKFRM_QVC_ScaleParamsVerScale* verFrame = Open<TKFRM_QVC_ScaleParamsVerScale>(ver);
     ASSERT_NE(verFrame, nullptr);
     EXPECT_EQ(verFrame->LBUFac->text(), u"cm/m"_s);
+    EXPECT_GE(verFrame->LBUFac->width(), verFrame->LBUFac->sizeHint().width()) << "the whole unit is shown";
+    EXPECT_GT(verFrame->LBUFac->x(), verFrame->REScale->geometry().right());
+    EXPECT_GT(verFrame->REScale->x(), verFrame->LBCaption->geometry().right()) << "the scale follows its caption";
     EXPECT_EQ(verFrame->REScale->Increment(), 10);
     TypeInto(verFrame->REScale, u"500"_s);
     EXPECT_EQ(ver->Scale(), 500u);
