@@ -18,6 +18,7 @@
 #include "graphics/sections/TK_SectionParams.h"
 #include "projects/TK_DatabaseProject.h"
 #include "queries/object/TK_KQQuery.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/sections/Sections_fixture.h"
 #include "ui/forms/coordinates/GaussKrueger.h"
 
@@ -244,6 +245,26 @@ TEST_F(SectionTest, TheInstalledModelAnswersFromTheSection)
     EXPECT_TRUE(Section->AllowPreparePage());
     // The page is not sized by the section until its elements are placed.
     EXPECT_FALSE(model.SectionKonfigurePage(Section));
+}
+
+// The tree shows the section's parts only while it is being worked on; the parameters show their
+// elevation options, the objects and the line nothing below them.
+TEST_F(SectionTest, TheTreeShowsThePartsWhileWorkIsStarted)
+{
+    AddObject(u"P"_s, 1, 0, 0);
+    Line({{0, 0}});
+    const auto shape = [this] {
+        RecordingTreeViewHandler handler;
+        Section->SetTreeViewUI_Handler(&handler);
+        Section->TreeViewUI_AddRootClassTree();
+        const QString result = handler.Shape();
+        Section->TreeViewUI_ClearConnection();
+        return result;
+    };
+    EXPECT_EQ(shape(), u"Cross-section"_s);
+    Section->WorkStarted = true;
+    EXPECT_EQ(shape(), u"Cross-section(Objects Line of section Scales / Position(Elevation adjustment / Inclination) "
+                       u"%1)"_s.arg(Section->SectionScenes()->UserClassName()));
 }
 
 TEST_F(SectionTest, GenDataFieldNamesAreEmptyWithoutOpenProjects)
