@@ -15,6 +15,7 @@ constexpr quint16 SectionPointClassID = 219;
 constexpr quint16 SectionPointsClassID = 220;
 // The scene's id (221) is SectionSceneClassID of graphics/primitives/GraphicsClassIDs.h.
 constexpr quint16 SectionScenesClassID = 222;
+constexpr quint16 SectionSceneObjectsClassID = 987;
 constexpr quint16 SectionElevationOptionsClassID = 988;
 constexpr quint16 SectionObjectScenePositionClassID = 1000;
 constexpr quint16 SectionObjectScenePositionsClassID = 1001;

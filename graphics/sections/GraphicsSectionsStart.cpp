@@ -8,6 +8,7 @@
 #include "graphics/sections/TK_Section.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
+#include "graphics/sections/TK_SectionScene.h"
 
 #include <QtCore/QString>
 
@@ -23,6 +24,9 @@ void RegisterGraphicsSectionsClasses()
     RegisterModelClass<TKClass_SectionElevationOptions>(SectionElevationOptionsClassID);
     RegisterModelClass<TKClass_SectionSymbol>(SectionSymbolClassID);
     RegisterModelClass<TKClass_SectionGroundLevel>(SectionGroundLevelClassID);
+    RegisterModelClass<TKClass_SectionScene>(SectionSceneClassID);
+    RegisterModelClass<TKClass_SectionScenes>(SectionScenesClassID);
+    RegisterModelClass<TKClass_SectionSceneObjects>(SectionSceneObjectsClassID);
     RegisterModelClass<TKClass_Section>(SectionClassID);
 }
 

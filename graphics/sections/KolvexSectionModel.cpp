@@ -77,6 +77,17 @@ bool TKolvexSectionModel::SectionHasPlacedObjects(const TK_Kolvex* Section) cons
     return objects && objects->SchnittBrgC() > 0;
 }
 
+bool TKolvexSectionModel::FindSectionSceneName(const TK_Kolvex* Section, quint8 Layer, qint32 SceneID,
+                                               QString& Name) const
+{
+    const TKClass_Section* section = KolvexSectionModel_impl::SectionAs(Section);
+    if (!section) {
+        Name.clear();
+        return false;
+    }
+    return section->FindSectionSceneName(Layer, SceneID, Name);
+}
+
 const TKolvexSectionModel& KolvexSectionModel()
 {
     static const TKolvexSectionModel model{};

@@ -17,6 +17,7 @@ public:
     // The line of section has vertices.
     bool SectionHasPoints(const TK_Kolvex* Section) const override;
     bool SectionHasPlacedObjects(const TK_Kolvex* Section) const override;
+    bool FindSectionSceneName(const TK_Kolvex* Section, quint8 Layer, qint32 SceneID, QString& Name) const override;
 };
 
 // The program's model, installed by the library's services step.

@@ -21,6 +21,7 @@
 #include "graphics/sections/GraphicsSectionsClassIDs.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
+#include "graphics/sections/TK_SectionScene.h"
 #include "projects/TK_DatabaseProject.h"
 #include "queries/object/TK_KQQuery.h"
 #include "ui/forms/coordinates/GaussKrueger.h"
@@ -138,6 +139,82 @@ void TKClass_Section::TreeViewUI_CreateChildNodes()
                              static_cast<TK_Kolvex*>(SectionParams()), SectionScenes()})
         if (child)
             TreeViewUI_AddChildClass(child);
+}
+
+void TKClass_Section::AfterInitProperties()
+{
+    TK_Kolvex::AfterInitProperties();
+    if (TKClass_SectionScenes* scenes = Scenes())
+        scenes->CheckDefaultScenes();
+}
+
+bool TKClass_Section::BeforeUserDeleteCollectionItem(TK_Kolvex* item)
+{
+    if (auto* scene = ObjectAs<TKClass_SectionScene>(item); scene && scene->ParentKolvex == Scenes())
+        BeforeDeleteScene(*scene);
+    return true;
+}
+
+TKClass_SectionScenes* TKClass_Section::Scenes() const
+{
+    return ObjectAs<TKClass_SectionScenes>(SectionScenes());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scene ids
+
+void TKClass_Section::BeforeDeleteScene(const TKClass_SectionScene& Scene)
+{
+    if (TKClass_SectionObjects* objects = SectionObjects())
+        objects->DeleteSceneID(Scene.ID());
+}
+
+void TKClass_Section::SetFullSceneUsing()
+{
+    TKClass_SectionObjects* objects = SectionObjects();
+    if (!objects)
+        return;
+    objects->ResetSceneIDs();
+    for (const quint32 id : SceneIDs())
+        objects->AddSceneID(id);
+}
+
+void TKClass_Section::RemoveUselessSceneIDs()
+{
+    TKClass_SectionObjects* objects = SectionObjects();
+    if (!objects)
+        return;
+    const QList<quint32> existing = SceneIDs();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TKClass_SectionObject* object = objects->Object(i);
+        TKClass_IDList* ids = object ? object->SceneIDs() : nullptr;
+        if (!ids)
+            continue;
+        QList<quint32> useless;
+        for (qsizetype k = 0; k < ids->Count(); ++k)
+            if (const quint32 id = ids->GetID(k); !existing.contains(id) && !useless.contains(id))
+                useless.append(id);
+        for (const quint32 id : useless) {
+            while (ids->DeleteID(id)) {
+            }
+            if (TKClass_SectionObjectScenePositions* positions = object->ScenePositions())
+                positions->DeletePosition(id);
+        }
+    }
+}
+
+bool TKClass_Section::FindSectionSceneName(qint16 Layer, qint32 SceneID, QString& Name) const
+{
+    Name.clear();
+    const TKClass_SectionObjects* objects = SectionObjects();
+    const TKClass_SectionScenes* scenes = Scenes();
+    if (!objects || !scenes || !objects->FindSectionObjectByLayer(Layer) || SceneID < 1 || SceneID > 255)
+        return false;
+    const TKClass_SectionScene* scene = scenes->FindSceneByID(quint8(SceneID));
+    if (!scene)
+        return false;
+    Name = scene->SceneName();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,6 +18,8 @@ class TKClass_SectionObjects;
 class TKClass_SectionParams;
 class TKClass_SectionPoint;
 class TKClass_SectionPoints;
+class TKClass_SectionScene;
+class TKClass_SectionScenes;
 class TPJO_LOCRegInfo;
 class TStringList;
 
@@ -58,6 +60,8 @@ public:
     TKClass_SectionPoints* SectionPoints() const;
     // The scenes collection (class id 222).
     TK_Kolvex* SectionScenes() const { return GetObjectAs<TK_Kolvex>(ObjSectionScenes); }
+    // The same as the scene classes; none while they are not registered.
+    TKClass_SectionScenes* Scenes() const;
     QString SectionName() const { return GetPVString(PropSectionName); }
     void SetSectionName(const QString& value) { SetPVString(PropSectionName, value); }
 
@@ -142,6 +146,17 @@ public:
     // Distances (Abstand), the order by them and the left, middle and right marks.
     void CalcHorizontalOrder();
 
+    // ---- Scene ids ----
+    // Every object drops the scene's id and its position for the scene.
+    void BeforeDeleteScene(const TKClass_SectionScene& Scene);
+    // Every object's scene ids and positions emptied, then the id of every scene once.
+    void SetFullSceneUsing();
+    // Every object drops the ids of scenes that no longer exist, with their positions.
+    void RemoveUselessSceneIDs();
+    // The name of the scene with the id when a placed object lies on the layer; false with an
+    // empty name otherwise.
+    bool FindSectionSceneName(qint16 Layer, qint32 SceneID, QString& Name) const;
+
     // ---- Services ----
     // The general-data field names of the section's projects as short "$" macros.
     void GetGenDataFieldNames(TStringList& List) const;
@@ -157,6 +172,10 @@ public:
     void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
     // While WorkStarted: objects, line, parameters and scenes; otherwise none.
     void TreeViewUI_CreateChildNodes() override;
+    // The default scenes when the section has none.
+    void AfterInitProperties() override;
+    // A scene of the section: BeforeDeleteScene first. Deleting is always allowed.
+    bool BeforeUserDeleteCollectionItem(TK_Kolvex* item) override;
 
 protected:
     TKClass_Section() = default;

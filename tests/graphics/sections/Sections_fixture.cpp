@@ -10,26 +10,6 @@
 
 #include <gtest/gtest.h>
 
-void TKTest_SectionScene::InitProperties()
-{
-    TK_Kolvex::InitProperties();
-    InitProperty(ClassOf<TK_PropertyByte>(), 1);
-    InitProperty(ClassOf<TK_PropertyString>(), 3);
-}
-
-void TKTest_SectionScenes::InitProperties()
-{
-    TK_Kolvex::InitProperties();
-    LoadClassCollection(ClassOf<TKTest_SectionScene>());
-}
-
-TKTest_SectionScene* TKTest_SectionScenes::AddScene(quint8 ID)
-{
-    auto* scene = ObjectAs<TKTest_SectionScene>(AddClassToCollection(ClassOf<TKTest_SectionScene>()));
-    scene->SetID(ID);
-    return scene;
-}
-
 void SectionsFixture::SetUp()
 {
     GraphicFixture::SetUp();
@@ -50,11 +30,8 @@ void SectionsFixture::RegisterClasses()
     GraphicFixture::RegisterClasses();
     RegisterProjectDatabaseClasses();
     RegisterQueriesObjectClasses();
-    if (WithSections) {
+    if (WithSections)
         RegisterGraphicsSectionsClasses();
-        RegisterModelClass<TKTest_SectionScene>(SectionSceneClassID);
-        RegisterModelClass<TKTest_SectionScenes>(SectionScenesClassID);
-    }
 }
 
 void SectionsFixture::Restart(bool Sections)

@@ -8,32 +8,9 @@
 
 class TKClass_Graphic;
 
-// A scene as the sections library reads one: its id (property 1, a byte) and its name (3)
-// (class id 221), and a collection of them (222).
-class TKTest_SectionScene : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKTest_SectionScene, TK_Kolvex)
-public:
-    quint8 ID() const { return GetPVByte(1); }
-    void SetID(quint8 value) { SetPVByte(1, value); }
-
-protected:
-    TKTest_SectionScene() = default;
-    void InitProperties() override;
-};
-
-class TKTest_SectionScenes : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKTest_SectionScenes, TK_Kolvex)
-public:
-    TKTest_SectionScene* AddScene(quint8 ID);
-
-protected:
-    TKTest_SectionScenes() = default;
-    void InitProperties() override;
-};
-
 // The graphic document fixture with the project, query and section classes registered (the
-// sections library's classes only while WithSections is set), the test scenes, and the section
-// model installed. Graphic is a new document; its master section is Section.
+// sections library's classes only while WithSections is set) and the section model installed.
+// Graphic is a new document; its master section is Section.
 class SectionsFixture : public GraphicFixture {
 public:
     struct TVertex {

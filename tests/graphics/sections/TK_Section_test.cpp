@@ -16,6 +16,7 @@
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/sections/TK_SectionParams.h"
+#include "graphics/sections/TK_SectionScene.h"
 #include "projects/TK_DatabaseProject.h"
 #include "queries/object/TK_KQQuery.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
@@ -43,7 +44,7 @@ protected:
         Project.reset();
         SectionsFixture::TearDown();
     }
-    TKTest_SectionScenes* Scenes() const { return ObjectAs<TKTest_SectionScenes>(Section->SectionScenes()); }
+    TKClass_SectionScenes* Scenes() const { return Section->Scenes(); }
     // A register row with or without coordinates.
     static void Row(TPJO_LOCRegInfo& Info, bool Coordinates, double X, double Y)
     {
@@ -61,10 +62,11 @@ protected:
 
 TEST_F(SectionTest, AddSectionObjectTakesTheRowTheScenesAndTheProjectOnce)
 {
+    // The default scenes 1 to 4; a new scene after deleting the second takes id 2.
     ASSERT_NE(Scenes(), nullptr);
-    Scenes()->AddScene(4);
-    Scenes()->AddScene(1);
-    Scenes()->AddScene(9);
+    ASSERT_EQ(Scenes()->Count(), 4);
+    Scenes()->FreeCollectionItem(Scenes()->FindSceneByID(2));
+    ASSERT_NE(Scenes()->AddScene(u"Samples"_s, KLOT_EProben), nullptr);
     TPJO_LOCRegInfo info;
     Row(info, false, 3500000, 5600000);
     EXPECT_EQ(Section->AddSectionObject(*Project, 7, u"Shown"_s, info), nullptr);
@@ -83,7 +85,7 @@ TEST_F(SectionTest, AddSectionObjectTakesTheRowTheScenesAndTheProjectOnce)
     EXPECT_EQ(object->ZCoordB(), 104.25);
     EXPECT_EQ(object->ZCoordE(), 30.0);
     EXPECT_EQ(object->PositionType(), spt_none);
-    EXPECT_EQ(object->SceneIDs()->GetSeparatedIDs(QLatin1Char(',')), u"4,1,9"_s);
+    EXPECT_EQ(object->SceneIDs()->GetSeparatedIDs(QLatin1Char(',')), u"1,3,4,2"_s);
     TKClass_SectionObject* second = Section->AddSectionObject(*Project, 8, QString(), info);
     EXPECT_EQ(second->LongName(), u"Bohrung 1"_s) << "the register's long name without a display name";
     ASSERT_EQ(Section->ProjectList()->Count(), 1);
@@ -263,8 +265,10 @@ TEST_F(SectionTest, TheTreeShowsThePartsWhileWorkIsStarted)
     };
     EXPECT_EQ(shape(), u"Cross-section"_s);
     Section->WorkStarted = true;
+    // Without the log and depth-scale classes those scenes have no template and no children.
     EXPECT_EQ(shape(), u"Cross-section(Objects Line of section Scales / Position(Elevation adjustment / Inclination) "
-                       u"%1)"_s.arg(Section->SectionScenes()->UserClassName()));
+                       u"Cross-section scenarios(Borehole log Borehole name(Text Font Outline Objects to display) "
+                       u"Depth scale left Depth scale right))"_s);
 }
 
 TEST_F(SectionTest, GenDataFieldNamesAreEmptyWithoutOpenProjects)
@@ -282,7 +286,7 @@ TEST_F(SectionTest, GraphicsWithKeptSectionsLoadIntoTheRealClasses)
     Section->SetSectionName(u"A-A'"_s);
     Section->SectionParams()->SetMeridian(9);
     Section->SectionParams()->SetCoordFactor(2);
-    Scenes()->AddScene(3);
+    Scenes()->FindSceneByID(3)->SetOffsetY(-77);
     TKClass_SectionObject* object = AddObject(u"PRJ001"_s, 7, 3500100, 5600200);
     object->SceneIDs()->AddID(3);
     DirectVertex(*Section, *object);
@@ -310,7 +314,8 @@ TEST_F(SectionTest, GraphicsWithKeptSectionsLoadIntoTheRealClasses)
     EXPECT_EQ(section->SectionObjects()->Object(0)->PositionType(), spt_direct);
     EXPECT_EQ(section->SectionPoints()->Count(), 2);
     EXPECT_EQ(section->ProjectList()->Count(), 1);
-    EXPECT_EQ(section->SceneIDs(), QList<quint32>{3});
+    EXPECT_EQ(section->SceneIDs(), (QList<quint32>{1, 2, 3, 4})) << "the stored scenes, no defaults added";
+    EXPECT_EQ(section->Scenes()->FindSceneByID(3)->OffsetY(), -77);
     section->CalcLenDistanz();
     EXPECT_DOUBLE_EQ(section->SchnittLen, 2 * std::hypot(200.0, 50.0));
     EXPECT_EQ(Hex(Saved(*loaded)), Hex(keptBytes));
