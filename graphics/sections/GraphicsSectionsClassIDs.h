@@ -21,3 +21,9 @@ constexpr quint16 SectionObjectScenePositionClassID = 1000;
 constexpr quint16 SectionObjectScenePositionsClassID = 1001;
 constexpr quint16 SectionSymbolClassID = 1009;
 constexpr quint16 SectionGroundLevelClassID = 1010;
+// The distance ruler: its texts, options, template and element.
+constexpr quint16 DrawSectionObjectInfoClassID = 850;
+constexpr quint16 SectionObjectTextClassID = 891;
+constexpr quint16 SectionObjectTextsClassID = 892;
+constexpr quint16 SectionObjectInfoOptionsClassID = 893;
+constexpr quint16 SectionObjectInfoClassID = 1100;

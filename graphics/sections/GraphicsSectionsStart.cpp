@@ -8,6 +8,7 @@
 #include "graphics/sections/TK_Section.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
+#include "graphics/sections/TK_SectionObjectInfo.h"
 #include "graphics/sections/TK_SectionScene.h"
 
 #include <QtCore/QString>
@@ -27,6 +28,11 @@ void RegisterGraphicsSectionsClasses()
     RegisterModelClass<TKClass_SectionScene>(SectionSceneClassID);
     RegisterModelClass<TKClass_SectionScenes>(SectionScenesClassID);
     RegisterModelClass<TKClass_SectionSceneObjects>(SectionSceneObjectsClassID);
+    RegisterModelClass<TKClass_SectionObjectText>(SectionObjectTextClassID);
+    RegisterModelClass<TKClass_SectionObjectTexts>(SectionObjectTextsClassID);
+    RegisterModelClass<TKClass_SectionObjectInfoOptions>(SectionObjectInfoOptionsClassID);
+    RegisterModelClass<TKClass_SectionObjectInfo>(SectionObjectInfoClassID);
+    RegisterModelClass<TKClass_DrawSectionObjectInfo>(DrawSectionObjectInfoClassID);
     RegisterModelClass<TKClass_Section>(SectionClassID);
 }
 

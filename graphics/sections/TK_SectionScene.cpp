@@ -25,6 +25,7 @@
 #include "graphics/primitives/TK_TextOut.h"
 #include "graphics/sections/GraphicsSectionsClassIDs.h"
 #include "graphics/sections/TK_Section.h"
+#include "graphics/sections/TK_SectionObjectInfo.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
 
@@ -285,6 +286,8 @@ void TKClass_SectionScene::LoadSgnSymTabs()
         chart->LoadSgnSymTabs(QString());
     else if (auto* symbol = ObjectAs<TKClass_SectionSymbol>(object))
         symbol->LoadSgnSymTabs();
+    else if (auto* ruler = ObjectAs<TKClass_SectionObjectInfo>(object))
+        ruler->LoadSgnSymTabs();
 }
 
 QString TKClass_SectionScene::UserClassName() const
@@ -404,6 +407,9 @@ void TKClass_SectionScene::TreeViewUI_CreateChildNodes()
             children = {definition, definition->SignOutLine()};
     } else if (ObjectAs<TKClass_SectionGroundLevel>(object)) {
         idents = {TKClass_SectionGroundLevel::ObjLineStyle, TKClass_SectionGroundLevel::ObjPolyCurve};
+    } else if (ObjectAs<TKClass_SectionObjectInfo>(object)) {
+        idents = {TKClass_SectionObjectInfo::ObjSectionObjectInfoOptions, TKClass_SectionObjectInfo::ObjObjectsFont,
+                  TKClass_SectionObjectInfo::ObjFrameStyle};
     } else if (SceneObjectType() == KLOT_ELTable) {
         children = {object};
     }

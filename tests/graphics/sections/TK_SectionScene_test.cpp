@@ -89,8 +89,8 @@ TEST_F(SectionSceneTest, TheTypeTableDrivesTemplatesImagesAndNames)
     for (const TKSectionSceneType& type : SectionSceneTypes) {
         const TKOwned<TKClass_SectionScene> scene = TK_Kolvex::CreateRoot<TKClass_SectionScene>();
         scene->PrepareScene(type.Type);
-        // The report and the distance ruler have no template class here yet.
-        const bool registered = type.TemplateClassID != 251 && type.TemplateClassID != 1100;
+        // The report has no template class here yet.
+        const bool registered = type.TemplateClassID != 251;
         EXPECT_EQ(scene->GetSceneObject() != nullptr, registered) << int(type.Type);
         EXPECT_EQ(scene->SceneObjectType(), registered ? type.Type : 0) << int(type.Type);
         EXPECT_EQ(scene->ClassImageIndex(), registered ? type.ImageIndex : 1) << int(type.Type);
