@@ -2,11 +2,14 @@
 #include "graphics/sections/TK_SectionScene.h"
 
 #include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/legacy/KL3_Sections.h"
 #include "core/messages/KolvexDialogTypes.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexClipboard.h"
+#include "core/model/TK_KolvexStream.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/charts/TK_DataSeq.h"
 #include "graphics/charts/TK_DataSeqSeries.h"
@@ -558,6 +561,26 @@ void TKClass_SectionScenes::CONV3TO5(const TKLO_SScenen& Old)
         else if (auto* symbolLog = ObjectAs<TKClass_SymbolLog>(object))
             symbolLog->CONV3TO5(old->SonderP);
     }
+}
+
+void TKClass_SectionScenes::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const
+{
+    oldStreamClassId = OldStreamID_SectionScenes;
+    identifier = STMIdf_SectionScenes;
+}
+
+void TKClass_SectionScenes::LoadKolvexClassFromStream(QIODevice* stream)
+{
+    LoadFromStreamStart(stream, [this](TKolvexStream& memory) {
+        // The old scene list is read while scene files load (the version substitution of its
+        // scenes); the routine checks the header before anything changes and leaves the text
+        // mode as it found it on every path.
+        const TSceneFileLoadingGuard sceneFile;
+        LoadOldOrClassStream(
+            memory, osf_SectionScenes, ClassOf<TKLO_SScenen>(), 0,
+            [this](TSObject& root) { CONV3TO5(static_cast<const TKLO_SScenen&>(root)); },
+            [this, &memory] { TK_Kolvex::LoadKolvexClassFromStream(&memory); });
+    });
 }
 
 QString TKClass_SectionScenes::UserClassName() const

@@ -4,6 +4,7 @@
 // of every age. A change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
 
 #include <QtCore/QString>
 
@@ -122,7 +123,7 @@ protected:
 };
 
 // The scenes of a cross section (class id 222).
-class TKClass_SectionScenes : public TK_Kolvex {
+class TKClass_SectionScenes : public TK_Kolvex, public IKolvexStream {
     TK_DECLARE_CLASS(TKClass_SectionScenes, TK_Kolvex)
 public:
     // Scene ids are 1 to this.
@@ -145,6 +146,13 @@ public:
     // The previous major version's scene list: its scenes of known kinds with their templates
     // converted.
     void CONV3TO5(const TKLO_SScenen& Old);
+
+    // "Kolvex20-SSCENE" 0.17 with the old id 3101.
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+    // A profile-scenario stream: the header checked (1633, 1627); above version 16 the scenes as
+    // stored, 16 with 8-bit texts, 15 and older converted from the previous version's list. The
+    // loader's modes are as before afterwards, also after a failure.
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
 
     // Message 3652 "Cross-section scenarios".
     QString UserClassName() const override;

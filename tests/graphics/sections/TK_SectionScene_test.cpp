@@ -360,9 +360,10 @@ TEST_F(SectionSceneTest, ScenesRoundTripAndKeptListsLoadIntoThem)
     Scenes()->Scene(2)->SetUserHeight(123);
     Scenes()->AddScene(u"Symbol"_s, KLOT_Symbol)->SetSectionSceneYPosition(ssyp_top);
     Scenes()->AddScene(u"Level"_s, KLOT_PolyLine);
-    const QByteArray written = Record(*Scenes());
-    const TKOwned<TK_Kolvex> copy = RoundTrip(*Scenes());
-    auto* scenes = ObjectAs<TKClass_SectionScenes>(copy.get());
+    // Inside the section, as a graphic stores them (a list on its own is a scenario file).
+    const QByteArray written = Record(*Section);
+    const TKOwned<TK_Kolvex> copy = RoundTrip(*Section);
+    auto* scenes = ObjectAs<TKClass_Section>(copy.get())->Scenes();
     ASSERT_EQ(scenes->Count(), 6);
     EXPECT_FALSE(scenes->Scene(1)->Visible());
     EXPECT_EQ(scenes->Scene(2)->UserHeight(), 123);
@@ -374,7 +375,7 @@ TEST_F(SectionSceneTest, ScenesRoundTripAndKeptListsLoadIntoThem)
     const TKOwned<TK_Kolvex> kept = FromRecord(written, nullptr, true);
     ASSERT_NE(ObjectAs<TK_KolvexKept>(kept.get()), nullptr);
     const TKOwned<TK_Kolvex> real = FromRecord(Record(*kept), nullptr, false);
-    EXPECT_EQ(real->ClassType(), ClassOf<TKClass_SectionScenes>());
+    EXPECT_EQ(ObjectAs<TKClass_Section>(real.get())->Scenes()->Count(), 6);
     EXPECT_EQ(Hex(Record(*real)), Hex(written));
 }
 
