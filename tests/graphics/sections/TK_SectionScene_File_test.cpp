@@ -9,6 +9,10 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_Stream.h"
+#include "core/legacy/KL3_Sections.h"
+#include "core/model/TK_KolvexStream.h"
+#include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/charts/TK_DataSeq.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "tests/core/legacy/KL3_Graphic_fixture.h"
 #include "tests/graphics/sections/Sections_fixture.h"
@@ -25,6 +29,12 @@ namespace {
 
 class ProfileScenarioFileTest : public SectionsFixture {
 protected:
+    void RegisterClasses() override
+    {
+        SectionsFixture::RegisterClasses();
+        // The data-sequence template.
+        RegisterGraphicsChartsClasses();
+    }
     void SetUp() override
     {
         SectionsFixture::SetUp();
@@ -144,6 +154,34 @@ TEST_F(ProfileScenarioFileTest, Version15ConvertsThePreviousScenes)
     const TKOwned<TKClass_SectionScenes> unknown = LoadBytes(OldSectionSceneFile(15), error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(unknown->Count(), 0);
+}
+
+// A data-sequence scene of an old list converts its template as a lone old data sequence does.
+TEST_F(ProfileScenarioFileTest, OldDataSequenceScenesConvertThroughTheDataSequence)
+{
+    QByteArray bytes = OldSectionSceneFile(15);
+    const qsizetype at = bytes.indexOf(QByteArray("Szene 1"));
+    ASSERT_GT(at, 0);
+    bytes[at + 7] = char(36);
+    quint16 error = 0;
+    const TKOwned<TKClass_SectionScenes> loaded = LoadBytes(bytes, error);
+    ASSERT_EQ(error, 0);
+    ASSERT_EQ(loaded->Count(), 1);
+    auto* converted = ObjectAs<TKClass_DataSeq>(loaded->Scene(0)->GetSceneObject());
+    ASSERT_NE(converted, nullptr);
+    // The same record read by the legacy loader and converted on its own.
+    const TKOwned<TKClass_DataSeq> alone = TK_Kolvex::CreateRoot<TKClass_DataSeq>();
+    TKolvexStream memory(bytes);
+    {
+        const TSceneFileLoadingGuard sceneFile;
+        LoadOldOrClassStream(
+            memory, osf_SectionScenes, ClassOf<TKLO_SScenen>(), 0,
+            [&](TSObject& root) { alone->CONV3TO5(static_cast<const TKLO_SScenen&>(root).Scene(0)->SondiP); },
+            [] {});
+    }
+    EXPECT_EQ(Hex(Record(*converted).mid(2)), Hex(Record(*alone).mid(2)));
+    const TKOwned<TKClass_DataSeq> fresh = TK_Kolvex::CreateRoot<TKClass_DataSeq>();
+    EXPECT_NE(Hex(Record(*alone).mid(2)), Hex(Record(*fresh).mid(2))) << "the old record changed the template";
 }
 
 TEST_F(ProfileScenarioFileTest, BadFilesLeaveTheScenesAndTheLoaderAsTheyWere)
