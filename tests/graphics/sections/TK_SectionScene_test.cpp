@@ -10,6 +10,10 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexKept.h"
 #include "core/util/KolvexInteraction.h"
+#include "graphics/charts/TK_DataSeq.h"
+#include "graphics/charts/TK_DataSeqParam.h"
+#include "graphics/charts/TK_DataSeqSerie.h"
+#include "graphics/charts/TK_DataSeqSeries.h"
 #include "graphics/charts/model/TK_KDChart.h"
 #include "graphics/charts/model/TK_KDChartParams.h"
 #include "graphics/depthscale/TK_DepthScale.h"
@@ -142,7 +146,14 @@ TEST_F(SectionSceneTest, PrepareSceneSetsTheDefaultsOfItsRow)
     EXPECT_EQ(well->UserWide(), -1);
     EXPECT_FALSE(text->RequiresObjectLink());
     EXPECT_TRUE(chart->RequiresObjectLink());
-    EXPECT_FALSE(prepared(KLOT_ESondi)->RequiresObjectLink()) << "a data sequence without a measurement series";
+    const TKOwned<TKClass_SectionScene> sequence = prepared(KLOT_ESondi);
+    EXPECT_FALSE(sequence->RequiresObjectLink()) << "a data sequence without a measurement series";
+    TKClass_DataSeqSeries* series = ObjectAs<TKClass_DataSeq>(sequence->GetSceneObject())->Serien();
+    auto* serie = ObjectAs<TKClass_DataSeqSerie>(series->AddClassToCollection(ClassOf<TKClass_DataSeqSerie>()));
+    serie->ParamDef()->SetParamName(u"SOLLWERT"_s);
+    EXPECT_FALSE(sequence->RequiresObjectLink()) << "a data-sequence table of the object";
+    serie->ParamDef()->SetParamName(u"-:  PH"_s);
+    EXPECT_TRUE(sequence->RequiresObjectLink()) << "measurements of the measuring point";
 }
 
 TEST_F(SectionSceneTest, ANewSectionHasTheFourDefaultScenesOnce)
