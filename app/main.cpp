@@ -21,6 +21,7 @@
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/depthscale/GraphicsDepthScaleStart.h"
+#include "graphics/sections/GraphicsSectionsStart.h"
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -88,6 +89,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterReportsStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
     RegisterGraphicsDepthScaleStartupSteps(steps);
+    RegisterGraphicsSectionsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);

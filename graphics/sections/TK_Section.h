@@ -1,0 +1,188 @@
+#pragma once
+
+// STORED FORMAT: the cross sections of graphic documents, stored in documents of every age. A
+// change needs a round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+class TKClass_Graphic;
+class TKClass_KQQuery;
+class TKClass_KQResultObject;
+class TKClass_ProjectList;
+class TKClass_ProjectParams;
+class TKClass_SectionObject;
+class TKClass_SectionObjects;
+class TKClass_SectionParams;
+class TKClass_SectionPoint;
+class TKClass_SectionPoints;
+class TKClass_SectionScene;
+class TKClass_SectionScenes;
+class TPJO_LOCRegInfo;
+class TStringList;
+
+// The reason passed to every recalculation of a cross section. Ordinals 0 to 9.
+enum TSectionObjectsChangeFlag : quint8 {
+    socfl_SectionStart,
+    socfl_RecalcAllObjects,
+    socfl_NewObject,
+    socfl_DeleteObject,
+    socfl_ScenesChanged,
+    socfl_ScenesLoaded,
+    socfl_SceneObjectsChanged,
+    socfl_DimensionChanged,
+    socfl_BreakOff,
+    socfl_RefreshObjectData,
+};
+
+// A cross section (class id 223): located objects of one or more projects, the line of section
+// in plan, the parameters and the scenes drawn for each placed object. A graphic document owns
+// one master section and a collection of further sections. This unit holds the model and the
+// plan geometry: adding objects, the meridian transformation, the line, the perpendicular feet,
+// the distances along the line, the horizontal order, paper x and the projection check.
+class TKClass_Section : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_Section, TK_Kolvex)
+public:
+    static constexpr quint8 ObjSectionObjects = 1;
+    static constexpr quint8 ObjProjectList = 2;
+    static constexpr quint8 ObjSectionParams = 3;
+    static constexpr quint8 ObjSectionPoints = 4;
+    static constexpr quint8 ObjSectionScenes = 5;
+    static constexpr quint8 PropSectionName = 6;
+    // The scene's id (byte) of a scene of the scenes collection.
+    static constexpr quint8 ScenePropID = 1;
+
+    TKClass_SectionObjects* SectionObjects() const;
+    TKClass_ProjectList* ProjectList() const;
+    TKClass_SectionParams* SectionParams() const;
+    TKClass_SectionPoints* SectionPoints() const;
+    // The scenes collection (class id 222).
+    TK_Kolvex* SectionScenes() const { return GetObjectAs<TK_Kolvex>(ObjSectionScenes); }
+    // The same as the scene classes; none while they are not registered.
+    TKClass_SectionScenes* Scenes() const;
+    QString SectionName() const { return GetPVString(PropSectionName); }
+    void SetSectionName(const QString& value) { SetPVString(PropSectionName, value); }
+
+    // ---- Run time ----
+    // Plan extent of the objects and the line with margin, for the small map.
+    double MinRO = 0.0;
+    double MaxRO = 0.0;
+    double MinHO = 0.0;
+    double MaxHO = 0.0;
+    // The larger plan extent of the objects alone.
+    double MaxExtend = 0.0;
+    // Highest element top, lowest element bottom and lowest element top, as elevations.
+    double MaxNN = 0.0;
+    double MinNN = 0.0;
+    double LowNN = 0.0;
+    // Length of the line times the coordinate factor.
+    double SchnittLen = 0.0;
+    // Right-most x and lowest y on paper of the elements kept on break-off (the plan size).
+    qint32 SchnittLCMM = 0;
+    qint32 SchnittHCMM = 0;
+    // Paper extent of the placed elements.
+    qint32 MinElementX = 0;
+    qint32 MaxElementX = 0;
+    qint32 MinElementY = 0;
+    qint32 MaxElementY = 0;
+    // Metres per pixel of the small map and its zoom factor (1 to 128).
+    double MapScreenScale = 1.0;
+    qint32 MapScaleFactor = 1;
+    bool WorkStarted = false;
+    bool CoordinatesChanged = false;
+
+    // No sections collection among the ancestors.
+    bool IsMasterSection() const;
+    // The master section, unless its graphic has a sub-section with usable objects.
+    bool AllowPreparePage() const;
+    // The graphic the section lies in; none.
+    TKClass_Graphic* ParentGraphic() const;
+    // The ids of the scenes, in scene order.
+    QList<quint32> SceneIDs() const;
+
+    // ---- Adding objects ----
+    // One hit of an executed object query: none when the section holds its project and location
+    // already, when its register row or its project cannot be read, or when the row has no
+    // coordinates. Read errors pass on.
+    TKClass_SectionObject* AddQueryResult(const TKClass_KQQuery& Query, const TKClass_KQResultObject& Hit);
+    // A new object of the project and location with the register row's coordinates, names and
+    // every scene id; the project joins ProjectList once. None without coordinates.
+    TKClass_SectionObject* AddSectionObject(const TKClass_ProjectParams& Project, qint16 LocationID,
+                                            const QString& AlternativeName, const TPJO_LOCRegInfo& Info);
+    // Stores the coordinates as read and the calculated ones (into the zone of Meridian, or as
+    // they are for meridian 0); whether X or Y differs from the stored value.
+    bool SetSectionObjectParams(TKClass_SectionObject& Object, double X, double Y, double StartElevation,
+                                double EndDepth) const;
+    // The calculated coordinates of every object for the current meridian.
+    void TransGauss();
+
+    // ---- The line of section ----
+    // Deletes every vertex; every object becomes spt_none.
+    void ClearSchnittLine();
+    // The line from the first polyline of the collection of graphic elements: a vertex per
+    // point (world coordinates), carrying the object at the point (FirstOnPnt), which becomes
+    // spt_direct.
+    void LoadSLine(const TK_Kolvex& GraphicObjects);
+    // The vertex's coordinates, or the calculated ones of the object that sits on it.
+    void GetKnotenKoord(const TKClass_SectionPoint& Vertex, double& X, double& Y) const;
+    // The segment lengths (Distanz, 0 for the first vertex) and SchnittLen.
+    void CalcLenDistanz();
+    // The foot of the object's perpendicular on the nearest segment that holds it (XICoord,
+    // YICoord, LineSection); false, with nothing written, when no segment holds one.
+    bool CheckBrgVertical(TKClass_SectionObject& Object) const;
+    // Every projected object without a foot becomes spt_none; whether one did.
+    bool RecalcPrjBrg();
+    // The distance along the line in world units (no coordinate factor); the lengths must be
+    // current.
+    double CalcAbstand(quint8 PositionType, qint16 LineSection, qint16 LocationID, const QString& ProjectID,
+                       double FootX, double FootY) const;
+    double CalcAbstand(const TKClass_SectionObject& Object) const;
+    // The paper x of a world point projected onto the line: PaperPosX of the page projection
+    // plus the distance times CoordFactor at the horizontal scale; Ok false (result 0) outside a
+    // graphic or without a foot.
+    qint32 CalculatePaperX(double X, double Y, bool& Ok);
+    // Distances (Abstand), the order by them and the left, middle and right marks.
+    void CalcHorizontalOrder();
+
+    // ---- Scene ids ----
+    // Every object drops the scene's id and its position for the scene.
+    void BeforeDeleteScene(const TKClass_SectionScene& Scene);
+    // Every object's scene ids and positions emptied, then the id of every scene once.
+    void SetFullSceneUsing();
+    // Every object drops the ids of scenes that no longer exist, with their positions.
+    void RemoveUselessSceneIDs();
+    // The name of the scene with the id when a placed object lies on the layer; false with an
+    // empty name otherwise.
+    bool FindSectionSceneName(qint16 Layer, qint32 SceneID, QString& Name) const;
+
+    // ---- Services ----
+    // The general-data field names of the section's projects as short "$" macros.
+    void GetGenDataFieldNames(TStringList& List) const;
+    // Whether the page projection still matches the section: 0 when it does, 1 to 9 the first
+    // check that fails (no graphic or frame, no ground level, no log, no section object, paper
+    // x, world x, elevation, vertical scale, horizontal scale).
+    qint32 SectionProjectionOK();
+
+    // SectionName, else message 2382 "Cross-section".
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 167; }
+    // A section is never copied to the clipboard.
+    void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
+    // While WorkStarted: objects, line, parameters and scenes; otherwise none.
+    void TreeViewUI_CreateChildNodes() override;
+    // The default scenes when the section has none.
+    void AfterInitProperties() override;
+    // A scene of the section: BeforeDeleteScene first. Deleting is always allowed.
+    bool BeforeUserDeleteCollectionItem(TK_Kolvex* item) override;
+
+protected:
+    TKClass_Section() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void InitHelpClassID() override;
+
+private:
+    qint32 PaperLength(double WorldLength) const;
+};
