@@ -1,6 +1,5 @@
 #include "exchange/imports/KolvexImport.h"
 
-#include "config/KolvexStartupSteps.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
@@ -314,20 +313,4 @@ QStringList TKolvexImportFileHelper::ProtocolLines() const
     if (FSelectedFile.isEmpty())
         return {GetResMessage(KolvexImport_impl::kMsgNoImportFile)};
     return {};
-}
-
-void InstallExchangeImportsServices()
-{
-    InstallKolvexImportHelperFactory([] { return std::make_unique<TKolvexImportFileHelper>(); });
-}
-
-void RemoveExchangeImportsServices()
-{
-    InstallKolvexImportHelperFactory({});
-}
-
-void RegisterExchangeImportsStartupSteps(TKStartupSteps& Steps)
-{
-    Steps.Register(kstp_Services, u"table import helper"_s, &InstallExchangeImportsServices,
-                   &RemoveExchangeImportsServices);
 }

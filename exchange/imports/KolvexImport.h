@@ -80,10 +80,3 @@ QChar KolvexImportSeparatorOf(const QString& Entry, const QString& FirstLine);
 // table; without a header row the columns are "Col 1", "Col 2" ...
 void KolvexImportReadText(const QString& Text, const QString& SeparatorEntry, bool FirstLineHeader,
                           TKClass_Table& Table);
-
-// Installs the helper's factory (the start step of the library) and restores the built-in one.
-void InstallExchangeImportsServices();
-void RemoveExchangeImportsServices();
-
-class TKStartupSteps;
-void RegisterExchangeImportsStartupSteps(TKStartupSteps& Steps);

@@ -6,6 +6,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "db/connection/KDO_DBaseTable.h"
+#include "exchange/imports/ExchangeImportsStart.h"
 #include "measurements/data/TK_KMesImportDataSource.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
