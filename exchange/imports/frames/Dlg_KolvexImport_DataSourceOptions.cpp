@@ -272,7 +272,8 @@ bool ShowDataSourceOptions(TKClass_KMesImportDataSource* Options, TKClass_FieldD
     const bool confirmed = dialog->ShowModal() == mrOk;
     dialog->Free();
     if (!confirmed) {
-        Options->AssignClass(before.get());
+        // Value by value: the options keep their objects, which callers may hold.
+        Options->AssignProperties(before.get());
         return false;
     }
     return !Options->Compare_ClassIdenticalWith(before.get());

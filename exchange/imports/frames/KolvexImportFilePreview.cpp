@@ -391,7 +391,7 @@ void TKolvexImportFilePreview::ShowData()
 
 void TKolvexImportFilePreview::BuildGrid()
 {
-    RemoveGrid();
+    FreeGrid();
     TableGrid = TKolvexCxGrid::CreateKolvex(PNGrid);
     TableGrid->setObjectName(u"TableGrid"_s);
     static_cast<QBoxLayout*>(PNGrid->layout()->itemAt(0)->layout())->addWidget(TableGrid, 1);
@@ -420,6 +420,13 @@ void TKolvexImportFilePreview::BuildGrid()
 
 void TKolvexImportFilePreview::RemoveGrid()
 {
+    FreeGrid();
+    if (LBoxSourceFields)
+        LBoxSourceFields->clear();
+}
+
+void TKolvexImportFilePreview::FreeGrid()
+{
     if (TableGrid) {
         TableGrid->ReleaseViews();
         delete TableGrid;
@@ -428,8 +435,6 @@ void TKolvexImportFilePreview::RemoveGrid()
     BTAll->setEnabled(false);
     BTDelete->setEnabled(false);
     BTFormatOptions->setEnabled(false);
-    if (LBoxSourceFields)
-        LBoxSourceFields->clear();
 }
 
 void TKolvexImportFilePreview::FillSourceFields()

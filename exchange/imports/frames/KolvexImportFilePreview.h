@@ -108,7 +108,9 @@ private:
     void ApplyLayout();
     void ShowData();
     void BuildGrid();
+    // Removes the grid and clears LBoxSourceFields; FreeGrid only removes the grid.
     void RemoveGrid();
+    void FreeGrid();
     void FillSourceFields();
     // Runs a step of a control's event; a failure goes to the error dialog.
     template <class F>
