@@ -226,11 +226,8 @@ void TKolvexImportFileHelper::ReadSelectedTable()
                 field->SetField_Long(field->Field_Name());
             }
         } else {
-            for (qsizetype i = 0; i < fields->Count(); ++i) {
-                TKClass_FieldDef* field = fields->GetFieldDef(i);
-                if (field->Field_Long().isEmpty())
-                    field->SetField_Long(field->Field_Name());
-            }
+            // The fields as read have no long names.
+            fields->SetFldLongFromFldName();
         }
         if (IsWorkbook(FSelectedFileType))
             FTableData->DeleteLastEmptyRecords();
