@@ -278,18 +278,16 @@ void TKolvexImportFilePreview::OpenFile()
 void TKolvexImportFilePreview::SelectFile(const QString& FileName)
 {
     ResetAll();
-    struct TUpdateAtEnd {
-        TKolvexImportFilePreview* Preview;
-        ~TUpdateAtEnd() { Preview->UpdateControls(); }
-    } update{this};
     try {
         FImportHelper->SetSelectedFile(FileName);
     } catch (...) {
-        TableList->clear();
+        // The controls follow the file all the same; the error passes on.
+        UpdateControls();
         throw;
     }
     TableList->addItems(FImportHelper->TableNames());
     TableList->setCurrentIndex(-1);
+    UpdateControls();
 }
 
 void TKolvexImportFilePreview::UpdateControls()
@@ -313,14 +311,16 @@ void TKolvexImportFilePreview::TableListClick()
 void TKolvexImportFilePreview::RefreshPreview()
 {
     RemoveGrid();
-    struct TUpdateAtEnd {
-        TKolvexImportFilePreview* Preview;
-        ~TUpdateAtEnd() { Preview->UpdateControls(); }
-    } update{this};
-    FImportHelper->SetSelectedTable(TableList->currentIndex() >= 0 ? TableList->currentText() : QString());
-    FillSourceFields();
-    ApplyLayout();
-    ShowData();
+    try {
+        FImportHelper->SetSelectedTable(TableList->currentIndex() >= 0 ? TableList->currentText() : QString());
+        FillSourceFields();
+        ApplyLayout();
+        ShowData();
+    } catch (...) {
+        UpdateControls();
+        throw;
+    }
+    UpdateControls();
 }
 
 void TKolvexImportFilePreview::HeaderClick()
@@ -328,18 +328,20 @@ void TKolvexImportFilePreview::HeaderClick()
     if (FInSetup)
         return;
     RemoveGrid();
-    struct TChangeAtEnd {
-        TKolvexImportFilePreview* Preview;
-        ~TChangeAtEnd()
-        {
-            if (Preview->OnChange)
-                Preview->OnChange(Preview);
-        }
-    } change{this};
-    FImportHelper->SetFirstLineHeader(CBHeader->isChecked());
-    FillSourceFields();
-    ApplyLayout();
-    ShowData();
+    const auto changed = [this] {
+        if (OnChange)
+            OnChange(this);
+    };
+    try {
+        FImportHelper->SetFirstLineHeader(CBHeader->isChecked());
+        FillSourceFields();
+        ApplyLayout();
+        ShowData();
+    } catch (...) {
+        changed();
+        throw;
+    }
+    changed();
 }
 
 void TKolvexImportFilePreview::FormatOptionsClick()

@@ -5,6 +5,7 @@
 #include "exchange/imports/frames/KolvexImportFilePreview.h"
 
 #include "config/ClassIDRegistry.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "exchange/imports/KolvexImport.h"
 #include "exchange/imports/frames/Dlg_KolvexImport_DataSourceOptions.h"
@@ -23,6 +24,8 @@
 #include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -321,6 +324,23 @@ TEST_F(ImportPreviewTest, AFileThatCannotBeOpenedLeavesAnEmptyList)
     EXPECT_TRUE(preview->PNTable->isVisible());
     EXPECT_EQ(preview->KolvexCxGrid(), nullptr);
     EXPECT_EQ(Changes, 1);
+
+    // A text file that went away after it was opened: nothing half-read is shown.
+    const QString gone = WriteText(u"gone.csv"_s, "A;B\n1;2\n");
+    preview->SetImportFile(gone);
+    preview->SetImportTable(u";"_s);
+    ASSERT_NE(preview->KolvexCxGrid(), nullptr);
+    ASSERT_TRUE(QFile::remove(gone));
+    preview->TableList->setFocus();
+    QTest::keyClick(preview->TableList, Qt::Key_Up);
+    ProcessEvents();
+    ASSERT_EQ(Exceptions.size(), 1);
+    EXPECT_EQ(Exceptions.first(), GetResMessageFmt(1044, {gone}));
+    Exceptions.clear();
+    EXPECT_EQ(preview->KolvexCxGrid(), nullptr);
+    EXPECT_EQ(preview->ImportHelper()->ImportData(), nullptr);
+    EXPECT_EQ(preview->ImportTable(), u","_s);
+    EXPECT_EQ(Changes, 4);
 }
 
 // Selecting and deleting: with deleting allowed the delete button replaces select-all; the
