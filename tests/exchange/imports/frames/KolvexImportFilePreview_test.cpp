@@ -591,8 +591,9 @@ TEST_F(DataSourceOptionsTest, TheColumnLayoutRefusesIncompleteChoices)
         EXPECT_EQ(driver.Records()[i + 1].Title, u"Import format"_s);
         // The box wraps long lines; the break between the two texts is the dialog's own.
         QString shown = driver.Records()[i + 1].Text;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(shown.startsWith(expected[i].section(u"\r\n"_s, 0, 0) + u'\n')) << shown.toStdString();
+        }
         shown.remove(u'\n');
         QString want = expected[i];
         want.remove(u"\r\n"_s);
