@@ -14,6 +14,7 @@
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "exchange/imports/ExchangeImportsStart.h"
+#include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
 #include "exchange/xml/ExchangeXMLStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
@@ -105,6 +106,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLabFramesStartupSteps(steps);
     RegisterHelpFramesStartupSteps(steps);
     RegisterExchangeImportsStartupSteps(steps);
+    RegisterExchangeMeasuredValuesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
