@@ -18,6 +18,8 @@
 #include "measurements/data/TK_KMesImportParameterLink.h"
 #include "measurements/data/TK_KMesImportRecordInfo.h"
 #include "tests/measurements/editor/Meth_DBMesEditCx_fixture.h"
+#include "tests/projects/KolvexObject_fixture.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "ui/forms/KolvexMethodWindows.h"
 
 #include <QtCore/QFile>
@@ -173,6 +175,37 @@ TEST_P(ImportWizardTest, NodesThatCannotImportAreRefused)
         form->Free();
         TUiHarness::Process();
     }
+}
+
+// An object query imports samples into the sample table of its object type: the placeholder
+// data type "$SI" is offered while the form is open and gone when it closes; a loaded
+// configuration can never switch updating on.
+TEST_P(ImportWizardTest, ASampleImportKeepsItsPlaceholderOnlyWhileOpen)
+{
+    SQLITE_ONLY();
+    auto* types = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+    ASSERT_NE(types, nullptr);
+    BuildTestObjectType(*types);
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_ObjectQuery, {Point(1)}));
+    EXPECT_TRUE(form->ImportSamples());
+    EXPECT_EQ(form->windowTitle(), u"Import samples"_s);
+    EXPECT_EQ(form->MesINVTypeDesc(), u"PRB"_s);
+    EXPECT_TRUE(HasPlaceholderType());
+    ASSERT_EQ(form->CBDataType->count(), 1);
+    EXPECT_EQ(form->CBDataType->itemData(0).toString(), u"$SI"_s);
+
+    TKOwned<TKClass_KMesImport> loaded = TK_Kolvex::CreateRoot<TKClass_KMesImport>();
+    loaded->GetOptions()->Records()->SetAddRecords(false);
+    loaded->GetOptions()->Records()->SetUpdateRecords(true);
+    form->TakeOverConfiguration(*loaded, kmilc_Options);
+    EXPECT_TRUE(form->MesImport()->GetOptions()->Records()->AddRecords());
+    EXPECT_FALSE(form->MesImport()->GetOptions()->Records()->UpdateRecords());
+
+    form->Free();
+    TUiHarness::Process();
+    EXPECT_FALSE(HasPlaceholderType()) << "removed with the form";
+    EXPECT_FALSE(Db().DatabaseINV().GetInvTypes()->FindInvType(u"PRB"_s) &&
+                 Db().DatabaseINV().GetInvTypes()->FindInvType(u"PRB"_s)->HasDataType(u"$SI"_s));
 }
 
 // A measurement query offers every point; the stages switch freely, each with its help; the
