@@ -2,9 +2,13 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "core/model/TK_Stream.h"
 #include "core/util/KolvexInteraction.h"
 #include "core/util/TextFiles.h"
 #include "db/project/PJ_TC.h"
@@ -29,6 +33,7 @@
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexServices.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
@@ -67,6 +72,7 @@ constexpr quint16 kMsgDataType = 6420;
 constexpr quint16 kMsgMesPoints = 2379;
 constexpr quint16 kMsgPerformImport = 8930;
 constexpr quint16 kSampleTableType = 9;
+constexpr quint16 kMsgCannotOpenFile = 1044;
 const QString kSampleImportDataType = u"$SI"_s;
 const QString kRegKey = u"ImportMeasurementData"_s;
 constexpr qint32 kHelpTopics[4] = {8818, 8819, 8820, 8821};
@@ -79,6 +85,34 @@ void Guarded(QObject* Sender, F&& Handler)
         Handler();
     } catch (...) {
         HandleCurrentException(Sender);
+    }
+}
+
+// The class id of the object record of a class-stream file of the definition: after the stream
+// header the definition's files carry (when its class has one), the record's type code, ident
+// and class id. 0 when the file holds no object record there.
+quint16 StreamRecordClassID(const QString& FileName, const TK_Kolvex& Object)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    try {
+        TSReader reader(&file);
+        quint16 oldStreamClassId = 0;
+        TSTMIdf identifier;
+        if (GetKolvexStmIdf(Object, oldStreamClassId, identifier) && !identifier.STM_ID.isEmpty()) {
+            reader.ReadWord16();
+            reader.ReadAnsiString();
+            reader.ReadByte();
+            reader.ReadByte();
+        }
+        constexpr quint8 kObjectRecord = 1;
+        if (reader.ReadByte() != kObjectRecord)
+            return 0;
+        reader.ReadByte();
+        return reader.ReadWord16();
+    } catch (const std::exception&) {
+        return 0;
     }
 }
 
@@ -592,6 +626,10 @@ void TMeth_Import_MeasurementData::BTLoadConfigClick()
     // Read apart first: a broken file leaves the form's definition as it is.
     TKOwned<TKClass_KMesImport> loaded = TK_Kolvex::CreateRoot<TKClass_KMesImport>();
     loaded->LoadKolvexClassFromFile(fileName, true);
+    // The reader takes over whatever matches by schema, also from another class: a file of
+    // another class is refused as a stream that does not fit.
+    if (StreamRecordClassID(fileName, *loaded) != KMesImportClassID)
+        throw EKolvexError::CreateResFmt(kMsgCannotOpenFile, {fileName});
     TKMesImportLoadConfig parts;
     if (!ShowKMesImportLoadConfig(this, parts))
         return;

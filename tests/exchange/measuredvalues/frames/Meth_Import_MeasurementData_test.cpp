@@ -283,8 +283,8 @@ TEST_P(ImportWizardTest, TheDataSourceFollowsThePreview)
 }
 
 // A configuration saved through the dialog reads back as a definition (1150) with the point's
-// identifier; loading takes over the chosen parts only; a broken file leaves the definition
-// untouched.
+// identifier; loading takes over the chosen parts only; a broken file or one of another class
+// leaves the definition untouched.
 TEST_P(ImportWizardTest, ConfigurationsAreSavedAndLoadedInParts)
 {
     SQLITE_ONLY();
@@ -344,14 +344,24 @@ TEST_P(ImportWizardTest, ConfigurationsAreSavedAndLoadedInParts)
     EXPECT_EQ(import->GetDataSource()->DateFormat(), u"YYYY-MM-DD"_s);
     EXPECT_EQ(import->GetMesPointLink()->MesPoints().size(), 1) << "the node's points stay";
 
-    // A broken file: the class stream's error, the definition untouched.
+    // A broken file and a stream of another class: an error, the definition untouched.
     const QString broken = File(u"broken.icf"_s);
     SaveTextFileUTF8(broken, u"no stream"_s);
-    load(broken, {});
-    EXPECT_EQ(FUi.ExceptionMessages().size(), 1);
-    FUi.ExceptionMessages().clear();
-    EXPECT_EQ(import->GetMesPointLink()->LinkField(), u"WELL"_s);
-    EXPECT_EQ(import->GetDataSource()->DateFormat(), u"YYYY-MM-DD"_s);
+    const QString list = File(u"list.icf"_s);
+    TKOwned<TKClass_StringList> strings = TK_Kolvex::CreateRoot<TKClass_StringList>();
+    strings->AddString(u"x"_s);
+    strings->SaveKolvexClassToFile(list);
+    const std::pair<QString, QString> refused[] = {{broken, MessageText(1631)},
+                                                   {list, GetResMessageFmt(1044, {list})}};
+    for (const auto& [file, message] : refused) {
+        SCOPED_TRACE(file.toStdString());
+        load(file, {});
+        ASSERT_EQ(FUi.ExceptionMessages().size(), 1);
+        EXPECT_EQ(FUi.ExceptionMessages().first(), message);
+        FUi.ExceptionMessages().clear();
+        EXPECT_EQ(import->GetMesPointLink()->LinkField(), u"WELL"_s);
+        EXPECT_EQ(import->GetDataSource()->DateFormat(), u"YYYY-MM-DD"_s);
+    }
 }
 
 // A parameter file (".ini" in any case) is handed to the definition: its errors are listed and
