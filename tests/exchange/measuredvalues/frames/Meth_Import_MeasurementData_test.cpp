@@ -12,6 +12,7 @@
 #include "exchange/imports/frames/KolvexImportFilePreview.h"
 #include "exchange/measuredvalues/frames/DLG_KMesImport_LoadConfig.h"
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
+#include "measurements/TK_MeasurementInvType.h"
 #include "measurements/data/TK_KMesImportDataSource.h"
 #include "measurements/data/TK_KMesImportMesPointLink.h"
 #include "measurements/data/TK_KMesImportOptions.h"
@@ -175,6 +176,19 @@ TEST_P(ImportWizardTest, NodesThatCannotImportAreRefused)
         form->Free();
         TUiHarness::Process();
     }
+    // A point type that offers no data type to import into.
+    TKClass_MeasurementInvType* borehole = Db().DatabaseINV().GetInvTypes()->FindInvType(u"BRG"_s);
+    ASSERT_NE(borehole, nullptr);
+    const QStringList offered = borehole->GetDataTypes();
+    borehole->SetDataTypes({});
+    Interaction().Notices.clear();
+    bool accepted = true;
+    Wizard(AddNode(komnk_MesQuery, {Point(1)}), accepted);
+    borehole->SetDataTypes(offered);
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(6137));
+    EXPECT_EQ(Interaction().Notices[0].Caption, u"Import"_s);
 }
 
 // An object query imports samples into the sample table of its object type: the placeholder
