@@ -208,6 +208,13 @@ TEST_P(ImportWizardTest, ASampleImportKeepsItsPlaceholderOnlyWhileOpen)
     ASSERT_EQ(form->CBDataType->count(), 1);
     EXPECT_EQ(form->CBDataType->itemData(0).toString(), u"$SI"_s);
 
+    // Storing the point types' data types meanwhile stores no placeholder.
+    Db().MEASUREMENTS_INVTYPESTABS(tecmd_update, u"GWS"_s);
+    TStringList stored;
+    Db().ReadFieldValues(Db().KDO_GetPrjTabName(u"SYS_INVTABS"_s), u"DAT_TYPE"_s, QString(), true, &stored);
+    EXPECT_FALSE(stored.ToQStringList().isEmpty());
+    EXPECT_FALSE(stored.ToQStringList().contains(u"$SI"_s));
+
     TKOwned<TKClass_KMesImport> loaded = TK_Kolvex::CreateRoot<TKClass_KMesImport>();
     loaded->GetOptions()->Records()->SetAddRecords(false);
     loaded->GetOptions()->Records()->SetUpdateRecords(true);
