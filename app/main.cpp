@@ -13,6 +13,8 @@
 #include "manager/KolvexProjectDatabase.h"
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
+#include "exchange/imports/ExchangeImportsStart.h"
+#include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
 #include "exchange/xml/ExchangeXMLStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
@@ -105,6 +107,8 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterMeasurementsEditorStartupSteps(steps);
     RegisterLabFramesStartupSteps(steps);
     RegisterHelpFramesStartupSteps(steps);
+    RegisterExchangeImportsStartupSteps(steps);
+    RegisterExchangeMeasuredValuesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

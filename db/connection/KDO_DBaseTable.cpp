@@ -2,10 +2,15 @@
 
 #include "core/messages/EKolvexError.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <cpl_conv.h>
 #include <gdal.h>
 #include <ogr_api.h>
 
 #include <memory>
+#include <utility>
 
 namespace KDO_DBaseTable_impl {
 namespace {
@@ -66,4 +71,134 @@ bool ReadDBaseTable(const QString& FileName, const QList<TKDBaseFieldDef>& Field
         Rows.append(row);
     }
     return true;
+}
+
+namespace KDO_DBaseTable_impl {
+namespace {
+
+constexpr quint16 kMsgTableNotOpened = 1882;
+constexpr quint16 kMsgFormatNotAvailable = 13600;
+
+QStringList& openTableFiles()
+{
+    static QStringList names;
+    return names;
+}
+
+const char* driverOf(TKDOTableFileKind Kind)
+{
+    switch (Kind) {
+    case TKDOTableFileKind::Xls: return "XLS";
+    case TKDOTableFileKind::Xlsx: return "XLSX";
+    case TKDOTableFileKind::DBase: return "ESRI Shapefile";
+    }
+    return "";
+}
+
+// The workbook drivers read their header and type choices from configuration options; they
+// are set for this thread while the file is opened or read and restored afterwards.
+class TWorkbookOptions {
+public:
+    TWorkbookOptions(TKDOTableFileKind Kind, bool FirstLineHeader)
+    {
+        if (Kind == TKDOTableFileKind::DBase)
+            return;
+        const QByteArray prefix = Kind == TKDOTableFileKind::Xls ? "OGR_XLS_" : "OGR_XLSX_";
+        Set(prefix + "HEADERS", FirstLineHeader ? "FORCE" : "DISABLE");
+        Set(prefix + "FIELD_TYPES", "STRING");
+    }
+    ~TWorkbookOptions()
+    {
+        for (auto it = FPrevious.crbegin(); it != FPrevious.crend(); ++it)
+            CPLSetThreadLocalConfigOption(it->first.constData(), it->second.isNull() ? nullptr : it->second.constData());
+    }
+    TWorkbookOptions(const TWorkbookOptions&) = delete;
+    TWorkbookOptions& operator=(const TWorkbookOptions&) = delete;
+
+private:
+    void Set(const QByteArray& key, const char* value)
+    {
+        const char* previous = CPLGetThreadLocalConfigOption(key.constData(), nullptr);
+        FPrevious.append({key, previous ? QByteArray(previous) : QByteArray()});
+        CPLSetThreadLocalConfigOption(key.constData(), value);
+    }
+    QList<std::pair<QByteArray, QByteArray>> FPrevious;
+};
+
+} // namespace
+} // namespace KDO_DBaseTable_impl
+
+TKDOTableFile::TKDOTableFile(const QString& ConnectionName, const QString& FileName, TKDOTableFileKind Kind,
+                             bool FirstLineHeader)
+    : FConnectionName(ConnectionName)
+    , FFileName(FileName)
+    , FKind(Kind)
+    , FFirstLineHeader(FirstLineHeader)
+{
+    using namespace KDO_DBaseTable_impl;
+    GDALAllRegister();
+    const QFileInfo info(FileName);
+    if (FileName.startsWith(u"/vsi", Qt::CaseInsensitive) || FileName.contains(u"://") || !info.isFile())
+        throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
+    const char* driver = driverOf(Kind);
+    if (!GDALGetDriverByName(driver))
+        throw EKolvexError::CreateResFmt(kMsgFormatNotAvailable, {FileName});
+    const TWorkbookOptions options(FKind, FFirstLineHeader);
+    const char* const drivers[] = {driver, nullptr};
+    FDataset = GDALOpenEx(QFile::encodeName(info.absoluteFilePath()).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY,
+                          drivers, nullptr, nullptr);
+    if (!FDataset || GDALDatasetGetLayerCount(FDataset) < 1) {
+        if (FDataset)
+            GDALClose(FDataset);
+        FDataset = nullptr;
+        throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
+    }
+    openTableFiles().append(FConnectionName);
+}
+
+TKDOTableFile::~TKDOTableFile()
+{
+    GDALClose(FDataset);
+    QStringList& names = KDO_DBaseTable_impl::openTableFiles();
+    names.removeAt(names.lastIndexOf(FConnectionName));
+}
+
+QStringList TKDOTableFile::TableNames() const
+{
+    if (FKind == TKDOTableFileKind::DBase)
+        return {QFileInfo(FFileName).fileName()};
+    QStringList names;
+    for (int i = 0; i < GDALDatasetGetLayerCount(FDataset); ++i)
+        names.append(QString::fromUtf8(OGR_L_GetName(GDALDatasetGetLayer(FDataset, i))));
+    return names;
+}
+
+void TKDOTableFile::ReadTable(const QString& TableName, QStringList& Columns, QList<QStringList>& Rows) const
+{
+    using namespace KDO_DBaseTable_impl;
+    Columns.clear();
+    Rows.clear();
+    const qsizetype index = TableNames().indexOf(TableName);
+    if (index < 0)
+        throw EKolvexError::CreateResFmt(kMsgTableNotOpened, {TableName, FFileName});
+    const TWorkbookOptions options(FKind, FFirstLineHeader);
+    OGRLayerH layer = GDALDatasetGetLayer(FDataset, FKind == TKDOTableFileKind::DBase ? 0 : int(index));
+    OGRFeatureDefnH definition = OGR_L_GetLayerDefn(layer);
+    const int count = OGR_FD_GetFieldCount(definition);
+    for (int i = 0; i < count; ++i)
+        Columns.append(QString::fromUtf8(OGR_Fld_GetNameRef(OGR_FD_GetFieldDefn(definition, i))));
+    OGR_L_ResetReading(layer);
+    while (OGRFeatureH raw = OGR_L_GetNextFeature(layer)) {
+        const std::unique_ptr<void, TFeatureDestroy> feature(raw);
+        QStringList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.append(OGR_F_IsFieldSetAndNotNull(raw, i) ? QString::fromUtf8(OGR_F_GetFieldAsString(raw, i)) : QString());
+        Rows.append(row);
+    }
+}
+
+QStringList KDO_OpenTableFileNames()
+{
+    return KDO_DBaseTable_impl::openTableFiles();
 }

@@ -413,6 +413,9 @@ void TPJO_Database::MEASUREMENTS_INVTYPESTABS(TExeCmdAction CmdAction, const QSt
             for (const QString& code : type->GetDataTypes()) {
                 if (CmdAction == tecmd_insert && code.compare(DataTypeDescriptor, Qt::CaseInsensitive) != 0)
                     continue;
+                // The placeholder of a running sample import lives in memory only.
+                if (code == u"$SI"_s)
+                    continue;
                 TKDO_DF_DataRecord* row = command->AppendRecord();
                 row->SetStringValue(tabType, type->Code());
                 row->SetStringValue(tabData, code);

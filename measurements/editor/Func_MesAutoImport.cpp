@@ -78,9 +78,10 @@ void TFunc_MesAutoImport::ExecuteModalOK(bool& TreeFocus)
             helper->SetSelectedFile(import->FParamsImportFile);
             helper->SetSelectedTable(import->FParamsImportTable);
             helper->SetFirstLineHeader(import->FParamsFirstLineHeader);
-            if (source->GetImportFormat() == kmipfo_ldm)
-                helper->TransformDataSourceLDM(*source->GetOptionsLDM());
-            const bool hasData = helper->GetHasImportData();
+            // A list layout whose fields the source lacks imports nothing.
+            const bool transformed =
+                source->GetImportFormat() != kmipfo_ldm || helper->TransformDataSourceLDM(*source->GetOptionsLDM());
+            const bool hasData = helper->GetHasImportData() && transformed;
             AddLines(protocol, helper->ProtocolLines());
             if (!hasData) {
                 // 4.

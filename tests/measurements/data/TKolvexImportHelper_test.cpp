@@ -124,7 +124,7 @@ TEST_F(KolvexImportHelperTest, AFileThatCannotBeReadRaisesTheProgramsErrorWithIt
 }
 
 // A list-layout source becomes one row per group key with a column per parameter; options
-// naming a field the source lacks leave no import data.
+// naming a field the source lacks keep the table as read.
 TEST_F(KolvexImportHelperTest, AListLayoutSourceIsTransformed)
 {
     const QString file = Write(u"list.csv"_s, u"POINT;DATE;PARAM;VALUE\nB1;01.03.2024;PH;7\nB1;01.03.2024;TEMP;12\n"
@@ -153,7 +153,9 @@ TEST_F(KolvexImportHelperTest, AListLayoutSourceIsTransformed)
     std::unique_ptr<TKolvexImportHelper> wrong = CreateKolvexImportHelper();
     wrong->SetSelectedFile(file);
     EXPECT_FALSE(wrong->TransformDataSourceLDM(*options));
-    EXPECT_FALSE(wrong->GetHasImportData());
+    ASSERT_TRUE(wrong->GetHasImportData());
+    EXPECT_EQ(Names(*wrong->TableData()), (QStringList{u"POINT"_s, u"DATE"_s, u"PARAM"_s, u"VALUE"_s}));
+    EXPECT_EQ(wrong->TableData()->GetRecordCount(), 3);
 }
 
 // The data-exchange subsystem's helper replaces the built-in one while it is installed.
@@ -162,11 +164,22 @@ TEST_F(KolvexImportHelperTest, AnInstalledFactoryGivesTheHelper)
     class TFixedHelper final : public TKolvexImportHelper {
     public:
         void SetSelectedFile(const QString&) override {}
+        QString SelectedFile() const override { return {}; }
+        TKolvexImportFileType SelectedFileType() const override { return kift_noselected; }
+        QStringList TableNames() const override { return {}; }
+        QString TableListLabel() const override { return {}; }
         void SetSelectedTable(const QString&) override {}
+        QString SelectedTable() const override { return {}; }
         void SetFirstLineHeader(bool) override {}
+        bool FirstLineHeader() const override { return true; }
+        QString FileFilter() const override { return {}; }
         bool TransformDataSourceLDM(const IKMesImportDataSourceLDM&) override { return false; }
+        bool TransformDataSourceOctoware() override { return false; }
         bool GetHasImportData() override { return true; }
+        TKClass_Table* ImportData() override { return nullptr; }
         TKClass_Table* TableData() override { return nullptr; }
+        TKClass_FieldDefs* OriginalStructure() override { return nullptr; }
+        void GetSourceFieldNames(TStringList&) override {}
         QStringList ProtocolLines() const override { return {u"fixed"_s}; }
     };
     TKolvexImportHelperFactory previous =

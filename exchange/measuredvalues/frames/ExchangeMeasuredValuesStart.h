@@ -1,0 +1,10 @@
+#pragma once
+
+// The start of the measurement exchange's windows: the measurement-data import (187) joins the
+// method registry at the user-interface step.
+
+class TKStartupSteps;
+class TKolvexMethodHandler;
+
+void RegisterExchangeMeasuredValuesMethods(TKolvexMethodHandler& Handler);
+void RegisterExchangeMeasuredValuesStartupSteps(TKStartupSteps& Steps);

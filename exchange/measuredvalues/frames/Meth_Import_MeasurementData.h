@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/model/TK_ClassDescriptor.h"
+#include "measurements/data/TK_KMesImport.h"
+#include "tables/TK_Table.h"   // the definition owns its import table
+#include "ui/forms/KolvexBaseForms.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TKBaseObject;
+class TKClass_DataEditNodeInfo;
+class TKClass_KMesImport;
+class TKClass_KMesImportDataSource;
+class TKClass_StringList;
+class TKClass_TableStructure;
+class TKOM_Elementar;
+class TKolvexCxTableView;
+class TKolvexImportFilePreview;
+class TKolvexPanel;
+class TPJO_Database;
+
+// The command "import measurement data" (187): a wizard over one import definition with four
+// stages (data source, measurement points, parameters, execution) that the user switches
+// freely; the data-source stage holds the import file preview. Configurations are saved as
+// class streams (".icf") and loaded whole or in parts, or read from parameter texts (".ini").
+// On an object-query node it imports samples.
+class TMeth_Import_MeasurementData : public TKolvexMethodForm {
+    Q_OBJECT
+public:
+    enum TImportStage : quint8 { kis_DataSource, kis_MesPoints, kis_Parameters, kis_Execute };
+
+    explicit TMeth_Import_MeasurementData(QWidget* owner = nullptr);
+    ~TMeth_Import_MeasurementData() override;
+
+    // Texts of the controls, then the definition, the node info and the preview.
+    void InitControlTexts();
+    void InitMethodData();
+    // Prepares the form for the node; false keeps it from being shown (with the Part's message
+    // where there is one).
+    bool AssignNode(TKOM_Elementar* Node);
+    // The start parameters of the measurement editor (a TKClass_StringList, not owned).
+    void AssignStartParams(TKBaseObject* Params) override;
+    // Sets the definition up from the parameter text in the file.
+    void PrepareFromParams(const QString& FileName);
+    void TB_ClassClick(QObject* Sender);
+    void ShowStage(TImportStage Stage);
+    TImportStage CurrentStage() const { return FStage; }
+
+    void DataSource_OnDataSourceChange(QObject* Sender);
+    void DataSource_OnDateFormatChange(const QString& Text);
+    void DataSource_OnAfterDeleteRecords(TKolvexCxTableView* View);
+    TKClass_KMesImportDataSource* DataSource_OnGetOptionsClass(QObject* Sender);
+
+    void BTSaveConfigClick();
+    void BTLoadConfigClick();
+    // Takes over the chosen parts of a loaded definition.
+    void TakeOverConfiguration(const TKClass_KMesImport& Loaded, TKMesImportLoadConfig Parts);
+    void CallHelp() override;
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+    void FreeMethodData();
+
+    TKClass_KMesImport* MesImport() const { return FMesImport.get(); }
+    TKolvexImportFilePreview* ImportFilePreview() const { return FImportFilePreview; }
+    bool ImportSamples() const { return FImportSamples; }
+    quint16 MethodCaptionID() const { return FMethodCaptionID; }
+    QString MesINVTypeDesc() const { return FMesINVTypeDesc; }
+    TPJO_Database* Database() const { return FDatabase; }
+
+    QToolButton* TB_DataSource = nullptr;
+    QToolButton* TB_MesPointLink = nullptr;
+    QToolButton* TB_ParameterLink = nullptr;
+    QToolButton* TB_Execute = nullptr;
+    QLabel* LBHelp = nullptr;
+    TKolvexPanel* PNDataSource = nullptr;
+    TKolvexPanel* PNMesPoints = nullptr;
+    TKolvexPanel* PNParameters = nullptr;
+    TKolvexPanel* PNExecute = nullptr;
+    // The link field of the measurement-point stage and the data types of the parameter stage.
+    QComboBox* CBMesPointField = nullptr;
+    QComboBox* CBDataType = nullptr;
+    QLabel* LBMesEditDataType = nullptr;
+    QPushButton* ButtonHelp = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+    QPushButton* BTLoadConfig = nullptr;
+    QPushButton* BTSaveConfig = nullptr;
+
+protected:
+    void CreateMethodObjects() override;
+    void FreeMethodObjects() override;
+    bool LoadObjToMethod() override;
+
+private:
+    class TNodeResources;
+    class TSetupGuard;
+
+    void FillDataTypeList();
+    void FillLinkFieldList();
+    void UpdateCaption();
+    QString HelpText(TImportStage Stage) const;
+
+    TKOM_Elementar* FCurrentKnoten = nullptr;
+    TPJO_Database* FDatabase = nullptr;
+    bool FImportSamples = false;
+    quint16 FMethodCaptionID = 7125;
+    QString FMesINVTypeDesc;
+    QString FSampleTableDesc;
+    QStringList FMesPointLines;   // the node's points, "identifier<TAB>name"
+    TKClass_TableStructure* FSampleTableStructure = nullptr;   // of the database's object types
+    TKClass_StringList* FMesEditParameters = nullptr;          // the editor's, not owned
+    TKOwned<TKClass_DataEditNodeInfo> FDataEditNodeInfo;
+    TKolvexImportFilePreview* FImportFilePreview = nullptr;    // child widget
+    TKOwned<TKClass_KMesImport> FMesImport;
+    std::unique_ptr<TNodeResources> FNodeResources;
+    bool FInSetup = false;
+    TImportStage FStage = kis_DataSource;
+    QButtonGroup* FStageButtons = nullptr;
+};

@@ -1,0 +1,445 @@
+// The measurement-data import wizard on the measurement editor's record-editing fixture (SQLite,
+// measuring points of the type BRG): the command as registered at start, the node refusals, the
+// stage switch, configurations saved and loaded whole or in parts, parameter files.
+
+#include "exchange/measuredvalues/frames/Meth_Import_MeasurementData.h"
+
+#include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "core/util/TextFiles.h"
+#include "exchange/imports/KolvexImport.h"
+#include "exchange/imports/frames/KolvexImportFilePreview.h"
+#include "exchange/measuredvalues/frames/DLG_KMesImport_LoadConfig.h"
+#include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
+#include "measurements/TK_MeasurementInvType.h"
+#include "measurements/data/TK_KMesImportDataSource.h"
+#include "measurements/data/TK_KMesImportMesPointLink.h"
+#include "measurements/data/TK_KMesImportOptions.h"
+#include "measurements/data/TK_KMesImportParameterLink.h"
+#include "measurements/data/TK_KMesImportRecordInfo.h"
+#include "tests/measurements/editor/Meth_DBMesEditCx_fixture.h"
+#include "tests/projects/KolvexObject_fixture.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "ui/forms/KolvexMethodWindows.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace Meth_Import_MeasurementData_test {
+namespace {
+
+using namespace MesEditorTest;
+using namespace Qt::StringLiterals;
+
+void TypeAndAccept(QWidget* dialog, const QString& file)
+{
+    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(fileDialog, nullptr) << dialog->metaObject()->className();
+    fileDialog->setDirectory(QFileInfo(file).absolutePath());
+    auto* edit = fileDialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QFileInfo(file).fileName());
+    auto* box = fileDialog->findChild<QDialogButtonBox*>(u"buttonBox"_s);
+    ASSERT_NE(box, nullptr);
+    QPushButton* accept = box->button(fileDialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                          : QDialogButtonBox::Open);
+    ASSERT_NE(accept, nullptr);
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
+
+class ImportWizardTest : public MesRecordEditingTest {
+protected:
+    void RegisterStartupSteps(TKStartupSteps& Steps) override
+    {
+        MesRecordEditingTest::RegisterStartupSteps(Steps);
+        RegisterExchangeMeasuredValuesStartupSteps(Steps);
+    }
+    void RegisterClasses() override
+    {
+        MesRecordEditingTest::RegisterClasses();
+        // The saved configurations are class streams of the import definition and its parts.
+        RegisterKMesImportDataSourceClasses();
+        RegisterKMesImportOptionsClasses();
+        RegisterKMesImportMesPointLinkClasses();
+        RegisterKMesImportParameterLinkClasses();
+        RegisterKMesImportClasses();
+        RegisterKMesImportRecordInfoClasses();
+    }
+    void SetUp() override
+    {
+        MesRecordEditingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(FFolder.isValid());
+    }
+    void TearDown() override
+    {
+        if (FForm)
+            FForm->Free();
+        TUiHarness::Process();
+        MesRecordEditingTest::TearDown();
+    }
+    QString File(const QString& name) const { return FFolder.filePath(name); }
+    // The wizard made as the handler makes it, on the node; shown when the node is accepted.
+    TMeth_Import_MeasurementData* Wizard(TKOM_Elementar* node, bool& accepted)
+    {
+        FForm = static_cast<TMeth_Import_MeasurementData*>(TKolvexMethodForm::CreateMethodForm(
+            MethodClassOf<TMeth_Import_MeasurementData>(), nullptr, nullptr));
+        accepted = FForm->AssignNode(node);
+        if (accepted)
+            FForm->show();
+        TUiHarness::Process();
+        return FForm;
+    }
+    TMeth_Import_MeasurementData* OpenWizard(TKOM_Elementar* node)
+    {
+        bool accepted = false;
+        TMeth_Import_MeasurementData* form = Wizard(node, accepted);
+        EXPECT_TRUE(accepted);
+        return form;
+    }
+    bool HasPlaceholderType() { return Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"$SI"_s) != nullptr; }
+
+    QTemporaryDir FFolder;
+    QPointer<TMeth_Import_MeasurementData> FForm;
+};
+
+// The command is registered at start: the handler starts it modally from a measuring-point
+// node, the form closes with its close button.
+TEST_P(ImportWizardTest, TheCommandIsStartedFromItsNode)
+{
+    SQLITE_ONLY();
+    TRecNode* node = AddNode(komnk_MesPoint, {Point(1)});
+    TModalDialogDriver driver;
+    QString caption;
+    bool mesPointStage = true;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+        auto* form = qobject_cast<TMeth_Import_MeasurementData*>(dialog);
+        ASSERT_NE(form, nullptr) << record.ClassName.toStdString();
+        caption = record.Title;
+        mesPointStage = form->TB_MesPointLink->isVisible();
+        QTest::mouseClick(form->ButtonCancel, Qt::LeftButton);
+    });
+    FUi.Main()->ShowKolvexMethod(CWT_ImportMeasurementData, -1, nullptr, {}, node, ewpt_Ignore, QPoint());
+    TUiHarness::Process();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(caption, u"Import"_s);
+    EXPECT_FALSE(mesPointStage) << "a single point needs no point assignment";
+    EXPECT_EQ(Handler().Methods().FindMethodForm(CWT_ImportMeasurementData), nullptr);
+}
+
+// The refusals, in the order the node is checked; each is said through the interaction.
+TEST_P(ImportWizardTest, NodesThatCannotImportAreRefused)
+{
+    SQLITE_ONLY();
+    TRecNode* other = AddNode(komnk_Object, {Point(1)});
+    // A node outside every database node.
+    TRecNode* withoutDatabase = Keep(TK_Kolvex::CreateRoot<TRecNode>());
+    withoutDatabase->Kind = komnk_MesQuery;
+    withoutDatabase->InvIDs = {Point(1)};
+    TRecNode* withoutPoints = AddNode(komnk_MesQuery, {});
+    TRecNode* query = AddNode(komnk_ObjectQuery, {Point(1)});
+    const struct {
+        const char* Name;
+        TKOM_Elementar* Node;
+        QString Notice;
+        QString Caption;
+    } cases[] = {
+        {"another node kind", other, QString(), QString()},
+        {"no database", withoutDatabase, QString(), QString()},
+        {"no measuring point", withoutPoints, MessageText(8889) + u"\r\n"_s + MessageText(8890), u"Import"_s},
+        {"samples without a sample table", query, MessageText(8979) + u"\r\n"_s + MessageText(8980),
+         u"Import samples"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Interaction().Notices.clear();
+        bool accepted = true;
+        TMeth_Import_MeasurementData* form = Wizard(c.Node, accepted);
+        EXPECT_FALSE(accepted);
+        if (c.Notice.isEmpty()) {
+            EXPECT_TRUE(Interaction().Notices.isEmpty());
+        } else {
+            ASSERT_EQ(Interaction().Notices.size(), 1);
+            EXPECT_EQ(Interaction().Notices[0].Msg, c.Notice);
+            EXPECT_EQ(Interaction().Notices[0].Caption, c.Caption);
+        }
+        EXPECT_FALSE(HasPlaceholderType());
+        form->Free();
+        TUiHarness::Process();
+    }
+    // A point type that offers no data type to import into.
+    TKClass_MeasurementInvType* borehole = Db().DatabaseINV().GetInvTypes()->FindInvType(u"BRG"_s);
+    ASSERT_NE(borehole, nullptr);
+    const QStringList offered = borehole->GetDataTypes();
+    borehole->SetDataTypes({});
+    Interaction().Notices.clear();
+    bool accepted = true;
+    Wizard(AddNode(komnk_MesQuery, {Point(1)}), accepted);
+    borehole->SetDataTypes(offered);
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(6137));
+    EXPECT_EQ(Interaction().Notices[0].Caption, u"Import"_s);
+}
+
+// An object query imports samples into the sample table of its object type: the placeholder
+// data type "$SI" is offered while the form is open and gone when it closes; a loaded
+// configuration can never switch updating on.
+TEST_P(ImportWizardTest, ASampleImportKeepsItsPlaceholderOnlyWhileOpen)
+{
+    SQLITE_ONLY();
+    auto* types = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+    ASSERT_NE(types, nullptr);
+    BuildTestObjectType(*types);
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_ObjectQuery, {Point(1)}));
+    EXPECT_TRUE(form->ImportSamples());
+    EXPECT_EQ(form->windowTitle(), u"Import samples"_s);
+    EXPECT_EQ(form->MesINVTypeDesc(), u"PRB"_s);
+    EXPECT_TRUE(HasPlaceholderType());
+    ASSERT_EQ(form->CBDataType->count(), 1);
+    EXPECT_EQ(form->CBDataType->itemData(0).toString(), u"$SI"_s);
+
+    // Storing the point types' data types meanwhile stores no placeholder.
+    Db().MEASUREMENTS_INVTYPESTABS(tecmd_update, u"GWS"_s);
+    TStringList stored;
+    Db().ReadFieldValues(Db().KDO_GetPrjTabName(u"SYS_INVTABS"_s), u"DAT_TYPE"_s, QString(), true, &stored);
+    EXPECT_FALSE(stored.ToQStringList().isEmpty());
+    EXPECT_FALSE(stored.ToQStringList().contains(u"$SI"_s));
+
+    TKOwned<TKClass_KMesImport> loaded = TK_Kolvex::CreateRoot<TKClass_KMesImport>();
+    loaded->GetOptions()->Records()->SetAddRecords(false);
+    loaded->GetOptions()->Records()->SetUpdateRecords(true);
+    form->TakeOverConfiguration(*loaded, kmilc_Options);
+    EXPECT_TRUE(form->MesImport()->GetOptions()->Records()->AddRecords());
+    EXPECT_FALSE(form->MesImport()->GetOptions()->Records()->UpdateRecords());
+
+    form->Free();
+    TUiHarness::Process();
+    EXPECT_FALSE(HasPlaceholderType()) << "removed with the form";
+    EXPECT_FALSE(Db().DatabaseINV().GetInvTypes()->FindInvType(u"PRB"_s) &&
+                 Db().DatabaseINV().GetInvTypes()->FindInvType(u"PRB"_s)->HasDataType(u"$SI"_s));
+}
+
+// A measurement query offers every point; the stages switch freely, each with its help; the
+// data-source button opens the file dialog on its own stage while no file is open and only
+// switches back from another stage.
+TEST_P(ImportWizardTest, TheStagesSwitchFreely)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+    EXPECT_TRUE(form->TB_MesPointLink->isVisible());
+    EXPECT_TRUE(form->MesImport()->MesPointINVID().isEmpty());
+    EXPECT_EQ(form->MesImport()->GetMesPointLink()->MesPoints().size(), 2);
+    EXPECT_EQ(form->CurrentStage(), TMeth_Import_MeasurementData::kis_DataSource);
+    EXPECT_TRUE(form->TB_DataSource->isChecked());
+    EXPECT_EQ(form->LBHelp->text(), MessageText(8935) + u' ' + MessageText(8938) + u' ' + MessageText(8936) + u' ' +
+                                        MessageText(8937));
+    EXPECT_GT(form->CBDataType->count(), 0);
+    EXPECT_EQ(form->CBDataType->currentData().toString(), form->MesImport()->GetParameterLink()->DataType());
+
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    EXPECT_EQ(form->CurrentStage(), TMeth_Import_MeasurementData::kis_Parameters);
+    EXPECT_TRUE(form->PNParameters->isVisible());
+    EXPECT_FALSE(form->PNDataSource->isVisible());
+    EXPECT_TRUE(form->LBHelp->text().startsWith(MessageText(8891) + u' '));
+    QTest::mouseClick(form->ButtonHelp, Qt::LeftButton);
+    EXPECT_EQ(FUi.HelpTopics().last(), 8820);
+    {
+        TModalDialogDriver driver(1000);
+        QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+        TUiHarness::Process();
+        EXPECT_TRUE(driver.Records().isEmpty()) << "only switched back";
+    }
+    EXPECT_EQ(form->CurrentStage(), TMeth_Import_MeasurementData::kis_DataSource);
+    QTest::mouseClick(form->ButtonHelp, Qt::LeftButton);
+    EXPECT_EQ(FUi.HelpTopics().last(), 8818);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            EXPECT_NE(qobject_cast<QFileDialog*>(dialog), nullptr);
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+        TUiHarness::Process();
+        EXPECT_EQ(driver.Records().size(), 1) << "the file dialog";
+    }
+    form->SetHelpCtrlClassMode(4);
+    EXPECT_EQ(form->CurrentStage(), TMeth_Import_MeasurementData::kis_Execute);
+    EXPECT_TRUE(form->LBHelp->text().endsWith(GetResMessageFmt(8973, {MessageText(8930)})));
+}
+
+// A text file chosen in the preview: the data source follows it; a table without the stored
+// link field makes its first field the link field; the caption names the file.
+TEST_P(ImportWizardTest, TheDataSourceFollowsThePreview)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+    form->MesImport()->GetMesPointLink()->SetLinkField(u"POINT"_s);
+    const QString file = File(u"values.csv"_s);
+    SaveTextFileUTF8(file, u"WELL;DATUM;STAND\nB1;01.03.2024;1,5\nB2;01.03.2024;2\nB1;02.03.2024;3\n"_s);
+    TKolvexImportFilePreview* preview = form->ImportFilePreview();
+    preview->SetImportFile(file);
+    preview->SetImportTable(u";"_s);
+    TKClass_KMesImport* import = form->MesImport();
+    EXPECT_EQ(import->GetDataSource()->TableName(), u";"_s);
+    EXPECT_TRUE(import->GetDataSource()->FirstLineHeader());
+    EXPECT_EQ(import->GetMesPointLink()->LinkField(), u"WELL"_s);
+    EXPECT_EQ(import->GetMesPointLink()->SourceItems(), (QStringList{u"B1"_s, u"B2"_s}));
+    EXPECT_EQ(import->GetParameterLink()->SourceItems(), (QStringList{u"WELL"_s, u"DATUM"_s, u"STAND"_s}));
+    EXPECT_EQ(form->windowTitle(), u"Import: values.csv"_s);
+    preview->EDDateFormat->setText(u"DD.MM.YYYY"_s);
+    EXPECT_EQ(import->GetDataSource()->DateFormat(), u"DD.MM.YYYY"_s);
+    QTest::mouseClick(form->TB_MesPointLink, Qt::LeftButton);
+    EXPECT_EQ(form->CBMesPointField->currentText(), u"WELL"_s);
+    EXPECT_EQ(form->CBMesPointField->count(), 3);
+}
+
+// A configuration saved through the dialog reads back as a definition (1150) with the point's
+// identifier; loading takes over the chosen parts only; a broken file or one of another class
+// leaves the definition untouched.
+TEST_P(ImportWizardTest, ConfigurationsAreSavedAndLoadedInParts)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesPoint, {Point(1)}));
+    form->MesImport()->GetMesPointLink()->SetLinkField(u"POINT"_s);
+    const QString saved = File(u"saved.icf"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { TypeAndAccept(dialog, saved); });
+        QTest::mouseClick(form->BTSaveConfig, Qt::LeftButton);
+        TUiHarness::Process();
+    }
+    TKOwned<TKClass_KMesImport> read = TK_Kolvex::CreateRoot<TKClass_KMesImport>();
+    read->LoadKolvexClassFromFile(saved, true);
+    EXPECT_EQ(read->MesPointINVID(), Point(1));
+    EXPECT_EQ(read->GetMesPointLink()->LinkField(), u"POINT"_s);
+
+    // Another configuration: other link field, another date format, updating on.
+    read->GetMesPointLink()->SetLinkField(u"WELL"_s);
+    read->GetDataSource()->SetDateFormat(u"YYYY-MM-DD"_s);
+    read->GetOptions()->Records()->SetUpdateRecords(true);
+    const QString other = File(u"other.icf"_s);
+    read->SaveKolvexClassToFile(other);
+
+    const auto load = [&](const QString& file, const std::function<void(TDLG_KMesImport_LoadConfig&)>& choose) {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { TypeAndAccept(dialog, file); });
+        if (choose) {
+            driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+                auto* parts = qobject_cast<TDLG_KMesImport_LoadConfig*>(dialog);
+                ASSERT_NE(parts, nullptr) << record.ClassName.toStdString();
+                EXPECT_EQ(record.Title, u"Load configuration"_s);
+                choose(*parts);
+            });
+        }
+        QTest::mouseClick(form->BTLoadConfig, Qt::LeftButton);
+        TUiHarness::Process();
+    };
+    // Only the execution options.
+    load(other, [](TDLG_KMesImport_LoadConfig& parts) {
+        for (QCheckBox* box : {parts.CBDataSource, parts.CBMesPointLinks, parts.CBParameterLinks})
+            box->setChecked(false);
+        EXPECT_TRUE(parts.CBOptions->isChecked());
+        EXPECT_EQ(parts.CBOptions->text(), MessageText(4468));
+        QTest::mouseClick(parts.ButtonOK, Qt::LeftButton);
+    });
+    TKClass_KMesImport* import = form->MesImport();
+    EXPECT_EQ(import->GetMesPointLink()->LinkField(), u"POINT"_s);
+    EXPECT_NE(import->GetDataSource()->DateFormat(), u"YYYY-MM-DD"_s);
+    EXPECT_TRUE(import->GetOptions()->Records()->UpdateRecords());
+    // Cancelled: nothing.
+    load(saved, [](TDLG_KMesImport_LoadConfig& parts) { QTest::mouseClick(parts.ButtonCancel, Qt::LeftButton); });
+    EXPECT_TRUE(import->GetOptions()->Records()->UpdateRecords());
+    // Whole.
+    load(other, [](TDLG_KMesImport_LoadConfig& parts) { QTest::mouseClick(parts.ButtonOK, Qt::LeftButton); });
+    EXPECT_EQ(import->GetMesPointLink()->LinkField(), u"WELL"_s);
+    EXPECT_EQ(import->GetDataSource()->DateFormat(), u"YYYY-MM-DD"_s);
+    EXPECT_EQ(import->GetMesPointLink()->MesPoints().size(), 1) << "the node's points stay";
+
+    // A broken file and a stream of another class: an error, the definition untouched.
+    const QString broken = File(u"broken.icf"_s);
+    SaveTextFileUTF8(broken, u"no stream"_s);
+    const QString list = File(u"list.icf"_s);
+    TKOwned<TKClass_StringList> strings = TK_Kolvex::CreateRoot<TKClass_StringList>();
+    strings->AddString(u"x"_s);
+    strings->SaveKolvexClassToFile(list);
+    const std::pair<QString, QString> refused[] = {{broken, MessageText(1631)},
+                                                   {list, GetResMessageFmt(1044, {list})}};
+    for (const auto& [file, message] : refused) {
+        SCOPED_TRACE(file.toStdString());
+        load(file, {});
+        ASSERT_EQ(FUi.ExceptionMessages().size(), 1);
+        EXPECT_EQ(FUi.ExceptionMessages().first(), message);
+        FUi.ExceptionMessages().clear();
+        EXPECT_EQ(import->GetMesPointLink()->LinkField(), u"WELL"_s);
+        EXPECT_EQ(import->GetDataSource()->DateFormat(), u"YYYY-MM-DD"_s);
+    }
+}
+
+// A parameter file (".ini" in any case) is handed to the definition: its errors are listed and
+// nothing else happens; without errors the preview opens the named file and table.
+TEST_P(ImportWizardTest, ParameterFilesAreReadByName)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+    const QString bad = File(u"bad.Ini"_s);
+    SaveTextFileUTF8(bad, u"[Params]\r\nDatabase=NoSuchDb\r\n"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { TypeAndAccept(dialog, bad); });
+        QTest::mouseClick(form->BTLoadConfig, Qt::LeftButton);
+        TUiHarness::Process();
+        EXPECT_EQ(driver.Records().size(), 1) << "no part dialog for a parameter file";
+    }
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].DlgType, mtError);
+    EXPECT_EQ(Interaction().Notices[0].Caption, u"Import"_s);
+    EXPECT_TRUE(Interaction().Notices[0].Msg.contains(u"NoSuchDb"_s)) << Interaction().Notices[0].Msg.toStdString();
+    EXPECT_TRUE(form->ImportFilePreview()->ImportFile().isEmpty());
+
+    Interaction().Notices.clear();
+    const QString values = File(u"values.csv"_s);
+    SaveTextFileUTF8(values, u"POINT;DATUM;STAND\nB1;01.03.2024;1,5\n"_s);
+    const QString good = File(u"GOOD.INI"_s);
+    SaveTextFileUTF8(good, u"[Params]\r\nDatType=GWS\r\nImpDatFile="_s + values +
+                               u"\r\n[DataSource]\r\nTableName=;\r\nFirstLineHeader=1\r\n"_s);
+    form->PrepareFromParams(good);
+    EXPECT_TRUE(Interaction().Notices.isEmpty())
+        << (Interaction().Notices.isEmpty() ? "" : Interaction().Notices[0].Msg.toStdString());
+    EXPECT_EQ(form->ImportFilePreview()->ImportFile(), values);
+    EXPECT_EQ(form->ImportFilePreview()->ImportTable(), u";"_s);
+    EXPECT_TRUE(form->ImportFilePreview()->ImportHelper()->GetHasImportData());
+}
+
+// The measurement editor's start parameters: its data type only, its name in place of the list.
+TEST_P(ImportWizardTest, StartParametersOfTheMeasurementEditor)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1)}));
+    TKOwned<TKClass_StringList> params = TK_Kolvex::CreateRoot<TKClass_StringList>();
+    params->SetValue(u"DATATYPE"_s, u"GWS"_s);
+    params->SetValue(u"PARSMPID"_s, u"12"_s);
+    params->SetValue(u"Name"_s, u"Groundwater levels"_s);
+    form->AssignStartParams(params.get());
+    EXPECT_EQ(form->MesImport()->GetParameterLink()->DataType(), u"GWS"_s);
+    EXPECT_EQ(form->MesImport()->ParentSampleID, u"12"_s);
+    EXPECT_TRUE(form->CBDataType->isHidden());
+    EXPECT_FALSE(form->LBMesEditDataType->isHidden());
+    EXPECT_EQ(form->LBMesEditDataType->text(), u"Groundwater levels"_s);
+    ASSERT_EQ(form->CBDataType->count(), 1);
+    EXPECT_EQ(form->CBDataType->itemData(0).toString(), u"GWS"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ImportWizardTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+} // namespace
+} // namespace Meth_Import_MeasurementData_test
