@@ -26,6 +26,7 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
+#include "graphics/map/GraphicsMapStart.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
@@ -82,6 +83,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsSitePlansStartupSteps(steps);
+    RegisterGraphicsMapStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
     RegisterReportsGridStartupSteps(steps);
     RegisterReportsKindsStartupSteps(steps);
