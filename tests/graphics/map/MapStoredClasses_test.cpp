@@ -28,6 +28,7 @@
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 #include "queries/object/TK_EGIS_LayerConfig.h"
 #include "queries/object/TK_EGIS_ObjectMethod.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/map/Map_fixture.h"
 
 #include <QtCore/QBuffer>
@@ -325,19 +326,34 @@ TEST_F(MapStoredClassesTest, ObjectMapChecksOnlyWithNetworkMulpa)
     }
 }
 
-TEST_F(MapStoredClassesTest, BehaviourTreeShowsTheNetworkPartsOnlyWithNetworkMulpa)
+TEST_F(MapStoredClassesTest, TreesShowWhatTheirSettingsAllow)
 {
-    // The parts are sub-objects with their sort ids; the tree adds the two network parts with
-    // the special function only.
+    const auto shape = [](TK_Kolvex& object) {
+        RecordingTreeViewHandler handler;
+        object.SetTreeViewUI_Handler(&handler);
+        object.TreeViewUI_AddRootClassTree();
+        const QString text = handler.Shape();
+        object.TreeViewUI_RemoveClass();
+        object.SetTreeViewUI_Handler(nullptr);
+        return text;
+    };
     const TKOwned<TKClass_EGIS_Behavior> behavior = TK_Kolvex::CreateRoot<TKClass_EGIS_Behavior>();
-    EXPECT_EQ(behavior->EGIS_BehaviorSelection()->SortID, 1);
-    EXPECT_EQ(behavior->EGIS_BehaviorQuickSearch()->SortID, 0);
-    EXPECT_EQ(behavior->EGIS_BehaviorQelAdress()->SortID, 0);
-    EXPECT_EQ(behavior->EGIS_BehaviorQelSubMap()->SortID, 0);
     SetNetworkMulpa(false);
-    EXPECT_FALSE(EGISNetworkMulpa());
+    EXPECT_EQ(shape(*behavior), u"Preferences(Selection properties Quick search)"_s);
     SetNetworkMulpa(true);
-    EXPECT_TRUE(EGISNetworkMulpa());
+    EXPECT_EQ(shape(*behavior), u"Preferences(Selection properties Quick search Search address Object maps)"_s);
+
+    const TKOwned<TKClass_EGIS_DigitizeObject> digitize = TK_Kolvex::CreateRoot<TKClass_EGIS_DigitizeObject>();
+    EXPECT_EQ(shape(*digitize), u"Digitizer options"_s);
+    digitize->SetCreateKolvexDBObject(true);
+    EXPECT_EQ(shape(*digitize), u"Digitizer options(Data fields)"_s);
+
+    // A vector layer shows its quick search, an image layer nothing.
+    TKTest_PointLayer* layer = AddPointLayer(u"Wells"_s, {});
+    EXPECT_EQ(shape(*layer), u"Wells(Quick search)"_s);
+    layer->LayerBasic()->SetLayerType(lt_TIFF);
+    EXPECT_EQ(shape(*layer), u"Wells"_s);
+    EXPECT_EQ(layer->GetFrameClass(nullptr), TK_KolvexClass::Of<TKClass_EGIS_LayerBasic>());
 }
 
 TEST_F(MapStoredClassesTest, OnlyOneDigitizeFieldSuppliesTheProjectId)

@@ -158,6 +158,60 @@ TEST_F(LayerElementarTest, AStoredLayerThatFailsGetsAnInactivePlaceholderInItsPl
     EXPECT_EQ(loaded->Viewer.Item(2)->Caption(), u"Top"_s);
 }
 
+TEST_F(LayerElementarTest, AStoredLayerOfABaseClassBuildsItsPlaceholder)
+{
+    Map->Layers()->AddLayer(TK_KolvexClass::Of<TKClass_EGIS_LayerElementarVector>())->SetDisplayName(u"Vector"_s);
+    Map->Layers()->AddLayer(TK_KolvexClass::Of<TKClass_EGIS_LayerElementar>())->SetDisplayName(u"Base"_s);
+    QByteArray bytes = Record(*Map);
+    const TKOwned<TKTest_Map> loaded = TK_Kolvex::CreateRoot<TKTest_Map>();
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    loaded->LoadKolvexClassFromStream(&buffer);
+    ASSERT_EQ(loaded->Layers()->Count(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        TKClass_EGIS_LayerElementar* layer = loaded->Layers()->Layer(i);
+        layer->BuildLayer(UseThreadLoading);
+        EXPECT_EQ(layer->ErrorText(), u"The layer "_s + layer->DisplayName() + u" could not be created."_s);
+        ASSERT_NE(layer->TatukLayer(), nullptr);
+        EXPECT_FALSE(layer->TatukLayer()->Active());
+    }
+    EXPECT_EQ(loaded->Viewer.Items(), 2);
+}
+
+class TKTest_FormMap : public TKTest_Map {
+    TK_DECLARE_CLASS(TKTest_FormMap, TKTest_Map)
+public:
+    bool MapHasLegend() const override { return Legend; }
+    bool ShowLayerPropertiesForm(TEGISKitLayer* Layer) override
+    {
+        ++Shown;
+        Layer->SetTransparency(55);
+        return true;
+    }
+    bool Legend = true;
+    int Shown = 0;
+
+protected:
+    TKTest_FormMap() = default;
+};
+
+TEST_F(LayerElementarTest, ThePropertiesFormNeedsALegendAndTheParametersComeBack)
+{
+    const TKOwned<TKTest_FormMap> map = TK_Kolvex::CreateRoot<TKTest_FormMap>();
+    auto* layer = ObjectAs<TKTest_PointLayer>(map->Layers()->AddLayer(TK_KolvexClass::Of<TKTest_PointLayer>()));
+    layer->SetDisplayName(u"Wells"_s);
+    layer->BuildLayer(UseCompleteLoading);
+    map->Legend = false;
+    layer->DoDisplayProperyDialog();
+    EXPECT_EQ(map->Shown, 0);
+    map->Legend = true;
+    const qint32 updates = map->Viewer.UpdateCount();
+    layer->DoDisplayProperyDialog();
+    EXPECT_EQ(map->Shown, 1);
+    EXPECT_GT(map->Viewer.UpdateCount(), updates);
+    EXPECT_EQ(layer->LayerBasic()->Transparency(), 55);
+}
+
 TEST_F(LayerElementarTest, AnInactiveLayerIsNotBuiltWhileTheMapDrawsIntoGraphics)
 {
     TKTest_PointLayer* inactive = AddPointLayer(u"Off"_s, {});

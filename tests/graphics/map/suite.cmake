@@ -6,3 +6,4 @@
 # library's start.
 kolvex_add_test(graphics_map DIR tests/graphics/map
                 LINK Kolvex::graphics_map kolvex_testsupport_messages)
+target_sources(test_graphics_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
