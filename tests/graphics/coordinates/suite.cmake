@@ -14,4 +14,5 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/Coord
                             ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISPointValues_test.cpp
                             ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISLayers_test.cpp
                             ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISFileLayers_test.cpp
+                            ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TK_GoogleConfiguration_test.cpp
                             TARGET_DIRECTORY test_graphics_coordinates PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
