@@ -27,6 +27,7 @@
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
 #include "graphics/map/GraphicsMapStart.h"
+#include "graphics/coordinates/frames/GraphicsCoordinatesFramesStart.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
@@ -84,6 +85,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsSitePlansStartupSteps(steps);
     RegisterGraphicsMapStartupSteps(steps);
+    RegisterGraphicsCoordinatesFramesStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
     RegisterReportsGridStartupSteps(steps);
     RegisterReportsKindsStartupSteps(steps);

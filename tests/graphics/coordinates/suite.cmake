@@ -3,7 +3,7 @@
 # values of PROJ's command-line tool, and the installed GIS values of the project database over
 # a GeoPackage and a GeoTIFF written with GDAL, the GIS layer's vector, file and pixel layers,
 # shape and DXF files read back with GDAL, and web-map sub-layers served from loopback.
-kolvex_add_test(graphics_coordinates DIR tests/graphics/coordinates
+kolvex_add_test(graphics_coordinates DIR tests/graphics/coordinates EXCLUDE frames
                 LINK Kolvex::graphics_coordinates kolvex_testsupport_messages)
 target_sources(test_graphics_coordinates PRIVATE ${CMAKE_SOURCE_DIR}/tests/tables/Records_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/tables/Tables_fixture.cpp)

@@ -1,0 +1,23 @@
+#include "graphics/coordinates/frames/GraphicsCoordinatesFramesStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "graphics/coordinates/frames/TFunc_EditGoogleConfiguration.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+void RegisterGraphicsCoordinatesFramesMethods(TKolvexMethodHandler& Handler)
+{
+    Handler.RegisterMethod(CWT_GoogleConfig,
+                           {MethodClassOf<TFunc_EditGoogleConfiguration>(), CWS_Function, MPS_None});
+}
+
+void RegisterGraphicsCoordinatesFramesStartupSteps(TKStartupSteps& Steps)
+{
+    auto key = std::make_shared<qint32>(0);
+    Steps.Register(kstp_UserInterface, QStringLiteral("coordinate commands"),
+                   [key] { *key = AddMethodClassRegistration(&RegisterGraphicsCoordinatesFramesMethods); },
+                   [key] { RemoveMethodClassRegistration(*key); });
+}
