@@ -1,6 +1,7 @@
 #include "graphics/coordinates/frames/GraphicsCoordinatesFramesStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "graphics/coordinates/frames/TDlgEPSGForGoogle.h"
 #include "graphics/coordinates/frames/TFunc_EditGoogleConfiguration.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
@@ -20,4 +21,6 @@ void RegisterGraphicsCoordinatesFramesStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("coordinate commands"),
                    [key] { *key = AddMethodClassRegistration(&RegisterGraphicsCoordinatesFramesMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("map page coordinate system dialog"), &RegisterEPSGForMapDialog,
+                   &RemoveEPSGForMapDialog);
 }

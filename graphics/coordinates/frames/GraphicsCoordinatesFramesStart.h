@@ -7,5 +7,6 @@ class TKolvexMethodHandler;
 
 // The edit command of the web-map configuration (CWT_GoogleConfig).
 void RegisterGraphicsCoordinatesFramesMethods(TKolvexMethodHandler& Handler);
-// The step "coordinate commands" at kstp_UserInterface.
+// The steps "coordinate commands" and "map page coordinate system dialog" (TDlgEPSGForGoogle
+// as kdlg_EPSGForMap) at kstp_UserInterface.
 void RegisterGraphicsCoordinatesFramesStartupSteps(TKStartupSteps& Steps);
