@@ -20,6 +20,7 @@
 #include <QtGui/QImageReader>
 
 #include <memory>
+#include <utility>
 
 namespace TK_GoogleConfiguration_impl {
 namespace {
@@ -38,6 +39,12 @@ const QString kServerSubKey = QStringLiteral("UserSettings\\");
 const QString kServerSection = QStringLiteral("Download");
 const QString kServerValue = QStringLiteral("MapConfigServer");
 const QString kDefaultServer = QStringLiteral("https://download.kolvex-system.com/");
+
+std::function<void()>& downloadedListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
 
 // Yes, No, default No, caption 1732; true for Yes.
 bool askDownload(quint16 Message, const QString& FileName)
@@ -238,7 +245,14 @@ bool DownloadGoogleConfiguration(const QString& FileName)
         return false;
     buffer.close();
     InstallGoogleConfigurationArchive(archive, FileName);
+    if (const auto& listener = downloadedListener())
+        listener();
     return true;
+}
+
+std::function<void()> InstallGoogleConfigurationDownloadedListener(std::function<void()> Listener)
+{
+    return std::exchange(TK_GoogleConfiguration_impl::downloadedListener(), std::move(Listener));
 }
 
 void InstallGoogleConfigurationArchive(const QByteArray& Archive, const QString& FileName)

@@ -10,6 +10,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <functional>
+
 class QImage;
 
 // The configuration of the web-map page: the page's HTML template with its macros, the marker
@@ -99,10 +101,13 @@ protected:
 // The configuration file of the program configuration (GoogleConfig.set of the configuration
 // folder); empty without a configuration.
 QString GoogleConfigurationFileName();
-// Downloads the archive from DownloadURL (HTTPS only) and installs it as the file
-// (InstallGoogleConfigurationArchive). Raises on every failure; the previous file stays. False
-// when the user cancelled the transfer.
+// Downloads the archive from DownloadURL (HTTPS only, action window caption 2492) and installs
+// it as the file (InstallGoogleConfigurationArchive), then tells the installed listener (the
+// main window rebuilds an open web map). Raises on every failure; the previous file stays.
+// False when the user cancelled the transfer.
 bool DownloadGoogleConfiguration(const QString& FileName);
+// The listener of a completed download; none removes it. Returns the previous one.
+std::function<void()> InstallGoogleConfigurationDownloadedListener(std::function<void()> Listener);
 // Takes only the entry GoogleConfig.set of the archive (at most 16 MB), checks its stream
 // header (this format, version 5 or later known to this build) and puts it over the file
 // through a temporary file renamed when complete. A missing or damaged entry or a wrong header

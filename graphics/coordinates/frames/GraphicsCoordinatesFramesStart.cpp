@@ -3,7 +3,9 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/coordinates/frames/TDlgEPSGForGoogle.h"
 #include "graphics/coordinates/frames/TFunc_EditGoogleConfiguration.h"
+#include "graphics/coordinates/TK_GoogleConfiguration.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QString>
 
@@ -23,4 +25,9 @@ void RegisterGraphicsCoordinatesFramesStartupSteps(TKStartupSteps& Steps)
                    [key] { RemoveMethodClassRegistration(*key); });
     Steps.Register(kstp_UserInterface, QStringLiteral("map page coordinate system dialog"), &RegisterEPSGForMapDialog,
                    &RemoveEPSGForMapDialog);
+    // A downloaded web-map configuration rebuilds an open web map (command 73).
+    Steps.Register(
+        kstp_UserInterface, QStringLiteral("web-map configuration download"),
+        [] { InstallGoogleConfigurationDownloadedListener([] { PostMainWindowCommand(kmc_RebuildWebMap, 0); }); },
+        [] { InstallGoogleConfigurationDownloadedListener({}); });
 }

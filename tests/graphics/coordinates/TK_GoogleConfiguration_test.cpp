@@ -7,6 +7,7 @@
 #include "graphics/coordinates/TK_GoogleConfiguration.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "config/TK_HTTP.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "config/ClassIDRegistry.h"
@@ -18,6 +19,7 @@
 #include "graphics/coordinates/GraphicsCoordinatesStart.h"
 #include "graphics/coordinates/TGoogleHelper.h"
 #include "tests/graphics/coordinates/Coordinates_fixture.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 
@@ -25,11 +27,59 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QSslKey>
+#include <QtNetwork/QSslServer>
+#include <QtNetwork/QSslSocket>
+#include <QtNetwork/QTcpSocket>
+
+#include <memory>
 
 namespace TK_GoogleConfiguration_test {
 namespace {
 
 using Qt::StringLiterals::operator""_s;
+
+// A local HTTPS server with the test certificate that serves one body for every request.
+class TArchiveServer {
+public:
+    TArchiveServer()
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(QSslCertificate::fromPath(CertificateFile()).value(0));
+        QFile keyFile(TestDataPath(u"http/test-server.key"_s));
+        keyFile.open(QIODevice::ReadOnly);
+        configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        FServer.setSslConfiguration(configuration);
+        QObject::connect(&FServer, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* socket = FServer.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    const qsizetype end = buffer->indexOf("\r\n\r\n");
+                    if (end < 0)
+                        return;
+                    Paths.append(buffer->split(' ').value(1));
+                    buffer->clear();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(Body.size()) + "\r\n\r\n"
+                                  + Body);
+                    socket->flush();
+                });
+            }
+        });
+        FServer.listen(QHostAddress::LocalHost, 0);
+    }
+    static QString CertificateFile() { return TestDataPath(u"http/test-server.pem"_s); }
+    QString Url() const { return u"https://127.0.0.1:%1/"_s.arg(FServer.serverPort()); }
+
+    QByteArray Body;
+    QList<QByteArray> Paths;
+
+private:
+    QSslServer FServer;
+};
 
 class GoogleConfigurationTest : public CoordinatesFixture {
 protected:
@@ -231,6 +281,56 @@ TEST_F(GoogleConfigurationTest, ADownloadedArchiveReplacesTheFileOnlyWhenItsEntr
     }
     InstallGoogleConfigurationArchive(Archive(good, u"GoogleConfig.set"_s), FileName);
     EXPECT_EQ(ReadBytes(FileName), good);
+}
+
+TEST_F(GoogleConfigurationTest, TheDownloadReplacesTheFileOnlyWithAGoodArchive)
+{
+    TArchiveServer server;
+    KolvexHTTP().SetExtraCaCertificatesFile(TArchiveServer::CertificateFile());
+    WriteSystemRegistryString(u"UserSettings\\"_s, u"Download"_s, u"MapConfigServer"_s, server.Url());
+    int downloaded = 0;
+    const auto previousListener = InstallGoogleConfigurationDownloadedListener([&] { ++downloaded; });
+    TKRecordingInteraction interaction;
+    const TKInteractionGuard guard(interaction);
+
+    const TKOwned<TKClass_GoogleConfiguration> current = TK_Kolvex::CreateRoot<TKClass_GoogleConfiguration>();
+    current->SetHTMLTemplateString(u"current page"_s);
+    const QByteArray good = Bytes(*current);
+    const TKOwned<TKClass_GoogleConfiguration> old = TK_Kolvex::CreateRoot<TKClass_GoogleConfiguration>();
+    old->SetHTMLTemplateString(u"old page"_s);
+    const QByteArray outdated = WithMajorVersion(Bytes(*old), 4);
+
+    // A damaged archive: the outdated file stays byte for byte.
+    WriteBytes(FileName, outdated);
+    server.Body = Archive(good, u"../GoogleConfig.set"_s);
+    interaction.QueueAnswer(mrYes);
+    const TKOwned<TKClass_GoogleConfiguration> config = TK_Kolvex::CreateRoot<TKClass_GoogleConfiguration>();
+    EXPECT_THROW(config->LoadKolvexClassFromFile(FileName, true), EKolvexError);
+    EXPECT_EQ(ReadBytes(FileName), outdated);
+    EXPECT_EQ(downloaded, 0);
+    ASSERT_EQ(server.Paths.size(), 1);
+    EXPECT_EQ(server.Paths.at(0), QByteArray("/OnlineUpdate/International/75/GoogleConfig.zip"));
+
+    // A good archive: this load still reads the outdated stream, the next one the new file.
+    server.Body = Archive(good, u"GoogleConfig.set"_s);
+    interaction.QueueAnswer(mrYes);
+    config->LoadKolvexClassFromFile(FileName, true);
+    EXPECT_EQ(config->HTMLTemplateString(), u"old page"_s);
+    EXPECT_EQ(ReadBytes(FileName), good);
+    EXPECT_EQ(downloaded, 1);
+    EXPECT_TRUE(interaction.Captions.contains(u"Update"_s));
+    config->LoadKolvexClassFromFile(FileName, true);
+    EXPECT_EQ(config->HTMLTemplateString(), u"current page"_s);
+
+    // A missing file, downloaded on Yes, then read.
+    QFile::remove(FileName);
+    interaction.QueueAnswer(mrYes);
+    const TKOwned<TKClass_GoogleConfiguration> fresh = TK_Kolvex::CreateRoot<TKClass_GoogleConfiguration>();
+    fresh->LoadKolvexClassFromFile(FileName, true);
+    EXPECT_EQ(fresh->HTMLTemplateString(), u"current page"_s);
+    EXPECT_EQ(downloaded, 2);
+    InstallGoogleConfigurationDownloadedListener(previousListener);
+    KolvexHTTP().SetExtraCaCertificatesFile(QString());
 }
 
 TEST_F(GoogleConfigurationTest, TheMarkerIcon)

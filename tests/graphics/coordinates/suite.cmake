@@ -9,7 +9,7 @@ target_sources(test_graphics_coordinates PRIVATE ${CMAKE_SOURCE_DIR}/tests/table
                ${CMAKE_SOURCE_DIR}/tests/tables/Tables_fixture.cpp)
 pkg_check_modules(TEST_PROJ REQUIRED IMPORTED_TARGET proj)
 pkg_check_modules(TEST_GDAL REQUIRED IMPORTED_TARGET gdal)
-target_link_libraries(test_graphics_coordinates PRIVATE PkgConfig::TEST_PROJ PkgConfig::TEST_GDAL)
+target_link_libraries(test_graphics_coordinates PRIVATE PkgConfig::TEST_PROJ PkgConfig::TEST_GDAL Qt6::Network)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/Coordinates_fixture.cpp
                             ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISPointValues_test.cpp
                             ${CMAKE_SOURCE_DIR}/tests/graphics/coordinates/TEGISLayers_test.cpp
