@@ -6,7 +6,14 @@
 #include "config/TK_KolvexConfigSystem.h"
 #include "core/messages/MessageText.h"
 #include "graphics/coordinates/GraphicsCoordinatesStart.h"
+#include "core/collections/KolvexRegistry.h"
+#include "core/collections/TStringList.h"
+#include "db/connection/KDO_ADOConnection.h"
+#include "db/project/PJ_TC.h"
+#include "graphics/coordinates/TGoogleHelper.h"
 #include "graphics/coordinates/TK_GoogleConfiguration.h"
+#include "manager/nodes/TKOMDB_Objects.h"
+#include "ui/forms/files/KolvexFileUtils.h"
 #include "graphics/coordinates/frames/GraphicsCoordinatesFramesStart.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMNodeTrail.h"
@@ -15,10 +22,17 @@
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+#include <algorithm>
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 
@@ -94,6 +108,69 @@ TEST_F(GoogleConfigCommandTest, TheSettingsOpenInThePropertyDialogAndAreSavedOnO
         saved->LoadKolvexClassFromFile(file, true);
         EXPECT_EQ(saved->MaxCount(), confirm ? 42 : 100);
     }
+}
+
+TEST_F(GoogleConfigCommandTest, AQueryNodesMapPageCarriesItsObjectsAtTheirDegrees)
+{
+    CreateProject(u"P00001"_s, u"Alpha"_s);
+    const qint16 first = AddObject(u"BOHRUNG"_s);
+    const qint16 second = AddObject(u"BOHRUNG"_s);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    for (const auto& [loc, x] : {std::pair{first, 3500000.0}, std::pair{second, 3510000.0}}) {
+        QSqlQuery query(Database()->ADOConnection()->Database());
+        query.prepare(u"UPDATE "_s + Table(u"LOC_LOCREG"_s)
+                      + u" SET XCOORD = ?, YCOORD = ? WHERE PRJ_ID = 'P00001' AND LOCID = ?"_s);
+        query.addBindValue(x);
+        query.addBindValue(5800000.0);
+        query.addBindValue(loc);
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    }
+    // The coordinate system chosen before, not asked again.
+    WriteSystemRegistryBool(GoogleMapsRegistryKey, QString(), u"ShowCSDialog"_s, false);
+    WriteSystemRegistryInteger(GoogleMapsRegistryKey, QString(), u"EPSGCode"_s, 31467);
+    const QString file = GoogleConfigurationFileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    const TKOwned<TKClass_GoogleConfiguration> stored = TK_Kolvex::CreateRoot<TKClass_GoogleConfiguration>();
+    stored->SetHTMLTemplateString(u"<img src='$%MarkerIcon$'>\n$%LocationFragment$"_s);
+    QImage pin(12, 20, QImage::Format_ARGB32);
+    pin.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pin.save(&buffer, "PNG");
+    stored->SetMarker(png);
+    stored->SaveKolvexClassToFile(file);
+
+    TKOMDB_ObjectQuery* all = QueryNode();
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(KolvexWebMap(), nullptr) << "installed at start";
+    bool messageOnly = true;
+    TStringList files;
+    const QString page = all->GetGoogleMapsHtml(messageOnly, &files);
+    EXPECT_FALSE(messageOnly);
+    ASSERT_EQ(files.Count(), 1);
+    const QString marker = files.Strings(0);
+    EXPECT_TRUE(QFileInfo::exists(marker));
+    EXPECT_TRUE(TempFiles().contains(marker)) << "removed with the program's temporary files";
+    EXPECT_TRUE(page.startsWith(u"<img src='"_s + QFileInfo(marker).fileName() + u"'>"_s)) << page.toStdString();
+    static const QRegularExpression fragment(u"\\['([^']*)',([-0-9.e]+),([-0-9.e]+),'([^']*)'\\](,?)\n"_s);
+    QList<QRegularExpressionMatch> matches;
+    for (auto it = fragment.globalMatch(page); it.hasNext();)
+        matches.append(it.next());
+    ASSERT_EQ(matches.size(), 2) << page.toStdString();
+    QList<double> longitudes;
+    for (const QRegularExpressionMatch& match : std::as_const(matches)) {
+        EXPECT_NEAR(match.captured(2).toDouble(), 52.33, 0.05) << "latitude";
+        longitudes.append(match.captured(3).toDouble());
+        EXPECT_FALSE(match.captured(4).isEmpty()) << "the object's identifier";
+    }
+    std::sort(longitudes.begin(), longitudes.end());
+    EXPECT_NEAR(longitudes.at(0), 9.0, 0.01);
+    EXPECT_NEAR(longitudes.at(1), 9.147, 0.01);
+    EXPECT_EQ(matches.at(0).captured(5), u","_s);
+    EXPECT_EQ(matches.at(1).captured(5), QString()) << "the last marker has no comma";
+    EraseSystemRegistrySection(GoogleMapsRegistryKey, QString());
 }
 
 } // namespace
