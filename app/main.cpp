@@ -29,6 +29,8 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
+#include "graphics/map/GraphicsMapStart.h"
+#include "graphics/coordinates/frames/GraphicsCoordinatesFramesStart.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
@@ -85,6 +87,8 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsSitePlansStartupSteps(steps);
+    RegisterGraphicsMapStartupSteps(steps);
+    RegisterGraphicsCoordinatesFramesStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
     RegisterReportsGridStartupSteps(steps);
     RegisterReportsKindsStartupSteps(steps);

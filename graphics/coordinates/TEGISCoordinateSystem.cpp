@@ -264,6 +264,29 @@ qint32 TEGISCoordinateSystem::EPSG() const { return FData->EPSG; }
 
 QString TEGISCoordinateSystem::FriendlyName() const { return FData->Name; }
 
+QList<TEGISCoordinateSystem::TCatalogueEntry> TEGISCoordinateSystem::CatalogueSystems(bool Geographic)
+{
+    PJ_CONTEXT* context = ThreadProj().Context();
+    PROJ_CRS_LIST_PARAMETERS* parameters = proj_get_crs_list_parameters_create();
+    PJ_TYPE types[] = {Geographic ? PJ_TYPE_GEOGRAPHIC_2D_CRS : PJ_TYPE_PROJECTED_CRS};
+    parameters->types = types;
+    parameters->typesCount = 1;
+    parameters->allow_deprecated = 0;
+    int count = 0;
+    PROJ_CRS_INFO** list = proj_get_crs_info_list_from_database(context, "EPSG", parameters, &count);
+    proj_get_crs_list_parameters_destroy(parameters);
+    QList<TCatalogueEntry> entries;
+    for (int i = 0; list && i < count; ++i) {
+        bool ok = false;
+        const qint32 code = QByteArray(list[i]->code).toInt(&ok);
+        if (ok && code > 0)
+            entries.append({code, QString::fromUtf8(list[i]->name)});
+    }
+    proj_crs_info_list_destroy(list);
+    proj_context_errno(context);
+    return entries;
+}
+
 bool TEGISCoordinateSystem::IsUnknown() const { return FData->Id == 0; }
 
 bool TEGISCoordinateSystem::IsGeographic() const { return FData->Geographic; }

@@ -14,6 +14,7 @@
 // that PROJ cannot build or that fails for the point raises EKolvexError.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <memory>
@@ -33,6 +34,13 @@ public:
     static TEGISCoordinateSystem ByWKTFile(const QString& FileName);
     // WGS 84 (EPSG 4326).
     static TEGISCoordinateSystem WGS84();
+    // The EPSG systems of PROJ's catalogue that are not deprecated, geographic (2-D) or
+    // projected, as code and name in the catalogue's order.
+    struct TCatalogueEntry {
+        qint32 EPSG = 0;
+        QString Name;
+    };
+    static QList<TCatalogueEntry> CatalogueSystems(bool Geographic);
 
     qint32 EPSG() const;
     QString FriendlyName() const;

@@ -57,7 +57,7 @@ TEST_F(ClassIDRegistryTest, RegisteringTwiceRaises)
 TEST(ClassIDTable, RowsAreUniqueAndOrdered)
 {
     const auto table = KolvexClassIDTable();
-    EXPECT_EQ(table.size(), 996u);
+    EXPECT_EQ(table.size(), 1021u);
     QSet<quint16> ids;
     QSet<QString> names;
     quint16 previous = 0;
@@ -66,12 +66,12 @@ TEST(ClassIDTable, RowsAreUniqueAndOrdered)
         EXPECT_GT(row.ID, previous) << name.toStdString();
         previous = row.ID;
         EXPECT_GE(row.ID, 100);
-        EXPECT_LE(row.ID, 1260);
+        EXPECT_LE(row.ID, 1285);
         ids.insert(row.ID);
         names.insert(name.toCaseFolded());
     }
-    EXPECT_EQ(ids.size(), 996);
-    EXPECT_EQ(names.size(), 996) << "no name twice, ignoring case";
+    EXPECT_EQ(ids.size(), 1021);
+    EXPECT_EQ(names.size(), 1021) << "no name twice, ignoring case";
 }
 
 TEST(ClassIDTable, SpotRows)

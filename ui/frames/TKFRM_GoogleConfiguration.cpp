@@ -38,19 +38,6 @@ constexpr quint16 kMsgUnableToOpen = 1632;
 constexpr quint16 kMsgTemplateEditNotEnabled = 4918;
 constexpr quint16 kMsgWarning = 6291;
 
-constexpr TGoogleScriptVariable kAnchors[] = {
-    {0, 8240, 408, "TOP_LEFT"},    {1, 8241, 409, "TOP_CENTER"},    {2, 8242, 410, "TOP_RIGHT"},
-    {3, 8243, 411, "BOTTOM_LEFT"}, {4, 8244, 412, "BOTTOM_CENTER"}, {5, 8245, 413, "BOTTOM_RIGHT"},
-    {6, 8246, 414, "CENTER_LEFT"}, {7, 8247, 415, "CENTER_CENTER"}, {8, 8248, 416, "CENTER_RIGHT"},
-};
-
-constexpr TGoogleScriptVariable kMapTypes[] = {
-    {0, 8249, -1, "ROADMAP"},
-    {1, 8250, -1, "SATELLITE"},
-    {2, 8251, -1, "HYBRID"},
-    {3, 8252, -1, "TERRAIN"},
-};
-
 // The lines of the sample page the help shows.
 const char* const kSampleTemplate =
     "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
@@ -124,7 +111,7 @@ TKolvexLabel* MakeLabel(QWidget* parent, const char* name, quint16 caption, int 
 
 const TGoogleScriptVariable* AnchorByCaption(const QString& caption)
 {
-    for (const TGoogleScriptVariable& anchor : kAnchors) {
+    for (const TGoogleScriptVariable& anchor : GoogleMarkerAnchorPositions()) {
         if (QString::compare(MessageText(anchor.Caption), caption, Qt::CaseInsensitive) == 0)
             return &anchor;
     }
@@ -133,16 +120,6 @@ const TGoogleScriptVariable* AnchorByCaption(const QString& caption)
 
 } // namespace
 } // namespace TKFRM_GoogleConfiguration_impl
-
-std::span<const TGoogleScriptVariable> GoogleMarkerAnchorPositions()
-{
-    return TKFRM_GoogleConfiguration_impl::kAnchors;
-}
-
-std::span<const TGoogleScriptVariable> GoogleMapTypes()
-{
-    return TKFRM_GoogleConfiguration_impl::kMapTypes;
-}
 
 TKFRM_GoogleConfiguration::TKFRM_GoogleConfiguration(QWidget* owner)
     : TK3PropertyFrame(owner)
@@ -238,9 +215,9 @@ TKFRM_GoogleConfiguration::TKFRM_GoogleConfiguration(QWidget* owner)
     });
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TKFRM_GoogleConfiguration::AnchorSelected);
     connect(Cbx_DefaultMapType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (FInSetup || !FPropKolvex || index < 0 || index >= int(std::size(kMapTypes)))
+        if (FInSetup || !FPropKolvex || index < 0 || index >= int(std::size(GoogleMapTypes())))
             return;
-        FPropKolvex->SetPVByte(PropMapType, kMapTypes[index].Value);
+        FPropKolvex->SetPVByte(PropMapType, GoogleMapTypes()[index].Value);
     });
     connect(BtLoad, &QPushButton::clicked, this, &TKFRM_GoogleConfiguration::BtLoadClick);
     connect(BTSave, &QPushButton::clicked, this, &TKFRM_GoogleConfiguration::BTSaveClick);
@@ -263,7 +240,7 @@ void TKFRM_GoogleConfiguration::SetupEdits()
 
     const quint8 anchor = FPropKolvex->GetPVByte(PropAnchor);
     ListView1->clear();
-    for (const TGoogleScriptVariable& entry : kAnchors) {
+    for (const TGoogleScriptVariable& entry : GoogleMarkerAnchorPositions()) {
         TKolvexListItem* item = ListView1->AddItem(MessageText(entry.Caption));
         item->SetImageIndex(entry.Image);
         if (entry.Value == anchor)
@@ -271,7 +248,7 @@ void TKFRM_GoogleConfiguration::SetupEdits()
     }
     const quint8 mapType = FPropKolvex->GetPVByte(PropMapType);
     Cbx_DefaultMapType->clear();
-    for (const TGoogleScriptVariable& entry : kMapTypes) {
+    for (const TGoogleScriptVariable& entry : GoogleMapTypes()) {
         Cbx_DefaultMapType->addItem(MessageText(entry.Caption));
         if (entry.Value == mapType)
             Cbx_DefaultMapType->setCurrentIndex(Cbx_DefaultMapType->count() - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/GoogleScriptVariables.h"
 #include "ui/frames/TK3PropertyFrame.h"
 
 #include <QtCore/QList>
@@ -16,19 +17,6 @@ class TKolvexLabel;
 class TKolvexListView;
 class TKolvexPanel;
 class TKolvexSpinEdit;
-
-// A constant of the web-map page: the stored value, the caption's message, the image of the
-// property image list (-1 for none) and the name the page script receives for the value.
-struct TGoogleScriptVariable {
-    quint8 Value;
-    quint16 Caption;
-    qint32 Image;
-    const char* ScriptName;
-};
-
-// The marker anchor positions (property 4) and the map types (property 5).
-std::span<const TGoogleScriptVariable> GoogleMarkerAnchorPositions();
-std::span<const TGoogleScriptVariable> GoogleMapTypes();
 
 // The web-map configuration (TKClass_GoogleConfiguration): the page's HTML template, the marker
 // picture (PNG), the number of objects shown, the marker anchor, the default map type and zoom

@@ -153,9 +153,12 @@ TEST_F(GISPointValuesTest, TheStartupStepInstallsThemWhereNoneIs)
 {
     TKStartupSteps steps;
     RegisterGraphicsCoordinatesStartupSteps(steps);
-    ASSERT_EQ(steps.Steps().size(), 1);
-    const TKStartupStep* step = steps.Steps().front();
-    EXPECT_EQ(step->Name, u"GIS point values"_s);
+    const TKStartupStep* step = nullptr;
+    for (const TKStartupStep* each : steps.Steps()) {
+        if (each->Name == u"GIS point values"_s)
+            step = each;
+    }
+    ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->Position, kstp_Services);
     IKolvexGISPointValues* previous = InstallKolvexGISPointValues(nullptr);
     step->Start();

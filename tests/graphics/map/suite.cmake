@@ -1,0 +1,9 @@
+# The map: the layer settings with their parameter text, the map layers built over in-memory
+# point layers of the GIS layer inside a map of the tests (building, load errors and the
+# placeholder, parameter exchange, hit test and rectangle selection across coordinate systems,
+# fields and values), the layer list's views, the map settings, digitizing fields, the user's
+# behaviour in a private per-user store, the tile services, the stored map search and the
+# library's start.
+kolvex_add_test(graphics_map DIR tests/graphics/map
+                LINK Kolvex::graphics_map kolvex_testsupport_messages)
+target_sources(test_graphics_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
