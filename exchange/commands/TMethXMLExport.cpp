@@ -587,6 +587,11 @@ void TMethXMLExport::CB_DocsChange()
         return;
     try {
         FOptions->SetTemplateName(CB_Docs->currentText());
+        // The configuration of the chosen template is checked as the export will prepare it.
+        if (TKClass_XML_Document* document = SelectedTemplate()) {
+            auto* node = ObjectAs<TKOM_Elementar>(KOMClass());
+            document->PrepareDocument(true, node ? node->GetDatabase() : nullptr);
+        }
         ShowTemplateDescription();
     } catch (const std::exception&) {
         throw EKolvexError::CreateResFmt(kMsgTemplateFaulty, {CB_Docs->currentText()});

@@ -15,6 +15,7 @@
 #include "exchange/xml/ExchangeXMLStart.h"
 #include "exchange/xml/TK_XML_Document.h"
 #include "exchange/xml/TK_XML_ExportOptions.h"
+#include "exchange/xml/TK_XML_KeyListConfig.h"
 #include "exchange/xml/TK_XML_Node.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
 #include "manager/nodes/TKOMDB_Objects.h"
@@ -24,10 +25,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTreeWidget>
@@ -93,6 +96,17 @@ protected:
         root->Attributes()->AddAttribute(u"xmlns:bml"_s, u"http://www.example.org/bml"_s);
         TKClass_XML_Node* name = root->XML_Nodes()->AddNode(u"bml:kind"_s, Transform_Macro);
         name->TransformItem()->XML_TransformItem_Macro()->SetMacroText(u"Borehole"_s);
+        TKClass_XML_Node* east = root->XML_Nodes()->AddNode(u"bml:east"_s, Transform_Macro);
+        east->TransformItem()->XML_TransformItem_Macro()->SetMacroText(u"$XCOORD$"_s);
+        // A second template whose code list lies in a database file that does not exist.
+        TKClass_XML_Document* faulty = config->XML_Documents()->AddDocument(u"Faulty"_s);
+        faulty->SetOTDescriptor(u"BOHRUNG"_s);
+        faulty->KeyListConfig()->SetDBFileName(Export + u"/missing.sqlite"_s);
+        faulty->RootNode()->SetTagName(u"bml:Borehole"_s);
+        TKClass_XML_TransformItem_Simple* coded =
+            faulty->RootNode()->XML_Nodes()->AddNode(u"bml:code"_s, Transform_Simple)->TransformItem()->XML_TransformItem_Simple();
+        coded->SetItemListType(ilt_LinkedDBTable);
+        coded->SetKeyListDescriptor(u"CODES"_s);
         const QString file = ProgramConfig()->ConfigSystem()->XMLTemplateFile();
         QDir().mkpath(QFileInfo(file).path());
         config->SaveKolvexClassToFile(file);
@@ -425,6 +439,45 @@ TEST_F(XMLExportTest, AQueryWithoutHitsIsRefusedWithItsName)
     Exceptions.clear();
     EXPECT_TRUE(result.Rows.isEmpty());
     EXPECT_TRUE(result.CloseEnabledAfter) << "the finish ran";
+}
+
+TEST_F(XMLExportTest, ATemplateWithConfigurationErrorsIsReportedWhenChosen)
+{
+    TModalDialogDriver driver;
+    QString description;
+    Run(*QueryNode(), [&](TMethXMLExport& Form) {
+        description = Form.Memo_Description->toPlainText();
+        Form.CB_Docs->setCurrentIndex(Form.CB_Docs->findText(u"Faulty"_s));
+        return false;
+    }, driver);
+    EXPECT_EQ(description, u"Boreholes for the exchange"_s);
+    EXPECT_EQ(Exceptions, QStringList{u"The selected XML template [Faulty] contains errors in the configuration."_s});
+    Exceptions.clear();
+}
+
+// The collective file chosen in the save dialog holds one feature-member line per object and
+// nothing else; numbers keep "." under a German locale.
+TEST_F(XMLExportTest, CollectiveFileHoldsOneFeatureMemberLinePerObject)
+{
+    NameHits({u"B 1"_s, u"B 1"_s, u"B 3"_s});
+    Scalar(u"UPDATE "_s + Table(u"LOC_BH_HEAD"_s) + u" SET XCOORD = 3512345.25"_s);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TModalDialogDriver driver;
+    const QString target = Export + u"/all.xml"_s;
+    const TRunResult result = Run(*QueryNode(), [&](TMethXMLExport& Form) {
+        Choose(xmlET_BigFile, true, false)(Form);
+        driver.Expect([this](QWidget* dialog, const TModalDialogRecord&) {
+            ChooseInFileDialog(dialog, Export, u"all.xml"_s);
+        });
+        return true;
+    }, driver);
+    QLocale::setDefault(previous);
+    EXPECT_EQ(result.Rows, (QStringList{u"1|B 1|0|1"_s, u"2|B 1|0|1"_s, u"3|B 3|0|1"_s}));
+    const QByteArray line = "<gml:featureMember><bml:Borehole xmlns:bml=\"http://www.example.org/bml\">"
+                            "<bml:kind>Borehole</bml:kind><bml:east>3512345.2500</bml:east></bml:Borehole></gml:featureMember>\n";
+    EXPECT_EQ(Read(target).toStdString(), QByteArray(line + line + line).toStdString());
+    EXPECT_EQ(Files(), QStringList{u"all.xml"_s});
 }
 
 } // namespace
