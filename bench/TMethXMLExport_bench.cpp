@@ -172,6 +172,8 @@ void BM_XMLExportToZip(benchmark::State& state)
     TKClass_XML_Document& templateDocument = *config->XML_Documents()->Document(0);
     QTemporaryDir folder;
     double exportSeconds = 0;
+    double transformSeconds = 0;
+    double writeSeconds = 0;
     double baselineSeconds = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -182,10 +184,14 @@ void BM_XMLExportToZip(benchmark::State& state)
         const auto exportStart = Clock::now();
         zip.Open(folder.filePath(u"export.zip"_s));
         for (TBorehole& borehole : boreholes) {
+            const auto transformStart = Clock::now();
             borehole.Copy->RunTransformation();
+            transformSeconds += BenchSecondsSince(transformStart);
+            const auto writeStart = Clock::now();
             QBuffer stream;
             stream.open(QIODevice::WriteOnly);
             borehole.Copy->SaveToXMLStream(&stream);
+            writeSeconds += BenchSecondsSince(writeStart);
             bytes += stream.data().size();
             zip.AddEntry(borehole.EntryName, stream.data());
         }
@@ -226,6 +232,9 @@ void BM_XMLExportToZip(benchmark::State& state)
     }
     state.counters["export_vs_textwriter"] = baselineSeconds > 0 ? exportSeconds / baselineSeconds : 0;
     state.counters["objects"] = boreholeCount();
+    // Where the export's time goes: the transformation and the document's writing, as shares.
+    state.counters["transform_share"] = exportSeconds > 0 ? transformSeconds / exportSeconds : 0;
+    state.counters["write_share"] = exportSeconds > 0 ? writeSeconds / exportSeconds : 0;
     state.SetBytesProcessed(bytes);
 }
 

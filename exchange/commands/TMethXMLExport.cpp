@@ -101,6 +101,12 @@ constexpr quint16 kMsgWarning = 5950;
 constexpr quint16 kMsgXMLFilter = 8408;
 constexpr quint16 kMsgFileNotCreated = 1709;
 
+TMethXMLExport::TConfigTester& installedTester()
+{
+    static TMethXMLExport::TConfigTester tester;
+    return tester;
+}
+
 IXMLExportDatabaseTarget*& installedTarget()
 {
     static IXMLExportDatabaseTarget* target = nullptr;
@@ -384,9 +390,12 @@ void TMethXMLExport::SetControlResources()
     LBDocs->setText(Label(kMsgTemplate));
     Btn_OpenConfig->setToolTip(GetResMessage(kMsgConfigure));
     Edit_DestpathBtn->setToolTip(GetResMessage(kMsgTargetFolder));
-    Category_Description->setText(GetResMessage(kMsgDescription));
-    Category_Output->setText(GetResMessage(kMsgOutputType));
-    Category_Synchronize->setText(GetResMessage(kMsgSynchronize));
+    for (const auto& [header, message] : {std::pair{Category_Description, kMsgDescription},
+                                          std::pair{Category_Output, kMsgOutputType},
+                                          std::pair{Category_Synchronize, kMsgSynchronize}}) {
+        header->setText(GetResMessage(message));
+        header->setToolTip(GetResMessage(message));
+    }
     RB_File->setText(GetResMessage(kMsgSingleFiles));
     RB_ZipFile->setText(GetResMessage(kMsgZipFile));
     RB_Database->setText(GetResMessage(kMsgDatabase));
@@ -541,6 +550,7 @@ void TMethXMLExport::SetControlStatus()
     const TKClass_XML_Document* document = SelectedTemplate();
     const bool forDatabase = document && document->CanUseForDBExport() && XMLExportDatabaseTarget();
     RB_Database->setVisible(forDatabase);
+    Btn_OpenConfig->setEnabled(bool(TMethXMLExport_impl::installedTester()));
     bool enabled = FTemplates && document && FOptions && FOptions->ExportFolderOK();
     if (enabled && RB_Database->isChecked())
         enabled = forDatabase;
@@ -658,9 +668,15 @@ void TMethXMLExport::RB_ExportOutput()
     SetControlStatus();
 }
 
+TMethXMLExport::TConfigTester TMethXMLExport::InstallConfigTester(TConfigTester Tester)
+{
+    return std::exchange(TMethXMLExport_impl::installedTester(), std::move(Tester));
+}
+
 void TMethXMLExport::Btn_OpenConfigClick()
 {
-    // The template tester is installed by the template editors; nothing here before.
+    if (const TConfigTester& tester = TMethXMLExport_impl::installedTester())
+        tester(*this);
 }
 
 void TMethXMLExport::SetupAutoStartParams(bool AutoStart)

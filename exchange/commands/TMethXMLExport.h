@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -151,7 +152,10 @@ public:
     // Event handlers.
     void ButtonExecuteClick();
     void ButtonCancelClick();
-    // The template tester behind the "..." button; nothing until it is installed.
+    // The template tester behind the "..." button: the installed one (the button is disabled
+    // while none is). Returns the one installed before.
+    using TConfigTester = std::function<void(TMethXMLExport& Form)>;
+    static TConfigTester InstallConfigTester(TConfigTester Tester);
     void Btn_OpenConfigClick();
     void Edit_DestpathBtnClick();
     void Edit_DestpathChange();

@@ -33,6 +33,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -256,9 +257,13 @@ TEST_F(XMLExportTest, QueryHitsBecomeSingleFilesWithRowsAndALog)
     const TRunResult second = Run(*QueryNode(), [this](TMethXMLExport& Form) {
         EXPECT_EQ(Form.Edit_Destpath->text(), Export);
         EXPECT_EQ(Form.CB_Docs->currentText(), u"Boreholes"_s);
+        for (const QToolButton* button : Form.findChildren<QToolButton*>())
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        Form.ButtonHelp->click();
         return false;
     }, again);
     EXPECT_TRUE(second.Started);
+    EXPECT_EQ(Help.Topics, QList<qint32>{7079});
 }
 
 // The four targets × overwrite × an existing file: what is written, the rows and what is
@@ -302,9 +307,23 @@ TEST_F(XMLExportTest, ZipEntriesEqualTheSingleFiles)
     TModalDialogDriver files;
     Run(*QueryNode(), Choose(xmlET_File, true, false), files);
     TModalDialogDriver zip;
-    Run(*QueryNode(), Choose(xmlET_ZipFile, true, false), zip);
+    // The texts of status panel 2 while the export runs.
+    QStringList panel;
+    Run(*QueryNode(), [&](TMethXMLExport& Form) {
+        Choose(xmlET_ZipFile, true, false)(Form);
+        auto watch = std::make_shared<std::function<void()>>();
+        *watch = [&Form, &panel, weak = std::weak_ptr<std::function<void()>>(watch)] {
+            if (panel.isEmpty() || panel.last() != Form.StatusPanel2->text())
+                panel.append(Form.StatusPanel2->text());
+            if (auto again = weak.lock(); again && !Form.FAllDone)
+                QTimer::singleShot(0, &Form, [again] { (*again)(); });
+        };
+        QTimer::singleShot(0, &Form, [watch] { (*watch)(); });
+        return true;
+    }, zip);
     const QStringList archives = Files().filter(u".zip"_s);
     ASSERT_EQ(archives.size(), 1);
+    EXPECT_TRUE(panel.contains(u"Saving file "_s + archives.first())) << panel.join(u" | "_s).toStdString();
     const auto entries = ZipEntries(Export + u'/' + archives.first());
     ASSERT_EQ(entries.size(), 3);
     for (const auto& [name, content] : entries)
@@ -338,7 +357,7 @@ TEST_F(XMLExportTest, ExecuteNeedsATemplateAndAnExistingFolder)
         emptyFolder = Form.ButtonExecute->isEnabled();
         Form.Edit_Destpath->setText(Export);
         ready = Form.ButtonExecute->isEnabled();
-        EXPECT_FALSE(Form.RB_Database->isVisible()) << "no database target installed";
+        EXPECT_TRUE(Form.RB_Database->isHidden()) << "no database target installed";
         return false;
     }, driver);
     EXPECT_FALSE(missingFolder);
@@ -478,6 +497,58 @@ TEST_F(XMLExportTest, CollectiveFileHoldsOneFeatureMemberLinePerObject)
                             "<bml:kind>Borehole</bml:kind><bml:east>3512345.2500</bml:east></bml:Borehole></gml:featureMember>\n";
     EXPECT_EQ(Read(target).toStdString(), QByteArray(line + line + line).toStdString());
     EXPECT_EQ(Files(), QStringList{u"all.xml"_s});
+}
+
+// A database target the export may use: its states are recorded, nothing is written.
+class TRecordingDatabaseTarget : public IXMLExportDatabaseTarget {
+public:
+    bool PrepareTarget(TMethXMLExport&) override { return true; }
+    qint32 TargetState(TMethXMLExport&, TKClass_XML_Document&) override { return 1; }
+    void WriteBackBMLID(TMethXMLExport&, TKClass_XML_Document&) override {}
+    void ImportObject(TMethXMLExport&, TKClass_XML_Document& Copy) override { Imported.append(Copy.OutFileName); }
+    QStringList Imported;
+};
+
+// The database target is offered only with a template whose import style sheet exists.
+TEST_F(XMLExportTest, DatabaseTargetNeedsTheImportStyleSheetOfTheTemplate)
+{
+    TRecordingDatabaseTarget target;
+    IXMLExportDatabaseTarget* previous = InstallXMLExportDatabaseTarget(&target);
+    const QString sheet = Export + u"/import.xsl"_s;
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<xsl:stylesheet/>");
+    file.close();
+    TKOwned<TKClass_XML_TemplateConfig> config = TK_Kolvex::CreateRoot<TKClass_XML_TemplateConfig>();
+    const QString templates = ProgramConfig()->ConfigSystem()->XMLTemplateFile();
+    config->LoadKolvexClassFromFile(templates, true);
+    TKClass_XML_Documents* documents = config->XML_Documents();
+    auto* withSheet = static_cast<TKClass_XML_Document*>(
+        documents->InsertClassCopyToCollection(documents->Count(), documents->Document(0)));
+    withSheet->SetDisplayName(u"With sheet"_s);
+    withSheet->SetImportXSLT(sheet);
+    config->SaveKolvexClassToFile(templates);
+
+    NameHits({u"B 1"_s, u"B 2"_s, u"B 3"_s});
+    TModalDialogDriver driver;
+    bool offeredWithout = true;
+    bool offeredWith = false;
+    bool executeWith = false;
+    const TRunResult result = Run(*QueryNode(), [&](TMethXMLExport& Form) {
+        Form.Edit_Destpath->setText(Export);
+        offeredWithout = !Form.RB_Database->isHidden();
+        Form.CB_Docs->setCurrentIndex(Form.CB_Docs->findText(u"With sheet"_s));
+        offeredWith = !Form.RB_Database->isHidden();
+        Form.RB_Database->setChecked(true);
+        executeWith = Form.ButtonExecute->isEnabled();
+        return true;
+    }, driver);
+    InstallXMLExportDatabaseTarget(previous);
+    EXPECT_FALSE(offeredWithout);
+    EXPECT_TRUE(offeredWith);
+    EXPECT_TRUE(executeWith);
+    EXPECT_EQ(target.Imported.size(), 3);
+    EXPECT_EQ(result.Rows, (QStringList{u"1|B 1|Export...|1"_s, u"2|B 2|Export...|1"_s, u"3|B 3|Export...|1"_s}));
 }
 
 } // namespace
