@@ -1,4 +1,5 @@
 #include "config/TK_KolvexConfig.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexStream.h"
