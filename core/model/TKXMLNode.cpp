@@ -124,7 +124,7 @@ void TKXMLNode::SetText(const QString& text)
     FText = text;
 }
 
-QByteArray TKXMLNode::SaveToBytes() const
+QByteArray TKXMLNode::SaveToBytes(bool indent) const
 {
     const TKXMLNode* root = this;
     while (root->FParent)
@@ -138,14 +138,14 @@ QByteArray TKXMLNode::SaveToBytes() const
     } else {
         TKXMLNode_impl::buildElement(*root, document.get(), nullptr);
     }
-    return SaveXmlDocumentBytes(document.get());
+    return SaveXmlDocumentBytes(document.get(), indent);
 }
 
-QByteArray SaveXmlDocumentBytes(_xmlDoc* document)
+QByteArray SaveXmlDocumentBytes(_xmlDoc* document, bool indent)
 {
     xmlChar* memory = nullptr;
     int size = 0;
-    xmlDocDumpFormatMemoryEnc(document, &memory, &size, "UTF-8", 1);
+    xmlDocDumpFormatMemoryEnc(document, &memory, &size, "UTF-8", indent ? 1 : 0);
     if (!memory || size < 0)
         throw EKolvexError::CreateStr(QStringLiteral("The XML document could not be written."));
     QByteArray bytes(reinterpret_cast<const char*>(memory), size);

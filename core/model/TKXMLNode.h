@@ -54,8 +54,9 @@ public:
 
     // The document of this node's tree, with the XML declaration naming version 1.0 and the
     // encoding, and the content in UTF-8 (no other encoding is written). Called on any node of
-    // the tree, it writes the whole tree from its document.
-    QByteArray SaveToBytes() const;
+    // the tree, it writes the whole tree from its document. Without indent the elements follow
+    // each other without line breaks.
+    QByteArray SaveToBytes(bool indent = true) const;
 
 private:
     TKXMLNode(bool document, TKXMLNode* parent, QString name);
@@ -69,7 +70,7 @@ private:
 };
 
 // The libxml2 document as bytes: UTF-8, with the declaration naming version 1.0 and the
-// encoding "UTF-8", indented. The one writer of the system's XML documents. Raises EKolvexError
-// when libxml2 fails.
-QByteArray SaveXmlDocumentBytes(_xmlDoc* document);
+// encoding "UTF-8", indented unless asked otherwise. The one writer of the system's XML
+// documents. Raises EKolvexError when libxml2 fails.
+QByteArray SaveXmlDocumentBytes(_xmlDoc* document, bool indent = true);
 

@@ -22,6 +22,7 @@
 #include "exchange/commands/TMeth_ObjectProperties.h"
 #include "exchange/commands/TMeth_ObjectTypeProperties.h"
 #include "exchange/commands/TMeth_ProjectProperties.h"
+#include "exchange/commands/TMethXMLExport.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
@@ -75,6 +76,7 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_DeleteLT, {MethodClassOf<TLTDelete>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_LTProp, {MethodClassOf<TMeth_ObjectTypeProperties>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ExportLT, {MethodClassOf<TLTExport>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_XMLExport, {MethodClassOf<TMethXMLExport>(), CWS_Modal, MPS_None});
     // Adding objects of other projects and databases.
     Handler.RegisterMethod(CWT_ProjectAddObj, {MethodClassOf<TMethProjectAddObjects>(), CWS_NoModalObj, MPS_None});
     Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});

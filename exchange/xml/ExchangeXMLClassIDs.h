@@ -36,3 +36,10 @@ constexpr quint16 XMLTemplateConfigClassID = 657;
 constexpr quint16 XMLDocumentClassID = 677;
 constexpr quint16 XMLExportErrorClassID = 1034;
 constexpr quint16 XMLExportErrorListClassID = 1035;
+
+// The options of an export, kept in the per-user settings.
+constexpr quint16 XMLExportOptionsFileClassID = 1205;
+constexpr quint16 XMLExportOptionsDBClassID = 1206;
+constexpr quint16 XMLExportTargetOptionsClassID = 1207;
+constexpr quint16 XMLExportLogOptionsClassID = 1208;
+constexpr quint16 XMLExportOptionsClassID = 1209;

@@ -5,6 +5,7 @@
 #include "exchange/xml/ExchangeXMLClassIDs.h"
 #include "exchange/xml/TK_XML_Document.h"
 #include "exchange/xml/TK_XML_ExportError.h"
+#include "exchange/xml/TK_XML_ExportOptions.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
 #include "exchange/xml/TK_XML_Node.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
@@ -38,6 +39,11 @@ void RegisterExchangeXMLClasses()
     RegisterModelClass<TKClass_XML_TemplateConfig>(XMLTemplateConfigClassID);
     RegisterModelClass<TKClass_XML_ExportError>(XMLExportErrorClassID);
     RegisterModelClass<TKClass_XML_ExportErrorList>(XMLExportErrorListClassID);
+    RegisterModelClass<TKClass_XML_ExportOptionsFile>(XMLExportOptionsFileClassID);
+    RegisterModelClass<TKClass_XML_ExportOptionsDB>(XMLExportOptionsDBClassID);
+    RegisterModelClass<TKClass_XML_ExportTargetOptions>(XMLExportTargetOptionsClassID);
+    RegisterModelClass<TKClass_XML_ExportLogOptions>(XMLExportLogOptionsClassID);
+    RegisterModelClass<TKClass_XML_ExportOptions>(XMLExportOptionsClassID);
 }
 
 void RegisterExchangeXMLStartupSteps(TKStartupSteps& Steps)

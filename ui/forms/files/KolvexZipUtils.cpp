@@ -11,6 +11,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryFile>
 
 #include <zip.h>
@@ -18,6 +19,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -747,4 +750,110 @@ bool ZipReadEntryFromMemory(const QByteArray& Archive, const QString& EntryName,
 {
     TKolvexMemoryZip zip;
     return zip.Open(Archive, Limits) && zip.ReadEntry(EntryName, Content);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The archive written entry by entry
+
+struct TKolvexZipWriter::TData {
+    zip_t* Archive = nullptr;
+    QString FileName;
+    QSet<QString> Names;
+};
+
+TKolvexZipWriter::TKolvexZipWriter() = default;
+
+TKolvexZipWriter::~TKolvexZipWriter()
+{
+    Discard();
+}
+
+void TKolvexZipWriter::Open(const QString& ZipFileName)
+{
+    namespace impl = KolvexZipUtils_impl;
+    Discard();
+    int openError = 0;
+    zip_t* archive = zip_open(QFile::encodeName(ZipFileName).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+    if (!archive)
+        impl::RaiseFileError(1709, ZipFileName);
+    FData = std::make_unique<TData>();
+    FData->Archive = archive;
+    FData->FileName = ZipFileName;
+}
+
+bool TKolvexZipWriter::IsOpen() const
+{
+    return FData != nullptr;
+}
+
+QString TKolvexZipWriter::FileName() const
+{
+    return FData ? FData->FileName : QString();
+}
+
+qint64 TKolvexZipWriter::EntryCount() const
+{
+    return FData ? FData->Names.size() : 0;
+}
+
+void TKolvexZipWriter::AddEntry(const QString& EntryName, const QByteArray& Content)
+{
+    namespace impl = KolvexZipUtils_impl;
+    if (!FData)
+        impl::RaiseFileError(1709, EntryName);
+    const bool drive = EntryName.size() >= 2 && EntryName.at(1) == u':' && EntryName.at(0).isLetter();
+    bool badSegment = false;
+    for (const QString& segment : EntryName.split(u'/'))
+        badSegment = badSegment || segment == QLatin1String(".") || segment == QLatin1String("..");
+    if (EntryName.isEmpty() || EntryName.startsWith(u'/') || EntryName.contains(u'\\') || drive || badSegment ||
+        FData->Names.contains(EntryName))
+        impl::RaiseEntryRefused(EntryName);
+    // The archive reads the bytes only when it is written: it gets its own copy to free (an
+    // empty entry has none).
+    void* copy = nullptr;
+    if (!Content.isEmpty()) {
+        copy = std::malloc(size_t(Content.size()));
+        if (!copy)
+            throw std::bad_alloc();
+        std::memcpy(copy, Content.constData(), size_t(Content.size()));
+    }
+    zip_source_t* source = zip_source_buffer(FData->Archive, copy, zip_uint64_t(Content.size()), copy ? 1 : 0);
+    if (!source) {
+        std::free(copy);
+        impl::RaiseFileError(1709, FData->FileName);
+    }
+    const QByteArray name = impl::EntryNameBytes(EntryName);
+    const zip_int64_t index = zip_file_add(FData->Archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        impl::RaiseFileError(1709, FData->FileName);
+    }
+    if (zip_set_file_compression(FData->Archive, zip_uint64_t(index), ZIP_CM_DEFLATE, impl::DeflateLevel) != 0)
+        impl::RaiseFileError(1709, FData->FileName);
+    FData->Names.insert(EntryName);
+}
+
+void TKolvexZipWriter::Close()
+{
+    namespace impl = KolvexZipUtils_impl;
+    if (!FData)
+        return;
+    const std::unique_ptr<TData> data = std::move(FData);
+    if (data->Names.isEmpty()) {
+        zip_discard(data->Archive);
+        impl::WriteEmptyArchive(data->FileName);
+        return;
+    }
+    if (zip_close(data->Archive) != 0) {
+        zip_discard(data->Archive);
+        impl::RaiseFileError(1709, data->FileName);
+    }
+}
+
+void TKolvexZipWriter::Discard()
+{
+    if (!FData)
+        return;
+    zip_discard(FData->Archive);
+    FData.reset();
 }

@@ -95,6 +95,41 @@ private:
     std::unique_ptr<TData> FData;
 };
 
+// An archive written entry by entry: the archive is opened once, each entry is added from bytes
+// (deflated, its name in UTF-8) and the archive is written when it is closed. Like the packers,
+// the writer writes a temporary file beside the archive that replaces it only at Close: an
+// archive discarded, freed while open or failing to close leaves the previous file as it was.
+// The added bytes are kept in memory until Close.
+class TKolvexZipWriter {
+public:
+    TKolvexZipWriter();
+    // Discards an archive still open.
+    ~TKolvexZipWriter();
+    TKolvexZipWriter(const TKolvexZipWriter&) = delete;
+    TKolvexZipWriter& operator=(const TKolvexZipWriter&) = delete;
+
+    // Opens a new, empty archive for the file (an open one is discarded first); 1709 naming the
+    // file when it cannot be created.
+    void Open(const QString& ZipFileName);
+    bool IsOpen() const;
+    // The file of the open archive; empty when none is open.
+    QString FileName() const;
+    qint64 EntryCount() const;
+    // Adds one deflated entry. An entry name that is empty, absolute, has a drive letter or a
+    // "\", a "." or ".." segment, or was added before raises 1631 with a detail line naming the
+    // entry; no archive open or a failure of the archive raise 1709. The archive stays open.
+    void AddEntry(const QString& EntryName, const QByteArray& Content);
+    // Writes the archive (an archive without entries too) and closes it; 1709 naming the file
+    // when it cannot be written, the previous file staying then. Nothing when none is open.
+    void Close();
+    // Closes without writing; the previous file stays.
+    void Discard();
+
+private:
+    struct TData;
+    std::unique_ptr<TData> FData;
+};
+
 // One entry of an archive in memory (TKolvexMemoryZip::ReadEntry of a freshly opened archive).
 bool ZipReadEntryFromMemory(const QByteArray& Archive, const QString& EntryName, QByteArray& Content,
                             const TKolvexUnzipLimits& Limits = {});

@@ -314,5 +314,99 @@ TEST_F(ZipTest, CancelledUnpackLeavesTheTargetAsItWas)
               QStringLiteral("The file %1 could not be opened.").arg(Path(QStringLiteral("none.zip"))));
 }
 
+// The writer adds entries one by one from bytes; the archive holds them deflated, in order,
+// byte for byte, and replaces the previous file only when it is closed.
+TEST_F(ZipTest, WriterAddsDeflatedEntriesAndReplacesTheArchiveAtClose)
+{
+    const QString zip = Write(QStringLiteral("out/export.zip"), "previous archive");
+    const QByteArray big = QByteArray(200000, 'x') + QByteArray("\0\1\2", 3);
+    TKolvexZipWriter writer;
+    EXPECT_FALSE(writer.IsOpen());
+    writer.Open(zip);
+    ASSERT_TRUE(writer.IsOpen());
+    EXPECT_EQ(writer.FileName(), zip);
+    writer.AddEntry(QStringLiteral("B 1 (1).XML"), "<a>1</a>");
+    writer.AddEntry(QStringLiteral("Bohrung Süd (2).XML"), big);
+    writer.AddEntry(QStringLiteral("empty.XML"), QByteArray());
+    EXPECT_EQ(writer.EntryCount(), 3);
+    EXPECT_EQ(Read(zip), QByteArray("previous archive")) << "nothing is written before Close";
+    writer.Close();
+    EXPECT_FALSE(writer.IsOpen());
+
+    const QList<TZipEntryInfo> entries = ReadArchive(zip);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].Name, QStringLiteral("B 1 (1).XML"));
+    EXPECT_EQ(entries[0].Content, QByteArray("<a>1</a>"));
+    EXPECT_EQ(entries[1].Name, QStringLiteral("Bohrung Süd (2).XML"));
+    EXPECT_EQ(entries[1].Content, big);
+    EXPECT_EQ(entries[2].Content, QByteArray());
+    for (const TZipEntryInfo& entry : entries)
+        EXPECT_EQ(entry.Method, ZIP_CM_DEFLATE) << entry.Name.toStdString();
+    EXPECT_LT(QFileInfo(zip).size(), 10000) << "the large entry is compressed";
+    EXPECT_EQ(Tree(Path(QStringLiteral("out"))), QStringList{QStringLiteral("export.zip")});
+
+    // An archive without entries is still an archive.
+    writer.Open(zip);
+    writer.Close();
+    TKolvexMemoryZip memory;
+    ASSERT_TRUE(memory.Open(Read(zip)));
+    EXPECT_EQ(memory.EntryCount(), 0);
+}
+
+TEST_F(ZipTest, WriterRefusesBadEntryNamesAndStaysUsable)
+{
+    const QString zip = Path(QStringLiteral("names.zip"));
+    TKolvexZipWriter writer;
+    EXPECT_EQ(RaisedMessage([&] { writer.AddEntry(QStringLiteral("a.XML"), "a"); }),
+              QStringLiteral("The file a.XML could not be created.")) << "no archive open";
+    writer.Open(zip);
+    writer.AddEntry(QStringLiteral("a.XML"), "a");
+    const QStringList refused = {QString(), QStringLiteral("/abs.XML"), QStringLiteral("C:x.XML"),
+                                 QStringLiteral("..\\x.XML"), QStringLiteral("../x.XML"), QStringLiteral("sub/../x"),
+                                 QStringLiteral("./x.XML"), QStringLiteral("a.XML")};
+    for (const QString& name : refused)
+        EXPECT_EQ(RaisedLines([&] { writer.AddEntry(name, "x"); }),
+                  (QStringList{QStringLiteral("The file has an internal error (bad block)."), name})) << name.toStdString();
+    writer.AddEntry(QStringLiteral("sub/b.XML"), "b");
+    writer.Close();
+    const QList<TZipEntryInfo> entries = ReadArchive(zip);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[1].Name, QStringLiteral("sub/b.XML"));
+}
+
+// An archive that is discarded, freed while open or refused an entry leaves the previous file
+// byte-identical.
+TEST_F(ZipTest, WriterFailureBeforeCloseKeepsThePreviousArchive)
+{
+    const QString zip = Path(QStringLiteral("out/keep.zip"));
+    QDir().mkpath(Path(QStringLiteral("out")));
+    MakeArchive(zip, {{QStringLiteral("old.XML"), "old"}});
+    const QByteArray previous = Read(zip);
+    {
+        TKolvexZipWriter writer;
+        writer.Open(zip);
+        writer.AddEntry(QStringLiteral("new.XML"), "new");
+        EXPECT_FALSE(RaisedLines([&] { writer.AddEntry(QStringLiteral("../bad"), "x"); }).isEmpty());
+    }
+    EXPECT_EQ(Read(zip), previous);
+    TKolvexZipWriter writer;
+    writer.Open(zip);
+    writer.AddEntry(QStringLiteral("new.XML"), "new");
+    writer.Discard();
+    EXPECT_FALSE(writer.IsOpen());
+    writer.Close();
+    EXPECT_EQ(Read(zip), previous);
+    EXPECT_EQ(Tree(Path(QStringLiteral("out"))), QStringList{QStringLiteral("keep.zip")});
+
+    // A folder that vanished before Close: the archive cannot be written.
+    const QString gone = Path(QStringLiteral("gone/x.zip"));
+    QDir().mkpath(Path(QStringLiteral("gone")));
+    writer.Open(gone);
+    writer.AddEntry(QStringLiteral("new.XML"), "new");
+    ASSERT_TRUE(QDir(Path(QStringLiteral("gone"))).removeRecursively());
+    EXPECT_EQ(RaisedMessage([&] { writer.Close(); }), QStringLiteral("The file %1 could not be created.").arg(gone));
+    EXPECT_FALSE(writer.IsOpen());
+}
+
 } // namespace
 } // namespace KolvexZipUtils_test
