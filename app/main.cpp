@@ -31,6 +31,7 @@
 #include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
 #include "help/frames/HelpFramesStart.h"
+#include "foundation/FoundationStart.h"
 #include "lab/frames/LabFramesStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
@@ -103,6 +104,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterMeasurementsEditorStartupSteps(steps);
     RegisterLabFramesStartupSteps(steps);
     RegisterHelpFramesStartupSteps(steps);
+    RegisterFoundationStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
