@@ -4,7 +4,9 @@
 
 #include "foundation/TK_Pendra_Config.h"
 
+#include "config/TK_InputPropertiesValues.h"
 #include "config/TK_InputProperty.h"
+#include "config/TK_InputPropertyValue.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClassStream.h"
@@ -318,6 +320,33 @@ TEST_F(ConfigFileTest, BothDictionariesAreDescribedAfterEveryLoad)
     // The codes themselves are the file's.
     EXPECT_EQ(loaded->DictionaryGroundBehaviour()->SEARCH_DefaultLong(Q("c"), false), Q("Undrained"));
     EXPECT_EQ(loaded->UserClassName(), Q("Geotechnical calculations"));
+}
+
+// A result object's values are shown with the configuration's definitions, read-only; a value
+// whose parameter left the configuration is hidden, and no value is added.
+TEST_F(ConfigFileTest, ResultValuesArePreparedReadOnly)
+{
+    TKOwned<TKClass_Pendra_Config> config = MakeFullConfiguration();
+    TKOwned<TKClass_InputPropertiesValues> values = TK_Kolvex::CreateRoot<TKClass_InputPropertiesValues>();
+    auto* kept = ObjectAs<TKClass_InputPropertyValue>(values->AddClassToCollection(TK_KolvexClass::Of<TKClass_InputPropertyValue>()));
+    kept->SetPropertyGUID(Q("{p-depth}"));
+    kept->SetInputValue(Q("2.5"));
+    auto* gone = ObjectAs<TKClass_InputPropertyValue>(values->AddClassToCollection(TK_KolvexClass::Of<TKClass_InputPropertyValue>()));
+    gone->SetPropertyGUID(Q("{P-REMOVED}"));
+    config->PrepareResultInputPropertiesValues(values.get());
+    ASSERT_EQ(values->Values().size(), 2);
+    TKClass_InputPropertyValue* depth = values->GetPropertyValueByGUID(Q("{P-DEPTH}"));
+    TKClass_InputPropertyValue* removed = values->GetPropertyValueByGUID(Q("{P-REMOVED}"));
+    ASSERT_TRUE(depth && removed);
+    EXPECT_TRUE(depth->Visible());
+    EXPECT_TRUE(depth->HasVisibleReference());
+    EXPECT_EQ(depth->InputValue(), Q("2.5"));
+    EXPECT_FALSE(removed->Visible());
+    for (const TKClass_InputPropertyValue* value : values->Values()) {
+        EXPECT_FALSE(value->AllowEdit);
+        EXPECT_FALSE(value->ShowVariations);
+        EXPECT_FALSE(value->ShowUseInAnalysisName);
+    }
 }
 
 } // namespace
