@@ -23,6 +23,7 @@ constexpr quint16 PendraAnalyseModelsClassID = 799;
 constexpr quint16 PendraAnalysesClassID = 801;
 constexpr quint16 PendraOGroundUnitClassID = 802;
 constexpr quint16 PendraOGroundUnitsClassID = 803;
+constexpr quint16 PendraOGroundMassClassID = 804;
 constexpr quint16 PendraOAnalyseClassID = 806;
 constexpr quint16 PendraOAnalysesClassID = 807;
 constexpr quint16 PendraOModelNormClassID = 808;
