@@ -15,6 +15,8 @@
 #include "foundation/TK_Pendra_FoundationType.h"
 #include "foundation/TK_Pendra_FoundationTypes.h"
 
+#include <tuple>
+
 TKClass_PendraO_Analyses* TTestGroundMass::Analyses() const
 {
     return GetObjectAs<TKClass_PendraO_Analyses>(4);

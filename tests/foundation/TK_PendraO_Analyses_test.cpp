@@ -91,6 +91,12 @@ TEST_F(AnalysisListTest, AddingAnAnalysisBringsItsChainOfPrerequisitesBeforeIt)
     EXPECT_EQ(base->ModelNorms()->ModelNorm(1)->NormGUIDs(), Q("{N-4}"));
     EXPECT_EQ(base->ModelNorms()->ModelNorm(0)->InputModelNorm()->InputValue(), Q("EC7"));
     EXPECT_GE(GroundMass->Prepared, 4);
+    // All possible norms, or the defaults again, through the pick lists.
+    List().FindEntry(Q("{A-1}"))->SelectAllOrDefaultNorms(false);
+    EXPECT_EQ(base->ModelNorms()->ModelNorm(0)->NormGUIDs(), Q("{N-1}"));
+    EXPECT_EQ(base->ModelNorms()->ModelNorm(1)->NormGUIDs(), Q("{N-4},{N-5}"));
+    List().FindEntry(Q("{A-1}"))->SelectAllOrDefaultNorms(true);
+    EXPECT_EQ(base->ModelNorms()->ModelNorm(1)->NormGUIDs(), Q("{N-4}"));
     // Adding a prerequisite already listed brings nothing more.
     UserAdds(List(), "{A-2}");
     EXPECT_EQ(List().Count(), 5);

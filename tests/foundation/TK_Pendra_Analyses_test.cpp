@@ -28,6 +28,8 @@
 
 #include <QtCore/QBuffer>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace TK_Pendra_Analyses_test {
