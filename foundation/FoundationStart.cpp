@@ -18,6 +18,7 @@
 #include "foundation/TK_PendraO_Analyse_ExeResults.h"
 #include "foundation/TK_PendraO_Analyses.h"
 #include "foundation/TK_PendraO_Coordinates.h"
+#include "foundation/TK_PendraO_GroundMass.h"
 #include "foundation/TK_PendraO_GroundUnit.h"
 #include "foundation/TK_PendraO_GroundUnits.h"
 #include "foundation/TK_PendraO_ModelNorm.h"
@@ -78,8 +79,7 @@ const TKClass_Pendra_UnitSystems* unitSystemsOf(const TK_Kolvex* configuration)
 }
 
 // The configuration's answers to the project objects, the about window and the object data
-// editor. Preparing the input values of ground models, actions and runs and their report values
-// are not part of this answer yet.
+// editor, and the preparation of the ground models' input values.
 class TFoundationAnalysis final : public IKolvexFoundationAnalysis {
 public:
     QString ConfigVersion() const override
@@ -97,7 +97,12 @@ public:
         const TKClass_Pendra_Config* config = PendraGlobalConfig();
         return config ? config->ActionTemplate() : nullptr;
     }
-    void PrepareProperties(TK_Kolvex&) override {}
+    // Ground models rebuild their values; actions and runs are not prepared here yet.
+    void PrepareProperties(TK_Kolvex& ClassData) override
+    {
+        if (auto* groundMass = ObjectAs<TKClass_PendraO_GroundMass>(&ClassData))
+            groundMass->PrepareProperties();
+    }
     void PrepareRuntimeGeneralData(TK_Kolvex&) override {}
 };
 
@@ -211,6 +216,7 @@ void RegisterFoundationClasses()
     RegisterModelClass<TKClass_Pendra_Analyses>(PendraAnalysesClassID);
     RegisterModelClass<TKClass_PendraO_GroundUnit>(PendraOGroundUnitClassID);
     RegisterModelClass<TKClass_PendraO_GroundUnits>(PendraOGroundUnitsClassID);
+    RegisterModelClass<TKClass_PendraO_GroundMass>(PendraOGroundMassClassID);
     RegisterModelClass<TKClass_PendraO_Analyse>(PendraOAnalyseClassID);
     RegisterModelClass<TKClass_PendraO_Analyses>(PendraOAnalysesClassID);
     RegisterModelClass<TKClass_PendraO_ModelNorm>(PendraOModelNormClassID);

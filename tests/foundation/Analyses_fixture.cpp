@@ -17,17 +17,6 @@
 
 #include <tuple>
 
-TKClass_PendraO_Analyses* TTestGroundMass::Analyses() const
-{
-    return GetObjectAs<TKClass_PendraO_Analyses>(4);
-}
-
-void TTestGroundMass::InitProperties()
-{
-    TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_PendraO_Analyses>(), 4, 1);
-}
-
 namespace {
 
 TKClass_Pendra_Analyse* addAnalyse(TKClass_Pendra_Config& config, const char* guid, const char* name,

@@ -3,17 +3,18 @@
 #include "foundation/PendraAnalysesOwner.h"
 #include "foundation/TK_PendraO_Action.h"
 #include "foundation/TK_PendraO_AnalyseExecute.h"
+#include "foundation/TK_PendraO_GroundMass.h"
 #include "tests/foundation/Foundation_fixture.h"
 
 class TKClass_PendraO_Analyses;
 class TKClass_Pendra_Config;
 
-// Owners of analysis lists for the tests: a ground model registered under its class id, an
+// Owners of analysis lists for the tests: a ground model (found as one by its class id), an
 // action and a run, each a generator or a result as set, counting their rebuilds.
-class TTestGroundMass : public TK_Kolvex, public IPendraAnalysesOwner {
-    TK_DECLARE_CLASS(TTestGroundMass, TK_Kolvex)
+class TTestGroundMass : public TKClass_PendraO_GroundMass {
+    TK_DECLARE_CLASS(TTestGroundMass, TKClass_PendraO_GroundMass)
 public:
-    TKClass_PendraO_Analyses* Analyses() const;
+    TKClass_PendraO_Analyses* Analyses() const { return PendraO_Analyses(); }
     bool IsGenerator() const override { return Generator; }
     void PrepareProperties() override { ++Prepared; }
     bool Generator = true;
@@ -21,7 +22,6 @@ public:
 
 protected:
     TTestGroundMass() = default;
-    void InitProperties() override;
 };
 
 class TTestAction : public TKClass_PendraO_Action, public IPendraAnalysesOwner {
@@ -50,7 +50,7 @@ protected:
     TTestRun() = default;
 };
 
-// The link's classes and the test ground model (804), and a global configuration:
+// The link's classes and the test ground model, and a global configuration:
 //   foundation classes {C-1} with type {T-1} "Pad" and {C-2} with {T-2} "Pile";
 //   "Base" {A-1}: model "Bearing capacity" {M-1} (tag "bc") with "EC7" {N-1} (default, for
 //   {T-1}), "DIN" {N-2} (exclusive in every context), "Old" {N-3} (default, inactive), and
@@ -65,5 +65,6 @@ protected:
     void SetUp() override;
 
     static TKClass_Pendra_Config& Config();
-    static constexpr quint16 GroundMassClassID = 804;
+    // The test ground model is registered apart from the real one.
+    static constexpr quint16 GroundMassClassID = 64804;
 };
