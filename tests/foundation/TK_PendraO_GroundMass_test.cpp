@@ -28,6 +28,7 @@
 #include "foundation/TK_Pendra_UnitSystem.h"
 #include "foundation/TK_Pendra_UnitSystems.h"
 #include "foundation/TK_Pendra_Units.h"
+#include "projects/KolvexObjectCalcServices.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
@@ -195,7 +196,9 @@ TEST_P(GroundModelObjectTest, ANewObjectCarriesAPreparedGroundModelThatSurvivesS
     TKClass_PendraO_Analyse* entry = groundModel->PendraO_Analyses()->AddAnalyse(u"{A-1}"_s);
     entry->PrepareModelNorms(false);
     entry->SelectAllOrDefaultNorms(true);
-    groundModel->PrepareProperties();
+    // The program-wide answer prepares a ground model as the project layer asks it to.
+    ASSERT_NE(KolvexFoundationAnalysis(), nullptr);
+    KolvexFoundationAnalysis()->PrepareProperties(*groundModel);
     ASSERT_EQ(groundModel->GroundModelPropertiesValues()->Count(), 1);
     groundModel->GroundModelPropertiesValues()->Value(0)->SetInputValue(u"4.25"_s);
     auto* unit = ObjectAs<TKClass_PendraO_GroundUnit>(
