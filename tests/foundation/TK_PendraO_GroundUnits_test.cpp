@@ -30,6 +30,7 @@
 #include "foundation/TK_Pendra_Analyse_Norms.h"
 #include "foundation/TK_Pendra_Analyses.h"
 #include "foundation/TK_Pendra_Config.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/db/project/PJ_TestListView.h"
 #include "tests/foundation/Analyses_fixture.h"
 
@@ -442,6 +443,42 @@ TEST_F(GroundUnitsTest, AGroundModelSurvivesTheClassStream)
     EXPECT_EQ(loaded->PendraO_GroundUnits()->GroundUnit(0)->InputPropertiesValues()->Value(0)->InputValue(), Q("40"));
     EXPECT_EQ(loaded->GUID(), GroundMass->GUID());
     EXPECT_EQ(StreamBytes(*loaded), bytes);
+}
+
+TEST_F(GroundUnitsTest, TheTreeShowsWhatTheKindOfModelOffers)
+{
+    struct Row {
+        bool generator;
+        bool coordinates;
+        bool analysis;
+        QString shape;
+    };
+    const QString units = MessageText(4986);
+    const QList<Row> rows = {
+        {true, false, false, Q("GM#(") + MessageText(4973) + u' ' + units + u')'},
+        {true, true, true, Q("GM#(") + MessageText(2753) + u' ' + MessageText(4973) + Q("(Other) ") + units + u')'},
+        {false, true, true, Q("GM#(") + units + u')'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shape.toStdString());
+        GroundMass = TK_Kolvex::CreateRoot<TTestGroundMass>();
+        GroundMass->Generator = row.generator;
+        GroundMass->HasCoordinates = row.coordinates;
+        if (row.analysis)
+            ChooseAnalyses({"{A-4}"});
+        RecordingTreeViewHandler handler;
+        GroundMass->SetTreeViewUI_Handler(&handler);
+        GroundMass->TreeViewUI_AddRootClassTree();
+        GroundMass->AfterInitEditor();
+        EXPECT_EQ(handler.Shape(), row.shape);
+        // A generator without analyses selects its analyses node, so that one is added first.
+        const auto* selected = [&]() -> const RecordingTreeViewHandler::TNode* {
+            const TK_Kolvex* analyses = GroundMass->PendraO_Analyses();
+            return analyses->TreeViewUI_HasConnection() ? handler.NodeOf(analyses->TreeNodeUI()) : nullptr;
+        }();
+        EXPECT_EQ(selected && selected->Selected, row.generator && !row.analysis);
+        GroundMass->TreeViewUI_RemoveClass();
+    }
 }
 
 } // namespace
