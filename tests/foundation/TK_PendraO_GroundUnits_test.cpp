@@ -326,6 +326,20 @@ TEST_F(GroundUnitsTest, LoadingUpgradesOlderUnits)
         unit->AfterInitProperties();
         EXPECT_EQ(unit->GroundBehaviour(), Q(row.code)) << row.stored;
     }
+    {
+        // Through the class stream, as a stored unit loads.
+        TKOwned<TKClass_PendraO_GroundUnit> stored = TK_Kolvex::CreateRoot<TKClass_PendraO_GroundUnit>();
+        stored->SetGroundBehaviour(Q("cohesive"));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        stored->SaveKolvexClassToStream(&buffer);
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        TKOwned<TKClass_PendraO_GroundUnit> loaded = TK_Kolvex::CreateRoot<TKClass_PendraO_GroundUnit>();
+        loaded->LoadKolvexClassFromStream(&buffer);
+        EXPECT_EQ(loaded->GroundBehaviour(), Q("c"));
+    }
     TKOwned<TKClass_PendraO_GroundUnit> unit = TK_Kolvex::CreateRoot<TKClass_PendraO_GroundUnit>();
     unit->SetGroundType(Q("S"));
     TKClass_InputPropertyValue* old = ObjectAs<TKClass_InputPropertyValue>(
