@@ -36,6 +36,7 @@
 #include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
 #include "help/frames/HelpFramesStart.h"
+#include "foundation/FoundationStart.h"
 #include "lab/frames/LabFramesStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
@@ -113,6 +114,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterHelpFramesStartupSteps(steps);
     RegisterExchangeImportsStartupSteps(steps);
     RegisterExchangeMeasuredValuesStartupSteps(steps);
+    RegisterFoundationStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

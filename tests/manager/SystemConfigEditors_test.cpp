@@ -5,6 +5,7 @@
 // conversion editor on a type with and without file and with a damaged file.
 
 #include "config/KolvexConfigServices.h"
+#include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_HTTP.h"
 #include "config/TK_KolvexConfigSystem.h"
@@ -15,8 +16,13 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "foundation/FoundationStart.h"
+#include "foundation/TK_Pendra_Analyses.h"
+#include "foundation/TK_Pendra_Config.h"
 #include "lab/TK_GrainConfiguration.h"
 #include "layers/convert/LayersConvertStart.h"
+#include "manager/Dlg_KolvexInfo7.h"
 #include "manager/MainForm.h"
 #include "manager/SystemCommands.h"
 #include "manager/SystemConfigEditors.h"
@@ -32,6 +38,7 @@
 #include "ui/frames/TKolvexClassEditPanel.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtTest/QTest>
@@ -220,6 +227,54 @@ TEST_F(ConfigEditorsTest, TheFoundationAnalysisEditorIsBoundOnlyWithTheLink)
     reloaded->LoadFromFile(ProgramConfig()->GetConfigSystem()->PendraConfFile());
     EXPECT_EQ(Names(*reloaded, 1), QStringList{Q("Pile")});
     EXPECT_EQ(link.Prepared, 1);
+}
+
+// The link itself, started as the program starts it: its system-file step loads the
+// configuration file, the system node offers the command, the command started there edits the
+// loaded configuration and saves it, and the about window names the file's version.
+TEST_F(ConfigEditorsTest, TheLinksConfigurationIsLoadedOfferedEditedAndSaved)
+{
+    TKStartupSteps& steps = KolvexStartupSteps();
+    RegisterFoundationStartupSteps(steps);
+    steps.Start(kstp_Services);
+    const QString fileName = ProgramConfig()->GetConfigSystem()->PendraConfFile();
+    {
+        TKOwned<TKClass_Pendra_Config> written = TK_Kolvex::CreateRoot<TKClass_Pendra_Config>();
+        written->SetConfigFileVersion(Q("3.1"));
+        written->Pendra_Analyses()->AddAnalyse()->SetName(Q("Bearing"));
+        QDir().mkpath(QFileInfo(fileName).absolutePath());
+        written->SaveKolvexClassToFile(fileName);
+    }
+    steps.SystemFileSlot(ksfs_FoundationAnalysisConfig).Load(ProgramConfig()->GetConfigSystem()->SyslibFolder());
+    ASSERT_NE(KolvexFoundationAnalysisConfig(), nullptr);
+    RegisterSystemTreeMethods(Window->MethodHandler());
+    ASSERT_TRUE(Window->MethodHandler().CanStart(CWT_PendraConfig));
+
+    // The about window's version line.
+    TSplashForm* about = TKolvexSubForm::Create<TSplashForm>(nullptr);
+    about->IsInfo(true);
+    EXPECT_FALSE(about->lbl_PendraVersion->isHidden());
+    EXPECT_EQ(about->lbl_PendraVersion->text(), Q("Pendra configuration file: 3.1"));
+    about->Free();
+
+    // Offered by the system node with the right to edit, and started from there.
+    RereadIni(Q("SysObjChange=1\r\nEditPendraConfig=1\r\n"));
+    bool offered = false;
+    for (const TKOMSYMethod& method : MethodsOf(Root()))
+        offered = offered || (method.Ident == CWT_PendraConfig && method.Caption == M(4972));
+    EXPECT_TRUE(offered);
+    OnPropertyDialog(true, [] { PendraGlobalConfig()->SetConfigFileVersion(Q("3.2")); });
+    Run(CWT_PendraConfig, &Root());
+    ASSERT_EQ(Seen.size(), 1);
+    EXPECT_EQ(Seen[0].Title, M(4980));
+    TKOwned<TKClass_Pendra_Config> saved = TK_Kolvex::CreateRoot<TKClass_Pendra_Config>();
+    saved->LoadConfigFile(fileName);
+    EXPECT_EQ(saved->ConfigFileVersion(), Q("3.2"));
+    ASSERT_EQ(saved->Pendra_Analyses()->Count(), 1);
+    EXPECT_EQ(saved->Pendra_Analyses()->Analyse(0)->Name(), Q("Bearing"));
+    // The dictionaries are registered again after the save.
+    ASSERT_NE(SystemDictionaryRegistration(), nullptr);
+    EXPECT_NE(SystemDictionaryRegistration()->FindLoadedDictionary(Q("$GEGBEHA")), nullptr);
 }
 
 TEST_F(ConfigEditorsTest, UsersAreSavedOnOKAndRestoredOnCancel)

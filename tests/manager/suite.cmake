@@ -3,7 +3,7 @@
 # program tests start the real program binary under a session bus of their own. The queries
 # of the nodes are the query model's.
 kolvex_add_test(manager DIR tests/manager WIDGETS MAIN kolvex_testmain_ui
-                LINK Kolvex::manager Kolvex::queries_object kolvex_testsupport_ui kolvex_testsupport_messages
+                LINK Kolvex::manager Kolvex::foundation Kolvex::queries_object kolvex_testsupport_ui kolvex_testsupport_messages
                      kolvex_testsupport_program)
 target_sources(test_manager PRIVATE ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp)
 add_dependencies(test_manager kolvex kolvex_gen_application_folder)

@@ -1,0 +1,71 @@
+#pragma once
+
+// STORED FORMAT: the class data of the link's foundation-action objects and the predefined
+// foundations of the link configuration. A change needs a round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+
+class TKClass_InputPropertiesValues;
+class TKClass_InputPropertiesValuesCollection;
+class TKClass_PendraO_Analyses;
+
+// A foundation action (load case) of an object, a predefined foundation of a foundation type,
+// or the configuration's template of new actions (class id 810).
+class TKClass_PendraO_Action : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_PendraO_Action, TK_Kolvex)
+public:
+    static constexpr quint8 PropName = 1;
+    static constexpr quint8 PropGUID = 2;
+    static constexpr quint8 ObjInputPropertiesValues = 3;
+    static constexpr quint8 ObjSubInputPropertyValues = 4;
+    static constexpr quint8 PropFoundationTypeGUID = 5;
+    static constexpr quint8 PropComment = 6;
+    static constexpr quint8 PropTreeName = 7;
+    static constexpr quint8 ObjPendraO_Analyses = 8;
+    static constexpr quint8 PropUnitSystemGUID = 9;
+    static constexpr quint8 PropIsConfigCustom = 10;
+    static constexpr quint8 PropVariationName = 11;
+    static constexpr quint8 PropFullName = 12;
+    static constexpr quint8 PropConfigVersion = 13;
+
+    QString Name() const { return GetPVString(PropName); }
+    void SetName(const QString& value) { SetPVString(PropName, value); }
+    QString GUID() const { return GetPVString(PropGUID); }
+    void SetGUID(const QString& value) { SetPVString(PropGUID, value); }
+    QString FoundationTypeGUID() const { return GetPVString(PropFoundationTypeGUID); }
+    void SetFoundationTypeGUID(const QString& value) { SetPVString(PropFoundationTypeGUID, value); }
+    QString Comment() const { return GetPVString(PropComment); }
+    void SetComment(const QString& value) { SetPVString(PropComment, value); }
+    QString TreeName() const { return GetPVString(PropTreeName); }
+    void SetTreeName(const QString& value) { SetPVString(PropTreeName, value); }
+    QString UnitSystemGUID() const { return GetPVString(PropUnitSystemGUID); }
+    void SetUnitSystemGUID(const QString& value) { SetPVString(PropUnitSystemGUID, value); }
+    // The "Custom foundation" flag of a predefined foundation.
+    bool IsConfigCustom() const { return GetPVBoolean(PropIsConfigCustom); }
+    void SetIsConfigCustom(bool value) { SetPVBoolean(PropIsConfigCustom, value); }
+    QString VariationName() const { return GetPVString(PropVariationName); }
+    void SetVariationName(const QString& value) { SetPVString(PropVariationName, value); }
+    QString FullName() const { return GetPVString(PropFullName); }
+    void SetFullName(const QString& value) { SetPVString(PropFullName, value); }
+    QString ConfigVersion() const { return GetPVString(PropConfigVersion); }
+    void SetConfigVersion(const QString& value) { SetPVString(PropConfigVersion, value); }
+
+    TKClass_InputPropertiesValues* InputPropertiesValues() const;
+    // One value set per foundation section.
+    TKClass_InputPropertiesValuesCollection* SubInputPropertyValues() const;
+    TKClass_PendraO_Analyses* PendraO_Analyses() const;
+
+    // Run time: the analyses child was created anew instead of being taken from loaded data.
+    bool AnalysesAdded = false;
+    // Run time: an owner uses the action as a project template.
+    bool IsProjectTemplate = false;
+
+    // A new GUID, so that copies never share one.
+    void AfterAddCollectionItem() override;
+
+protected:
+    TKClass_PendraO_Action() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void AssignRuntime(const TK_Kolvex* source) override;
+};
