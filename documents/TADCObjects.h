@@ -34,8 +34,8 @@ public:
 struct TADCLinkInfo {
     QString LI_PRJID;
     QString LI_INVID;
-    QString LI_Name;
-    bool LI_ReadOnly = false;
+    QString LI_NAME;
+    bool LI_READONLY = false;
     // Characters 7-10 of the INVID as integer, 0 when no number.
     qint32 LOCID() const;
     // Characters 11-13 of the INVID.

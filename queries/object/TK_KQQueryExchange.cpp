@@ -563,7 +563,7 @@ void TKClass_KQQuery::OBJECTS_ImportDocumentFiles(const QString& DocumentName, c
                 document->ADC_FILE = saveAsFile ? QString() : entry.FileName;
                 document->ADC_DB = &Database;
                 if (byDepth)
-                    document->ADC_DepthInfo = TADCDepthInfo{entry.DepthTop, entry.DepthBottom};
+                    document->ADC_DepthInfo = TADC_DepthInfo{entry.DepthTop, entry.DepthBottom};
                 document->ADC_DATA = std::make_unique<TKolvexStream>(file.readAll());
                 document->ADC_SIZE = document->ADC_DATA->Size();
                 if (saveAsFile && (Options & tido_Zip))

@@ -652,7 +652,7 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
         Db().DOCUMENTS_ADCPrepare(document, 0);
         const auto* info = dynamic_cast<const TADCInfo*>(document.ADC_PRDATA.get());
         ASSERT_NE(info, nullptr) << c.Type.toStdString();
-        EXPECT_EQ(info->MessageID, c.MessageID);
+        EXPECT_EQ(info->ADC_MsgID, c.MessageID);
         EXPECT_TRUE(info->ADC_Info.startsWith(c.Start)) << info->ADC_Info.toStdString();
     }
     TADCObject pdf;
@@ -685,7 +685,7 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
     Db().DOCUMENTS_ADCPrepare(broken, 0);
     const auto* unreadable = dynamic_cast<const TADCInfo*>(broken.ADC_PRDATA.get());
     ASSERT_NE(unreadable, nullptr);
-    EXPECT_EQ(unreadable->MessageID, 2859);
+    EXPECT_EQ(unreadable->ADC_MsgID, 2859);
     EXPECT_TRUE(unreadable->ADC_Info.startsWith(u"The document data 'broken' with the ID-number: 78 could not be loaded."_s));
 
     // Metafiles and PCX pictures are prepared as images by the picture objects.
@@ -728,7 +728,7 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
     Db().DOCUMENTS_ADCPrepare(badMetafile, 0);
     const auto* refused = dynamic_cast<const TADCInfo*>(badMetafile.ADC_PRDATA.get());
     ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->MessageID, 2859);
+    EXPECT_EQ(refused->ADC_MsgID, 2859);
 
     // A picture whose data cannot be read records 2859 and raises only on request.
     TADCObject picture;
@@ -942,7 +942,7 @@ TEST_P(DocumentTreeStoreTest, DescriptionRecordsCarryDepthsAndMapOptions)
         auto image = Stored("jpeg");
         image->ADC_TYPE = u"JPG"_s;
         image->ADC_DESC = u"BHIMG"_s;
-        image->ADC_DepthInfo = TADCDepthInfo{from, to};
+        image->ADC_DepthInfo = TADC_DepthInfo{from, to};
         Db().DOCUMENTS_AddDocument(*image, true);
         image->ADC_DESCTable.reset();
         images.push_back(std::move(image));
@@ -1039,7 +1039,7 @@ protected:
     {
         QStringList lines;
         for (const TADCLinkInfo& info : list)
-            lines.append(info.LI_PRJID + u'|' + info.LI_INVID + u'|' + info.LI_Name + (info.LI_ReadOnly ? u"|ro"_s : u"|rw"_s));
+            lines.append(info.LI_PRJID + u'|' + info.LI_INVID + u'|' + info.LI_NAME + (info.LI_READONLY ? u"|ro"_s : u"|rw"_s));
         return lines;
     }
 };
@@ -1113,10 +1113,10 @@ TEST_P(DocumentOwnersTest, NodesLeftOutOfTheDocumentLinksAreReadOnly)
     std::vector<TADCLinkInfo> list;
     Db().DOCUMENTS_GetChildADCList(AdcTet_Project, u"P00001"_s, 0, false, list);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_TRUE(list[0].LI_ReadOnly);
+    EXPECT_TRUE(list[0].LI_READONLY);
     Db().DOCUMENTS_GetCompleteADCList(AdcTet_Location, u"P00001"_s, 1, false, list);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_TRUE(list[0].LI_ReadOnly);
+    EXPECT_TRUE(list[0].LI_READONLY);
     Db().DOCUMENTS_GetChildADCList(AdcTet_Database, QString(), 0, false, list);
     EXPECT_EQ(Dump(list), (QStringList{u"P00001|PROJECT|Site A|rw"_s, u"P00002|PROJECT|Closed|ro"_s}));
 }
