@@ -1,3 +1,4 @@
+// STORED FORMAT: a change here needs a round-trip test.
 #include "documents/TADCObject.h"
 
 #include "documents/TADC_EGISMapInfo.h"
