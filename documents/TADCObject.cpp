@@ -348,7 +348,7 @@ QString TADCObject::GetINVID_PRJID() const
 bool TADCObject::GetImageSize(qint32& AWidth, qint32& AHeight) const
 {
     const auto* data = dynamic_cast<const TADCImageData*>(ADC_PRDATA.get());
-    if (data && data->TypeIndex >= 0 && !data->Image.isNull()) {
+    if (data && data->TypeIndex != kADCMetafileTypeIndex && !data->Image.isNull()) {
         AWidth = data->Image.width();
         AHeight = data->Image.height();
         return true;

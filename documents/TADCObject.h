@@ -34,11 +34,16 @@ public:
     quint16 ADC_MsgID = 0;
 };
 
+constexpr qint32 kADCMetafileTypeIndex = -1;
+constexpr qint32 kADCPdfPageTypeIndex = -2;
+
 // A raster picture read from the document's data.
 class TADCImageData : public TADCPreparedData {
 public:
     QByteArray Data;      // the picture's bytes, as stored
-    qint32 TypeIndex = 0; // position of the type among the raster types, -1 for a metafile
+    // Position of the type among the raster types; kADCMetafileTypeIndex for a metafile,
+    // kADCPdfPageTypeIndex for the rendered first page of a PDF.
+    qint32 TypeIndex = 0;
     QImage Image;         // the decoded picture the preview shows
     // The metafile itself (TypeIndex -1), played when the document is drawn; none otherwise.
     TKOwned<TSObject> Metafile;

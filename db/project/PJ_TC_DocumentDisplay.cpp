@@ -135,7 +135,7 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
             }
             auto image = std::make_unique<TADCImageData>();
             image->Data = Document.ADC_DATA->Bytes();
-            image->TypeIndex = raster;
+            image->TypeIndex = pdf ? kADCPdfPageTypeIndex : raster;
             QBuffer bytes(&image->Data);
             bytes.open(QIODevice::ReadOnly);
             if (pdf) {

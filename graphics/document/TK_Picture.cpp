@@ -786,7 +786,7 @@ bool ADCObjectStrBlt(const TADCObject& Document, TKolvexDC& DC, TKRect& DestRect
     const auto* data = dynamic_cast<const TADCImageData*>(prepared);
     if (!data)
         return false;
-    if (data->TypeIndex < 0)
+    if (data->TypeIndex == kADCMetafileTypeIndex)
         if (const auto* metafile = ObjectAs<TSMetafile>(data->Metafile.get()))
             return metafile->StrBlt(DC, DestRect, Fit);
     if (data->Image.isNull())
