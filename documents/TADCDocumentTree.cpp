@@ -314,6 +314,22 @@ QString TADCDocumentTree::GetFullFolderName(const TADCTreeEntry* Entry) const
     return index < 0 ? QString() : u'\\' + folders.Strings(index) + u'\\';
 }
 
+void TADCDocumentTree::SynchronizeFolders(const TADCDocumentTree& SourceDocumentTree)
+{
+    const TADCTreeEntry* sourceRoot = SourceDocumentTree.GetRootEntry();
+    if (!sourceRoot || !GetRootEntry())
+        return;
+    TStringList folders;
+    SourceDocumentTree.CreateFolderList(sourceRoot, folders);
+    // "\Root\Photos\2013" gives "Photos\2013"; the root's own line has nothing below it.
+    const qsizetype rootLength = sourceRoot->EntryName.size() + 1;
+    for (qsizetype i = 0; i < folders.Count(); ++i) {
+        const QString below = folders.Strings(i).mid(rootLength + 1);
+        if (!below.isEmpty())
+            AddPath(below, AdcTet_Unknown, nullptr);
+    }
+}
+
 void TADCDocumentTree::SortTreeEntries()
 {
     TStringList keys;

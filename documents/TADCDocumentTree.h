@@ -99,6 +99,9 @@ public:
     void CreateFolderList(const TADCTreeEntry* RootEntry, TStringList& List) const;
     // "\" + the folder's path + "\"; empty for a non-folder or without root.
     QString GetFullFolderName(const TADCTreeEntry* Entry) const;
+    // Every folder of the source tree exists in this one afterwards (the source's folder paths
+    // below its root added with AddPath; the root itself skipped).
+    void SynchronizeFolders(const TADCDocumentTree& SourceDocumentTree);
     // Renumbers the sort ids over the whole tree: folders by path, documents by name.
     void SortTreeEntries();
 

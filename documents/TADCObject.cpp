@@ -19,8 +19,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPaintDevice>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 

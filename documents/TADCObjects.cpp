@@ -6,6 +6,8 @@
 #include "documents/TADCObject.h"
 #include "core/model/TK_KolvexStream.h"
 
+#include <QtCore/QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,7 @@ void TADCObjects::Clear()
     PRJID.clear();
     INVID.clear();
     READONLY = false;
+    TreeNode = nullptr;
     CheckTree(false, nullptr);
     NewDocTree = false;
     DocTreeChange = false;
@@ -292,20 +295,23 @@ void TADCObjects::CheckTree(bool AutoFolderStructure, const TADCAliasNames* Alia
     }
     DocumentTree = std::make_unique<TADCDocumentTree>();
     AddGeneratedRoot();
-    TADCTreeEntry* root = DocumentTree->GetRootEntry();
-    for (const auto& item : FItems) {
-        TADCTreeEntry* folder = nullptr;
-        if (item->IsLinkToFile() && AutoFolderStructure) {
-            QString file = item->ADC_FILE;
-            file.replace(u'/', u'\\');
-            const qsizetype last = file.lastIndexOf(u'\\');
-            if (last > 0)
-                folder = DocumentTree->AddPath(file.left(last), LinkType, AliasNames);
-        }
-        AddDocumentTreeEntry(folder ? folder : root, item.get());
-    }
+    for (const auto& item : FItems)
+        FileDocument(item.get(), AutoFolderStructure, AliasNames);
     if (DocumentTree->TreeEntries.Count() > 1)
         DocumentTree->SortTreeEntries();
+}
+
+TADCTreeEntry* TADCObjects::FileDocument(TADCObject* Document, bool AutoFolderStructure, const TADCAliasNames* AliasNames)
+{
+    TADCTreeEntry* folder = nullptr;
+    if (Document->IsLinkToFile() && AutoFolderStructure) {
+        QString file = Document->ADC_FILE;
+        file.replace(u'/', u'\\');
+        const qsizetype last = file.lastIndexOf(u'\\');
+        if (last > 0)
+            folder = DocumentTree->AddPath(file.left(last), LinkType, AliasNames);
+    }
+    return AddDocumentTreeEntry(folder ? folder : DocumentTree->GetRootEntry(), Document);
 }
 
 void TADCObjects::PrepareDefTree(const TStringList* DefTree)
@@ -349,10 +355,66 @@ void TADCObjects::PrepareDefTree(const TStringList* DefTree)
 
 void TADCObjects::CheckTreeDocumentCount(bool AutoFolderStructure, const TADCAliasNames* AliasNames)
 {
-    if (DocumentTree && DocumentTree->CountADCObjects() == Count())
+    if (DocumentTree && DocumentTree->GetRootEntry() && DocumentTree->CountADCObjects() == Count())
         return;
-    DocumentTree.reset();
+    if (!DocumentTree || !DocumentTree->GetRootEntry()) {
+        DocumentTree.reset();
+        CheckTree(AutoFolderStructure, AliasNames);
+        return;
+    }
+    // The user's folders stay: entries of documents that are gone are dropped, and every
+    // document without entry is filed as a new tree would file it.
     CheckTree(AutoFolderStructure, AliasNames);
+    const TADCTreeEntry* root = DocumentTree->GetRootEntry();
+    std::vector<const TADCTreeEntry*> outside;
+    for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i) {
+        const TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i);
+        if (entry->IsDocument() && !IsParentOfChild(root, entry))
+            outside.push_back(entry);
+    }
+    for (const TADCTreeEntry* entry : outside)
+        DocumentTree->DeleteTreeEntry(entry);
+    QSet<const TADCObject*> filed;
+    for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i)
+        if (const TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i); entry->IsDocument())
+            filed.insert(entry->PToADCObject);
+    for (const auto& item : FItems)
+        if (!filed.contains(item.get()))
+            FileDocument(item.get(), AutoFolderStructure, AliasNames);
+    DocTreeChange = true;
+}
+
+bool TADCObjects::IsParentOfChild(const TADCTreeEntry* AParent, const TADCTreeEntry* AChild) const
+{
+    if (!AParent || !AChild || !DocumentTree)
+        return false;
+    // Up the parents from the child; a damaged tree with a cycle ends after as many steps as
+    // there are entries.
+    const TADCTreeEntry* entry = AChild;
+    for (qsizetype steps = 0; entry && steps <= DocumentTree->TreeEntries.Count(); ++steps) {
+        if (entry == AParent)
+            return true;
+        if (entry->ParentID == 0)
+            return false;
+        entry = DocumentTree->GetByEntryID(entry->ParentID);
+    }
+    return false;
+}
+
+qint32 ADCRootImageIndex(const TADCObjects& Objects)
+{
+    switch (Objects.LinkType) {
+    case AdcTet_Database:
+        return 25;
+    case AdcTet_Project:
+        return 99;
+    case AdcTet_Location:
+        return Objects.Count() > 0 ? 231 : 232;
+    case AdcTet_InvId:
+        return Objects.Count() > 0 ? 244 : 245;
+    default:
+        return 0;
+    }
 }
 
 TADCObjects* TADCObjectsCache::FindADCObjects(const QString& PRJID, const QString& INVID) const

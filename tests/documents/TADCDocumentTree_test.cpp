@@ -275,6 +275,113 @@ TEST_F(DocumentTreeTest, TADCObjects_CheckTreeBindsDocumentsAndFilesLinkedFiles)
     EXPECT_EQ(list.DocumentTree->CountADCObjects(), 4);
 }
 
+// A tree whose document entries differ in number from the documents keeps its folders: the
+// entry of a document that is gone goes, a document without entry is filed at the root (or by
+// its linked file's folders), and the list is marked changed.
+TEST_F(DocumentTreeTest, TADCObjects_CountCheckKeepsTheUsersFolders)
+{
+    SmallList small;
+    TADCObjects& list = small.List;
+    list.AddDocumentTreeEntry(small.B, list.Add(document(8, u"report"_s)));
+    list.Add(document(9, u"new"_s));
+    list.Add(document(10, u"linked"_s, u"PDF"_s, u"X:\\Plans\\p.pdf"_s));
+    TADCTreeEntry* gone = list.DocumentTree->AddEntry(small.A, AdcTet_Document, u"99"_s);
+    ASSERT_NE(gone, nullptr);
+    list.DocTreeChange = false;
+    list.CheckTreeDocumentCount(true, nullptr);
+    EXPECT_TRUE(list.DocTreeChange);
+    EXPECT_EQ(list.DocumentTree->CountADCObjects(), 4);
+    EXPECT_EQ(list.GetFullDocumentPath(7), u"\\\\Documents\\A\\"_s);
+    EXPECT_EQ(list.GetFullDocumentPath(8), u"\\\\Documents\\B\\"_s);
+    EXPECT_EQ(list.GetFullDocumentPath(9), u"\\\\Documents\\"_s);
+    EXPECT_EQ(list.GetFullDocumentPath(10), u"\\\\Documents\\X:\\Plans\\"_s);
+    EXPECT_EQ(list.GetTreeEntryByADCID(99), nullptr);
+    // In line again: nothing changes.
+    list.DocTreeChange = false;
+    const QStringList before = rows(*list.DocumentTree);
+    list.CheckTreeDocumentCount(true, nullptr);
+    EXPECT_FALSE(list.DocTreeChange);
+    EXPECT_EQ(rows(*list.DocumentTree), before);
+    // Without a tree the generated one.
+    list.DocumentTree.reset();
+    list.CheckTreeDocumentCount(false, nullptr);
+    ASSERT_TRUE(list.DocumentTree);
+    EXPECT_EQ(list.DocumentTree->CountADCObjects(), 4);
+    EXPECT_EQ(list.GetFullDocumentPath(10), u"\\\\Documents\\"_s);
+}
+
+TEST_F(DocumentTreeTest, TADCObjects_ParentsOwnerAndRootImages)
+{
+    SmallList small;
+    TADCObjects& list = small.List;
+    const TADCTreeEntry* root = list.DocumentTree->GetRootEntry();
+    const TADCTreeEntry* photo = list.GetTreeEntryByADCID(7);
+    TADCTreeEntry* inner = list.DocumentTree->AddFolder(small.B, u"Inner"_s);
+    EXPECT_TRUE(list.IsParentOfChild(root, photo));
+    EXPECT_TRUE(list.IsParentOfChild(small.A, photo));
+    EXPECT_TRUE(list.IsParentOfChild(small.B, small.B));
+    EXPECT_TRUE(list.IsParentOfChild(root, inner));
+    EXPECT_FALSE(list.IsParentOfChild(small.B, photo));
+    EXPECT_FALSE(list.IsParentOfChild(inner, small.B));
+    EXPECT_FALSE(list.IsParentOfChild(nullptr, photo));
+    // A damaged tree with a cycle ends.
+    small.A->ParentID = small.A->EntryID;
+    EXPECT_FALSE(list.IsParentOfChild(root, photo));
+
+    struct Row {
+        TADC_TreeEntryType Level;
+        bool WithDocuments;
+        qint32 Image;
+    };
+    const Row rows_[] = {
+        {AdcTet_Database, false, 25}, {AdcTet_Project, true, 99},   {AdcTet_Location, true, 231},
+        {AdcTet_Location, false, 232}, {AdcTet_InvId, true, 244},   {AdcTet_InvId, false, 245},
+        {AdcTet_Unknown, true, 0},     {AdcTet_Folder, false, 0},
+    };
+    for (const Row& r : rows_) {
+        TADCObjects owner;
+        owner.LinkType = r.Level;
+        if (r.WithDocuments)
+            owner.Add(document(1, u"x"_s));
+        EXPECT_EQ(ADCRootImageIndex(owner), r.Image) << int(r.Level) << r.WithDocuments;
+    }
+
+    // Clearing keeps the owner and forgets the node.
+    TK_Kolvex* owner = reinterpret_cast<TK_Kolvex*>(&small);
+    list.DocOwner = owner;
+    list.TreeNode = reinterpret_cast<TKolvexTreeNode*>(&small);
+    list.Clear();
+    EXPECT_EQ(list.DocOwner, owner);
+    EXPECT_EQ(list.TreeNode, nullptr);
+    EXPECT_EQ(rows(*list.DocumentTree), QStringList{u"1,0,1,1,Documents"_s});
+}
+
+TEST_F(DocumentTreeTest, SynchronizeFoldersAddsTheSourcesFolders)
+{
+    SmallList source;
+    TADCDocumentTree& from = *source.List.DocumentTree;
+    TADCTreeEntry* photos = from.AddFolder(source.B, u"Photos"_s);
+    from.AddFolder(photos, u"2013"_s);
+    TADCObjects target;
+    TADCDocumentTree& to = *target.DocumentTree;
+    TADCTreeEntry* b = to.AddFolder(to.GetRootEntry(), u"b"_s);  // met ignoring case
+    to.AddFolder(to.GetRootEntry(), u"Own"_s);
+    to.SynchronizeFolders(from);
+    TStringList folders;
+    to.CreateFolderList(to.GetRootEntry(), folders);
+    EXPECT_EQ(folders.Text().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"\\Documents"_s, u"\\Documents\\b"_s, u"\\Documents\\b\\Photos"_s,
+                           u"\\Documents\\b\\Photos\\2013"_s, u"\\Documents\\Own"_s,
+                           u"\\Documents\\A"_s}))
+        << folders.Text().toStdString();
+    EXPECT_EQ(to.CountADCObjects(), 0) << "documents are not copied";
+    EXPECT_NE(b, nullptr);
+    // Again: nothing new.
+    const qsizetype count = to.TreeEntries.Count();
+    to.SynchronizeFolders(from);
+    EXPECT_EQ(to.TreeEntries.Count(), count);
+}
+
 TEST_F(DocumentTreeTest, TADCObjects_DefaultTreeDefinitions)
 {
     struct Case {
