@@ -182,24 +182,8 @@ bool TADCObjects::HasDocumentFullPath(const QString& AFullPathDocument) const
     QString path = AFullPathDocument;
     while (path.startsWith(u'\\'))
         path.remove(0, 1);
-    // The path lies below the root: "Photos\B12.jpg" is looked for in "\Documents\Photos".
-    const qsizetype last = path.lastIndexOf(u'\\');
-    const QString folderPath = u'\\' + root->EntryName + (last < 0 ? QString() : u'\\' + path.left(last));
-    const QString name = path.mid(last + 1);
-    TStringList folders;
-    DocumentTree->CreateFolderList(root, folders);
-    const qsizetype index = folders.IndexOf(folderPath);
-    if (index < 0)
-        return false;
-    const auto* folder = static_cast<const TADCTreeEntry*>(folders.Objects(index));
-    TADCSortIDTreeEntries children;
-    DocumentTree->GetSortedChildEntries(folder->EntryID, children);
-    for (TADCTreeEntry* child : children) {
-        if (child->IsDocument() && child->PToADCObjects &&
-            child->GetDocumentName().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    // The path lies below the root: "Photos\B12.jpg" is looked for in "\\Documents\Photos\".
+    return DocumentTree->GetSearchPathADCList(u"\\\\"_s + root->EntryName + u'\\' + path, nullptr, false);
 }
 
 bool TADCObjects::HasDocument(const QString& SourceADCPath, const TADCObject& SourceADCObject,
@@ -466,42 +450,3 @@ bool TADCObjectsCache::FindCachedADCDATA(TADCObject& Document) const
     return true;
 }
 
-namespace TADCObjects_impl {
-namespace {
-
-// A folder path without its leading backslashes and a trailing one.
-QString folderKey(QString path)
-{
-    while (path.startsWith(u'\\'))
-        path.remove(0, 1);
-    while (path.endsWith(u'\\'))
-        path.chop(1);
-    return path;
-}
-
-bool liesBelow(const QString& folder, const QString& path)
-{
-    return folder.compare(path, Qt::CaseInsensitive) == 0 ||
-           folder.startsWith(path + u'\\', Qt::CaseInsensitive);
-}
-
-} // namespace
-} // namespace TADCObjects_impl
-
-void TADCObjects::GetSearchPathADCList(const QString& SearchPath, std::vector<const TADCObject*>& Result) const
-{
-    using namespace TADCObjects_impl;
-    const QString path = folderKey(SearchPath);
-    if (path.isEmpty())
-        return;
-    for (const auto& document : FItems) {
-        QString folder = folderKey(GetFullDocumentPath(document->ADC_ID));
-        if (folder.isEmpty())
-            continue;
-        // With or without the name of the tree's root.
-        const qsizetype first = folder.indexOf(u'\\');
-        const QString belowRoot = first < 0 ? QString() : folder.mid(first + 1);
-        if (liesBelow(folder, path) || (!belowRoot.isEmpty() && liesBelow(belowRoot, path)))
-            Result.push_back(document.get());
-    }
-}

@@ -83,10 +83,6 @@ public:
     // name before "|").
     TADCObject* FindFirstDokumentByName(const QString& AnName) const;
     TADCTreeEntry* GetTreeEntryByADCID(qint32 ADCID) const;
-    // The documents (not owned) whose folder is the folder path (\Reports\2024) or lies
-    // below it, compared ignoring case, with or without the name of the tree's root, in list
-    // order.
-    void GetSearchPathADCList(const QString& SearchPath, std::vector<const TADCObject*>& Result) const;
     // The full folder name of the folder holding the document; empty without entry.
     QString GetFullDocumentPath(qint32 ADCID) const;
     // Makes the folders of a path ("\Documents\A\B": the root's name dropped); the last one, or

@@ -532,8 +532,19 @@ void TKClass_KQQuery::OBJECTS_ImportDocumentFiles(const QString& DocumentName, c
                 // path, anywhere; a document that no folder holds counts as under any path).
                 TADCObject* existing = nullptr;
                 std::vector<const TADCObject*> candidates;
-                if (!TreePath.isEmpty() && archive.DocumentTree)
-                    archive.GetSearchPathADCList(TreePath, candidates);
+                if (!TreePath.isEmpty() && archive.DocumentTree) {
+                    // The documents of the tree path's folder ("\Documents\Reports").
+                    QString folder = TreePath;
+                    while (folder.startsWith(u'\\'))
+                        folder.remove(0, 1);
+                    while (folder.endsWith(u'\\'))
+                        folder.chop(1);
+                    std::vector<std::unique_ptr<TADCObject>> copies;
+                    archive.DocumentTree->GetSearchPathADCList(u"\\\\"_s + folder + u'\\', &copies, false);
+                    for (const auto& copy : copies)
+                        if (const TADCObject* document = archive.FindADCObjectByID(copy->ADC_ID))
+                            candidates.push_back(document);
+                }
                 for (qsizetype d = 0; d < archive.Count(); ++d) {
                     const TADCObject* document = archive.Items(d);
                     if (TreePath.isEmpty() || !archive.DocumentTree || !archive.GetTreeEntryByADCID(document->ADC_ID))

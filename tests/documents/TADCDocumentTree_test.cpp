@@ -9,7 +9,11 @@
 #include "documents/TKClass_DocumentStructure.h"
 #include "tests/support/MessagesFixture.h"
 
+#include <QtCore/QLocale>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace TADCDocumentTree_test {
 namespace {
@@ -380,6 +384,111 @@ TEST_F(DocumentTreeTest, SynchronizeFoldersAddsTheSourcesFolders)
     const qsizetype count = to.TreeEntries.Count();
     to.SynchronizeFolders(from);
     EXPECT_EQ(to.TreeEntries.Count(), count);
+}
+
+// Root Documents with Photos (b12.JPG, core_1.jpg, core*.jpg, a?b.png; and Sub holding deep.jpg)
+// and Empty.
+TEST_F(DocumentTreeTest, SearchPathsFindTheDocumentsOfOneFolder)
+{
+    TADCObjects list;
+    TADCDocumentTree& tree = *list.DocumentTree;
+    TADCTreeEntry* photos = tree.AddFolder(tree.GetRootEntry(), u"Photos"_s);
+    TADCTreeEntry* sub = tree.AddFolder(photos, u"Sub"_s);
+    tree.AddFolder(tree.GetRootEntry(), u"Empty"_s);
+    qint32 id = 1;
+    for (const QString& name : {u"b12.JPG"_s, u"core_1.jpg"_s, u"core*.jpg"_s, u"a?b.png"_s})
+        list.AddDocumentTreeEntry(photos, list.Add(document(id++, name, u"JPG"_s)));
+    list.AddDocumentTreeEntry(sub, list.Add(document(id++, u"deep.jpg"_s, u"JPG"_s)));
+    list.CheckTree(false, nullptr);
+
+    struct Row {
+        const char* Path;
+        bool Wildcards;
+        bool WithList;
+        bool Result;
+        QStringList Found;
+    };
+    const Row rows[] = {
+        {"\\\\Documents\\Photos\\", false, true, true, {u"b12.JPG"_s, u"core_1.jpg"_s, u"core*.jpg"_s, u"a?b.png"_s}},
+        {"\\\\documents\\PHOTOS\\", false, true, true, {u"b12.JPG"_s, u"core_1.jpg"_s, u"core*.jpg"_s, u"a?b.png"_s}},
+        {"\\\\Documents\\Photos\\Sub\\", false, true, true, {u"deep.jpg"_s}},
+        {"\\\\Documents\\Empty\\", false, true, true, {}},
+        {"\\\\Documents\\Unknown\\", false, true, true, {}},
+        {"\\\\Documents\\Photos\\B12.jpg", false, true, false, {u"b12.JPG"_s}},
+        {"\\\\Documents\\Photos\\deep.jpg", false, true, false, {}},
+        {"\\\\Documents\\Photos\\core*.jpg", true, true, true, {u"core_1.jpg"_s, u"core*.jpg"_s}},
+        {"\\\\Documents\\Photos\\core*.jpg", false, true, false, {u"core*.jpg"_s}},  // "*" literal
+        {"\\\\Documents\\Photos\\core?1.jpg", false, true, true, {u"core_1.jpg"_s}},  // "?" still a pattern
+        {"\\\\Documents\\Photos\\a?b.PNG", false, true, true, {u"a?b.png"_s}},
+        {"\\Documents\\Photos\\b12.jpg", false, true, false, {}},  // one leading backslash
+        {"\\\\", false, true, false, {}},
+        // Without a list: whether a document matches.
+        {"\\\\Documents\\Photos\\B12.jpg", false, false, true, {}},
+        {"\\\\Documents\\Photos\\deep.jpg", false, false, false, {}},
+        {"\\\\Documents\\Unknown\\B12.jpg", false, false, false, {}},
+        {"\\\\Documents\\Unknown\\", false, false, false, {}},
+        {"\\\\Documents\\Empty\\", false, false, false, {}},
+        {"\\\\Documents\\Photos\\", false, false, true, {}},
+        {"\\\\Documents\\Photos\\x*.jpg", true, false, false, {}},
+        {"\\\\Documents\\Photos\\c*.jpg", true, false, true, {}},
+    };
+    for (const Row& r : rows) {
+        const QString path = QString::fromLatin1(r.Path);
+        std::vector<std::unique_ptr<TADCObject>> found;
+        EXPECT_EQ(tree.GetSearchPathADCList(path, r.WithList ? &found : nullptr, r.Wildcards), r.Result)
+            << r.Path << " " << r.Wildcards << " " << r.WithList;
+        QStringList names;
+        for (const auto& d : found) {
+            names.append(d->ADC_NAME);
+            EXPECT_NE(list.FindADCObjectByID(d->ADC_ID), d.get()) << "a copy";
+        }
+        EXPECT_EQ(names, r.Found) << r.Path;
+    }
+    // The path of an import below the root.
+    EXPECT_TRUE(list.HasDocumentFullPath(u"Photos\\b12.jpg"_s));
+    EXPECT_FALSE(list.HasDocumentFullPath(u"Photos\\deep.jpg"_s));
+    EXPECT_TRUE(list.HasDocumentFullPath(u"\\Photos\\Sub\\DEEP.JPG"_s));
+}
+
+// Folders are ordered before documents whatever their names, in the user's language.
+TEST_F(DocumentTreeTest, SortingPutsFoldersFirstUnderEveryLocale)
+{
+    const QLocale previous;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        TADCObjects list;
+        TADCDocumentTree& tree = *list.DocumentTree;
+        list.AddDocumentTreeEntry(tree.GetRootEntry(), list.Add(document(1, u"Alpha"_s)));
+        TADCTreeEntry* zeta = tree.AddFolder(tree.GetRootEntry(), u"Zeta"_s);
+        list.AddDocumentTreeEntry(zeta, list.Add(document(2, u"\u00c4rger"_s)));
+        list.AddDocumentTreeEntry(tree.GetRootEntry(), list.Add(document(3, u"beta"_s)));
+        tree.AddFolder(tree.GetRootEntry(), u"\u00d6l"_s);
+        list.CheckTree(false, nullptr);
+        tree.SortTreeEntries();
+        QList<quint32> sorts;
+        for (qsizetype i = 0; i < tree.TreeEntries.Count(); ++i)
+            sorts.append(tree.TreeEntries.Items(i)->SortID);
+        QList<quint32> sorted = sorts;
+        std::sort(sorted.begin(), sorted.end());
+        QList<quint32> positions;
+        for (quint32 i = 1; i <= quint32(sorts.size()); ++i)
+            positions.append(i);
+        EXPECT_EQ(sorted, positions) << "1..n over the whole tree";
+        const auto sortOf = [&](const QString& name) {
+            for (qsizetype i = 0; i < tree.TreeEntries.Count(); ++i) {
+                TADCTreeEntry* e = tree.TreeEntries.Items(i);
+                if ((e->IsFolder() ? e->EntryName : e->GetDocumentName()) == name)
+                    return e->SortID;
+            }
+            return 0u;
+        };
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_LT(sortOf(u"Zeta"_s), sortOf(u"Alpha"_s));
+        EXPECT_LT(sortOf(u"\u00d6l"_s), sortOf(u"Zeta"_s)) << "\u00d6l sorts with O";
+        EXPECT_LT(sortOf(u"Alpha"_s), sortOf(u"\u00c4rger"_s));
+        EXPECT_LT(sortOf(u"\u00c4rger"_s), sortOf(u"beta"_s)) << "case and umlaut by the locale";
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST_F(DocumentTreeTest, TADCObjects_DefaultTreeDefinitions)
