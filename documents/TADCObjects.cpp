@@ -6,6 +6,7 @@
 #include "documents/TADCObject.h"
 #include "core/model/TK_KolvexStream.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 #include <algorithm>
@@ -263,12 +264,17 @@ void TADCObjects::CheckTree(bool AutoFolderStructure, const TADCAliasNames* Alia
     if (DocumentTree) {
         if (DocumentTree->TreeEntries.Count() == 0)
             AddGeneratedRoot();
+        // The documents by id, the first of an id as FindADCObjectByID finds it.
+        QHash<qint32, TADCObject*> byID;
+        byID.reserve(Count());
+        for (auto item = FItems.rbegin(); item != FItems.rend(); ++item)
+            byID.insert((*item)->ADC_ID, item->get());
         std::vector<const TADCTreeEntry*> orphans;
         for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i) {
             TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i);
             entry->PToADCObjects = this;
             if (entry->IsDocument()) {
-                entry->PToADCObject = FindADCObjectByID(entry->GetIDFromName());
+                entry->PToADCObject = byID.value(entry->GetIDFromName());
                 if (!entry->PToADCObject)
                     orphans.push_back(entry);
             }
