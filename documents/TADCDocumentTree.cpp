@@ -7,7 +7,9 @@
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
 
+#include <QtCore/QCollator>
 #include <QtCore/QHash>
+#include <QtCore/QLocale>
 #include <QtCore/QIODevice>
 
 #include <algorithm>
@@ -314,6 +316,116 @@ QString TADCDocumentTree::GetFullFolderName(const TADCTreeEntry* Entry) const
     return index < 0 ? QString() : u'\\' + folders.Strings(index) + u'\\';
 }
 
+namespace TADCDocumentTree_impl {
+namespace {
+
+// "?" one character, "*" any run when Many, every other character itself; case folded.
+bool matches(const QString& text, qsizetype t, const QString& pattern, qsizetype p, bool many)
+{
+    while (p < pattern.size()) {
+        const QChar c = pattern.at(p);
+        if (c == u'*' && many) {
+            while (p < pattern.size() && pattern.at(p) == u'*')
+                ++p;
+            if (p == pattern.size())
+                return true;
+            for (qsizetype from = t; from <= text.size(); ++from)
+                if (matches(text, from, pattern, p, many))
+                    return true;
+            return false;
+        }
+        if (t >= text.size())
+            return false;
+        if (c != u'?' && text.at(t) != c)
+            return false;
+        ++t;
+        ++p;
+    }
+    return t == text.size();
+}
+
+} // namespace
+} // namespace TADCDocumentTree_impl
+
+int ADCCompareNames(const QString& A, const QString& B)
+{
+    // One collator per thread, made again when the user's locale changes.
+    thread_local QCollator collator;
+    if (collator.locale() != QLocale())
+        collator = QCollator(QLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setIgnorePunctuation(false);
+    return collator.compare(A, B);
+}
+
+bool TADCDocumentTree::GetSearchPathADCList(const QString& SearchPath, std::vector<std::unique_ptr<TADCObject>>* List,
+                                            bool WildCardSupport) const
+{
+    const TADCTreeEntry* root = GetRootEntry();
+    if (!root || SearchPath.size() < 3 || !SearchPath.startsWith(u"\\\\"_s))
+        return false;
+    QString path = SearchPath.mid(1);
+    bool all = false;
+    bool pattern = false;
+    QString name;
+    if (path.endsWith(u'\\')) {
+        all = true;
+        path.chop(1);
+    } else {
+        const qsizetype last = path.lastIndexOf(u'\\');
+        name = path.mid(last + 1);
+        path = path.left(last);
+        pattern = name.contains(u'?') || (WildCardSupport && name.contains(u'*'));
+    }
+    // With a list the answer is the folder or pattern form; without one whether a document
+    // matched.
+    bool result = List && (all || pattern);
+    TStringList folders;
+    CreateFolderList(root, folders);
+    const TADCTreeEntry* folder = nullptr;
+    for (qsizetype i = 0; i < folders.Count() && !folder; ++i)
+        if (ADCCompareNames(folders.Strings(i), path) == 0)
+            folder = static_cast<const TADCTreeEntry*>(folders.Objects(i));
+    if (!folder)
+        return result;
+    const QString foldedName = name.toCaseFolded();
+    TADCSortIDTreeEntries children;
+    GetSortedChildEntries(folder->EntryID, children);
+    for (TADCTreeEntry* child : children) {
+        if (!child->IsDocument() || !child->PToADCObjects)
+            continue;
+        const QString documentName = child->GetDocumentName();
+        const bool hit = all || (pattern ? TADCDocumentTree_impl::matches(documentName.toCaseFolded(), 0, foldedName, 0,
+                                                                          WildCardSupport)
+                                         : documentName.compare(name, Qt::CaseInsensitive) == 0);
+        if (!hit)
+            continue;
+        if (!List)
+            return true;
+        if (child->PToADCObject)
+            List->push_back(child->PToADCObject->GetCopy());
+        if (!all && !pattern)
+            break;  // a plain name: the first document of it
+    }
+    return result;
+}
+
+void TADCDocumentTree::SynchronizeFolders(const TADCDocumentTree& SourceDocumentTree)
+{
+    const TADCTreeEntry* sourceRoot = SourceDocumentTree.GetRootEntry();
+    if (!sourceRoot || !GetRootEntry())
+        return;
+    TStringList folders;
+    SourceDocumentTree.CreateFolderList(sourceRoot, folders);
+    // "\Root\Photos\2013" gives "Photos\2013"; the root's own line has nothing below it.
+    const qsizetype rootLength = sourceRoot->EntryName.size() + 1;
+    for (qsizetype i = 0; i < folders.Count(); ++i) {
+        const QString below = folders.Strings(i).mid(rootLength + 1);
+        if (!below.isEmpty())
+            AddPath(below, AdcTet_Unknown, nullptr);
+    }
+}
+
 void TADCDocumentTree::SortTreeEntries()
 {
     TStringList keys;
@@ -323,7 +435,7 @@ void TADCDocumentTree::SortTreeEntries()
         keys.AddObject(key, entry);
     }
     keys.CustomSort([](const TStringList& list, qsizetype a, qsizetype b) {
-        const int order = QString::localeAwareCompare(list.Strings(a).toUpper(), list.Strings(b).toUpper());
+        const int order = ADCCompareNames(list.Strings(a), list.Strings(b));
         if (order != 0)
             return order;
         // Equal keys keep the id order.

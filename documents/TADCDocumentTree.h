@@ -99,6 +99,17 @@ public:
     void CreateFolderList(const TADCTreeEntry* RootEntry, TStringList& List) const;
     // "\" + the folder's path + "\"; empty for a non-folder or without root.
     QString GetFullFolderName(const TADCTreeEntry* Entry) const;
+    // Resolves a search path: a full folder name ("\\Documents\Photos\") for every document of
+    // that folder, or one followed by a document name or a pattern ("?" one character, "*" any run
+    // when WildCardSupport, else itself). With a list, copies of the matching documents of the
+    // folder (not of its subfolders) are appended in sort order (a plain name: the first one);
+    // the answer is true for a folder or a pattern. Without a list the answer is whether a
+    // document matches. A malformed path or an unknown folder appends nothing.
+    bool GetSearchPathADCList(const QString& SearchPath, std::vector<std::unique_ptr<TADCObject>>* List,
+                              bool WildCardSupport) const;
+    // Every folder of the source tree exists in this one afterwards (the source's folder paths
+    // below its root added with AddPath; the root itself skipped).
+    void SynchronizeFolders(const TADCDocumentTree& SourceDocumentTree);
     // Renumbers the sort ids over the whole tree: folders by path, documents by name.
     void SortTreeEntries();
 
@@ -109,6 +120,10 @@ public:
     // texts.
     void LoadOldForm(QIODevice* Stream);
 };
+
+// The archive's order and equality of folder and document names: the user's locale, case
+// ignored, punctuation counted.
+int ADCCompareNames(const QString& A, const QString& B);
 
 // A bit of a set of entry types for GetChildADCObjects.
 constexpr quint32 ADCTreeEntryTypeBit(TADC_TreeEntryType type) { return 1u << type; }

@@ -1,3 +1,4 @@
+// STORED FORMAT: a change here needs a round-trip test.
 #include "documents/TADCObjectTypeDefs.h"
 
 #include "core/collections/TExtIniFile.h"

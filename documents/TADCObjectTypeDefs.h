@@ -21,6 +21,9 @@ enum TADC_TreeEntryType : quint8 {
     AdcTet_InvId,
 };
 
+// A set of TADC_TreeEntryType, one bit per ordinal (ADCTreeEntryTypeBit).
+using TADC_SetOfTreeEntryTypes = quint32;
+
 enum TADCObjectNode : quint8 {
     adcn_Unknown,
     adcn_DataBase,

@@ -6,6 +6,9 @@
 #include "documents/TADCObject.h"
 #include "core/model/TK_KolvexStream.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +104,7 @@ void TADCObjects::Clear()
     PRJID.clear();
     INVID.clear();
     READONLY = false;
+    TreeNode = nullptr;
     CheckTree(false, nullptr);
     NewDocTree = false;
     DocTreeChange = false;
@@ -179,24 +183,8 @@ bool TADCObjects::HasDocumentFullPath(const QString& AFullPathDocument) const
     QString path = AFullPathDocument;
     while (path.startsWith(u'\\'))
         path.remove(0, 1);
-    // The path lies below the root: "Photos\B12.jpg" is looked for in "\Documents\Photos".
-    const qsizetype last = path.lastIndexOf(u'\\');
-    const QString folderPath = u'\\' + root->EntryName + (last < 0 ? QString() : u'\\' + path.left(last));
-    const QString name = path.mid(last + 1);
-    TStringList folders;
-    DocumentTree->CreateFolderList(root, folders);
-    const qsizetype index = folders.IndexOf(folderPath);
-    if (index < 0)
-        return false;
-    const auto* folder = static_cast<const TADCTreeEntry*>(folders.Objects(index));
-    TADCSortIDTreeEntries children;
-    DocumentTree->GetSortedChildEntries(folder->EntryID, children);
-    for (TADCTreeEntry* child : children) {
-        if (child->IsDocument() && child->PToADCObjects &&
-            child->GetDocumentName().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    // The path lies below the root: "Photos\B12.jpg" is looked for in "\\Documents\Photos\".
+    return DocumentTree->GetSearchPathADCList(u"\\\\"_s + root->EntryName + u'\\' + path, nullptr, false);
 }
 
 bool TADCObjects::HasDocument(const QString& SourceADCPath, const TADCObject& SourceADCObject,
@@ -276,12 +264,17 @@ void TADCObjects::CheckTree(bool AutoFolderStructure, const TADCAliasNames* Alia
     if (DocumentTree) {
         if (DocumentTree->TreeEntries.Count() == 0)
             AddGeneratedRoot();
+        // The documents by id, the first of an id as FindADCObjectByID finds it.
+        QHash<qint32, TADCObject*> byID;
+        byID.reserve(Count());
+        for (auto item = FItems.rbegin(); item != FItems.rend(); ++item)
+            byID.insert((*item)->ADC_ID, item->get());
         std::vector<const TADCTreeEntry*> orphans;
         for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i) {
             TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i);
             entry->PToADCObjects = this;
             if (entry->IsDocument()) {
-                entry->PToADCObject = FindADCObjectByID(entry->GetIDFromName());
+                entry->PToADCObject = byID.value(entry->GetIDFromName());
                 if (!entry->PToADCObject)
                     orphans.push_back(entry);
             }
@@ -292,20 +285,23 @@ void TADCObjects::CheckTree(bool AutoFolderStructure, const TADCAliasNames* Alia
     }
     DocumentTree = std::make_unique<TADCDocumentTree>();
     AddGeneratedRoot();
-    TADCTreeEntry* root = DocumentTree->GetRootEntry();
-    for (const auto& item : FItems) {
-        TADCTreeEntry* folder = nullptr;
-        if (item->IsLinkToFile() && AutoFolderStructure) {
-            QString file = item->ADC_FILE;
-            file.replace(u'/', u'\\');
-            const qsizetype last = file.lastIndexOf(u'\\');
-            if (last > 0)
-                folder = DocumentTree->AddPath(file.left(last), LinkType, AliasNames);
-        }
-        AddDocumentTreeEntry(folder ? folder : root, item.get());
-    }
+    for (const auto& item : FItems)
+        FileDocument(item.get(), AutoFolderStructure, AliasNames);
     if (DocumentTree->TreeEntries.Count() > 1)
         DocumentTree->SortTreeEntries();
+}
+
+TADCTreeEntry* TADCObjects::FileDocument(TADCObject* Document, bool AutoFolderStructure, const TADCAliasNames* AliasNames)
+{
+    TADCTreeEntry* folder = nullptr;
+    if (Document->IsLinkToFile() && AutoFolderStructure) {
+        QString file = Document->ADC_FILE;
+        file.replace(u'/', u'\\');
+        const qsizetype last = file.lastIndexOf(u'\\');
+        if (last > 0)
+            folder = DocumentTree->AddPath(file.left(last), LinkType, AliasNames);
+    }
+    return AddDocumentTreeEntry(folder ? folder : DocumentTree->GetRootEntry(), Document);
 }
 
 void TADCObjects::PrepareDefTree(const TStringList* DefTree)
@@ -349,10 +345,66 @@ void TADCObjects::PrepareDefTree(const TStringList* DefTree)
 
 void TADCObjects::CheckTreeDocumentCount(bool AutoFolderStructure, const TADCAliasNames* AliasNames)
 {
-    if (DocumentTree && DocumentTree->CountADCObjects() == Count())
+    if (DocumentTree && DocumentTree->GetRootEntry() && DocumentTree->CountADCObjects() == Count())
         return;
-    DocumentTree.reset();
+    if (!DocumentTree || !DocumentTree->GetRootEntry()) {
+        DocumentTree.reset();
+        CheckTree(AutoFolderStructure, AliasNames);
+        return;
+    }
+    // The user's folders stay: entries of documents that are gone are dropped, and every
+    // document without entry is filed as a new tree would file it.
     CheckTree(AutoFolderStructure, AliasNames);
+    const TADCTreeEntry* root = DocumentTree->GetRootEntry();
+    std::vector<const TADCTreeEntry*> outside;
+    for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i) {
+        const TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i);
+        if (entry->IsDocument() && !IsParentOfChild(root, entry))
+            outside.push_back(entry);
+    }
+    for (const TADCTreeEntry* entry : outside)
+        DocumentTree->DeleteTreeEntry(entry);
+    QSet<const TADCObject*> filed;
+    for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i)
+        if (const TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i); entry->IsDocument())
+            filed.insert(entry->PToADCObject);
+    for (const auto& item : FItems)
+        if (!filed.contains(item.get()))
+            FileDocument(item.get(), AutoFolderStructure, AliasNames);
+    DocTreeChange = true;
+}
+
+bool TADCObjects::IsParentOfChild(const TADCTreeEntry* AParent, const TADCTreeEntry* AChild) const
+{
+    if (!AParent || !AChild || !DocumentTree)
+        return false;
+    // Up the parents from the child; a damaged tree with a cycle ends after as many steps as
+    // there are entries.
+    const TADCTreeEntry* entry = AChild;
+    for (qsizetype steps = 0; entry && steps <= DocumentTree->TreeEntries.Count(); ++steps) {
+        if (entry == AParent)
+            return true;
+        if (entry->ParentID == 0)
+            return false;
+        entry = DocumentTree->GetByEntryID(entry->ParentID);
+    }
+    return false;
+}
+
+qint32 ADCRootImageIndex(const TADCObjects& Objects)
+{
+    switch (Objects.LinkType) {
+    case AdcTet_Database:
+        return 25;
+    case AdcTet_Project:
+        return 99;
+    case AdcTet_Location:
+        return Objects.Count() > 0 ? 231 : 232;
+    case AdcTet_InvId:
+        return Objects.Count() > 0 ? 244 : 245;
+    default:
+        return 0;
+    }
 }
 
 TADCObjects* TADCObjectsCache::FindADCObjects(const QString& PRJID, const QString& INVID) const
@@ -404,42 +456,3 @@ bool TADCObjectsCache::FindCachedADCDATA(TADCObject& Document) const
     return true;
 }
 
-namespace TADCObjects_impl {
-namespace {
-
-// A folder path without its leading backslashes and a trailing one.
-QString folderKey(QString path)
-{
-    while (path.startsWith(u'\\'))
-        path.remove(0, 1);
-    while (path.endsWith(u'\\'))
-        path.chop(1);
-    return path;
-}
-
-bool liesBelow(const QString& folder, const QString& path)
-{
-    return folder.compare(path, Qt::CaseInsensitive) == 0 ||
-           folder.startsWith(path + u'\\', Qt::CaseInsensitive);
-}
-
-} // namespace
-} // namespace TADCObjects_impl
-
-void TADCObjects::GetSearchPathADCList(const QString& SearchPath, std::vector<const TADCObject*>& Result) const
-{
-    using namespace TADCObjects_impl;
-    const QString path = folderKey(SearchPath);
-    if (path.isEmpty())
-        return;
-    for (const auto& document : FItems) {
-        QString folder = folderKey(GetFullDocumentPath(document->ADC_ID));
-        if (folder.isEmpty())
-            continue;
-        // With or without the name of the tree's root.
-        const qsizetype first = folder.indexOf(u'\\');
-        const QString belowRoot = first < 0 ? QString() : folder.mid(first + 1);
-        if (liesBelow(folder, path) || (!belowRoot.isEmpty() && liesBelow(belowRoot, path)))
-            Result.push_back(document.get());
-    }
-}

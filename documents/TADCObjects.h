@@ -12,6 +12,8 @@
 
 class TADCAliasNames;
 class TADCObject;
+class TK_Kolvex;
+class TKolvexTreeNode;
 class TStringList;
 
 // The link row of a document: its id and owner.
@@ -34,8 +36,8 @@ public:
 struct TADCLinkInfo {
     QString LI_PRJID;
     QString LI_INVID;
-    QString LI_Name;
-    bool LI_ReadOnly = false;
+    QString LI_NAME;
+    bool LI_READONLY = false;
     // Characters 7-10 of the INVID as integer, 0 when no number.
     qint32 LOCID() const;
     // Characters 11-13 of the INVID.
@@ -59,6 +61,10 @@ public:
     bool DocTreeChange = false;
     bool DocNameChange = false;
     TADC_TreeEntryType LinkType = AdcTet_Unknown;
+    // The tree-view node that shows the list (not owned; cleared by Clear).
+    TKolvexTreeNode* TreeNode = nullptr;
+    // The object that owns the list (not owned; kept by Clear).
+    TK_Kolvex* DocOwner = nullptr;
 
     qsizetype Count() const { return qsizetype(FItems.size()); }
     TADCObject* Items(qsizetype Index) const { return FItems[size_t(Index)].get(); }
@@ -77,10 +83,6 @@ public:
     // name before "|").
     TADCObject* FindFirstDokumentByName(const QString& AnName) const;
     TADCTreeEntry* GetTreeEntryByADCID(qint32 ADCID) const;
-    // The documents (not owned) whose folder is the folder path (\Reports\2024) or lies
-    // below it, compared ignoring case, with or without the name of the tree's root, in list
-    // order.
-    void GetSearchPathADCList(const QString& SearchPath, std::vector<const TADCObject*>& Result) const;
     // The full folder name of the folder holding the document; empty without entry.
     QString GetFullDocumentPath(qint32 ADCID) const;
     // Makes the folders of a path ("\Documents\A\B": the root's name dropped); the last one, or
@@ -108,13 +110,25 @@ public:
     // Builds the tree from a default tree definition ("NODEi=parent=name" lines) when the tree
     // has the root only; a malformed definition gives the generated tree.
     void PrepareDefTree(const TStringList* DefTree);
-    // Rebuilds the tree when its document count differs from the list's.
+    // When the tree's document entries differ in number from the documents, the tree is brought
+    // in line and its folders kept: entries of missing documents go, each document without entry
+    // is filed as CheckTree files it, and DocTreeChange is set. A list without tree or root gets
+    // a generated tree.
     void CheckTreeDocumentCount(bool AutoFolderStructure, const TADCAliasNames* AliasNames);
+    // AChild is AParent or lies in its subtree.
+    bool IsParentOfChild(const TADCTreeEntry* AParent, const TADCTreeEntry* AChild) const;
 
 private:
     void AddGeneratedRoot();
+    // A document entry in the folder of its linked file (with AutoFolderStructure), else at the
+    // root.
+    TADCTreeEntry* FileDocument(TADCObject* Document, bool AutoFolderStructure, const TADCAliasNames* AliasNames);
     std::vector<std::unique_ptr<TADCObject>> FItems;
 };
+
+// The image of a list's root node by its level: database 25, project 99, object 231 (232
+// without documents), measuring point 244 (245 without documents), any other level 0.
+qint32 ADCRootImageIndex(const TADCObjects& Objects);
 
 // The owners one copy or graphic has loaded, keyed by project id and link key (owned).
 class TADCObjectsCache {

@@ -167,7 +167,7 @@ void TPJO_Database::DOCUMENTS_CopyADCs(TPJO_Database& Destination, const TKClass
                             DOCUMENTS_PrepareDocumentForCopy(*document, DestParams, DestObject);
                             document->ADC_ID = destinationID;
                             if (document->DataZipped() && document->ADC_DATA)
-                                document->UnZip(false);  // packed again by the update
+                                document->UnZip(false, DOCUMENTS_GetObjectTypeDefs());  // packed again by the update
                             if (document->StoredInDB() && document->ADC_DATA) {
                                 const QByteArray data = document->ADC_DATA->Bytes();
                                 document->ADC_DATA.reset();

@@ -149,7 +149,7 @@ void TPJO_Database::DOCUMENTS_ReadDocumentData(TADCObject& Document, bool Unpack
         blob->SetPosition(0);
         Document.ADC_DATA = std::move(blob);
         if (Unpack && Document.DataZipped())
-            Document.UnZip(false);
+            Document.UnZip(false, DOCUMENTS_GetObjectTypeDefs());
     } catch (const std::exception& e) {
         Document.UnLoadData();
         ReraiseWithMessage(e, 2, kMsgNotLoaded, {Document.ADC_NAME, Document.ADC_ID});

@@ -6,6 +6,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
 #include "documents/ADCDocumentOpener.h"
+#include "documents/ADCPdfPreview.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
 #include "graphics/primitives/Ext_bmp.h"
@@ -66,7 +67,13 @@ bool canDecode(const QString& type)
            || QImageReader::supportedImageFormats().contains(formatOf(type));
 }
 
-// The longest side of a metafile's preview.
+// Graphic documents prepared through the graphic layer.
+bool isGraphicType(const QString& type)
+{
+    return type.compare(u"KGF"_s, Qt::CaseInsensitive) == 0 || type.compare(u"KLO"_s, Qt::CaseInsensitive) == 0;
+}
+
+// The longest side of a metafile's or a PDF page's preview.
 constexpr qint32 kMetafilePreviewSide = 2000;
 
 std::unique_ptr<TADCInfo> information(const TADCObject& document, quint16 messageID)
@@ -74,13 +81,13 @@ std::unique_ptr<TADCInfo> information(const TADCObject& document, quint16 messag
     auto info = std::make_unique<TADCInfo>();
     if (document.IsNULL()) {
         info->ADC_Info = GetResMessage(kMsgWithoutDocument);
-        info->MessageID = kMsgWithoutDocument;
+        info->ADC_MsgID = kMsgWithoutDocument;
     } else if (document.IsADCL()) {
         info->ADC_Info = GetResMessage(kMsgDocumentLink);
-        info->MessageID = kMsgDocumentLink;
+        info->ADC_MsgID = kMsgDocumentLink;
     } else {
         info->ADC_Info = GetResMessageFmt(kMsgCannotPreview, {document.GetDocumentTypeName(), GetResMessage(messageID)});
-        info->MessageID = kMsgCannotPreview;
+        info->ADC_MsgID = kMsgCannotPreview;
     }
     return info;
 }
@@ -97,7 +104,9 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
         const qint32 raster = rasterIndex(Document.ADC_TYPE);
         Document.ADC_ICON = u"."_s + Document.ADC_TYPE.toLower();
         const bool metafile = IsMetafileExt(Document.ADC_TYPE);
-        if ((raster >= 0 && canDecode(Document.ADC_TYPE)) || metafile) {
+        const bool graphic = isGraphicType(Document.ADC_TYPE) && bool(ADCGraphicPrepareHook());
+        const bool pdf = Document.IsPDF();
+        if ((raster >= 0 && canDecode(Document.ADC_TYPE)) || metafile || graphic || pdf) {
             if (!(Options & AdcPo_WithoutUnLoad))
                 Document.UnLoadData();
             TKActionScope action(kMsgLoadDocumentData, 2);
@@ -118,15 +127,25 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
                 }
             }
             KolvexInteraction().SetActionResInc(kMsgPrepareDocument);
+            if (graphic) {
+                std::unique_ptr<TADCPreparedData> prepared =
+                    ADCGraphicPrepareHook()(Document.ADC_DATA->Bytes(), !(Options & AdcPo_WithOutGraphicFirstCalc));
+                Document.ADC_PRDATA = prepared ? std::move(prepared) : information(Document, kMsgShowDocument);
+                return;
+            }
             auto image = std::make_unique<TADCImageData>();
             image->Data = Document.ADC_DATA->Bytes();
-            image->TypeIndex = raster;
+            image->TypeIndex = pdf ? kADCPdfPageTypeIndex : raster;
             QBuffer bytes(&image->Data);
             bytes.open(QIODevice::ReadOnly);
-            if (metafile) {
+            if (pdf) {
+                // A damaged PDF, or one without pages, gets the information text below.
+                image->Image = ADCPdfFirstPageImage(image->Data, kMetafilePreviewSide);
+            } else if (metafile) {
                 TKOwned<TSMetafile> picture = TSMetafile::Create();
                 picture->LoadFromStream(bytes);
                 image->Image = MetafilePreviewImage(*picture, kMetafilePreviewSide);
+                image->Metafile = std::move(picture);
             } else {
                 TKOwned<TSJPGImage> picture = TSJPGImage::Create();
                 TKolvexImageFormat type = kifmt_unknown;
@@ -141,13 +160,13 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
         } else if (Document.ADC_TYPE.compare(u"KLL"_s, Qt::CaseInsensitive) == 0) {
             Document.ADC_PRDATA = information(Document, kMsgEditGraphic);
         } else if (!Document.ADC_CreateFromURL) {
-            // Graphic and map documents and raster types without a reader have no preview
-            // here: their information tells the user to show the document.
+            // Map documents and raster types without a reader have no preview here: their
+            // information tells the user to show the document.
             Document.ADC_PRDATA = information(Document, kMsgShowDocument);
         }
     } catch (const std::exception& e) {
         auto info = std::make_unique<TADCInfo>();
-        info->MessageID = kMsgNotLoaded;
+        info->ADC_MsgID = kMsgNotLoaded;
         info->ADC_Info = GetResMessageFmt(kMsgNotLoaded, {Document.ADC_NAME, Document.ADC_ID}) + u'\n' +
                          GetErrorText(e, true);
         Document.ADC_PRDATA = std::move(info);

@@ -120,8 +120,8 @@ void TPJO_Database::DOCUMENTS_GetChildADCList(TADC_TreeEntryType Level, const QS
             TADCLinkInfo info;
             info.LI_PRJID = prjID;
             info.LI_INVID = u"PROJECT"_s;
-            info.LI_Name = params && !params->PrjName().isEmpty() ? params->PrjName() : prjID;
-            info.LI_ReadOnly = nodeReadOnly || (params && params->IsReadOnly());
+            info.LI_NAME = params && !params->PrjName().isEmpty() ? params->PrjName() : prjID;
+            info.LI_READONLY = nodeReadOnly || (params && params->IsReadOnly());
             Result.push_back(info);
         }
     } else if (Level == AdcTet_Project) {
@@ -151,12 +151,12 @@ void TPJO_Database::DOCUMENTS_GetChildADCList(TADC_TreeEntryType Level, const QS
             info.LI_PRJID = PRJID;
             if (rows.isEmpty()) {
                 info.LI_INVID = key;
-                info.LI_Name = QString::number(locID);
-                info.LI_ReadOnly = nodeReadOnly;
+                info.LI_NAME = QString::number(locID);
+                info.LI_READONLY = nodeReadOnly;
             } else {
                 info.LI_INVID = rows.first().value(0).trimmed();
-                info.LI_Name = rows.first().value(1).trimmed();
-                info.LI_ReadOnly = nodeReadOnly || optReadOnly(rows.first().value(2));
+                info.LI_NAME = rows.first().value(1).trimmed();
+                info.LI_READONLY = nodeReadOnly || optReadOnly(rows.first().value(2));
             }
             Result.push_back(info);
         }
@@ -174,8 +174,8 @@ void TPJO_Database::DOCUMENTS_GetChildADCList(TADC_TreeEntryType Level, const QS
             info.LI_PRJID = PRJID;
             info.LI_INVID = invID;
             const QString name = rows.isEmpty() ? QString() : rows.first().value(0).trimmed();
-            info.LI_Name = name.isEmpty() ? invID : name;
-            info.LI_ReadOnly = nodeReadOnly;
+            info.LI_NAME = name.isEmpty() ? invID : name;
+            info.LI_READONLY = nodeReadOnly;
             Result.push_back(info);
         }
     }
@@ -196,8 +196,8 @@ void TPJO_Database::DOCUMENTS_GetCompleteADCList(TADC_TreeEntryType Level, const
             TADCLinkInfo info;
             info.LI_PRJID = params->PrjID();
             info.LI_INVID = u"PROJECT"_s;
-            info.LI_Name = params->PrjName().isEmpty() ? params->PrjID() : params->PrjName();
-            info.LI_ReadOnly = nodeReadOnly || params->IsReadOnly();
+            info.LI_NAME = params->PrjName().isEmpty() ? params->PrjID() : params->PrjName();
+            info.LI_READONLY = nodeReadOnly || params->IsReadOnly();
             Result.push_back(info);
         }
     } else if (Level == AdcTet_Project) {
@@ -211,8 +211,8 @@ void TPJO_Database::DOCUMENTS_GetCompleteADCList(TADC_TreeEntryType Level, const
             info.LI_PRJID = PRJID;
             info.LI_INVID = row.value(0).trimmed();
             const QString name = row.value(1).trimmed();
-            info.LI_Name = name.isEmpty() ? info.LI_INVID : name;
-            info.LI_ReadOnly = nodeReadOnly || PJ_TC_DocumentOwners_impl::optReadOnly(row.value(2));
+            info.LI_NAME = name.isEmpty() ? info.LI_INVID : name;
+            info.LI_READONLY = nodeReadOnly || PJ_TC_DocumentOwners_impl::optReadOnly(row.value(2));
             Result.push_back(info);
         }
     } else if (Level == AdcTet_Location) {
@@ -232,8 +232,8 @@ void TPJO_Database::DOCUMENTS_GetCompleteADCList(TADC_TreeEntryType Level, const
                 info.LI_PRJID = PRJID;
                 info.LI_INVID = row.value(0).trimmed();
                 const QString name = row.value(1).trimmed();
-                info.LI_Name = name.isEmpty() ? info.LI_INVID : name;
-                info.LI_ReadOnly = nodeReadOnly;
+                info.LI_NAME = name.isEmpty() ? info.LI_INVID : name;
+                info.LI_READONLY = nodeReadOnly;
                 Result.push_back(info);
             }
         }

@@ -173,8 +173,8 @@ void TPJO_Database::DOCUMENTS_HandleDescription(TExeCmdAction Action, TADCObject
         record = Document.ADC_DESCTable->AppendRecord();
     record->SetValue(0, QString::number(Document.ADC_ID));
     if (Document.ADC_DepthInfo) {
-        record->SetValue(2, QString::number(Document.ADC_DepthInfo->DepthFrom));
-        record->SetValue(3, QString::number(Document.ADC_DepthInfo->DepthTo));
+        record->SetValue(2, QString::number(Document.ADC_DepthInfo->DepthTop));
+        record->SetValue(3, QString::number(Document.ADC_DepthInfo->DepthBottom));
     }
     const TKClass_FieldDefs& fields = *Document.ADC_DESCTable->GetFieldDefs();
     IDCMD_RecordActionExecute(Action, record, table, fields.GetFieldDef(0)->Field_Name(), fields, -1, false);

@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "documents/TADCObject.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/document/TK_DrawEditDataType.h"
@@ -180,4 +181,14 @@ void RegisterGraphicsDocumentClasses()
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("graphic document classes"), &RegisterGraphicsDocumentClasses);
+    Steps.Register(kstp_Services, QStringLiteral("archive document drawing"), &InstallGraphicsDocumentServices, [] {
+        SetADCStrBltHook({});
+        SetADCGraphicPrepareHook({});
+    });
+}
+
+void InstallGraphicsDocumentServices()
+{
+    SetADCStrBltHook(&ADCObjectStrBltOnPainter);
+    SetADCGraphicPrepareHook(&PrepareADCGraphic);
 }

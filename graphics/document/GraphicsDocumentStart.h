@@ -17,3 +17,5 @@ class TKStartupSteps;
 void RegisterGraphicsDocumentClasses();
 // The library's start-up steps.
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps);
+// Installs the drawing and the graphic preparation of archive documents.
+void InstallGraphicsDocumentServices();

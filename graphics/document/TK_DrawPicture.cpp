@@ -371,7 +371,7 @@ void TKClass_DrawPicture::CheckADCPrepare()
     TADCObject* document = source ? source->CurrentADCObject : nullptr;
     if (!document)
         return;
-    document->ADC_PrintIcon = source->PrintIcon();
+    document->ADC_PRINTICON = source->PrintIcon();
     TPJO_Database* database = INFO_GetDatabase();
     if (!database)
         return;
@@ -379,7 +379,7 @@ void TKClass_DrawPicture::CheckADCPrepare()
     database->DOCUMENTS_ADCPrepare(*document, AdcPo_GraphicDisplay | AdcPo_WithoutUnLoad);
     if (const auto* info = dynamic_cast<const TADCInfo*>(document->ADC_PRDATA.get())) {
         GraphicADCs->ActProblem = info->ADC_Info;
-        GraphicADCs->ActProblemMsgID = info->MessageID;
+        GraphicADCs->ActProblemMsgID = info->ADC_MsgID;
     }
     DOCUMENTS_CacheADCDATA(*document);
 }

@@ -147,10 +147,8 @@ void TKClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& SourceNam
     if (!list)
         return;
     if (SourceName.startsWith(QStringLiteral("\\\\"))) {
-        std::vector<const TADCObject*> found;
-        list->GetSearchPathADCList(SourceName, found);
-        for (const TADCObject* document : found)
-            Documents.ADCList.push_back(document->GetCopy());
+        if (list->DocumentTree)
+            list->DocumentTree->GetSearchPathADCList(SourceName, &Documents.ADCList, true);
         return;
     }
     if (SourceName.toUpper().startsWith(kADCIDSource)) {

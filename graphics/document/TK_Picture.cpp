@@ -18,6 +18,7 @@
 #include "graphics/primitives/WaitCursorGuard.h"
 #include "graphics/primitives/World.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
 #include <QtGui/QAbstractFileIconProvider>
 #include <QtGui/QFont>
@@ -703,7 +704,7 @@ bool TKClass_Picture::DrawADCDocument(const TWO_System& World, TKolvexDC& DC, co
         return ADCObjectStrBlt(*document, DC, LastDrawRectangle, World.ConWS(kPageUnitsPerInch), 1, KeepAspect);
     }
     // A document without picture: its icon and name, on paper only when asked for.
-    if (document->ADC_ICON.isEmpty() || (DrawOptions.OutDest != KLDT_Screen && !document->ADC_PrintIcon))
+    if (document->ADC_ICON.isEmpty() || (DrawOptions.OutDest != KLDT_Screen && !document->ADC_PRINTICON))
         return true;
     const TKRect r = LastDrawRectangle;
     const qint32 left = std::min(r.Left, r.Right);
@@ -748,19 +749,76 @@ bool TKClass_Picture::DrawADCDocument(const TWO_System& World, TKolvexDC& DC, co
 }
 
 bool ADCObjectStrBlt(const TADCObject& Document, TKolvexDC& DC, TKRect& DestRect, qint32 InchLength, qint32 Mode,
-                     bool Fit)
+                     bool Fit, bool DisplayInGraph)
 {
-    Q_UNUSED(InchLength);
     Q_UNUSED(Mode);
-    // Map documents draw through the map subsystem, which this build does not have.
-    if (Document.IsEGISMap())
+    const TADCPreparedData* prepared = Document.ADC_PRDATA.get();
+    if (!prepared)
         return false;
-    const auto* data = dynamic_cast<const TADCImageData*>(Document.ADC_PRDATA.get());
-    if (!data || data->Image.isNull())
+    if (const auto* info = dynamic_cast<const TADCInfo*>(prepared)) {
+        if (!DisplayInGraph && !info->ADC_Info.isEmpty()) {
+            const QRect r = TK_Picture_impl::toQRect(DestRect).normalized();
+            TKolvexDCGuard guard(DC);
+            QPainter& painter = DC.Painter();
+            QFont font(KolvexFontFamily(QStringLiteral("Arial")));
+            font.setPixelSize(std::max(1, (InchLength > 0 ? InchLength : 96) * 10 / 72));
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, info->ADC_Info);
+        }
+        return false;
+    }
+    // Map documents draw through the map subsystem, which this build does not have.
+    if (Document.IsEGISMap() || Document.IsPreparedEGISMap())
+        return false;
+    if (Document.IsPreparedKolvexGraphic()) {
+        TKL_ExtendedDrawOptions extended;
+        InitDrawOptions(0, extended.DrawOptions);
+        extended.DrawOptions.NoDataScreen = false;
+        extended.DrawOptions.DrawGroup = false;
+        extended.KeepAspect = Fit;
+        TKL_ExtendedDrawOptionsObject argument(extended);
+        auto* object = static_cast<const TADCPreparedObject*>(prepared)->Object.get();
+        object->DrawKolvexClass(&DC.Painter(), InchLength > 0 ? InchLength : 96,
+                                TK_Picture_impl::toQRect(DestRect), QRect(), &argument);
+        return true;
+    }
+    const auto* data = dynamic_cast<const TADCImageData*>(prepared);
+    if (!data)
+        return false;
+    if (data->TypeIndex == kADCMetafileTypeIndex)
+        if (const auto* metafile = ObjectAs<TSMetafile>(data->Metafile.get()))
+            return metafile->StrBlt(DC, DestRect, Fit);
+    if (data->Image.isNull())
         return false;
     TKOwned<TSJPGImage> image = TSJPGImage::Create();
     image->BitmapToImage(QImage(data->Image));
-    return image->DrawWithoutEffects(DC, DestRect, Fit);
+    image->DrawWithEffects(DC, Fit, DestRect);
+    return true;
+}
+
+bool ADCObjectStrBltOnPainter(const TADCObject& Document, QPainter& DrawDC, TKRect& DestRect, const TKRect& ClipRect,
+                              bool Fit, bool DisplayInGraph, qint32 PixelsPerInch)
+{
+    TKolvexDC dc(DrawDC);
+    const bool clipped = ClipRect.Right > ClipRect.Left && ClipRect.Bottom > ClipRect.Top;
+    if (clipped)
+        DrawDC.setClipRect(TK_Picture_impl::toQRect(ClipRect).normalized(), Qt::IntersectClip);
+    return ADCObjectStrBlt(Document, dc, DestRect, PixelsPerInch, 1, Fit, DisplayInGraph);
+}
+
+std::unique_ptr<TADCPreparedData> PrepareADCGraphic(const QByteArray& Data, bool WithFirstCalc)
+{
+    TKOwned<TK_Kolvex> graphic = CreateClassByID(GraphicDocumentClassID);
+    if (!graphic)
+        return nullptr;
+    QByteArray bytes = Data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    graphic->LoadKolvexClassFromStream(&buffer);
+    if (WithFirstCalc)
+        graphic->PrepareDrawKolvexClass(nullptr);
+    return std::make_unique<TADCPreparedObject>(std::move(graphic));
 }
 
 void TKClass_Picture::CONV3TO5(const TKLBT_PictParam& OldPicture)

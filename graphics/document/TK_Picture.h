@@ -9,7 +9,12 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+
+class QByteArray;
+class QPainter;
 class TADCObject;
+class TADCPreparedData;
 class TKClass_KLPortalLink;
 class TKClass_Line;
 class TKClass_PictureCreateFromURL;
@@ -429,13 +434,23 @@ protected:
     void InitProperties() override;
 };
 
-// An archive document's prepared raster picture drawn into DestRect (device units; fitted
-// keeping the aspect ratio with Fit, DestRect returning the rectangle used). InchLength is the
-// device length of one inch and Mode the drawing mode of the document kinds; a raster picture
-// draws the same in every mode. A map document, and a document without prepared raster picture,
-// draws nothing: false.
+// An archive document's prepared content drawn into DestRect (device units; DestRect returns
+// the rectangle used). InchLength is the device length of one inch and Mode the drawing mode of
+// the document kinds (every kind draws the same in every mode). A metafile is played, fitted
+// keeping its aspect with Fit, and gives its own result; a raster picture is drawn with its
+// effects (aspect kept with Fit): true; a prepared graphic document draws its page with the
+// screen's draw options of layer 0 without placeholders and groups: true; an information text
+// is written word-wrapped unless DisplayInGraph: false. A map document, and no content, draw
+// nothing: false.
 bool ADCObjectStrBlt(const TADCObject& Document, TKolvexDC& DC, TKRect& DestRect, qint32 InchLength, qint32 Mode,
-                     bool Fit);
+                     bool Fit, bool DisplayInGraph = true);
+// The same on a painter, clipped to ClipRect when it is not empty (the archive document's
+// drawing, installed at start).
+bool ADCObjectStrBltOnPainter(const TADCObject& Document, QPainter& DrawDC, TKRect& DestRect, const TKRect& ClipRect,
+                              bool Fit, bool DisplayInGraph, qint32 PixelsPerInch);
+// A graphic document (KGF, KLO) read from an archive document's data, calculated first with
+// WithFirstCalc (the archive's preparation of graphic documents, installed at start).
+std::unique_ptr<TADCPreparedData> PrepareADCGraphic(const QByteArray& Data, bool WithFirstCalc);
 
 // The key of the variable picture element's data-source frame (an empty model class).
 class TKFrame_VarPictureDataSource : public TKClass_PictureDataSource {

@@ -532,8 +532,19 @@ void TKClass_KQQuery::OBJECTS_ImportDocumentFiles(const QString& DocumentName, c
                 // path, anywhere; a document that no folder holds counts as under any path).
                 TADCObject* existing = nullptr;
                 std::vector<const TADCObject*> candidates;
-                if (!TreePath.isEmpty() && archive.DocumentTree)
-                    archive.GetSearchPathADCList(TreePath, candidates);
+                if (!TreePath.isEmpty() && archive.DocumentTree) {
+                    // The documents of the tree path's folder ("\Documents\Reports").
+                    QString folder = TreePath;
+                    while (folder.startsWith(u'\\'))
+                        folder.remove(0, 1);
+                    while (folder.endsWith(u'\\'))
+                        folder.chop(1);
+                    std::vector<std::unique_ptr<TADCObject>> copies;
+                    archive.DocumentTree->GetSearchPathADCList(u"\\\\"_s + folder + u'\\', &copies, false);
+                    for (const auto& copy : copies)
+                        if (const TADCObject* document = archive.FindADCObjectByID(copy->ADC_ID))
+                            candidates.push_back(document);
+                }
                 for (qsizetype d = 0; d < archive.Count(); ++d) {
                     const TADCObject* document = archive.Items(d);
                     if (TreePath.isEmpty() || !archive.DocumentTree || !archive.GetTreeEntryByADCID(document->ADC_ID))
@@ -563,7 +574,7 @@ void TKClass_KQQuery::OBJECTS_ImportDocumentFiles(const QString& DocumentName, c
                 document->ADC_FILE = saveAsFile ? QString() : entry.FileName;
                 document->ADC_DB = &Database;
                 if (byDepth)
-                    document->ADC_DepthInfo = TADCDepthInfo{entry.DepthTop, entry.DepthBottom};
+                    document->ADC_DepthInfo = TADC_DepthInfo{entry.DepthTop, entry.DepthBottom};
                 document->ADC_DATA = std::make_unique<TKolvexStream>(file.readAll());
                 document->ADC_SIZE = document->ADC_DATA->Size();
                 if (saveAsFile && (Options & tido_Zip))

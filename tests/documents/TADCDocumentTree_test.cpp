@@ -9,7 +9,11 @@
 #include "documents/TKClass_DocumentStructure.h"
 #include "tests/support/MessagesFixture.h"
 
+#include <QtCore/QLocale>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace TADCDocumentTree_test {
 namespace {
@@ -273,6 +277,218 @@ TEST_F(DocumentTreeTest, TADCObjects_CheckTreeBindsDocumentsAndFilesLinkedFiles)
     list.Add(document(4, u"late"_s));
     list.CheckTreeDocumentCount(false, nullptr);
     EXPECT_EQ(list.DocumentTree->CountADCObjects(), 4);
+}
+
+// A tree whose document entries differ in number from the documents keeps its folders: the
+// entry of a document that is gone goes, a document without entry is filed at the root (or by
+// its linked file's folders), and the list is marked changed.
+TEST_F(DocumentTreeTest, TADCObjects_CountCheckKeepsTheUsersFolders)
+{
+    SmallList small;
+    TADCObjects& list = small.List;
+    list.AddDocumentTreeEntry(small.B, list.Add(document(8, u"report"_s)));
+    list.Add(document(9, u"new"_s));
+    list.Add(document(10, u"linked"_s, u"PDF"_s, u"X:\\Plans\\p.pdf"_s));
+    TADCTreeEntry* gone = list.DocumentTree->AddEntry(small.A, AdcTet_Document, u"99"_s);
+    ASSERT_NE(gone, nullptr);
+    list.DocTreeChange = false;
+    list.CheckTreeDocumentCount(true, nullptr);
+    EXPECT_TRUE(list.DocTreeChange);
+    EXPECT_EQ(list.DocumentTree->CountADCObjects(), 4);
+    EXPECT_EQ(list.GetFullDocumentPath(7), u"\\\\Documents\\A\\"_s);
+    EXPECT_EQ(list.GetFullDocumentPath(8), u"\\\\Documents\\B\\"_s);
+    EXPECT_EQ(list.GetFullDocumentPath(9), u"\\\\Documents\\"_s);
+    EXPECT_EQ(list.GetFullDocumentPath(10), u"\\\\Documents\\X:\\Plans\\"_s);
+    EXPECT_EQ(list.GetTreeEntryByADCID(99), nullptr);
+    // In line again: nothing changes.
+    list.DocTreeChange = false;
+    const QStringList before = rows(*list.DocumentTree);
+    list.CheckTreeDocumentCount(true, nullptr);
+    EXPECT_FALSE(list.DocTreeChange);
+    EXPECT_EQ(rows(*list.DocumentTree), before);
+    // Without a tree the generated one.
+    list.DocumentTree.reset();
+    list.CheckTreeDocumentCount(false, nullptr);
+    ASSERT_TRUE(list.DocumentTree);
+    EXPECT_EQ(list.DocumentTree->CountADCObjects(), 4);
+    EXPECT_EQ(list.GetFullDocumentPath(10), u"\\\\Documents\\"_s);
+}
+
+TEST_F(DocumentTreeTest, TADCObjects_ParentsOwnerAndRootImages)
+{
+    SmallList small;
+    TADCObjects& list = small.List;
+    const TADCTreeEntry* root = list.DocumentTree->GetRootEntry();
+    const TADCTreeEntry* photo = list.GetTreeEntryByADCID(7);
+    TADCTreeEntry* inner = list.DocumentTree->AddFolder(small.B, u"Inner"_s);
+    EXPECT_TRUE(list.IsParentOfChild(root, photo));
+    EXPECT_TRUE(list.IsParentOfChild(small.A, photo));
+    EXPECT_TRUE(list.IsParentOfChild(small.B, small.B));
+    EXPECT_TRUE(list.IsParentOfChild(root, inner));
+    EXPECT_FALSE(list.IsParentOfChild(small.B, photo));
+    EXPECT_FALSE(list.IsParentOfChild(inner, small.B));
+    EXPECT_FALSE(list.IsParentOfChild(nullptr, photo));
+    // A damaged tree with a cycle ends.
+    small.A->ParentID = small.A->EntryID;
+    EXPECT_FALSE(list.IsParentOfChild(root, photo));
+
+    struct Row {
+        TADC_TreeEntryType Level;
+        bool WithDocuments;
+        qint32 Image;
+    };
+    const Row rows_[] = {
+        {AdcTet_Database, false, 25}, {AdcTet_Project, true, 99},   {AdcTet_Location, true, 231},
+        {AdcTet_Location, false, 232}, {AdcTet_InvId, true, 244},   {AdcTet_InvId, false, 245},
+        {AdcTet_Unknown, true, 0},     {AdcTet_Folder, false, 0},
+    };
+    for (const Row& r : rows_) {
+        TADCObjects owner;
+        owner.LinkType = r.Level;
+        if (r.WithDocuments)
+            owner.Add(document(1, u"x"_s));
+        EXPECT_EQ(ADCRootImageIndex(owner), r.Image) << int(r.Level) << r.WithDocuments;
+    }
+
+    // Clearing keeps the owner and forgets the node.
+    TK_Kolvex* owner = reinterpret_cast<TK_Kolvex*>(&small);
+    list.DocOwner = owner;
+    list.TreeNode = reinterpret_cast<TKolvexTreeNode*>(&small);
+    list.Clear();
+    EXPECT_EQ(list.DocOwner, owner);
+    EXPECT_EQ(list.TreeNode, nullptr);
+    EXPECT_EQ(rows(*list.DocumentTree), QStringList{u"1,0,1,1,Documents"_s});
+}
+
+TEST_F(DocumentTreeTest, SynchronizeFoldersAddsTheSourcesFolders)
+{
+    SmallList source;
+    TADCDocumentTree& from = *source.List.DocumentTree;
+    TADCTreeEntry* photos = from.AddFolder(source.B, u"Photos"_s);
+    from.AddFolder(photos, u"2013"_s);
+    TADCObjects target;
+    TADCDocumentTree& to = *target.DocumentTree;
+    TADCTreeEntry* b = to.AddFolder(to.GetRootEntry(), u"b"_s);  // met ignoring case
+    to.AddFolder(to.GetRootEntry(), u"Own"_s);
+    to.SynchronizeFolders(from);
+    TStringList folders;
+    to.CreateFolderList(to.GetRootEntry(), folders);
+    EXPECT_EQ(folders.Text().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"\\Documents"_s, u"\\Documents\\b"_s, u"\\Documents\\b\\Photos"_s,
+                           u"\\Documents\\b\\Photos\\2013"_s, u"\\Documents\\Own"_s,
+                           u"\\Documents\\A"_s}))
+        << folders.Text().toStdString();
+    EXPECT_EQ(to.CountADCObjects(), 0) << "documents are not copied";
+    EXPECT_NE(b, nullptr);
+    // Again: nothing new.
+    const qsizetype count = to.TreeEntries.Count();
+    to.SynchronizeFolders(from);
+    EXPECT_EQ(to.TreeEntries.Count(), count);
+}
+
+// Root Documents with Photos (b12.JPG, core_1.jpg, core*.jpg, a?b.png; and Sub holding deep.jpg)
+// and Empty.
+TEST_F(DocumentTreeTest, SearchPathsFindTheDocumentsOfOneFolder)
+{
+    TADCObjects list;
+    TADCDocumentTree& tree = *list.DocumentTree;
+    TADCTreeEntry* photos = tree.AddFolder(tree.GetRootEntry(), u"Photos"_s);
+    TADCTreeEntry* sub = tree.AddFolder(photos, u"Sub"_s);
+    tree.AddFolder(tree.GetRootEntry(), u"Empty"_s);
+    qint32 id = 1;
+    for (const QString& name : {u"b12.JPG"_s, u"core_1.jpg"_s, u"core*.jpg"_s, u"a?b.png"_s})
+        list.AddDocumentTreeEntry(photos, list.Add(document(id++, name, u"JPG"_s)));
+    list.AddDocumentTreeEntry(sub, list.Add(document(id++, u"deep.jpg"_s, u"JPG"_s)));
+    list.CheckTree(false, nullptr);
+
+    struct Row {
+        const char* Path;
+        bool Wildcards;
+        bool WithList;
+        bool Result;
+        QStringList Found;
+    };
+    const Row rows[] = {
+        {"\\\\Documents\\Photos\\", false, true, true, {u"b12.JPG"_s, u"core_1.jpg"_s, u"core*.jpg"_s, u"a?b.png"_s}},
+        {"\\\\documents\\PHOTOS\\", false, true, true, {u"b12.JPG"_s, u"core_1.jpg"_s, u"core*.jpg"_s, u"a?b.png"_s}},
+        {"\\\\Documents\\Photos\\Sub\\", false, true, true, {u"deep.jpg"_s}},
+        {"\\\\Documents\\Empty\\", false, true, true, {}},
+        {"\\\\Documents\\Unknown\\", false, true, true, {}},
+        {"\\\\Documents\\Photos\\B12.jpg", false, true, false, {u"b12.JPG"_s}},
+        {"\\\\Documents\\Photos\\deep.jpg", false, true, false, {}},
+        {"\\\\Documents\\Photos\\core*.jpg", true, true, true, {u"core_1.jpg"_s, u"core*.jpg"_s}},
+        {"\\\\Documents\\Photos\\core*.jpg", false, true, false, {u"core*.jpg"_s}},  // "*" literal
+        {"\\\\Documents\\Photos\\core?1.jpg", false, true, true, {u"core_1.jpg"_s}},  // "?" still a pattern
+        {"\\\\Documents\\Photos\\a?b.PNG", false, true, true, {u"a?b.png"_s}},
+        {"\\Documents\\Photos\\b12.jpg", false, true, false, {}},  // one leading backslash
+        {"\\\\", false, true, false, {}},
+        // Without a list: whether a document matches.
+        {"\\\\Documents\\Photos\\B12.jpg", false, false, true, {}},
+        {"\\\\Documents\\Photos\\deep.jpg", false, false, false, {}},
+        {"\\\\Documents\\Unknown\\B12.jpg", false, false, false, {}},
+        {"\\\\Documents\\Unknown\\", false, false, false, {}},
+        {"\\\\Documents\\Empty\\", false, false, false, {}},
+        {"\\\\Documents\\Photos\\", false, false, true, {}},
+        {"\\\\Documents\\Photos\\x*.jpg", true, false, false, {}},
+        {"\\\\Documents\\Photos\\c*.jpg", true, false, true, {}},
+    };
+    for (const Row& r : rows) {
+        const QString path = QString::fromLatin1(r.Path);
+        std::vector<std::unique_ptr<TADCObject>> found;
+        EXPECT_EQ(tree.GetSearchPathADCList(path, r.WithList ? &found : nullptr, r.Wildcards), r.Result)
+            << r.Path << " " << r.Wildcards << " " << r.WithList;
+        QStringList names;
+        for (const auto& d : found) {
+            names.append(d->ADC_NAME);
+            EXPECT_NE(list.FindADCObjectByID(d->ADC_ID), d.get()) << "a copy";
+        }
+        EXPECT_EQ(names, r.Found) << r.Path;
+    }
+    // The path of an import below the root.
+    EXPECT_TRUE(list.HasDocumentFullPath(u"Photos\\b12.jpg"_s));
+    EXPECT_FALSE(list.HasDocumentFullPath(u"Photos\\deep.jpg"_s));
+    EXPECT_TRUE(list.HasDocumentFullPath(u"\\Photos\\Sub\\DEEP.JPG"_s));
+}
+
+// Folders are ordered before documents whatever their names, in the user's language.
+TEST_F(DocumentTreeTest, SortingPutsFoldersFirstUnderEveryLocale)
+{
+    const QLocale previous;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        TADCObjects list;
+        TADCDocumentTree& tree = *list.DocumentTree;
+        list.AddDocumentTreeEntry(tree.GetRootEntry(), list.Add(document(1, u"Alpha"_s)));
+        TADCTreeEntry* zeta = tree.AddFolder(tree.GetRootEntry(), u"Zeta"_s);
+        list.AddDocumentTreeEntry(zeta, list.Add(document(2, u"\u00c4rger"_s)));
+        list.AddDocumentTreeEntry(tree.GetRootEntry(), list.Add(document(3, u"beta"_s)));
+        tree.AddFolder(tree.GetRootEntry(), u"\u00d6l"_s);
+        list.CheckTree(false, nullptr);
+        tree.SortTreeEntries();
+        QList<quint32> sorts;
+        for (qsizetype i = 0; i < tree.TreeEntries.Count(); ++i)
+            sorts.append(tree.TreeEntries.Items(i)->SortID);
+        QList<quint32> sorted = sorts;
+        std::sort(sorted.begin(), sorted.end());
+        QList<quint32> positions;
+        for (quint32 i = 1; i <= quint32(sorts.size()); ++i)
+            positions.append(i);
+        EXPECT_EQ(sorted, positions) << "1..n over the whole tree";
+        const auto sortOf = [&](const QString& name) {
+            for (qsizetype i = 0; i < tree.TreeEntries.Count(); ++i) {
+                TADCTreeEntry* e = tree.TreeEntries.Items(i);
+                if ((e->IsFolder() ? e->EntryName : e->GetDocumentName()) == name)
+                    return e->SortID;
+            }
+            return 0u;
+        };
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_LT(sortOf(u"Zeta"_s), sortOf(u"Alpha"_s));
+        EXPECT_LT(sortOf(u"\u00d6l"_s), sortOf(u"Zeta"_s)) << "\u00d6l sorts with O";
+        EXPECT_LT(sortOf(u"Alpha"_s), sortOf(u"\u00c4rger"_s));
+        EXPECT_LT(sortOf(u"\u00c4rger"_s), sortOf(u"beta"_s)) << "case and umlaut by the locale";
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST_F(DocumentTreeTest, TADCObjects_DefaultTreeDefinitions)

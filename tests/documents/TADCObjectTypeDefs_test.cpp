@@ -106,6 +106,41 @@ TEST_F(ADCObjectTypeDefsTest, StarTypeCatchesTheRestAndMakesTheFilterAllFiles)
     EXPECT_EQ(Defs.GetDocumentTypeIncludeFilter(), QStringLiteral("All files (*.*)|*.*"));
 }
 
+TEST_F(ADCObjectTypeDefsTest, EditAliasNamesFollowsRegisterDocDescOnly)
+{
+    struct Case {
+        const char* Lines;
+        bool Register;
+        bool Alias;
+    };
+    const Case cases[] = {
+        {"EditAliasNames=false\n", true, true},
+        {"RegisterDocDesc=0\nEditAliasNames=true\n", false, false},
+        {"RegisterDocDesc=no\n", true, true},
+        {"RegisterDocDesc=\n", true, true},
+    };
+    for (const Case& c : cases) {
+        Read(QStringLiteral("[Documents]\n") + QString::fromUtf8(c.Lines));
+        EXPECT_EQ(Defs.RegisterDocDesc, c.Register) << c.Lines;
+        EXPECT_EQ(Defs.EditAliasNames, c.Alias) << c.Lines;
+    }
+}
+
+TEST_F(ADCObjectTypeDefsTest, TheLastStarTypeWins)
+{
+    Read(QStringLiteral("[Documents]\nMaxDBDocSize=300\n[DocumentTypes]\n1=*\n2=PDF\n3=*\n[*]\nMaxDBDocSize=5\n"));
+    ASSERT_EQ(Defs.Count(), 3);
+    EXPECT_EQ(Defs.GetTypeDef(QStringLiteral("DOC")), &Defs.Items(2));
+    EXPECT_EQ(Defs.GetTypeDef(QStringLiteral("pdf")), &Defs.Items(1));
+    EXPECT_EQ(Defs.Items(1).ADC_MAXDBSIZE, 300);
+    EXPECT_EQ(Defs.Items(2).ADC_MAXDBSIZE, 5);
+    Defs.Init();
+    EXPECT_EQ(Defs.Count(), 0);
+    EXPECT_EQ(Defs.MaxDBDocSize, 2048);
+    EXPECT_EQ(Defs.SmallCompression, 5);
+    EXPECT_EQ(Defs.ObjectNodes, kADCAllObjectNodes);
+}
+
 TEST_F(ADCObjectTypeDefsTest, DefaultTreesAndReadingAgainResets)
 {
     Read(QStringLiteral("[Project_DocumentTree]\nNODE1=0=Documents\nNODE2=1=Plans\n[DocumentTypes]\n1=PDF\n"));

@@ -6,6 +6,7 @@
 #include "documents/TADCDocumentTree.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
+#include "documents/frames/TADCObjectsTreeView.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_Picture.h"
@@ -37,7 +38,6 @@ constexpr quint16 kMsgLoadDocuments = 2860;
 constexpr qint32 kHelpTopic = 1293;
 
 constexpr quint32 kRootEntry = 1;
-constexpr qint32 kFolderImage = 129;
 constexpr qint32 kDatabaseImage = 25;
 constexpr qint32 kObjectImage = 97;
 constexpr qint32 kMeasurementPointImage = 98;
@@ -289,41 +289,13 @@ void TDlgVarPictADC::BuildTree(qint32 Level)
     // The archive's default folders of the level, the tree checked against the documents.
     documents->PrepareDefTree(FDatabase->DOCUMENTS_GetConfigTree(linkType));
     const TADCObjectTypeDefs* settings = FDatabase->DOCUMENTS_GetObjectTypeDefs();
-    documents->CheckTreeDocumentCount(settings ? settings->AutoFolderStructure : true, &FDatabase->ADCAliasNames());
     FDocuments = std::move(documents);
     TKolvexTreeNode* root = ADCTreeView->AddChild(nullptr, rootName);
     root->SetImageIndex(rootImage);
-    FillEntries(root, kRootEntry);
+    GenCheckedTree(*FDocuments, kRootEntry, *ADCTreeView, root, settings ? settings->AutoFolderStructure : true,
+                   &FDatabase->ADCAliasNames());
     ADCTreeView->expandAll();
     ADCTreeView->SetSelected(root);
-}
-
-void TDlgVarPictADC::FillEntries(TKolvexTreeNode* Parent, quint32 ParentEntryID)
-{
-    using namespace TDlgVarPictADC_impl;
-    const TADCDocumentTree* tree = FDocuments ? FDocuments->DocumentTree.get() : nullptr;
-    if (!tree)
-        return;
-    TADCSortIDTreeEntries children;
-    tree->GetSortedChildEntries(ParentEntryID, children);
-    for (TADCTreeEntry* entry : children) {
-        // The root is nobody's child, whatever a damaged tree says of its parent.
-        if (entry->EntryID == kRootEntry || entry->EntryID == entry->ParentID)
-            continue;
-        if (entry->IsFolder()) {
-            TKolvexTreeNode* node = ADCTreeView->AddChild(Parent, entry->EntryName);
-            node->SetImageIndex(kFolderImage);
-            node->SetData(entry);
-            FillEntries(node, entry->EntryID);
-        } else if (entry->IsDocument()) {
-            const TADCObject* document = FDocuments->FindADCObjectByID(entry->GetIDFromName());
-            if (!document)
-                continue;
-            TKolvexTreeNode* node = ADCTreeView->AddChild(Parent, document->ADC_NAME);
-            node->SetImageIndex(document->GetTreeViewImageIndex());
-            node->SetData(entry);
-        }
-    }
 }
 
 QString TDlgVarPictADC::SelectedMacro() const

@@ -68,7 +68,6 @@ private:
     void FirstActivation();
     void ChoiceClick(qint32 Level);
     void UpdateOKState();
-    void FillEntries(TKolvexTreeNode* Parent, quint32 ParentEntryID);
 
     TPJO_Database* FDatabase = nullptr;              // not owned
     TKClass_DatabaseProject* FProject = nullptr;     // not owned

@@ -3,6 +3,7 @@
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/collections/TExtIniFile.h"
+#include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/util/SecretStore.h"
@@ -34,6 +35,10 @@
 #include <QtCore/QFileInfo>
 
 #include <QtGui/QImage>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 
 #include <algorithm>
 #include <tuple>
@@ -641,8 +646,9 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
     const Case cases[] = {
         {u"NULL"_s, 2920, u"Without document"_s},
         {u"ADCL"_s, 2198, u"Document link"_s},
-        {u"PDF"_s, 2861, u"The document type '"_s},
-        // Graphic and map documents have no preview here.
+        {u"DOC"_s, 2861, u"The document type '"_s},
+        // Without the graphic layer's preparation graphic documents have no preview here, and
+        // map documents never.
         {u"KGF"_s, 2861, u"The document type '"_s},
         {u"KGM"_s, 2861, u"The document type '"_s},
     };
@@ -652,13 +658,13 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
         Db().DOCUMENTS_ADCPrepare(document, 0);
         const auto* info = dynamic_cast<const TADCInfo*>(document.ADC_PRDATA.get());
         ASSERT_NE(info, nullptr) << c.Type.toStdString();
-        EXPECT_EQ(info->MessageID, c.MessageID);
+        EXPECT_EQ(info->ADC_MsgID, c.MessageID);
         EXPECT_TRUE(info->ADC_Info.startsWith(c.Start)) << info->ADC_Info.toStdString();
     }
-    TADCObject pdf;
-    pdf.ADC_TYPE = u"PDF"_s;
-    Db().DOCUMENTS_ADCPrepare(pdf, 0);
-    EXPECT_TRUE(static_cast<const TADCInfo*>(pdf.ADC_PRDATA.get())->ADC_Info.endsWith(u"<Show document> if necessary."_s));
+    TADCObject doc;
+    doc.ADC_TYPE = u"DOC"_s;
+    Db().DOCUMENTS_ADCPrepare(doc, 0);
+    EXPECT_TRUE(static_cast<const TADCInfo*>(doc.ADC_PRDATA.get())->ADC_Info.endsWith(u"<Show document> if necessary."_s));
     TADCObject graphic;
     graphic.ADC_TYPE = u"KLL"_s;
     Db().DOCUMENTS_ADCPrepare(graphic, 0);
@@ -685,7 +691,7 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
     Db().DOCUMENTS_ADCPrepare(broken, 0);
     const auto* unreadable = dynamic_cast<const TADCInfo*>(broken.ADC_PRDATA.get());
     ASSERT_NE(unreadable, nullptr);
-    EXPECT_EQ(unreadable->MessageID, 2859);
+    EXPECT_EQ(unreadable->ADC_MsgID, 2859);
     EXPECT_TRUE(unreadable->ADC_Info.startsWith(u"The document data 'broken' with the ID-number: 78 could not be loaded."_s));
 
     // Metafiles and PCX pictures are prepared as images by the picture objects.
@@ -728,7 +734,7 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
     Db().DOCUMENTS_ADCPrepare(badMetafile, 0);
     const auto* refused = dynamic_cast<const TADCInfo*>(badMetafile.ADC_PRDATA.get());
     ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->MessageID, 2859);
+    EXPECT_EQ(refused->ADC_MsgID, 2859);
 
     // A picture whose data cannot be read records 2859 and raises only on request.
     TADCObject picture;
@@ -741,6 +747,88 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
     EXPECT_TRUE(failed->ADC_Info.startsWith(u"The document data 'core' with the ID-number: 77 could not be loaded."_s));
     picture.UnPrepareData();
     EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_ADCPrepare(picture, AdcPo_RaiseException); }).isEmpty());
+}
+
+// A PDF of the pages written by the test, each page filled dark over its upper half.
+QByteArray TwoPagePdf()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&writer);
+    for (int page = 0; page < 2; ++page) {
+        if (page > 0)
+            writer.newPage();
+        const QRect area = painter.viewport();
+        painter.fillRect(QRect(0, 0, area.width(), area.height() / 2), QColor(10, 10, 10));
+    }
+    painter.end();
+    return bytes;
+}
+
+TEST_P(DocumentTreeStoreTest, StoredPdfAndGraphicDocumentsGetPreviews)
+{
+    TADCObjects project;
+    project.PRJID = u"PRJ001"_s;
+    project.INVID = u"PROJECT"_s;
+    const QByteArray pdfBytes = TwoPagePdf();
+    TADCObject* pdf = AddTo(project, u"Plan"_s, u"PDF"_s, pdfBytes);
+    pdf->UnLoadData();
+    Db().DOCUMENTS_ADCPrepare(*pdf, 0);
+    const auto* page = dynamic_cast<const TADCImageData*>(pdf->ADC_PRDATA.get());
+    ASSERT_NE(page, nullptr);
+    qint32 width = 0;
+    qint32 height = 0;
+    ASSERT_TRUE(pdf->GetImageSize(width, height));
+    EXPECT_EQ(QSize(width, height), page->Image.size());
+    EXPECT_LE(std::max(width, height), 2000);
+    EXPECT_GT(width, height) << "landscape";
+    EXPECT_LT(qGray(page->Image.pixel(width / 2, height / 4)), 60) << "the dark half is drawn";
+    EXPECT_GT(qGray(page->Image.pixel(width / 2, height * 3 / 4)), 240);
+
+    // A truncated PDF gets the information text; an exception only on request.
+    TADCObject* cut = AddTo(project, u"Cut"_s, u"PDF"_s, pdfBytes.left(pdfBytes.size() / 3));
+    cut->UnLoadData();
+    Db().DOCUMENTS_ADCPrepare(*cut, 0);
+    const auto* info = dynamic_cast<const TADCInfo*>(cut->ADC_PRDATA.get());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->ADC_MsgID, 2859);
+    EXPECT_FALSE(cut->GetImageSize(width, height));
+    cut->UnPrepareData();
+    EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_ADCPrepare(*cut, AdcPo_RaiseException); }).isEmpty());
+
+    // Graphic documents go through the graphic layer's preparation with their data, calculated
+    // first unless asked not to.
+    QList<QPair<QByteArray, bool>> asked;
+    SetADCGraphicPrepareHook([&](const QByteArray& Data, bool WithFirstCalc) -> std::unique_ptr<TADCPreparedData> {
+        asked.append({Data, WithFirstCalc});
+        if (Data.startsWith("bad"))
+            throw EKolvexError::CreateStr(u"no graphic"_s);
+        auto info = std::make_unique<TADCInfo>();
+        info->ADC_Info = u"graphic"_s;
+        return info;
+    });
+    TADCObject* kgf = AddTo(project, u"Site"_s, u"KGF"_s, "graphic bytes");
+    kgf->UnLoadData();
+    Db().DOCUMENTS_ADCPrepare(*kgf, 0);
+    TADCObject* klo = AddTo(project, u"Layout"_s, u"klo"_s, "layout bytes");
+    klo->UnLoadData();
+    Db().DOCUMENTS_ADCPrepare(*klo, AdcPo_WithOutGraphicFirstCalc);
+    TADCObject* bad = AddTo(project, u"Bad"_s, u"KGF"_s, "bad bytes");
+    bad->UnLoadData();
+    Db().DOCUMENTS_ADCPrepare(*bad, 0);
+    SetADCGraphicPrepareHook({});
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[0], (QPair<QByteArray, bool>{"graphic bytes", true}));
+    EXPECT_EQ(asked[1], (QPair<QByteArray, bool>{"layout bytes", false}));
+    ASSERT_NE(dynamic_cast<const TADCInfo*>(kgf->ADC_PRDATA.get()), nullptr);
+    EXPECT_EQ(static_cast<const TADCInfo*>(kgf->ADC_PRDATA.get())->ADC_Info, u"graphic"_s);
+    const auto* refused = dynamic_cast<const TADCInfo*>(bad->ADC_PRDATA.get());
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->ADC_MsgID, 2859);
 }
 
 TEST_P(DocumentTreeStoreTest, LinksAreFiledUnderLinkedDocumentsOnlyInAStoredTree)
@@ -942,7 +1030,7 @@ TEST_P(DocumentTreeStoreTest, DescriptionRecordsCarryDepthsAndMapOptions)
         auto image = Stored("jpeg");
         image->ADC_TYPE = u"JPG"_s;
         image->ADC_DESC = u"BHIMG"_s;
-        image->ADC_DepthInfo = TADCDepthInfo{from, to};
+        image->ADC_DepthInfo = TADC_DepthInfo{from, to};
         Db().DOCUMENTS_AddDocument(*image, true);
         image->ADC_DESCTable.reset();
         images.push_back(std::move(image));
@@ -1039,7 +1127,7 @@ protected:
     {
         QStringList lines;
         for (const TADCLinkInfo& info : list)
-            lines.append(info.LI_PRJID + u'|' + info.LI_INVID + u'|' + info.LI_Name + (info.LI_ReadOnly ? u"|ro"_s : u"|rw"_s));
+            lines.append(info.LI_PRJID + u'|' + info.LI_INVID + u'|' + info.LI_NAME + (info.LI_READONLY ? u"|ro"_s : u"|rw"_s));
         return lines;
     }
 };
@@ -1113,10 +1201,10 @@ TEST_P(DocumentOwnersTest, NodesLeftOutOfTheDocumentLinksAreReadOnly)
     std::vector<TADCLinkInfo> list;
     Db().DOCUMENTS_GetChildADCList(AdcTet_Project, u"P00001"_s, 0, false, list);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_TRUE(list[0].LI_ReadOnly);
+    EXPECT_TRUE(list[0].LI_READONLY);
     Db().DOCUMENTS_GetCompleteADCList(AdcTet_Location, u"P00001"_s, 1, false, list);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_TRUE(list[0].LI_ReadOnly);
+    EXPECT_TRUE(list[0].LI_READONLY);
     Db().DOCUMENTS_GetChildADCList(AdcTet_Database, QString(), 0, false, list);
     EXPECT_EQ(Dump(list), (QStringList{u"P00001|PROJECT|Site A|rw"_s, u"P00002|PROJECT|Closed|ro"_s}));
 }
@@ -1139,8 +1227,10 @@ TEST_P(DocumentTreeStoreTest, PreparingAndSavingShowTheirProgress)
     FInteraction.Captions.clear();
     FInteraction.Texts.clear();
     EXPECT_TRUE(Db().DOCUMENTS_ADCPrepareList({picture, report}, 0));
-    EXPECT_EQ(FInteraction.Captions, (QStringList{u"Load document data"_s, u"Load document data"_s}));
-    EXPECT_EQ(FInteraction.Texts, (QStringList{u"core photo"_s, u"Prepare document"_s, u"report"_s}));
+    EXPECT_EQ(FInteraction.Captions,
+              (QStringList{u"Load document data"_s, u"Load document data"_s, u"Load document data"_s}));
+    EXPECT_EQ(FInteraction.Texts,
+              (QStringList{u"core photo"_s, u"Prepare document"_s, u"report"_s, u"Prepare document"_s}));
     EXPECT_EQ(FInteraction.UsageCnt, 0);
     const auto* image = dynamic_cast<const TADCImageData*>(picture->ADC_PRDATA.get());
     ASSERT_NE(image, nullptr);

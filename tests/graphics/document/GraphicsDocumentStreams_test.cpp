@@ -25,6 +25,8 @@
 #include "graphics/primitives/TK_Line.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
+#include "documents/TADCObject.h"
+
 #include <gtest/gtest.h>
 
 namespace GraphicsDocumentStreams_test {
@@ -203,8 +205,12 @@ TEST_F(GraphicsDocumentStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     InitKolvexClassRegistry();
     TKStartupSteps steps;
     RegisterGraphicsDocumentStartupSteps(steps);
-    EXPECT_EQ(steps.StepNames(), QStringList{QStringLiteral("graphic document classes")});
+    EXPECT_EQ(steps.StepNames(),
+              (QStringList{QStringLiteral("graphic document classes"), QStringLiteral("archive document drawing")}));
+    SetADCGraphicPrepareHook({});
     steps.Start();
+    // The archive's drawing and graphic preparation are this library's while it runs.
+    EXPECT_TRUE(ADCGraphicPrepareHook());
     const TK_KolvexClass classes[] = {
         TK_KolvexClass::Of<TKClass_ScaleParams>(), TK_KolvexClass::Of<TKClass_GraphicBasic>(),
         TK_KolvexClass::Of<TKClass_GraphicElementar>(), TK_KolvexClass::Of<TKClass_GraphicObjects>(),
@@ -252,6 +258,7 @@ TEST_F(GraphicsDocumentStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     }
     EXPECT_EQ(KolvexClassIDOf(QStringLiteral("TKClass_GraphicGroup")), GraphicGroupClassID);
     steps.Stop();
+    EXPECT_FALSE(ADCGraphicPrepareHook());
 }
 
 } // namespace

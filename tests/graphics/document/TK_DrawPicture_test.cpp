@@ -360,7 +360,7 @@ TEST_F(DrawPictureTest, ArchiveDocumentWithoutDatabase)
     AddEntry(QStringLiteral("Core photo"));
     Element->PreparePictureElement();
     ASSERT_EQ(Source->CurrentADCObject, Element->GraphicADCs->ADCList.front().get());
-    EXPECT_TRUE(Source->CurrentADCObject->ADC_PrintIcon);
+    EXPECT_TRUE(Source->CurrentADCObject->ADC_PRINTICON);
     EXPECT_FALSE(Source->CurrentADCObject->ADC_PRDATA);
     EXPECT_EQ(Problem(), QString());
     SetPage(2);

@@ -460,7 +460,7 @@ TArchive OpenArchiveBytes(const QByteArray& bytes)
 } // namespace
 } // namespace KolvexZipUtils_impl
 
-void ZipStreamFirstEntry(TKolvexStream& Stream)
+void ZipStreamFirstEntry(TKolvexStream& Stream, const TKolvexUnzipLimits& Limits)
 {
     namespace impl = KolvexZipUtils_impl;
     const QByteArray bytes = Stream.Bytes();
@@ -470,7 +470,7 @@ void ZipStreamFirstEntry(TKolvexStream& Stream)
     std::unique_ptr<zip_file_t, impl::TFileCloser> in(zip_fopen_index(archive.get(), 0, 0));
     if (!in)
         throw EKolvexError::CreateRes(2916);
-    const TKolvexUnzipLimits limits;
+    const TKolvexUnzipLimits& limits = Limits;
     QByteArray content;
     QByteArray buffer(impl::ReadBlockSize, Qt::Uninitialized);
     for (;;) {

@@ -40,8 +40,8 @@ struct TKolvexUnzipLimits {
 
 // The stream holds an archive; it is replaced by the content of the first entry (position 0).
 // An archive without entries, or bytes that are no archive, raise 2916 and leave the stream
-// unchanged.
-void ZipStreamFirstEntry(TKolvexStream& Stream);
+// unchanged; an entry above Limits.MaxBytes raises 1631 and leaves it unchanged too.
+void ZipStreamFirstEntry(TKolvexStream& Stream, const TKolvexUnzipLimits& Limits = {});
 // The stream's whole content is packed as one entry into a new archive, which replaces it.
 void ZipStreamToFile(TKolvexStream& Stream, const QString& EntryName);
 

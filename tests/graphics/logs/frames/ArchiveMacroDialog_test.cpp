@@ -195,14 +195,16 @@ TEST_F(ArchiveMacroDialogTest, EachLevelShowsItsOwnersDocuments)
                                 static_cast<QWidget*>(dialog->RBADCPrj), static_cast<QWidget*>(dialog->RBADCDB)})
             EXPECT_TRUE(choice->isEnabled()) << choice->objectName().toStdString();
         EXPECT_EQ(Outline(*dialog),
-                  (QStringList{u"Borehole 7"_s, u"  Photos"_s, u"    Core photo"_s, u"  Field sheet"_s}));
+                  (QStringList{u"Borehole 7"_s, u"  Documents"_s, u"    Photos"_s, u"      Core photo"_s,
+                               u"    Field sheet"_s}));
         EXPECT_EQ(dialog->ADCTreeView->Selected(), dialog->ADCTreeView->TopNode(0)) << "the root selected";
         EXPECT_FALSE(dialog->ButtonOK->isEnabled()) << "the root gives no macro";
 
         QTest::mouseClick(dialog->RBADCPrj, Qt::LeftButton);
-        EXPECT_EQ(Outline(*dialog), (QStringList{u"Harbour"_s, u"  Site plan"_s}));
+        EXPECT_EQ(Outline(*dialog), (QStringList{u"Harbour"_s, u"  Documents"_s, u"    Site plan"_s}));
         QTest::mouseClick(dialog->RBADCDB, Qt::LeftButton);
-        EXPECT_EQ(Outline(*dialog), QStringList{u"ArchiveDB"_s}) << "the database holds no document";
+        EXPECT_EQ(Outline(*dialog), (QStringList{u"ArchiveDB"_s, u"  Documents"_s}))
+            << "the database holds no document";
         EXPECT_FALSE(dialog->ButtonOK->isEnabled());
         QTest::mouseClick(dialog->ButtonCancel, Qt::LeftButton);
     });
@@ -278,9 +280,9 @@ TEST_F(ArchiveMacroDialogTest, ChoicesFollowTheElementsContext)
         const char* Checked;
         QStringList Outline;
     } rows[] = {
-        {"no object", true, gpadcl_invid, "RBADCPrj", {u"Harbour"_s, u"  Site plan"_s}},
-        {"no object, database link", true, gpadcl_database, "RBADCDB", {u"ArchiveDB"_s}},
-        {"no object, no project", false, gpadcl_location, "RBADCDB", {u"ArchiveDB"_s}},
+        {"no object", true, gpadcl_invid, "RBADCPrj", {u"Harbour"_s, u"  Documents"_s, u"    Site plan"_s}},
+        {"no object, database link", true, gpadcl_database, "RBADCDB", {u"ArchiveDB"_s, u"  Documents"_s}},
+        {"no object, no project", false, gpadcl_location, "RBADCDB", {u"ArchiveDB"_s, u"  Documents"_s}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.What);
