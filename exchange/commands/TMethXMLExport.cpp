@@ -59,7 +59,7 @@ constexpr qint32 kMethodImage = 102;
 constexpr int kRoleState = Qt::UserRole + 1;
 constexpr int kRoleDetails = Qt::UserRole + 2;
 // The pictures of the row states among the property images.
-constexpr qint32 kStateImages[] = {47, 48, 49, 50, 51, 52};
+constexpr qint32 kStateImages[] = {14, 364, 420, 91, 93, 112};
 
 constexpr quint16 kMsgTitle = 5703;
 constexpr quint16 kMsgHeader = 5716;
