@@ -105,6 +105,26 @@ public:
     TKOwned<TKClass_KReport> CalcSingleObjectReport(TKClass_LoadedKolvexObject* Object, const TStringList& INVIDs,
                                                    const QString& FrameObjectID, qint32 FrameObjectType,
                                                    TKClass_KQSingleQuery* SourceQuery);
+    // Measured values or a query result of one object: a basic report from the summary table of
+    // the points' measured values (loaded into the group first) or from the source query's
+    // result for the frame object (a failing query goes to the graphic's error list); none
+    // without project database or the group's measurement data list, for a query report without
+    // source query, and for the calculated kinds, whose calculators compute elsewhere.
+    TKOwned<TKClass_KReport> CalcMeasuredValuesReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                     const QString& FrameObjectID, qint32 FrameObjectType,
+                                                     TKClass_KQSingleQuery* SourceQuery);
+    // The INVIDs the data source's object-id query (a frame query of the group, run with
+    // DISTINCT for its template's INVID destination field) delivers for the frame object, in
+    // delivery order; false when no object-id query applies or no result was loaded.
+    bool CheckObjectIDQuery(qint32 FrameObjectType, const QString& FrameObjectID, TStringList& INVIDs);
+    // A query report computed once for the whole query, for the frame object or the database's
+    // description object; none without source query or such an object.
+    TKOwned<TKClass_KReport> CalcMultiObjectReportOneStep();
+    // The group's measurement data list after loading the grain-size data type "K78" for the
+    // points; none when loading fails.
+    TKClass_MesdataInvidList* LoadGrainData(const TStringList& INVIDs);
+    // A new drawn grid of the grain-size analyses stored for the points (empty without any).
+    TKOwned<TKClass_GraphicDrawReport> CalcGrainReport(const TStringList& INVIDs, quint8 Kind);
     // Object by object in a multi-object frame (only MFrameObjIndex when set; cancel between
     // objects keeps what was computed; page breaks between objects with PageBreakOnNewObject),
     // else for the frame object.
@@ -169,6 +189,14 @@ private:
     // The first grid is the result; a later one with lines is appended (after a page break
     // when the data source asks for it).
     void AppendObjectGrid(TKOwned<TKClass_KReport>& Result, TKOwned<TKClass_KReport> Grid) const;
+    // The single step of one object: its data sequences loaded when the report needs them, then
+    // CalcSingleObjectReport, the grid appended to the result.
+    void CalcSingleStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded,
+                        const TStringList& INVIDs, const QString& FrameObjectID, qint32 FrameObjectType,
+                        TKClass_KQSingleQuery* SourceQuery);
+    // A grain-size report of a single-object frame: the data source's points of the frame object,
+    // with the grain-size data type and its result field in the database; none otherwise.
+    TKOwned<TKClass_GraphicDrawReport> CalcSingleFrameGrainReport();
     void CalcObjectStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded, TStringList& INVIDs,
                         const QString& FrameObjectID, qint32 FrameObjectType, TKClass_KQSingleQuery* SourceQuery);
     bool NeedsNewGridFor(const TK_Kolvex* Sender) const;
