@@ -238,8 +238,7 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcObjectReport()
     TKClass_ReportDataSource* source = report->ReportDataSource();
     const bool measuringPoint = source->DataSource().compare(kAutomaticMeasuringPoint, Qt::CaseInsensitive) == 0;
     const QString descriptor = source->DataSource();
-    TKClass_KQSingleQuery* query =
-        descriptor.startsWith(QStringLiteral("-> ")) ? GetSourceQueryFromGroup(descriptor.mid(3)) : nullptr;
+    TKClass_KQSingleQuery* query = report->IsReportQuery() ? GetSourceQueryFromGroup(descriptor) : nullptr;
     TKOwned<TKClass_KReport> result;
     const quint16 type = GetDataSourceType();
     if (INFO_IsPartOfMFrame()) {

@@ -130,9 +130,7 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMultiObjectReportOneStep()
     TKClass_Report* report = Report();
     if (!report || !report->IsReportQuery())
         return {};
-    const QString descriptor = report->ReportDataSource()->DataSource();
-    TKClass_KQSingleQuery* query =
-        descriptor.startsWith(QStringLiteral("-> ")) ? GetSourceQueryFromGroup(descriptor.mid(3)) : nullptr;
+    TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(report->ReportDataSource()->DataSource());
     TKClass_LoadedKolvexObject* object = INFO_GetElementOrDataBaseSV();
     if (!query || !object)
         return {};

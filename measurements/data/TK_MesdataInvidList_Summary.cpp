@@ -1,6 +1,8 @@
 #include "measurements/data/TK_MesdataInvidList_Summary.h"
 #include "measurements/data/TK_MesdataInvidList_Records.h"
 
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MesdataInvidList.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -36,6 +38,27 @@ std::vector<qint32> mapFields(const TKClass_FieldDefs& Joined, TKClass_FieldDefs
     return map;
 }
 
+// The complete field lists of the data types, named "CODE:FIELD" as the joined records name them,
+// so that points without samples and texts of a data type without any sample find their fields.
+void addDataTypeFields(const TKClass_MeasurementDescription& Description, const QStringList& DataTypes,
+                       TKClass_FieldDefs& Target)
+{
+    for (const QString& code : DataTypes) {
+        const QString upper = code.trimmed().toUpper();
+        const TKClass_MeasurementDataType* type = Description.DATATYPE_COMPLEX_FindDataType(upper);
+        if (!type)
+            continue;
+        TKOwned<TKClass_FieldDefs> defs = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*defs, dtfltp_CompleteTable);
+        for (qsizetype i = 0; i < defs->Count(); ++i) {
+            const TKClass_FieldDef* def = defs->GetFieldDef(i);
+            const QString name = upper + u':' + def->Field_Name();
+            if (Target.FindFieldIndex(name) < 0)
+                Target.AddField(name, def->Field_Type(), def->Field_Len(), def->Field_Dec());
+        }
+    }
+}
+
 } // namespace
 } // namespace TK_MesdataInvidList_Summary_impl
 
@@ -47,6 +70,8 @@ void MESDATA_BuildSummaryTable(const TKClass_MesdataInvidList& Data, const TKSum
     TKClass_FieldDefs& fields = *Target.GetFieldDefs();
     fields.FreeAll();
     fields.AddField(u"INVID"_s, u"C"_s, kINVIDLength, 0);
+    if (Request.Description)
+        addDataTypeFields(*Request.Description, Request.DataTypes, fields);
     const bool extensions = Request.Options.testFlag(tsvo_AppendExtMesData);
     for (const QString& invid : Request.INVIDs) {
         TMesdataJoinedRecords records(Data, Request.Description, Request.Object);
