@@ -194,5 +194,30 @@ TEST_F(DrawReportDatabaseTest, AnObjectIDQueryComputesOneGridPerRunOfOneObject)
     EXPECT_EQ(Rows(*report), (QStringList{u"filter 7"_s, u"own 8"_s, u"own 7"_s}));
 }
 
+// A grain-size report of a single-object frame needs the grain-size data type "K78" with its
+// result field in the database; with it, points without stored analyses give an empty table.
+TEST_F(DrawReportDatabaseTest, AGrainSizeReportNeedsTheGrainSizeDataType)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_GrainF);
+    EXPECT_EQ(Rows(*report), QStringList{u"none"_s}) << "no grain-size data type";
+
+    const auto sys = [&](const QString& table) { return Db->KDO_GetPrjTabName(table); };
+    Db->ExecuteSQL(u"INSERT INTO %1 (INV_TYPE, DAT_TYPE) VALUES ('BOR', 'K78')"_s.arg(sys(u"SYS_INVTABS"_s)));
+    Db->ExecuteSQL(u"INSERT INTO %1 (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('K78', 'Grain sizes', 0)"_s.arg(
+        sys(u"SYS_DATTYPES"_s)));
+    Db->ExecuteSQL(u"INSERT INTO %1 (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES "
+                   "('K78', 'G01', 'Grain', 1, 0, 'K78TAB01')"_s.arg(sys(u"SYS_STFGRP"_s)));
+    Db->ExecuteSQL(u"INSERT INTO %1 (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, "
+                   "FIELD_LONG, FIELD_GRP) VALUES ('K78TAB01', 'GRZRESULT', 'C', 250, 0, 1, 0, 'Result', 'G01')"_s.arg(
+                       sys(u"SYS_MESSTRS"_s)));
+    Db->MEASUREMENTS_LoadSystemData();
+    TKClass_MeasurementDataType* grain = Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"K78"_s);
+    ASSERT_NE(grain, nullptr);
+    Db->MEASUREMENTS_CreateDataTypeTables(*grain);
+    EXPECT_EQ(Rows(*report), QStringList{}) << "an empty drawn grid";
+}
+
 } // namespace
 } // namespace TK_DrawReport_Database_test
