@@ -123,7 +123,8 @@ public:
     // The group's measurement data list after loading the grain-size data type "K78" for the
     // points; none when loading fails.
     TKClass_MesdataInvidList* LoadGrainData(const TStringList& INVIDs);
-    // A new drawn grid of the grain-size analyses stored for the points (empty without any).
+    // A new drawn grid of the grain-size analyses stored for the points, after loading them
+    // (empty without any; the tables of an analysis are not built yet).
     TKOwned<TKClass_GraphicDrawReport> CalcGrainReport(const TStringList& INVIDs, quint8 Kind);
     // Object by object in a multi-object frame (only MFrameObjIndex when set; cancel between
     // objects keeps what was computed; page breaks between objects with PageBreakOnNewObject),

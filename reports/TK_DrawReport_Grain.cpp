@@ -31,17 +31,11 @@ TKClass_MesdataInvidList* TKClass_DrawReport::LoadGrainData(const TStringList& I
 
 TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::CalcGrainReport(const TStringList& INVIDs, quint8 Kind)
 {
+    // The kind chooses the table an analysis is added to (sieve, presieve, hydrometer, grain
+    // parameters); those tables are not part of this program yet, so the grid stays empty.
     Q_UNUSED(Kind);
     TKOwned<TKClass_GraphicDrawReport> grid = TK_Kolvex::CreateRoot<TKClass_GraphicDrawReport>();
-    const TKClass_MesdataInvidList* data = LoadGrainData(INVIDs);
-    if (!data)
-        return grid;
-    for (qsizetype i = 0; i < INVIDs.Count(); ++i) {
-        // The sieve, presieve, hydrometer and grain-parameter tables of an analysis are not
-        // built into this program yet: a stored analysis adds no lines.
-        const TKOwned<TK_Kolvex> analysis = data->GetGrainMain(INVIDs.Strings(i));
-        Q_UNUSED(analysis);
-    }
+    LoadGrainData(INVIDs);
     return grid;
 }
 

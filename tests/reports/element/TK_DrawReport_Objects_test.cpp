@@ -210,7 +210,7 @@ TEST_F(DrawReportObjectsTest, WhatGivesNoGrid)
              t.Frame->FrameObject = t.Borehole({u"Sand"_s});
              t.Frame->MessData = nullptr;
          }, 2719},
-        {"measured values of a database that is not open", [](DrawReportObjectsTest& t) {
+        {"measured values, none loaded", [](DrawReportObjectsTest& t) {
              t.Frame->FrameObject = t.Borehole({u"Sand"_s});
              t.Definition()->ReportDataSource()->SetDataSource(u"->SMPREP"_s);
          }, 2719},
