@@ -175,7 +175,7 @@ void TKClass_DrawReport::AppendObjectGrid(TKOwned<TKClass_KReport>& Result, TKOw
     const TKClass_Report* report = Report();
     if (report && report->ReportDataSource()->PageBreakOnNewObject())
         Result->AddNewPage();
-    Result->AddReport(Grid.get());
+    Result->TakeReport(*Grid);
 }
 
 void TKClass_DrawReport::CalcSingleStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded,
