@@ -83,9 +83,33 @@ public:
     void DATA_DefineCols(const TStringList& Macros) override;
     void SetReportDataSourceDescriptor(const QString& Descriptor) override;
     QList<QStringList> ReportContentRows() override;
-    // The exports of report tables are not built yet: nothing is written.
+    // The AGS lines of the grid (nothing without one). With ColumnCount 0 the lines of the first
+    // column's final title come first and its second line (the group's heading) sets the count
+    // of comma-separated fields. The content lines follow, line breaks in cells giving lines of
+    // their own; AGS 3 lines of 230 characters or more continue their last field on "<CONT>"
+    // lines.
     void IntExportToAGS(TStringList& Lines, qint32& ColumnCount, bool AGS4) override;
+    // The headings and the grid into the sheet (headings only from line 0); LineIndex becomes
+    // the row after the last one written. Unchanged without a grid.
     void IntExportToExcel(TEXO_Excel& Workbook, qint32 SheetIndex, qint32& LineIndex) override;
+
+    // ---- Exports of the grid (TK_DrawReport_Export.cpp) ----
+    // One heading per report column: its column name, else (without final title) its text macro
+    // with "$" as blanks, else its final title (as plain text for an RTF title); line breaks
+    // become blanks. Empty headings are left out.
+    void ProduceHeader(TStringList& List);
+    // The heading line and the content lines (line breaks in cells as blanks, lines without text
+    // left out), fields holding the separator, a quote or a line break quoted.
+    void GetAsCSV(TStringList& List, QChar Separator);
+    // Asks for a file (4690, recent folder "ExportCSVReports") and writes the CSV lines with the
+    // list separator in the system code page, lines ended by CR LF. Nothing without a grid or
+    // when the dialog is cancelled.
+    void ExportToCSV() override;
+    // CalcOK and the grid has lines.
+    bool CanExportToExcel() override;
+    // Asks for a file (4704, recent folder "ExportExcelReports") and saves a workbook of the
+    // report on sheet 1, then offers to open it. Nothing without a grid or when cancelled.
+    void ExportToExcel() override;
     // YPos plus the page's heading height and the heights of its lines; YPos for a page not drawn.
     qint32 GetPagePictEnd(qint32 Page) override;
 
