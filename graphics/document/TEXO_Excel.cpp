@@ -8,9 +8,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QTemporaryFile>
 
 #include <algorithm>
+#include <charconv>
 
 #include <xlsxwriter.h>
 
@@ -146,8 +148,11 @@ void TEXO_Excel::AutoFitColumns(qint32 Sheet, qint32 First, qint32 Last, double 
             continue;
         const QVariant& value = it.value().Value;
         qsizetype length = 0;
-        if (IsNumber(value))
-            length = QString::number(value.toDouble(), 'g', 15).size();
+        if (IsNumber(value)) {
+            char digits[32];
+            const auto result = std::to_chars(digits, digits + sizeof(digits), value.toDouble());
+            length = result.ec == std::errc() ? qsizetype(result.ptr - digits) : 15;
+        }
         else
             for (const QString& line : CellDisplayText(value).split(u'\n'))
                 length = std::max(length, line.size());
@@ -185,14 +190,13 @@ void TEXO_Excel::SaveToFile(const QString& FileName) const
         RaiseNotCreated(FileName, QString());
     lxw_error failure = LXW_NO_ERROR;
     // One format of the workbook for each distinct cell format.
-    QList<QPair<TEXO_CellFormat, lxw_format*>> formats;
+    QHash<QPair<QString, qint8>, lxw_format*> formats;
     auto formatOf = [&](const TEXO_CellFormat& format) -> lxw_format* {
         if (format.IsDefault())
             return nullptr;
-        for (const auto& known : formats) {
-            if (known.first == format)
-                return known.second;
-        }
+        const QPair<QString, qint8> key(format.NumberFormat, format.HorAlign);
+        if (lxw_format* known = formats.value(key))
+            return known;
         lxw_format* made = workbook_add_format(workbook);
         if (!made)
             return nullptr;
@@ -204,7 +208,7 @@ void TEXO_Excel::SaveToFile(const QString& FileName) const
             format_set_align(made, LXW_ALIGN_CENTER);
         else if (format.HorAlign == 2)
             format_set_align(made, LXW_ALIGN_RIGHT);
-        formats.append({format, made});
+        formats.insert(key, made);
         return made;
     };
     auto note = [&](lxw_error error) {

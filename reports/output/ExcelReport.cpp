@@ -69,17 +69,31 @@ QString WorkbookDateFormat()
     return format;
 }
 
-qint8 CellAlignment(const TKClass_GraphicDrawReport& report, qsizetype column, const TKClass_KReportCell& cell)
+// The text format and the horizontal alignment of a column.
+struct TColumnFormat {
+    quint8 TextFormat = 0;
+    qint8 HorAlign = -1;
+};
+
+TColumnFormat ColumnFormat(const TKClass_GraphicDrawReport& report, qsizetype column)
+{
+    TColumnFormat format;
+    format.TextFormat = report.GetCellFormat(column);
+    if (const TKClass_KReportColumnDefault* columnDefault = report.GetColumnDefault(column)) {
+        if (const TKClass_ReportColParams* params = columnDefault->ColParams())
+            format.HorAlign = qint8(qMin<quint8>(params->HorAlign(), 2));
+    }
+    return format;
+}
+
+// The cell's own design's alignment, else its column's.
+qint8 CellAlignment(const TColumnFormat& column, const TKClass_KReportCell& cell)
 {
     if (const TKClass_GraphicCellDesign* design = cell.CellDesign()) {
         if (const TKClass_Font* font = design->Font())
             return qint8(qMin<quint8>(font->SpecialHorAlign(), 2));
     }
-    if (const TKClass_KReportColumnDefault* columnDefault = report.GetColumnDefault(column)) {
-        if (const TKClass_ReportColParams* params = columnDefault->ColParams())
-            return qint8(qMin<quint8>(params->HorAlign(), 2));
-    }
-    return -1;
+    return column.HorAlign;
 }
 
 } // namespace
@@ -106,17 +120,24 @@ qint32 GraphicDrawReportToSheet(TEXO_Excel& Excel, qint32 WorkSheetIndex, qint32
     }
     const QString dateFormat = WorkbookDateFormat();
     qsizetype columns = GraphicDrawReport.ColumnDefaults() ? GraphicDrawReport.ColumnDefaults()->Count() : 0;
+    QList<TColumnFormat> columnFormats;
+    for (qsizetype i = 0; i < columns; ++i)
+        columnFormats << ColumnFormat(GraphicDrawReport, i);
     const TKClass_KReportLines* lines = GraphicDrawReport.Lines();
     for (qsizetype n = 0; lines && n < lines->Count(); ++n, ++row) {
         const TKClass_KReportCells* cells = lines->Line(n)->Cells();
         for (qsizetype i = 0; i < cells->Count(); ++i) {
             const TKClass_KReportCell& cell = *cells->Cell(i);
             QString text = cell.CellText();
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            if (text.contains(u'\r'))
+                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            while (columnFormats.size() <= i)
+                columnFormats << ColumnFormat(GraphicDrawReport, columnFormats.size());
+            const TColumnFormat& column = columnFormats.at(i);
             TEXO_CellFormat format;
-            format.HorAlign = CellAlignment(GraphicDrawReport, i, cell);
+            format.HorAlign = CellAlignment(column, cell);
             QVariant value = text;
-            switch (GraphicDrawReport.GetCellFormat(i)) {
+            switch (column.TextFormat) {
             case kFormatNumeric: {
                 double number = 0;
                 qint32 decimals = 0;
