@@ -304,6 +304,12 @@ void TKClass_MesdataInvidList::CalcKReportColumn(IKolvexMeasurementDataLoader& L
     Loader.BuildKReportColumn(*this, Request);
 }
 
+void TKClass_MesdataInvidList::MakeSummaryTable(IKolvexMeasurementDataLoader& Loader,
+                                                const TKSummaryTableRequest& Request, TKClass_Table& Target) const
+{
+    Loader.BuildSummaryTable(*this, Request, Target);
+}
+
 void TKClass_MesdataInvidList::CalculateSingleChartsValues(IKolvexMeasurementDataLoader& Loader,
                                                            const TKSingleChartsRequest& Request,
                                                            TKClass_Table& ResultTable) const

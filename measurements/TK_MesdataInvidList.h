@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/TK_Kolvex.h"
+#include "tables/K3_TC.h"   // TSVO_InterpretationTypes
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -207,6 +208,21 @@ struct TKReportColumnRequest {
     TK_Kolvex* Column = nullptr;
 };
 
+// What MakeSummaryTable builds one result table from: the loaded values of the listed measuring
+// points and data types (the first data type's records are the samples, the others joined to
+// them), filtered by the pre-selection and the table selection, shaped by the interpretation
+// options.
+struct TKSummaryTableRequest {
+    const TKClass_MeasurementDescription* Description = nullptr;
+    const TKClass_KolvexObject* Object = nullptr;
+    QStringList INVIDs;
+    QStringList DataTypes;
+    const IKolvexPreSelection* PreSelection = nullptr;
+    // The condition every record must meet (fields "CODE:FIELD"); empty for all records.
+    QString TableSelection;
+    TSVO_InterpretationTypes Options;
+};
+
 // Where the measurements of a project database are read and copied. The loaded-measurement
 // holders (library measurements_data, above the project database) implement it and install it at
 // start (KolvexMeasurementDataLoader of db/project/PJ_MeasurementDataLoader.h gives the one of a
@@ -309,6 +325,14 @@ public:
         Q_UNUSED(Data);
         Q_UNUSED(Request);
         Q_UNUSED(ResultTable);
+    }
+    // The summary table of measured values (TKClass_MesdataInvidList's MakeSummaryTable).
+    virtual void BuildSummaryTable(const TKClass_MesdataInvidList& Data, const TKSummaryTableRequest& Request,
+                                   TKClass_Table& Target)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Target);
     }
     // The report builders: nothing here.
     virtual void BuildKReportColumn(const TKClass_MesdataInvidList& Data, const TKReportColumnRequest& Request)
@@ -413,6 +437,9 @@ public:
                                      TKClass_Table& ResultTable) const;
     // One column of a report grid, by the loader's report builder.
     void CalcKReportColumn(IKolvexMeasurementDataLoader& Loader, const TKReportColumnRequest& Request) const;
+    // One result table of the loaded measured values, by the loader's summary builder.
+    void MakeSummaryTable(IKolvexMeasurementDataLoader& Loader, const TKSummaryTableRequest& Request,
+                          TKClass_Table& Target) const;
 
 protected:
     TKClass_MesdataInvidList() = default;

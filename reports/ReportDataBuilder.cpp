@@ -27,6 +27,8 @@ void TKReportDataBuilder::BuildKReportColumn(const TKClass_MesdataInvidList&, co
     const qint32 invidField = table->GetFieldDefs() ? table->GetFieldDefs()->FindFieldIndex(QStringLiteral("INVID")) : -1;
     const QSet<QString> points(Request.INVIDs.cbegin(), Request.INVIDs.cend());
     const bool limited = invidField >= 0 && !points.isEmpty();
+    // The column's macro is parsed and its fields are looked up once for all rows.
+    const TKClass_KolvexObject::TTranslateRunScope run(*Request.Object, table->GetTableStructure());
     for (qsizetype i = 0; i < table->GetRecordCount(); ++i) {
         const TKClass_Record* record = table->GetRecord(i);
         if (!record || (limited && !points.contains(record->GetValue(invidField))))

@@ -9,6 +9,7 @@
 #include "reports/TK_ReportColsDef.h"
 #include "reports/TK_ReportDataSource.h"
 #include "reports/TK_ReportParams.h"
+#include "reports/output/ReportsOutputStart.h"
 
 #include <QtCore/QString>
 
@@ -24,5 +25,6 @@ void RegisterReportsClasses()
 
 void RegisterReportsStartupSteps(TKStartupSteps& Steps)
 {
+    RegisterReportsOutputStartupSteps(Steps);
     Steps.Register(kstp_Classes, QStringLiteral("report classes"), &RegisterReportsClasses);
 }

@@ -498,10 +498,6 @@ QList<QStringList> TKClass_DrawReport::ReportContentRows()
     return rows;
 }
 
-void TKClass_DrawReport::IntExportToAGS(TStringList&, qint32&, bool) {}
-
-void TKClass_DrawReport::IntExportToExcel(TEXO_Excel&, qint32, qint32&) {}
-
 QString TKClass_DrawReport::PORTAL_RenderText()
 {
     if (!FGraphicDrawReport)

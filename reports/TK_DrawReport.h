@@ -83,9 +83,33 @@ public:
     void DATA_DefineCols(const TStringList& Macros) override;
     void SetReportDataSourceDescriptor(const QString& Descriptor) override;
     QList<QStringList> ReportContentRows() override;
-    // The exports of report tables are not built yet: nothing is written.
+    // The AGS lines of the grid (nothing without one). With ColumnCount 0 the lines of the first
+    // column's final title come first and its second line (the group's heading) sets the count
+    // of comma-separated fields. The content lines follow, line breaks in cells giving lines of
+    // their own; AGS 3 lines of 230 characters or more continue their last field on "<CONT>"
+    // lines.
     void IntExportToAGS(TStringList& Lines, qint32& ColumnCount, bool AGS4) override;
+    // The headings and the grid into the sheet (headings only from line 0); LineIndex becomes
+    // the row after the last one written. Unchanged without a grid.
     void IntExportToExcel(TEXO_Excel& Workbook, qint32 SheetIndex, qint32& LineIndex) override;
+
+    // ---- Exports of the grid (TK_DrawReport_Export.cpp) ----
+    // One heading per report column: its column name, else (without final title) its text macro
+    // with "$" as blanks, else its final title (as plain text for an RTF title); line breaks
+    // become blanks. Empty headings are left out.
+    void ProduceHeader(TStringList& List);
+    // The heading line and the content lines (line breaks in cells as blanks, lines without text
+    // left out), fields holding the separator, a quote or a line break quoted.
+    void GetAsCSV(TStringList& List, QChar Separator);
+    // Asks for a file (4690, recent folder "ExportCSVReports") and writes the CSV lines with the
+    // list separator in the system code page, lines ended by CR LF. Nothing without a grid or
+    // when the dialog is cancelled.
+    void ExportToCSV() override;
+    // CalcOK and the grid has lines.
+    bool CanExportToExcel() override;
+    // Asks for a file (4704, recent folder "ExportExcelReports") and saves a workbook of the
+    // report on sheet 1, then offers to open it. Nothing without a grid or when cancelled.
+    void ExportToExcel() override;
     // YPos plus the page's heading height and the heights of its lines; YPos for a page not drawn.
     qint32 GetPagePictEnd(qint32 Page) override;
 
@@ -105,6 +129,27 @@ public:
     TKOwned<TKClass_KReport> CalcSingleObjectReport(TKClass_LoadedKolvexObject* Object, const TStringList& INVIDs,
                                                    const QString& FrameObjectID, qint32 FrameObjectType,
                                                    TKClass_KQSingleQuery* SourceQuery);
+    // Measured values or a query result of one object: a basic report from the summary table of
+    // the points' measured values (loaded into the group first) or from the source query's
+    // result for the frame object (a failing query goes to the graphic's error list); none
+    // without project database or the group's measurement data list, for a query report without
+    // source query, and for the calculated kinds, whose calculators compute elsewhere.
+    TKOwned<TKClass_KReport> CalcMeasuredValuesReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                     const QString& FrameObjectID, qint32 FrameObjectType,
+                                                     TKClass_KQSingleQuery* SourceQuery);
+    // The INVIDs the data source's object-id query (a frame query of the group, run with
+    // DISTINCT for its template's INVID destination field) delivers for the frame object, in
+    // delivery order; false when no object-id query applies or no result was loaded.
+    bool CheckObjectIDQuery(qint32 FrameObjectType, const QString& FrameObjectID, TStringList& INVIDs);
+    // A query report computed once for the whole query, for the frame object or the database's
+    // description object; none without source query or such an object.
+    TKOwned<TKClass_KReport> CalcMultiObjectReportOneStep();
+    // The group's measurement data list after loading the grain-size data type "K78" for the
+    // points; none when loading fails.
+    TKClass_MesdataInvidList* LoadGrainData(const TStringList& INVIDs);
+    // A new drawn grid of the grain-size analyses stored for the points, after loading them
+    // (empty without any; the tables of an analysis are not built yet).
+    TKOwned<TKClass_GraphicDrawReport> CalcGrainReport(const TStringList& INVIDs, quint8 Kind);
     // Object by object in a multi-object frame (only MFrameObjIndex when set; cancel between
     // objects keeps what was computed; page breaks between objects with PageBreakOnNewObject),
     // else for the frame object.
@@ -169,6 +214,14 @@ private:
     // The first grid is the result; a later one with lines is appended (after a page break
     // when the data source asks for it).
     void AppendObjectGrid(TKOwned<TKClass_KReport>& Result, TKOwned<TKClass_KReport> Grid) const;
+    // The single step of one object: its data sequences loaded when the report needs them, then
+    // CalcSingleObjectReport, the grid appended to the result.
+    void CalcSingleStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded,
+                        const TStringList& INVIDs, const QString& FrameObjectID, qint32 FrameObjectType,
+                        TKClass_KQSingleQuery* SourceQuery);
+    // A grain-size report of a single-object frame: the data source's points of the frame object,
+    // with the grain-size data type and its result field in the database; none otherwise.
+    TKOwned<TKClass_GraphicDrawReport> CalcSingleFrameGrainReport();
     void CalcObjectStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded, TStringList& INVIDs,
                         const QString& FrameObjectID, qint32 FrameObjectType, TKClass_KQSingleQuery* SourceQuery);
     bool NeedsNewGridFor(const TK_Kolvex* Sender) const;

@@ -1,6 +1,5 @@
 // The report element's computation per report kind: object tables and data sequences, object by
-// object in multi-object frames. The measured-value, query and calculated routes give no grid
-// until their builders exist.
+// object in multi-object frames, the object-id query's runs of one object each.
 #include "reports/TK_DrawReport.h"
 
 #include "core/collections/TStringList.h"
@@ -117,17 +116,17 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CreateKReportFromTable(TKClass_Kolv
 }
 
 TKOwned<TKClass_KReport> TKClass_DrawReport::CalcSingleObjectReport(TKClass_LoadedKolvexObject* Loaded,
-                                                                   const TStringList& INVIDs, const QString&,
-                                                                   qint32, TKClass_KQSingleQuery*)
+                                                                   const TStringList& INVIDs,
+                                                                   const QString& FrameObjectID,
+                                                                   qint32 FrameObjectType,
+                                                                   TKClass_KQSingleQuery* SourceQuery)
 {
     TKClass_Report* report = Report();
     TKClass_KolvexObject* object = Loaded ? Loaded->LoadedObject() : nullptr;
     if (!report)
         return {};
-    if (!report->IsSVDataReport()) {
-        // Measured values, queries and the calculated kinds wait for their builders.
-        return {};
-    }
+    if (!report->IsSVDataReport())
+        return CalcMeasuredValuesReport(object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (!object)
         return {};
     const TKClass_Table* table = nullptr;
@@ -176,7 +175,18 @@ void TKClass_DrawReport::AppendObjectGrid(TKOwned<TKClass_KReport>& Result, TKOw
     const TKClass_Report* report = Report();
     if (report && report->ReportDataSource()->PageBreakOnNewObject())
         Result->AddNewPage();
-    Result->AddReport(Grid.get());
+    Result->TakeReport(*Grid);
+}
+
+void TKClass_DrawReport::CalcSingleStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded,
+                                        const TStringList& INVIDs, const QString& FrameObjectID,
+                                        qint32 FrameObjectType, TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TKClass_KolvexObject* object = Loaded ? Loaded->LoadedObject() : nullptr;
+    if (object && report->HandleDataSequences())
+        object->DATASEQ_CheckLoadGraphicData(INFO_IsPartOfSFrame(), report->GetDataSequenceName(object));
+    AppendObjectGrid(Result, CalcSingleObjectReport(Loaded, INVIDs, FrameObjectID, FrameObjectType, SourceQuery));
 }
 
 void TKClass_DrawReport::CalcObjectStep(TKOwned<TKClass_KReport>& Result, TKClass_LoadedKolvexObject* Loaded,
@@ -186,10 +196,38 @@ void TKClass_DrawReport::CalcObjectStep(TKOwned<TKClass_KReport>& Result, TKClas
     TKClass_Report* report = Report();
     if (report->IsReportQuery() && SourceQuery)
         INVIDs.Clear();
-    TKClass_KolvexObject* object = Loaded ? Loaded->LoadedObject() : nullptr;
-    if (object && report->HandleDataSequences())
-        object->DATASEQ_CheckLoadGraphicData(INFO_IsPartOfSFrame(), report->GetDataSequenceName(object));
-    AppendObjectGrid(Result, CalcSingleObjectReport(Loaded, INVIDs, FrameObjectID, FrameObjectType, SourceQuery));
+    TStringList delivered;
+    if (!CheckObjectIDQuery(FrameObjectType, FrameObjectID, delivered)) {
+        CalcSingleStep(Result, Loaded, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+        return;
+    }
+    // One computation per run of INVIDs of one object (the same project code and object number
+    // in the first ten characters), in delivery order, for the object the run names.
+    TStringList run;
+    QString runKey;
+    const auto flush = [&] {
+        if (run.Count() == 0)
+            return;
+        QString code;
+        int number = 0;
+        SplitCodeNumber(run.Strings(0), code, number);
+        CalcSingleStep(Result, FrameTryLoadLocation(code, number), run, FrameObjectID, FrameObjectType,
+                       SourceQuery);
+        run.Clear();
+    };
+    for (qsizetype i = 0; i < delivered.Count(); ++i) {
+        const QString invid = delivered.Strings(i);
+        QString code;
+        int number = 0;
+        if (!SplitCodeNumber(invid, code, number))
+            continue;
+        const QString key = invid.left(10);
+        if (key != runKey)
+            flush();
+        runKey = key;
+        run.Add(invid);
+    }
+    flush();
 }
 
 TKOwned<TKClass_KReport> TKClass_DrawReport::CalcObjectReport()
@@ -200,8 +238,7 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcObjectReport()
     TKClass_ReportDataSource* source = report->ReportDataSource();
     const bool measuringPoint = source->DataSource().compare(kAutomaticMeasuringPoint, Qt::CaseInsensitive) == 0;
     const QString descriptor = source->DataSource();
-    TKClass_KQSingleQuery* query =
-        descriptor.startsWith(QStringLiteral("-> ")) ? GetSourceQueryFromGroup(descriptor.mid(3)) : nullptr;
+    TKClass_KQSingleQuery* query = report->IsReportQuery() ? GetSourceQueryFromGroup(descriptor) : nullptr;
     TKOwned<TKClass_KReport> result;
     const quint16 type = GetDataSourceType();
     if (INFO_IsPartOfMFrame()) {
@@ -249,15 +286,22 @@ TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::ComputeGrid()
         action.emplace(kMsgRecalculation, objects + 1, kdaOpt_AllowCancel);
     TKOwned<TKClass_KReport> grid;
     if (inMFrame) {
-        // Annual statistics, merged statistics and queries in one step wait for their
-        // calculators; every other report is computed object by object (a grain-size report,
-        // which only the single-object path computes, gives no table here).
+        // A basic query over other than exactly one object in one step; annual and merged
+        // statistics wait for their calculators; every other report is computed object by
+        // object (a grain-size report, which only the single-object path computes, gives no
+        // table here).
         const bool oneStepQuery = report->IsReportQuery() && report->IsReportBasic() && objects != 1 &&
                                   !report->ReportDataSource()->UseSequenceObjectIDs();
-        if (!report->IsReportYearStatistic() && !report->UseMergedMFrameStatistic() && !oneStepQuery &&
-            !report->IsReportGrain())
+        if (oneStepQuery)
+            grid = CalcMultiObjectReportOneStep();
+        else if (!report->IsReportYearStatistic() && !report->UseMergedMFrameStatistic())
             grid = CalcObjectReport();
-    } else if (!report->IsReportYearStatistic() && !report->IsReportGrain()) {
+    } else if (report->IsReportGrain()) {
+        TKOwned<TKClass_GraphicDrawReport> drawn = CalcSingleFrameGrainReport();
+        if (drawn)
+            drawn->ParentKolvex = this;
+        return drawn;
+    } else if (!report->IsReportYearStatistic()) {
         grid = CalcObjectReport();
     }
     if (!grid)

@@ -178,6 +178,12 @@ void TPJO_MeasurementDataLoader::BuildSingleChartsValues(const TKClass_MesdataIn
     FInstalled->BuildSingleChartsValues(Data, Request, ResultTable);
 }
 
+void TPJO_MeasurementDataLoader::BuildSummaryTable(const TKClass_MesdataInvidList& Data,
+                                                   const TKSummaryTableRequest& Request, TKClass_Table& Target)
+{
+    FInstalled->BuildSummaryTable(Data, Request, Target);
+}
+
 void TPJO_MeasurementDataLoader::BuildKReportColumn(const TKClass_MesdataInvidList& Data,
                                                     const TKReportColumnRequest& Request)
 {

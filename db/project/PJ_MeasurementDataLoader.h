@@ -61,6 +61,8 @@ public:
                          const TKGrainSerieRequest& Request, TKClass_Table& Target) override;
     void BuildSingleChartsValues(const TKClass_MesdataInvidList& Data,
                                  const TKSingleChartsRequest& Request, TKClass_Table& ResultTable) override;
+    void BuildSummaryTable(const TKClass_MesdataInvidList& Data, const TKSummaryTableRequest& Request,
+                           TKClass_Table& Target) override;
     // The installed report builder's; nothing without one.
     void BuildKReportColumn(const TKClass_MesdataInvidList& Data, const TKReportColumnRequest& Request) override;
 

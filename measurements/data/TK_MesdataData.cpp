@@ -1,6 +1,7 @@
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataInvidList_Charts.h"
 #include "measurements/data/TK_MesdataInvidList_Sondi.h"
+#include "measurements/data/TK_MesdataInvidList_Summary.h"
 #include "measurements/data/TK_MesdataInvidList_TimeLine.h"
 
 #include "core/model/TK_ClassRegistry.h"
@@ -157,6 +158,11 @@ public:
                          const TKGrainSerieRequest& Request, TKClass_Table& Target) override
     {
         MESDATA_BuildGrainSerie(Data, Request, Target);
+    }
+    void BuildSummaryTable(const TKClass_MesdataInvidList& Data, const TKSummaryTableRequest& Request,
+                           TKClass_Table& Target) override
+    {
+        MESDATA_BuildSummaryTable(Data, Request, Target);
     }
     void BuildSingleChartsValues(const TKClass_MesdataInvidList& Data,
                                  const TKSingleChartsRequest& Request, TKClass_Table& ResultTable) override

@@ -229,6 +229,20 @@ void TKClass_KReport::AddReport(const TKClass_KReport* AReport)
     }
 }
 
+void TKClass_KReport::TakeReport(TKClass_KReport& AReport)
+{
+    if (&AReport == this || AReport.ColumnCount() != ColumnCount())
+        return;
+    for (qsizetype i = 0; i < ColumnCount(); ++i) {
+        TKClass_KReportCells* source = cellsOf(AReport.Columns(), i);
+        TKClass_KReportCells* target = cellsOf(Columns(), i);
+        if (!source || !target)
+            continue;
+        while (source->Count() > 0)
+            target->MoveCollectionItemFrom(source, qsizetype(0));
+    }
+}
+
 void TKClass_KReport::AddNewPage()
 {
     for (qsizetype i = 0; i < ColumnCount(); ++i) {

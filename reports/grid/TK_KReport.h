@@ -46,6 +46,9 @@ public:
     // Appends copies of all cells of the other grid, column by column, with their designs;
     // nothing for none or another number of columns.
     void AddReport(const TKClass_KReport* AReport);
+    // As AddReport, the cells moved over instead of copied (with their run-time fields); the
+    // other grid keeps its columns, without cells. Nothing for the grid itself.
+    void TakeReport(TKClass_KReport& AReport);
     // Appends a page break: rpct_NewPage in the first column, rpct_Null in the others.
     void AddNewPage();
 

@@ -3,6 +3,8 @@
 // the fixed table width, the predicates of the descriptors, the data types and query fields it
 // needs, the measurement program and the conversion of old report tables.
 #include "reports/TK_Report.h"
+#include "reports/output/TK_ReportPlugin.h"
+#include "reports/output/TK_ReportPlugins.h"
 
 #include "config/ClassIDRegistry.h"
 #include "config/KolvexStartupSteps.h"
@@ -82,10 +84,12 @@ TEST_F(ReportTest, TheStartRegistersTheClassesUnderTheirTableIds)
     InitKolvexClassRegistry();
     TKStartupSteps steps;
     RegisterReportsStartupSteps(steps);
-    EXPECT_EQ(steps.StepNames(), QStringList{u"report classes"_s});
-    ASSERT_EQ(steps.Steps().size(), 1);
+    EXPECT_EQ(steps.StepNames(), (QStringList{u"report output classes"_s, u"report classes"_s}));
+    ASSERT_EQ(steps.Steps().size(), 2);
     EXPECT_EQ(steps.Steps().first()->Position, kstp_Classes);
-    steps.Start();
+    EXPECT_EQ(steps.Steps().last()->Position, kstp_Classes);
+    EXPECT_TRUE(steps.SystemFileSlot(ksfs_ReportPlugins).Load) << "the plug-in list fills its slot";
+    steps.Start(kstp_Classes);
     const struct {
         TK_KolvexClass Class;
         quint16 ID;
@@ -94,6 +98,8 @@ TEST_F(ReportTest, TheStartRegistersTheClassesUnderTheirTableIds)
         {TK_KolvexClass::Of<TKClass_Report>(), 249},
         {TK_KolvexClass::Of<TKClass_ReportColsDef>(), 1057},
         {TK_KolvexClass::Of<TKClass_ReportDataSource>(), 245},
+        {TK_KolvexClass::Of<TKClass_ReportPlugin>(), 163},
+        {TK_KolvexClass::Of<TKClass_ReportPlugins>(), 443},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Class->ClassNameLatin1());

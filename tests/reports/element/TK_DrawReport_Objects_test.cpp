@@ -11,6 +11,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_KQResult.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -20,6 +21,8 @@
 #include "measurements/TK_MesdataInvidList.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "queries/object/TK_KQSingleQuery.h"
+#include "queries/object/TK_KQSingleQueryResults.h"
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_Selector.h"
 #include "reports/ReportDataBuilder.h"
@@ -100,6 +103,7 @@ public:
     {
         Frame = nullptr;
         Report = nullptr;
+        Query.reset();
         Data.reset();
         GraphicGroupFixture::TearDown();
     }
@@ -132,6 +136,22 @@ public:
         }
         return Loaded(std::move(object));
     }
+    // A template query of the group whose result for the frame object (type 7, Frame->INVID, as
+    // the test frame gives them) is read already: a field NAME with the names.
+    TKClass_KQSingleQuery* CachedQuery(const QStringList& Names)
+    {
+        Query = TK_Kolvex::CreateRoot<TKClass_KQSingleQuery>();
+        Query->SetQueryName(u"Q1"_s);
+        Query->SetQueryType(kqsqt_UserTemplate);
+        TLoadedSingleQueryResult* result = Query->LoadedResults.Add(TKQResultObjectType(7), Frame->INVID);
+        result->ResultTable->GetFieldDefs()->AddField(u"NAME"_s, u"C"_s, 20, 0);
+        for (const QString& name : Names)
+            result->ResultTable->AppendRecord()->SetValue(0, name);
+        Frame->SourceQuery = Query.get();
+        Definition()->ReportDataSource()->SetDataSource(u"-> Q1"_s);
+        Definition()->ReportCols()->Col(0)->TextParams()->SetText(u"$NAME$"_s);
+        return Query.get();
+    }
     // The drawn grid's lines, cells joined by "|", a page break as "^"; "none" without grid.
     QStringList Rows()
     {
@@ -156,6 +176,7 @@ public:
 
     TPJO_Database Database{ADO_DataBase, u"MyDB"_s};
     TKOwned<TKClass_MesdataInvidList> Data;
+    TKOwned<TKClass_KQSingleQuery> Query;
     TKClass_TestFrame* Frame = nullptr;
     TKClass_DrawReport* Report = nullptr;
 };
@@ -189,7 +210,7 @@ TEST_F(DrawReportObjectsTest, WhatGivesNoGrid)
              t.Frame->FrameObject = t.Borehole({u"Sand"_s});
              t.Frame->MessData = nullptr;
          }, 2719},
-        {"measured values (not built)", [](DrawReportObjectsTest& t) {
+        {"measured values, none loaded", [](DrawReportObjectsTest& t) {
              t.Frame->FrameObject = t.Borehole({u"Sand"_s});
              t.Definition()->ReportDataSource()->SetDataSource(u"->SMPREP"_s);
          }, 2719},
@@ -319,6 +340,24 @@ TEST_F(DrawReportObjectsTest, ReportColumnsThroughTheMeasurementDataList)
     InstallKolvexReportDataBuilder(previous);
 }
 
+// A basic query report: the rows of the source query's result for the frame object; none
+// without a source query of that name, and none for the calculated kinds, whose calculators are
+// not part of the element.
+TEST_F(DrawReportObjectsTest, AQueryReportReadsTheResultOfItsSourceQuery)
+{
+    Frame->FrameObject = Borehole({u"Sand"_s});
+    Frame->INVID = u"PRJ0010001BOR000"_s;
+    CachedQuery({u"A1"_s, u"A2"_s, u"B1"_s});
+    EXPECT_EQ(Rows(), (QStringList{u"A1"_s, u"A2"_s, u"B1"_s}));
+    EXPECT_TRUE(Frame->Calls.contains(u"GetGroupSourceQuery -> Q1"_s)) << "looked up by the descriptor";
+    Definition()->SetReportType(grfrp_calculated);
+    Definition()->SetCalcReportType(grfcrp_ListCompare);
+    EXPECT_EQ(Rows(), QStringList{u"none"_s});
+    Definition()->SetReportType(grfrp_basic);
+    Frame->SourceQuery = nullptr;
+    EXPECT_EQ(Rows(), QStringList{u"none"_s});
+}
+
 class DrawReportMFrameTest : public DrawReportObjectsTest {
 public:
     void SetUp() override
@@ -374,6 +413,46 @@ TEST_F(DrawReportMFrameTest, KindsNotComputedObjectByObject)
     EXPECT_EQ(Rows(), QStringList{u"none"_s});
     Definition()->SetReportType(grfrp_basic);
     EXPECT_EQ(Rows(), (QStringList{u"A1"_s, u"B1"_s}));
+}
+
+// A basic query report over other than exactly one object without the sequence's object ids is
+// computed once for the whole query: the results cached without an object id are dropped and the
+// query is read again (which fails without an open database: no grid). Else it is computed
+// object by object from each object's result.
+TEST_F(DrawReportMFrameTest, ABasicQueryReportOverSeveralObjectsInOneStep)
+{
+    const struct {
+        const char* Name;
+        qsizetype Objects;
+        bool SequenceIDs;
+        bool OneStep;
+        QStringList Rows;
+    } rows[] = {
+        {"two objects", 2, false, true, {u"none"_s}},
+        {"two objects with the sequence's object ids", 2, true, false, {u"R1"_s, u"R1"_s}},
+        {"exactly one object", 1, false, false, {u"R1"_s}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Frame->MFrameObjects.clear();
+        for (qsizetype i = 0; i < row.Objects; ++i)
+            Frame->MFrameObjects << Borehole({u"x"_s});
+        Frame->FrameObject = Frame->MFrameObjects.first();
+        Frame->INVID = u"P1"_s;
+        TKClass_KQSingleQuery* query = CachedQuery({u"R1"_s});
+        TLoadedSingleQueryResult* whole = query->LoadedResults.Add(tmofot_location, QString());
+        whole->ResultTable->GetFieldDefs()->AddField(u"NAME"_s, u"C"_s, 20, 0);
+        whole->ResultTable->AppendRecord()->SetValue(0, u"stale"_s);
+        Definition()->ReportDataSource()->SetUseSequenceObjectIDs(row.SequenceIDs);
+        Frame->Calls.clear();
+        EXPECT_EQ(Rows(), row.Rows);
+        bool perObject = false;
+        for (const QString& call : std::as_const(Frame->Calls))
+            perObject = perObject || call.startsWith(u"GetObjectFromMFrame"_s);
+        EXPECT_EQ(perObject, !row.OneStep);
+        EXPECT_EQ(query->LoadedResults.FindResult(tmofot_location, QString()) == nullptr, row.OneStep)
+            << "the results without object id are dropped in one step only";
+    }
 }
 
 TEST_F(DrawReportObjectsTest, InterpretationOptionsByUse)

@@ -8,6 +8,7 @@
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_ElementKinds.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexKept.h"
 #include "db/project/PJ_TC.h"
 #include "graphics/document/KolvexReportElement.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -500,6 +501,36 @@ TEST_F(DrawReportTest, TheElementThroughTheStream)
     EXPECT_EQ(copy->Report()->DataSourceDescriptor(), u"LAYERS"_s);
     EXPECT_EQ(copy->GraphicDrawReport(), nullptr) << "the grid is never stored";
     EXPECT_EQ(Record(*copy).mid(2), record.mid(2));
+}
+
+// A document written while the element was kept (a build without its class) loads into the real
+// class and is written back with the same bytes, and the kept form of the real element's record
+// is the record itself.
+TEST_F(DrawReportTest, AKeptReportElementLoadsIntoItsClassAndSavesTheSameBytes)
+{
+    Report->Basic()->SetElementName(u"Layers"_s);
+    Definition()->ReportDataSource()->SetDataSource(u"LAYERS"_s);
+    Definition()->ReportDataSource()->SetRemoveDuplicateLines(true);
+    Definition()->ReportCols()->Col(0)->TextParams()->SetText(u"$SOIL$"_s);
+    Definition()->ReportCols()->AddCol()->ColParams()->SetColWide(345);
+    Definition()->ReportLayout()->SetLeftMargin(17);
+    const QByteArray written = Record(*Report);
+
+    TKOwned<TK_Kolvex> kept = FromRecord(written, nullptr, true);
+    ASSERT_NE(ObjectAs<TK_KolvexKept>(kept.get()), nullptr);
+    EXPECT_EQ(kept->StreamClassID(), 250);
+    const QByteArray keptBytes = Record(*kept);
+    EXPECT_EQ(keptBytes, written) << "the kept element writes back what it read";
+
+    TKOwned<TK_Kolvex> loaded = FromRecord(keptBytes, nullptr, false);
+    auto* element = ObjectAs<TKClass_DrawReport>(loaded.get());
+    ASSERT_NE(element, nullptr) << "the record of a kept element loads into the real class";
+    EXPECT_EQ(element->Basic()->ElementName(), u"Layers"_s);
+    EXPECT_EQ(element->Report()->ReportCols()->Count(), 2);
+    EXPECT_EQ(element->Report()->ReportCols()->Col(1)->ColParams()->ColWide(), 345);
+    EXPECT_EQ(element->Report()->ReportLayout()->LeftMargin(), 17);
+    EXPECT_TRUE(element->Report()->ReportDataSource()->RemoveDuplicateLines());
+    EXPECT_EQ(Record(*element), keptBytes) << "saved back byte for byte";
 }
 
 TEST_F(DrawReportTest, CellsWithARequestMakeTheLinkMap)

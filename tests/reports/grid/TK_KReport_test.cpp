@@ -172,5 +172,28 @@ TEST_F(KReportTest, AddReportAndNewPage)
     EXPECT_EQ(grid->GetCell(0, 1)->CellDesign(), nullptr);
 }
 
+// The cells of the other grid move over, the same objects with their designs and run-time
+// fields; the other keeps its columns without cells.
+TEST_F(KReportTest, TakeReportMovesTheCells)
+{
+    TKClass_KReport* grid = Grid({{u"a"_s}, {u"1"_s}});
+    TKClass_KReport* other = Grid({{u"b"_s, u"c"_s}, {u"2"_s, u"3"_s}});
+    other->GetCell(0, 1)->CellDesignNeeded()->SetCellWide(123);
+    other->GetCell(1, 0)->HasTrueLink = true;
+    const TKClass_KReportCell* moved = other->GetCell(0, 1);
+
+    grid->TakeReport(*Grid({{u"z"_s}}));
+    grid->TakeReport(*grid);
+    EXPECT_EQ(Lines(*grid), QStringList{u"a|1"_s}) << "another number of columns, or the grid itself: nothing";
+
+    grid->TakeReport(*other);
+    EXPECT_EQ(Lines(*grid), (QStringList{u"a|1"_s, u"b|2"_s, u"c|3"_s}));
+    EXPECT_EQ(grid->GetCell(0, 2), moved) << "the same cell";
+    EXPECT_EQ(grid->GetCell(0, 2)->CellDesign()->CellWide(), 123);
+    EXPECT_TRUE(grid->GetCell(1, 1)->HasTrueLink);
+    EXPECT_EQ(other->ColumnCount(), 2);
+    EXPECT_EQ(other->LineCount(), 0);
+}
+
 } // namespace
 } // namespace TK_KReport_test

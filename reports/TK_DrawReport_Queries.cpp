@@ -1,0 +1,139 @@
+// The report element's computation of measured values and query results: the summary table of
+// the points' measured values, the source query's result for the frame object, the object-id
+// query and the query computed once for all objects.
+#include "reports/TK_DrawReport.h"
+
+#include "core/collections/TStringList.h"
+#include "db/project/PJ_MeasurementDataLoader.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_KQResult.h"
+#include "measurements/TK_MesdataInvidList.h"
+#include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_KQParts.h"
+#include "queries/object/TK_KQSingleQuery.h"
+#include "queries/object/TK_KQSingleQueryResults.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_TableSelection.h"
+#include "reports/TK_Report.h"
+#include "reports/TK_ReportDataSource.h"
+#include "reports/grid/TK_KReport.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+
+namespace TK_DrawReport_Queries_impl {
+namespace {
+
+QString tableSelection(const TKClass_ReportDataSource& Source)
+{
+    const TKClass_TableSelection* selection = Source.TableSelection();
+    return selection ? selection->GetExpression() : QString();
+}
+
+} // namespace
+} // namespace TK_DrawReport_Queries_impl
+
+using namespace TK_DrawReport_Queries_impl;
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_KolvexObject* Object,
+                                                                     const TStringList& INVIDs,
+                                                                     const QString& FrameObjectID,
+                                                                     qint32 FrameObjectType,
+                                                                     TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TPJO_Database* database = INFO_GetDatabase();
+    if (!report || !Object || !database || !GetMessDataFromGroup())
+        return {};
+    // The list comparison, statistics, laboratory and plausibility reports are computed by their
+    // calculators; none is built into this program yet.
+    if (!report->IsReportBasic())
+        return {};
+    TKClass_ReportDataSource* source = report->ReportDataSource();
+    TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+    if (report->IsReportQuery()) {
+        if (!SourceQuery)
+            return {};
+        const auto objectType = TKQResultObjectType(FrameObjectType);
+        QString fields;
+        bool distinct = false;
+        if (FrameObjectID.isEmpty()) {
+            TStringList names;
+            report->AddQueryFieldNames(names);
+            fields = names.ToQStringList().join(u',');
+            distinct = source->UseDistinctInQuery();
+        }
+        try {
+            SourceQuery->ActFrameResultNeeded(*database, objectType, FrameObjectID, fields, distinct);
+        } catch (const std::exception& error) {
+            AddGraphException(error);
+        }
+        SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
+                                       InterpretationOptions(riu_BasicQuery, *source), *result);
+        return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
+    }
+    TStringList dataTypes;
+    report->GetUsedDatTypes(dataTypes);
+    TKClass_MesdataInvidList* data = LoadMessDataToGroup(INVIDs, dataTypes);
+    if (!data)
+        return {};
+    TKSummaryTableRequest request;
+    request.Description = &database->DatabaseINV();
+    request.Object = Object;
+    request.INVIDs = INVIDs.ToQStringList();
+    request.DataTypes = dataTypes.ToQStringList();
+    request.PreSelection = source->PreSelection();
+    request.TableSelection = tableSelection(*source);
+    request.Options = InterpretationOptions(riu_BasicMeasuredValues, *source);
+    TPJO_MeasurementDataLoader loader(*database);
+    data->MakeSummaryTable(loader, request, *result);
+    result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
+    return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
+}
+
+bool TKClass_DrawReport::CheckObjectIDQuery(qint32 FrameObjectType, const QString& FrameObjectID,
+                                            TStringList& INVIDs)
+{
+    TKClass_Report* report = Report();
+    if (!report || report->IsReportQuery())
+        return false;
+    const TKClass_ReportDataSource* source = report->ReportDataSource();
+    if (!source->CanUseObjectIDQuery() || source->ObjectIDQuery().isEmpty())
+        return false;
+    TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(source->ObjectIDQuery());
+    TPJO_Database* database = INFO_GetDatabase();
+    if (!query || !database)
+        return false;
+    QString field;
+    if (const TKClass_KQTemplateDef* definition = query->GetTemplateDef()) {
+        if (const TKClass_KQTemplateDestFields* destination = definition->GetTemplateDestFields())
+            field = destination->DestINVIDField();
+    }
+    TLoadedSingleQueryResult* result = nullptr;
+    try {
+        result = query->ActFrameResultNeeded(*database, TKQResultObjectType(FrameObjectType), FrameObjectID, field,
+                                             true);
+    } catch (const std::exception& error) {
+        AddGraphException(error);
+        return false;
+    }
+    if (!result || !result->ResultTable)
+        return false;
+    const TKClass_Table& rows = *result->ResultTable;
+    for (qsizetype i = 0; i < rows.GetRecordCount(); ++i)
+        INVIDs.Add(rows.GetRecord(i)->GetValue(0));
+    return true;
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMultiObjectReportOneStep()
+{
+    TKClass_Report* report = Report();
+    if (!report || !report->IsReportQuery())
+        return {};
+    TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(report->ReportDataSource()->DataSource());
+    TKClass_LoadedKolvexObject* object = INFO_GetElementOrDataBaseSV();
+    if (!query || !object)
+        return {};
+    query->LoadedResults.ClearEmptyINVIDResults();
+    return CalcSingleObjectReport(object, TStringList(), QString(), tmofot_location, query);
+}

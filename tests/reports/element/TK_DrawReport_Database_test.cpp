@@ -1,0 +1,223 @@
+// The report element over a project database: one SQLite database "DB1" holds the project
+// PRJ001 with the boreholes 7 "B 7" and 8 "B 8" of the object type TESTBOR, twelve layers of
+// borehole 7, the filter tables of both (borehole 7: its own point and a filter; borehole 8: its
+// own point) and a groundwater measurement of borehole 7. A single-object frame bound to borehole 7 shows its
+// layers and its measured values; an object-id query of the group delivers measuring points of
+// both boreholes in alternating order.
+#include "reports/TK_DrawReport.h"
+
+#include "core/collections/TStringList.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "measurements/data/TK_MesdataData.h"
+#include "queries/object/TK_KQParts.h"
+#include "queries/object/TK_KQSingleQuery.h"
+#include "queries/object/TK_KQSingleQueryResults.h"
+#include "reports/ReportsStart.h"
+#include "reports/TK_Report.h"
+#include "reports/TK_ReportDataSource.h"
+#include "reports/grid/ReportsGridStart.h"
+#include "reports/grid/TK_GraphicDrawReport.h"
+#include "reports/grid/TK_KReportCell.h"
+#include "reports/grid/TK_KReportCells.h"
+#include "reports/grid/TK_KReportLine.h"
+#include "reports/grid/TK_KReportLines.h"
+#include "reports/grid/TK_ReportCol.h"
+#include "reports/grid/TK_ReportCols.h"
+#include "reports/kinds/ReportsKindsStart.h"
+#include "graphics/document/TK_ReportColParams.h"
+#include "graphics/primitives/TK_TextOut.h"
+#include "tests/graphics/document/FrameDatabase_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TK_DrawReport_Database_test {
+namespace {
+
+using namespace FrameDatabase_fixture;
+
+const QString kFilterINVID = kProject + u"0007FIL001"_s;
+
+class DrawReportDatabaseTest : public FrameDatabaseFixture {
+protected:
+    void RegisterClasses() override
+    {
+        FrameDatabaseFixture::RegisterClasses();
+        RegisterReportsGridClasses();
+        RegisterReportsKindsClasses();
+        RegisterReportsClasses();
+    }
+    void SetUp() override
+    {
+        FrameDatabaseFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        InstallMesdataLoader();
+        QList<QStringList> depths;
+        for (int i = 1; i <= 12; ++i)
+            depths << QStringList{QString::number(i)};
+        ASSERT_NO_FATAL_FAILURE(StoreRows(7, u"LAYERS"_s, {u"DEPTH"_s}, depths));
+        ASSERT_NO_FATAL_FAILURE(StoreRows(7, u"FILTERS"_s, {u"INVID"_s, u"INVNAME"_s},
+                                          {{ObjectINVID(7), u"own 7"_s}, {kFilterINVID, u"filter 7"_s}}));
+        ASSERT_NO_FATAL_FAILURE(StoreRows(8, u"FILTERS"_s, {u"INVID"_s, u"INVNAME"_s}, {{ObjectINVID(8), u"own 8"_s}}));
+    }
+    void TearDown() override
+    {
+        Graphic.reset();
+        UninstallMesdataLoader();
+        FrameDatabaseFixture::TearDown();
+    }
+    // Rows of the object's table, the values of the fields in order.
+    void StoreRows(qint16 LocationID, const QString& Descriptor, const QStringList& Fields,
+                   const QList<QStringList>& Rows)
+    {
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        Project->OBJECT_LoadByID(*object, LocationID, {}, {});
+        TKClass_Table* table = object->TABLES_FindTable(Descriptor);
+        if (!table)
+            table = object->TABLES_CreateObjectTable(Descriptor);
+        ASSERT_NE(table, nullptr);
+        QList<qint32> indexes;
+        for (const QString& field : Fields) {
+            indexes << table->GetFieldDefs()->FindFieldIndex(field);
+            ASSERT_GE(indexes.last(), 0) << field.toStdString();
+        }
+        for (const QStringList& row : Rows) {
+            TKClass_Record* record = table->GetTableData()->AppendRecord(qint32(table->GetRecordCount() + 1), true);
+            for (qsizetype i = 0; i < row.size(); ++i)
+                record->SetValue(indexes[i], row[i]);
+        }
+        object->TABLES_CalculateUpdated();
+        Project->OBJECT_Save(*object, {});
+    }
+    // A report element in a single-object frame bound to the borehole.
+    TKClass_DrawReport* PlaceOn(qint32 LocationID)
+    {
+        Graphic = NewGraphic(false);
+        TKClass_SObjectFrame* frame = AddSFrame(*Graphic);
+        TRecordingGraphicDataNode node = Node(kgdnk_Object, LocationID);
+        frame->JoinedObjectFromKOM(&node);
+        auto* report =
+            ObjectAs<TKClass_DrawReport>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawReport>()));
+        report->Basic()->SetLayer(1);
+        report->SetElementRectangle(QRect(100, 200, 800, 1000));
+        return report;
+    }
+    static void Columns(TKClass_DrawReport& Report, const QStringList& Macros)
+    {
+        TKClass_ReportCols* columns = Report.Report()->ReportCols();
+        for (qsizetype i = 0; i < Macros.size(); ++i)
+            (i < columns->Count() ? columns->Col(i) : columns->AddCol())->TextParams()->SetText(Macros[i]);
+    }
+    // The drawn grid's lines, cells joined by "|"; "none" without grid.
+    static QStringList Rows(TKClass_DrawReport& Report)
+    {
+        Report.CreateElementPictures();
+        const TKClass_GraphicDrawReport* grid = Report.GraphicDrawReport();
+        if (!grid)
+            return {u"none"_s};
+        QStringList rows;
+        for (qsizetype n = 0; n < grid->Lines()->Count(); ++n) {
+            const TKClass_KReportCells* cells = grid->Lines()->Line(n)->Cells();
+            QStringList texts;
+            for (qsizetype i = 0; i < cells->Count(); ++i)
+                texts << cells->Cell(i)->CellText();
+            rows << texts.join(u'|');
+        }
+        return rows;
+    }
+
+    TKOwned<TKClass_Graphic> Graphic;
+};
+
+TEST_F(DrawReportDatabaseTest, TheLayersOfTheFrameObjectAreTheRows)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->ReportDataSource()->SetDataSource(u"LAYERS"_s);
+    Columns(*report, {u"$DEPTH$"_s});
+    QStringList expected;
+    for (int i = 1; i <= 12; ++i)
+        expected << QString::number(i);
+    const QStringList rows = Rows(*report);
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows.first().toDouble(), 1);
+    EXPECT_EQ(rows.last().toDouble(), 12) << "in table order";
+    TKolvexReferenceDC context;
+    report->CalcDraw(context.DC());
+    EXPECT_TRUE(report->CanDrawReport());
+}
+
+// Measured values of the object itself: the summary table of its groundwater samples, the values
+// interpreted; a point without samples gives no grid, or its empty line when empty measurement
+// lines are kept.
+TEST_F(DrawReportDatabaseTest, MeasuredValuesOfTheObject)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    TKClass_ReportDataSource* source = report->Report()->ReportDataSource();
+    source->SetDataSource(u"->INVREP"_s);
+    source->SetRemoveEmptyMeasurementLines(true);
+    Columns(*report, {u"$GWS:LEVEL$"_s, u"$GWS:NOTE$"_s, u"$INVID$"_s});
+    EXPECT_EQ(Rows(*report), (QStringList{u"12.50|dry|"_s + ObjectINVID(7)}));
+
+    TKClass_DrawReport* other = PlaceOn(8);
+    other->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    other->Report()->ReportDataSource()->SetRemoveEmptyMeasurementLines(true);
+    Columns(*other, {u"$GWS:LEVEL$"_s, u"$INVID$"_s});
+    EXPECT_EQ(Rows(*other), QStringList{u"none"_s}) << "an empty summary table gives no grid";
+    // With empty measurement lines the point gets its line.
+    other->Report()->ReportDataSource()->SetRemoveEmptyMeasurementLines(false);
+    EXPECT_EQ(Rows(*other), (QStringList{u"|"_s + ObjectINVID(8)}));
+}
+
+// An object-id query delivering the points of both boreholes in alternating order: one grid per
+// run of one object, in delivery order, each object loaded from the project; an id that names no
+// object is passed over.
+TEST_F(DrawReportDatabaseTest, AnObjectIDQueryComputesOneGridPerRunOfOneObject)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    TKClass_ReportDataSource* source = report->Report()->ReportDataSource();
+    source->SetDataSource(u"FILTERS"_s);
+    source->SetObjectIDQuery(u"-> Points"_s);
+    Columns(*report, {u"$INVNAME$"_s});
+    auto* frame = ObjectAs<TKClass_SObjectFrame>(report->ParentKolvex->ParentKolvex);
+    ASSERT_NE(frame, nullptr);
+    auto* query = ObjectAs<TKClass_KQSingleQuery>(frame->FrameProperties()->FrameQueries()->Queries()->AddSingleQuery());
+    ASSERT_NE(query, nullptr);
+    query->SetQueryName(u"Points"_s);
+    query->SetQueryType(kqsqt_UserTemplate);
+    // The frame object's result, as the query read it with the INVID destination field.
+    TLoadedSingleQueryResult* result = query->LoadedResults.Add(tmofot_location, ObjectINVID(7));
+    result->ResultTable->GetFieldDefs()->AddField(u"INVID"_s, u"C"_s, 30, 0);
+    for (const QString& invid : {kFilterINVID, u"short"_s, ObjectINVID(8), ObjectINVID(7)})
+        result->ResultTable->AppendRecord()->SetValue(0, invid);
+    EXPECT_EQ(Rows(*report), (QStringList{u"filter 7"_s, u"own 8"_s, u"own 7"_s}));
+}
+
+// A grain-size report of a single-object frame needs the grain-size data type "K78" with its
+// result field in the database; with it, points without stored analyses give an empty table.
+TEST_F(DrawReportDatabaseTest, AGrainSizeReportNeedsTheGrainSizeDataType)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_GrainF);
+    EXPECT_EQ(Rows(*report), QStringList{u"none"_s}) << "no grain-size data type";
+
+    const auto sys = [&](const QString& table) { return Db->KDO_GetPrjTabName(table); };
+    Db->ExecuteSQL(u"INSERT INTO %1 (INV_TYPE, DAT_TYPE) VALUES ('BOR', 'K78')"_s.arg(sys(u"SYS_INVTABS"_s)));
+    Db->ExecuteSQL(u"INSERT INTO %1 (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('K78', 'Grain sizes', 0)"_s.arg(
+        sys(u"SYS_DATTYPES"_s)));
+    Db->ExecuteSQL(u"INSERT INTO %1 (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES "
+                   "('K78', 'G01', 'Grain', 1, 0, 'K78TAB01')"_s.arg(sys(u"SYS_STFGRP"_s)));
+    Db->ExecuteSQL(u"INSERT INTO %1 (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, "
+                   "FIELD_LONG, FIELD_GRP) VALUES ('K78TAB01', 'GRZRESULT', 'C', 250, 0, 1, 0, 'Result', 'G01')"_s.arg(
+                       sys(u"SYS_MESSTRS"_s)));
+    Db->MEASUREMENTS_LoadSystemData();
+    TKClass_MeasurementDataType* grain = Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"K78"_s);
+    ASSERT_NE(grain, nullptr);
+    Db->MEASUREMENTS_CreateDataTypeTables(*grain);
+    EXPECT_EQ(Rows(*report), QStringList{}) << "an empty drawn grid";
+}
+
+} // namespace
+} // namespace TK_DrawReport_Database_test
