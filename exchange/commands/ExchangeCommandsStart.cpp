@@ -22,6 +22,7 @@
 #include "exchange/commands/TMeth_ObjectProperties.h"
 #include "exchange/commands/TMeth_ObjectTypeProperties.h"
 #include "exchange/commands/TMeth_ProjectProperties.h"
+#include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
@@ -62,6 +63,8 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_EditSystemQuery, {MethodClassOf<TFunc_EditSystemQuery>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_CompareSystemQueries,
                            {MethodClassOf<TFunc_CompareSystemQueries>(), CWS_Function, MPS_None});
+    // Layer queries.
+    Handler.RegisterMethod(CWT_KLQEdit, {MethodClassOf<TMeth_SVQEditor>(), CWS_NoModal, MPS_All});
     // Creating, deleting and copying projects.
     Handler.RegisterMethod(CWT_ProjectCreate, {MethodClassOf<TMethProjectCreate>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ProjectDelete, {MethodClassOf<TMethProjectDelete>(), CWS_Modal, MPS_None});
