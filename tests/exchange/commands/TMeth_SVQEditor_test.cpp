@@ -33,6 +33,7 @@
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMethods.h"
+#include "ui/forms/KolvexMsgBox.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 #include "ui/frames/TKolvexFrameHandler.h"
