@@ -72,10 +72,6 @@ TEST_F(KLQPathTest, TheListHoldsThePathsFoldersAndTheSystemFolderStays)
     const QString upperSystem = SystemFolder.toUpper();
     KolvexLayerQueries()->SearchFolders = u"  "_s + upperSystem + u" ;; "_s + OwnFolder + u" ;"_s;
     QStringList listed;
-    struct TRow {
-        int Row;
-        bool Remove;
-    };
     QList<bool> removable;
     QString title;
     TModalDialogDriver driver;
@@ -119,19 +115,19 @@ TEST_F(KLQPathTest, AddingAndRemovingFoldersAndOKStoresThePath)
         [&](TMeth_KLQ_Path& target) {
             // Out of the driver's turn, so that it sees the folder dialogs.
             QTimer::singleShot(0, &target, [&] {
-            TMeth_KLQ_Path& form = target;
-            // The user's folder again (without its trailing "/") is only selected.
-            SelectRow(form, 0);
-            AddThroughDialog(form, driver, QDir::cleanPath(OwnFolder));
-            afterSameAdd = form.Folders();
-            selectedAfterSameAdd = Selected(form);
-            AddThroughDialog(form, driver, extra);
-            afterNewAdd = form.Folders();
-            selectedAfterNewAdd = Selected(form);
-            SelectRow(form, 1);
-            QTest::mouseClick(form.ButtonRemove, Qt::LeftButton);
-            afterRemove = form.Folders();
-            QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+                TMeth_KLQ_Path& form = target;
+                // The user's folder again (without its trailing "/") is only selected.
+                SelectRow(form, 0);
+                AddThroughDialog(form, driver, QDir::cleanPath(OwnFolder));
+                afterSameAdd = form.Folders();
+                selectedAfterSameAdd = Selected(form);
+                AddThroughDialog(form, driver, extra);
+                afterNewAdd = form.Folders();
+                selectedAfterNewAdd = Selected(form);
+                SelectRow(form, 1);
+                QTest::mouseClick(form.ButtonRemove, Qt::LeftButton);
+                afterRemove = form.Folders();
+                QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
             });
         },
         driver);
