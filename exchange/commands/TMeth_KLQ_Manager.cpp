@@ -11,6 +11,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexImageList.h"
+#include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/forms/KolvexUIResources.h"
@@ -175,6 +176,9 @@ void TMeth_KLQ_Manager::DeleteResultNode(const QString& NodeName)
         auto* query = ObjectAs<TKOMDB_ObjectQuery>(FNode->ChildNode(i));
         if (!query || query->UserClassName() != NodeName)
             continue;
+        // The windows working on the node release it first.
+        if (TKolvexMethods* methods = KOMRunningMethods())
+            methods->KOMClassRemove(query);
         if (TPJO_PrjDefObj* definition = query->ThePrjDefObj) {
             FDatabase->PRJDEF_HandleData(TMeth_KLQ_Manager_impl::kDeleteDefinition, FPrjDefsPool, definition, FPrjDefs);
             // The node forgets the freed definition before it leaves the tree.
