@@ -4,6 +4,8 @@
 #include "exchange/commands/TFunc_AddObjectQuery.h"
 #include "exchange/commands/TFunc_ProjectOpen.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
+#include "exchange/commands/TKLQDeleteDlg.h"
+#include "exchange/commands/TKLQNewDlg.h"
 #include "exchange/commands/TLTDelete.h"
 #include "exchange/commands/TLTExport.h"
 #include "exchange/commands/TMethBuildObjectQuery.h"
@@ -19,10 +21,13 @@
 #include "exchange/commands/TMethProjectCreate.h"
 #include "exchange/commands/TMethProjectCreateQUARNE.h"
 #include "exchange/commands/TMethProjectDelete.h"
+#include "exchange/commands/TMeth_KLQ_Manager.h"
+#include "exchange/commands/TMeth_KLQ_Path.h"
 #include "exchange/commands/TMeth_ObjectProperties.h"
 #include "exchange/commands/TMeth_ObjectTypeProperties.h"
 #include "exchange/commands/TMeth_ProjectProperties.h"
 #include "exchange/commands/TMethXMLExport.h"
+#include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
@@ -63,6 +68,12 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_EditSystemQuery, {MethodClassOf<TFunc_EditSystemQuery>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_CompareSystemQueries,
                            {MethodClassOf<TFunc_CompareSystemQueries>(), CWS_Function, MPS_None});
+    // Layer queries.
+    Handler.RegisterMethod(CWT_KLQEdit, {MethodClassOf<TMeth_SVQEditor>(), CWS_NoModal, MPS_All});
+    Handler.RegisterMethod(CWT_KLQNew, {MethodClassOf<TKLQNewDlg>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_KLQDelete, {MethodClassOf<TKLQDeleteDlg>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_KLQPath, {MethodClassOf<TMeth_KLQ_Path>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_KLQManager, {MethodClassOf<TMeth_KLQ_Manager>(), CWS_Modal, MPS_None});
     // Creating, deleting and copying projects.
     Handler.RegisterMethod(CWT_ProjectCreate, {MethodClassOf<TMethProjectCreate>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ProjectDelete, {MethodClassOf<TMethProjectDelete>(), CWS_Modal, MPS_None});

@@ -139,7 +139,31 @@ TSVQ_LayerQueries::TSVQ_LayerQueries()
         SearchFolders += u';' + userFolders.join(u';');
 }
 
-TSVQ_LayerQueries::~TSVQ_LayerQueries() = default;
+TSVQ_LayerQueries::~TSVQ_LayerQueries()
+{
+    for (const TCachedQuery& cached : FQueries)
+        NotifyUnload(cached.Query.get());
+}
+
+qint32 TSVQ_LayerQueries::AddUnloadObserver(TUnloadObserver Observer)
+{
+    const qint32 key = FNextObserverKey++;
+    FUnloadObservers.emplace_back(key, std::move(Observer));
+    return key;
+}
+
+void TSVQ_LayerQueries::RemoveUnloadObserver(qint32 Key)
+{
+    std::erase_if(FUnloadObservers, [Key](const auto& entry) { return entry.first == Key; });
+}
+
+void TSVQ_LayerQueries::NotifyUnload(TKClass_SVQ_LayerQuery* Query)
+{
+    // An observer may remove itself while it is told.
+    const auto observers = FUnloadObservers;
+    for (const auto& entry : observers)
+        entry.second(Query);
+}
 
 QString TSVQ_LayerQueries::GetSystemFolder()
 {
@@ -210,8 +234,10 @@ void TSVQ_LayerQueries::UnLoadLayerQuery(TKClass_SVQ_LayerQuery* Query)
         return;
     const auto found = std::find_if(FQueries.begin(), FQueries.end(),
                                     [Query](const TCachedQuery& cached) { return cached.Query.get() == Query; });
-    if (found != FQueries.end())
-        FQueries.erase(found);
+    if (found == FQueries.end())
+        return;
+    NotifyUnload(Query);
+    FQueries.erase(found);
 }
 
 QString TSVQ_LayerQueries::SyntaxFileName(const QString& ObjectTypeDesc)

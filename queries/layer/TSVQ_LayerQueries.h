@@ -12,6 +12,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class TKClass_KolvexObject;
@@ -61,6 +63,11 @@ public:
     TKClass_SVQ_LayerQuery* LoadLayerQueryIgnExc(const QString& FileName) noexcept;
     // Removes the query from the cache and frees it; nothing for none or a query not cached.
     void UnLoadLayerQuery(TKClass_SVQ_LayerQuery* Query);
+    // Observers told of each cached query just before the registry frees it (UnLoadLayerQuery
+    // and the registry's end), so that a borrower drops its pointer. The key removes it again.
+    using TUnloadObserver = std::function<void(TKClass_SVQ_LayerQuery*)>;
+    qint32 AddUnloadObserver(TUnloadObserver Observer);
+    void RemoveUnloadObserver(qint32 Key);
 
     // Loads the syntax-check file of every real object type of the definitions; a missing or
     // defect file is skipped.
@@ -124,8 +131,12 @@ private:
         TKOwned<TKClass_SVQ_LayerQuery> Query;
     };
 
+    void NotifyUnload(TKClass_SVQ_LayerQuery* Query);
+
     QStringList FFileNames;
     std::vector<TCachedQuery> FQueries;
+    std::vector<std::pair<qint32, TUnloadObserver>> FUnloadObservers;
+    qint32 FNextObserverKey = 1;
 };
 
 // The program's registry; none before CreateKolvexLayerQueries and after

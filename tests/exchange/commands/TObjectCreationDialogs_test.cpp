@@ -10,6 +10,7 @@
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
