@@ -212,7 +212,7 @@ TMeth_Import_MeasurementData::TMeth_Import_MeasurementData(QWidget* owner)
     CBMesPointField->setObjectName(u"CBMesPointField"_s);
     auto* mesPoints = new QVBoxLayout(PNMesPoints);
     mesPoints->addWidget(CBMesPointField);
-    mesPoints->addStretch();
+    CreateMesPointStage();
     CBDataType = new QComboBox(PNParameters);
     CBDataType->setObjectName(u"CBDataType"_s);
     LBMesEditDataType = new QLabel(PNParameters);
@@ -260,12 +260,8 @@ TMeth_Import_MeasurementData::TMeth_Import_MeasurementData(QWidget* owner)
         if (!FInSetup && index >= 0)
             FMesImport->GetParameterLink()->SetDataType(CBDataType->itemData(index).toString());
     });
-    connect(CBMesPointField, &QComboBox::activated, this, [this](int index) {
-        if (FInSetup || index < 0)
-            return;
-        FMesImport->GetMesPointLink()->SetLinkField(CBMesPointField->itemText(index));
-        FMesImport->GetMesPointLink()->SetupDataSourceItems(FImportFilePreview->ImportHelper()->ImportData());
-    });
+    connect(CBMesPointField, &QComboBox::activated, this,
+            [this](int index) { Meth_Import_MeasurementData_impl::Guarded(this, [&] { MesPointLink_FieldChange(index); }); });
 }
 
 TMeth_Import_MeasurementData::~TMeth_Import_MeasurementData()
@@ -534,8 +530,10 @@ void TMeth_Import_MeasurementData::ShowStage(TImportStage Stage)
         buttons[i]->setChecked(i == Stage);
     }
     LBHelp->setText(HelpText(Stage));
-    if (Stage == kis_MesPoints)
+    if (Stage == kis_MesPoints) {
         FillLinkFieldList();
+        RefreshMesPointStage();
+    }
 }
 
 void TMeth_Import_MeasurementData::FillLinkFieldList()
@@ -677,8 +675,10 @@ void TMeth_Import_MeasurementData::TakeOverConfiguration(const TKClass_KMesImpor
     }
     if (Parts.testFlag(kmilc_DataSource) && FImportFilePreview->TableList->currentIndex() >= 0)
         FImportFilePreview->RefreshPreview();
-    if (Parts.testFlag(kmilc_MesPointLink) && FStage == kis_MesPoints)
+    if (Parts.testFlag(kmilc_MesPointLink) && FStage == kis_MesPoints) {
         FillLinkFieldList();
+        RefreshMesPointStage();
+    }
 }
 
 void TMeth_Import_MeasurementData::CallHelp()

@@ -11,8 +11,14 @@
 #include <memory>
 
 class QButtonGroup;
+class QColor;
+class QMimeData;
+class QTreeWidgetItem;
+class TKolvexSpeedButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QTableWidget;
 class QPushButton;
 class QToolButton;
 class TKBaseObject;
@@ -24,6 +30,7 @@ class TKClass_TableStructure;
 class TKOM_Elementar;
 class TKolvexCxTableView;
 class TKolvexImportFilePreview;
+class TKolvexImportLinkList;
 class TKolvexPanel;
 class TPJO_Database;
 
@@ -67,6 +74,31 @@ public:
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     void FreeMethodData();
 
+    // The measurement-point stage: the link field, the two lists, the link grid.
+    void MesPointLink_FieldChange(int Index);
+    bool MesPointLink_DragOverDataSource(const QMimeData* Data) const;
+    void MesPointLink_DragDropDataSource(const QString& MesPoint, QTreeWidgetItem* Target);
+    bool MesPointLink_DragOverMesPoints(const QMimeData* Data) const;
+    void MesPointLink_DragDropMesPoints(const QString& SourceValue, QTreeWidgetItem* Target);
+    void MesPointLink_OnDblClick();
+    // The background of a link row: the invalid colour, or none.
+    QColor MesPointLink_OnCellDrawOptions(qsizetype Row) const;
+    void MesPointLink_OnFocusedRecordChanged();
+    void MesPointLink_Auto();
+    void MesPointLink_Delete();
+    void MesPointLink_DeleteAll();
+    void MesPointLink_DeleteInvalid();
+    void MesPointLink_DBSearchChange();
+    void MesPointLink_DataSearchChange();
+    void MesPointLink_ImportClick();
+    // Refills both lists and the grid from the definition.
+    void RefreshMesPointStage();
+    // The record of the focused grid row; -1 when none.
+    qsizetype MesPointLinkFocusedRecord() const;
+
+    // Background of invalid link rows and of the legend swatch.
+    static QColor InvalidLinkColor();
+
     TKClass_KMesImport* MesImport() const { return FMesImport.get(); }
     TKolvexImportFilePreview* ImportFilePreview() const { return FImportFilePreview; }
     bool ImportSamples() const { return FImportSamples; }
@@ -87,6 +119,17 @@ public:
     QComboBox* CBMesPointField = nullptr;
     QComboBox* CBDataType = nullptr;
     QLabel* LBMesEditDataType = nullptr;
+    TKolvexImportLinkList* FMesPointListDB = nullptr;
+    TKolvexImportLinkList* FMesPointListData = nullptr;
+    QTableWidget* FMesPointLinks = nullptr;
+    QLineEdit* EDMesPointDBSearch = nullptr;
+    QLineEdit* EDMesPointDataSearch = nullptr;
+    QPushButton* BTMesPointAuto = nullptr;
+    QPushButton* BTMesPointDelete = nullptr;
+    QPushButton* BTMesPointDeleteAll = nullptr;
+    TKolvexSpeedButton* BTMesPointDeleteInvalid = nullptr;
+    QPushButton* BTMesPointImport = nullptr;
+    QLabel* LBMesPointLegend = nullptr;
     QPushButton* ButtonHelp = nullptr;
     QPushButton* ButtonCancel = nullptr;
     QPushButton* BTLoadConfig = nullptr;
@@ -102,6 +145,7 @@ private:
     class TSetupGuard;
 
     void FillDataTypeList();
+    void CreateMesPointStage();
     void FillLinkFieldList();
     void UpdateCaption();
     QString HelpText(TImportStage Stage) const;

@@ -11,6 +11,7 @@
 #include "exchange/imports/KolvexImport.h"
 #include "exchange/imports/frames/KolvexImportFilePreview.h"
 #include "exchange/measuredvalues/frames/DLG_KMesImport_LoadConfig.h"
+#include "exchange/measuredvalues/frames/Meth_Import_MeasurementData_Links.h"
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
 #include "measurements/TK_MeasurementInvType.h"
 #include "measurements/data/TK_KMesImportDataSource.h"
@@ -24,6 +25,10 @@
 #include "ui/forms/KolvexMethodWindows.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QTableWidget>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -440,6 +445,265 @@ TEST_P(ImportWizardTest, StartParametersOfTheMeasurementEditor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ImportWizardTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+// ---- The measurement-point link stage ----
+
+// Drags the current entry of the source onto the target's entry with the caption as the drop
+// arrives there: whether the target took the drop.
+bool DragOnto(TKolvexImportLinkList* source, TKolvexImportLinkList* target, const QString& caption)
+{
+    const QList<QTreeWidgetItem*> found = target->findItems(caption, Qt::MatchExactly);
+    if (!source->currentItem() || found.isEmpty())
+        return false;
+    std::unique_ptr<QMimeData> data(source->mimeData({source->currentItem()}));
+    const QPoint point = target->visualItemRect(found.first()).center();
+    QDragEnterEvent enter(point, Qt::LinkAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(point, Qt::LinkAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(point, Qt::LinkAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &drop);
+    return drop.isAccepted();
+}
+
+void ClickEntry(TKolvexImportLinkList* list, const QString& caption, bool twice = false)
+{
+    const QList<QTreeWidgetItem*> found = list->findItems(caption, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << caption.toStdString();
+    const QPoint point = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+QStringList Captions(const QTreeWidget* list)
+{
+    QStringList captions;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        captions << list->topLevelItem(i)->text(0);
+    return captions;
+}
+
+// The grid's rows as "point|source|invalid".
+QStringList LinkRows(const QTableWidget* grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        rows << grid->item(r, 0)->text() + u"|"_s + grid->item(r, 1)->text() +
+                    (grid->item(r, 0)->background().color() == QColor(255, 199, 206) ? u"|invalid"_s : QString());
+    return rows;
+}
+
+class MesPointLinkStageTest : public ImportWizardTest {
+protected:
+    // The wizard on two points with a source whose WELL column holds both point names (the
+    // second in lower case) and a value matching none; on the measurement-point stage.
+    TMeth_Import_MeasurementData* OpenStage()
+    {
+        TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+        const auto& points = form->MesImport()->GetMesPointLink()->MesPoints();
+        EXPECT_EQ(points.size(), 2);
+        if (points.size() != 2)
+            return form;
+        FirstName = points[0].second;
+        SecondName = points[1].second;
+        const QString file = File(u"links.csv"_s);
+        SaveTextFileUTF8(file, u"WELL;STAND\n"_s + FirstName + u";1\n"_s + SecondName.toLower() + u";2\nX9;3\n"_s);
+        form->ImportFilePreview()->SetImportFile(file);
+        form->ImportFilePreview()->SetImportTable(u";"_s);
+        QTest::mouseClick(form->TB_MesPointLink, Qt::LeftButton);
+        return form;
+    }
+    QString FirstName;
+    QString SecondName;
+};
+
+// Linking by a drag either way and by double click; a drag over the wrong list is refused;
+// linked entries leave both lists and come back when the link is removed; the search filters
+// ignore case.
+TEST_P(MesPointLinkStageTest, EntriesAreLinkedByDragAndDoubleClickAndComeBackWhenRemoved)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    TKClass_KMesImportMesPointLink* link = form->MesImport()->GetMesPointLink();
+    const QString second = SecondName.toLower();
+    EXPECT_EQ(Captions(form->FMesPointListDB), (QStringList{FirstName, SecondName}));
+    EXPECT_EQ(Captions(form->FMesPointListData), (QStringList{FirstName, second, u"X9"_s}));
+    EXPECT_FALSE(form->BTMesPointDelete->isEnabled());
+    EXPECT_FALSE(form->BTMesPointDeleteAll->isEnabled());
+    EXPECT_FALSE(form->BTMesPointDeleteInvalid->isEnabled());
+
+    // A drag inside one list, or from a list of no stage partner, is refused.
+    ClickEntry(form->FMesPointListDB, FirstName);
+    EXPECT_FALSE(DragOnto(form->FMesPointListDB, form->FMesPointListDB, SecondName));
+    {
+        // The partner's name, but sent by another process.
+        QMimeData data;
+        data.setData(TKolvexImportLinkList::MimeType,
+                     (QString::number(QCoreApplication::applicationPid() + 1) + u"\nFMesPointListDB\n"_s + Point(1))
+                         .toUtf8());
+        EXPECT_TRUE(form->FMesPointListData->AcceptedKey(&data).isEmpty());
+        EXPECT_FALSE(form->MesPointLink_DragOverDataSource(&data));
+    }
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 0);
+
+    // Point onto value.
+    EXPECT_TRUE(DragOnto(form->FMesPointListDB, form->FMesPointListData, u"X9"_s));
+    EXPECT_EQ(LinkRows(form->FMesPointLinks), (QStringList{FirstName + u"|X9"_s}));
+    EXPECT_EQ(link->FindMesPoint(u"X9"_s), Point(1));
+    EXPECT_EQ(Captions(form->FMesPointListDB), (QStringList{SecondName}));
+    EXPECT_EQ(Captions(form->FMesPointListData), (QStringList{FirstName, second}));
+    // Value onto point.
+    ClickEntry(form->FMesPointListData, second);
+    EXPECT_TRUE(DragOnto(form->FMesPointListData, form->FMesPointListDB, SecondName));
+    EXPECT_EQ(link->FindMesPoint(second), Point(2));
+    EXPECT_TRUE(form->FMesPointListDB->topLevelItemCount() == 0);
+    EXPECT_EQ(Captions(form->FMesPointListData), (QStringList{FirstName}));
+
+    // Remove the focused row: both entries come back; remove all.
+    QTest::mouseClick(form->FMesPointLinks->viewport(), Qt::LeftButton, {},
+                      form->FMesPointLinks->visualItemRect(form->FMesPointLinks->item(0, 0)).center());
+    ASSERT_TRUE(form->BTMesPointDelete->isEnabled());
+    QTest::mouseClick(form->BTMesPointDelete, Qt::LeftButton);
+    EXPECT_EQ(LinkRows(form->FMesPointLinks), (QStringList{SecondName + u"|"_s + second}));
+    EXPECT_EQ(Captions(form->FMesPointListDB), (QStringList{FirstName}));
+    EXPECT_EQ(Captions(form->FMesPointListData), (QStringList{FirstName, u"X9"_s}));
+    QTest::mouseClick(form->BTMesPointDeleteAll, Qt::LeftButton);
+    EXPECT_EQ(form->FMesPointLinks->rowCount(), 0);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 0);
+    EXPECT_FALSE(form->BTMesPointDeleteAll->isEnabled());
+
+    // Double click links the two current entries.
+    ClickEntry(form->FMesPointListDB, SecondName);
+    ClickEntry(form->FMesPointListData, FirstName, true);
+    EXPECT_EQ(link->FindMesPoint(FirstName), Point(2));
+
+    // A lower-case search finds the point by its name's letters; the source search likewise.
+    QTest::keyClicks(form->EDMesPointDBSearch, FirstName.toLower());
+    EXPECT_EQ(Captions(form->FMesPointListDB), (QStringList{FirstName}));
+    form->EDMesPointDBSearch->setText(u"no such point"_s);
+    EXPECT_TRUE(form->FMesPointListDB->topLevelItemCount() == 0);
+    QTest::keyClicks(form->EDMesPointDataSearch, u"x"_s);
+    EXPECT_EQ(Captions(form->FMesPointListData), (QStringList{u"X9"_s}));
+    // The links survive a stage change.
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    QTest::mouseClick(form->TB_MesPointLink, Qt::LeftButton);
+    EXPECT_EQ(LinkRows(form->FMesPointLinks), (QStringList{SecondName + u"|"_s + FirstName}));
+}
+
+// Automatic linking pairs ignoring case, then finds nothing more (8881 under 8880); removing
+// invalid links when none is invalid says 8887 under 8883; without a source every link is
+// invalid, drawn in the invalid colour, and remove-invalid deletes them all.
+TEST_P(MesPointLinkStageTest, AutomaticLinkingAndInvalidLinks)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    TKClass_KMesImportMesPointLink* link = form->MesImport()->GetMesPointLink();
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTMesPointAuto, Qt::LeftButton);
+    EXPECT_EQ(LinkRows(form->FMesPointLinks),
+              (QStringList{FirstName + u"|"_s + FirstName, SecondName + u"|"_s + SecondName.toLower()}));
+    EXPECT_EQ(Captions(form->FMesPointListData), (QStringList{u"X9"_s}));
+    EXPECT_TRUE(Interaction().Notices.isEmpty());
+    QTest::mouseClick(form->BTMesPointAuto, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, u"No further correspondence was found."_s);
+    EXPECT_EQ(Interaction().Notices[0].Caption, u"Automatically link"_s);
+    QTest::mouseClick(form->BTMesPointDeleteInvalid, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 2);
+    EXPECT_EQ(Interaction().Notices[1].Msg, u"No invalid links were found."_s);
+    EXPECT_EQ(Interaction().Notices[1].Caption, u"Remove invalid links"_s);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 2);
+    EXPECT_EQ(form->BTMesPointDeleteInvalid->toolTip(), u"Remove invalid links"_s);
+    EXPECT_EQ(form->findChild<QLabel*>(u"LBMesPointLegendColor"_s)->palette().color(QPalette::Window),
+              QColor(255, 199, 206));
+
+    // A link to a value of no source is invalid; remove-invalid deletes it alone.
+    link->AddLink(Point(1), u"elsewhere"_s);
+    QTest::mouseClick(form->TB_MesPointLink, Qt::LeftButton);
+    EXPECT_EQ(LinkRows(form->FMesPointLinks).filter(u"|invalid"_s), (QStringList{FirstName + u"|elsewhere|invalid"_s}));
+    QTest::mouseClick(form->BTMesPointDeleteInvalid, Qt::LeftButton);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 2);
+    EXPECT_TRUE(LinkRows(form->FMesPointLinks).filter(u"|invalid"_s).isEmpty());
+    EXPECT_EQ(Interaction().Notices.size(), 2);
+}
+
+// Without a source file every link, as a loaded configuration brings it, is invalid and
+// remove-invalid deletes them all.
+TEST_P(MesPointLinkStageTest, WithoutASourceEveryLinkIsInvalid)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+    TKClass_KMesImportMesPointLink* link = form->MesImport()->GetMesPointLink();
+    link->AddLink(Point(1), u"B1"_s);
+    link->AddLink(Point(2), u"B2"_s);
+    QTest::mouseClick(form->TB_MesPointLink, Qt::LeftButton);
+    ASSERT_EQ(form->FMesPointLinks->rowCount(), 2);
+    EXPECT_EQ(LinkRows(form->FMesPointLinks).filter(u"|invalid"_s).size(), 2);
+    EXPECT_EQ(form->FMesPointLinks->item(1, 1)->background().color(), QColor(255, 199, 206));
+    EXPECT_TRUE(form->FMesPointListData->topLevelItemCount() == 0);
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTMesPointDeleteInvalid, Qt::LeftButton);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 0);
+    EXPECT_EQ(form->FMesPointLinks->rowCount(), 0);
+    EXPECT_TRUE(Interaction().Notices.isEmpty());
+}
+
+// Link files: the question before existing links are replaced (declined: nothing changes),
+// then the lines of [Import measure links]; a first key naming a source field becomes the link
+// field, any other leaves it, and the links are replaced either way.
+TEST_P(MesPointLinkStageTest, LinksAreImportedFromLinkFiles)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    TKClass_KMesImportMesPointLink* link = form->MesImport()->GetMesPointLink();
+    link->AddLink(Point(1), u"X9"_s);
+    const QString byField = File(u"byfield.ini"_s);
+    SaveTextFileUTF8(byField, u"[Other]\nA=B\n[Import measure links]\nSTAND=x\n'1'  ="_s + Point(2) + u"\n3=\n"_s);
+    const QString byValue = File(u"byvalue.ini"_s);
+    SaveTextFileUTF8(byValue, u"[Import measure links]\nX9="_s + Point(1) + u"\n"_s);
+    const QString without = File(u"without.ini"_s);
+    SaveTextFileUTF8(without, u"[Other]\nX9="_s + Point(1) + u"\n"_s);
+
+    Interaction().Questions.clear();
+    Interaction().QueueAnswer(mrNo);
+    QTest::mouseClick(form->BTMesPointImport, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Questions.size(), 1);
+    EXPECT_EQ(Interaction().Questions[0].Msg, MessageText(8959) + u"\r\n\r\n"_s + MessageText(5839));
+    EXPECT_EQ(Interaction().Questions[0].Caption, MessageText(2303));
+    EXPECT_EQ(link->FindMesPoint(u"X9"_s), Point(1));
+
+    const auto import = [&](const QString& file) {
+        Interaction().QueueAnswer(mrYes);
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { TypeAndAccept(dialog, file); });
+        QTest::mouseClick(form->BTMesPointImport, Qt::LeftButton);
+        TUiHarness::Process();
+    };
+    // The first key "STAND" is a source field and becomes the link field; its own line links
+    // the value STAND to the unknown point "x" (invalid); "3=" is skipped.
+    import(byField);
+    EXPECT_EQ(link->LinkField(), u"STAND"_s);
+    EXPECT_EQ(form->CBMesPointField->currentText(), u"STAND"_s);
+    EXPECT_EQ(link->SourceItems(), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(LinkRows(form->FMesPointLinks), (QStringList{SecondName + u"|1"_s, u"x|STAND|invalid"_s}));
+    // First key "X9" is no field: the link field stays, the links are replaced.
+    import(byValue);
+    EXPECT_EQ(link->LinkField(), u"STAND"_s);
+    EXPECT_EQ(LinkRows(form->FMesPointLinks), (QStringList{FirstName + u"|X9|invalid"_s}));
+    // Without the section: the links are emptied.
+    import(without);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MesPointLinkStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
 } // namespace Meth_Import_MeasurementData_test
