@@ -157,6 +157,26 @@ public:
     // empty name otherwise.
     bool FindSectionSceneName(qint16 Layer, qint32 SceneID, QString& Name) const;
 
+    // ---- Layers of the generated elements ----
+    // Names the object's layer after the section and the object (the section's name, ": ", the
+    // long name); a missing layer is added, marked as a section layer, and becomes the object's
+    // GraphicLayerID. Nothing outside a graphic. EKolvexError 1089 when no layer number is free.
+    void CheckAddGraphicObjectsLayer(TKClass_SectionObject& Object);
+    // CheckAddGraphicObjectsLayer for every placed object.
+    void CheckSectionLayerNames();
+    // Deletes the object's layer with its elements (GraphicLayerID becomes 0) and clears its
+    // ObjectFrame. With a layer number the graphic does not know, only the frame is cleared
+    // when the number is 0; otherwise nothing happens.
+    void CheckRemoveGraphicObjects(TKClass_SectionObject& Object);
+    // The object's layer becomes an ordinary layer.
+    void BreakOfGraphicObjectsLayer(TKClass_SectionObject& Object);
+    // Shows or hides the layer of every placed object; when one changed, the graphic is marked
+    // for repaint and its window gets notification 16 with argument 1.
+    void ChangeVisible(bool Visible);
+    // The first object frame on the object's layer becomes its ObjectFrame, linked for a
+    // dynamic section and holding its data for a static one.
+    void SetObjectLinkType(TKClass_SectionObject& Object);
+
     // ---- Services ----
     // The general-data field names of the section's projects as short "$" macros.
     void GetGenDataFieldNames(TStringList& List) const;
