@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+class TKClass_KolvexObject;
 class TKClass_Graphic;
 class TKClass_KQQuery;
 class TKClass_KQResultObject;
@@ -176,6 +177,20 @@ public:
     // The first object frame on the object's layer becomes its ObjectFrame, linked for a
     // dynamic section and holding its data for a static one.
     void SetObjectLinkType(TKClass_SectionObject& Object);
+
+    // ---- Elevations ----
+    // The object's ground elevation plus the correction of the general-data field
+    // CalculateAbsoluteVar: a number field, or a text field read as a number (with a dictionary,
+    // the norm text of the code). "," and "." are decimal separators; no readable number, no
+    // correction.
+    double CalcNN(const TKClass_KolvexObject& Object) const;
+    // Every usable object's NNHoehe from its frame object; those of unknown elevation (9999) get
+    // the mean of the others (0 when none is known). The mean.
+    double CalculateMeanElevation();
+    // MaxNN, MinNN and LowNN over the depth ranges of the usable objects' elements, and each
+    // object's MaxYWide (1 when no element reports a range); the frames take the section's
+    // vertical scale.
+    void CalculateSceneElevations();
 
     // ---- Services ----
     // The general-data field names of the section's projects as short "$" macros.
