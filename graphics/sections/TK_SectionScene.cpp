@@ -24,6 +24,7 @@
 #include "graphics/logs/TK_Well.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "graphics/sections/GraphicsSectionsClassIDs.h"

@@ -7,6 +7,7 @@
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/document/TK_ScaleParams.h"
