@@ -36,16 +36,6 @@ public:
     bool PageSizeCanChange(qint32 OldWidth, qint32 OldHeight, qint32 NewWidth, qint32 NewHeight) override;
     bool LOCVARS_AddInfoOK(qint32 VariableType, TLTO_CalculatedLocTypeVars& Variables) override;
     bool MFrameElevation(double& Elevation) override;
-    // RangeTop to RangeBottom while ReportsRange is set.
-    using TKClass_TestElement::GetMinElWide;
-    bool GetMinElWide(qint32 UserWidth, qint32& Width, double& TopDepth, double& BottomDepth) override
-    {
-        Q_UNUSED(UserWidth);
-        Width = 0;
-        TopDepth = RangeTop;
-        BottomDepth = RangeBottom;
-        return ReportsRange;
-    }
     QString MFrameCurrentSelectedObjectINVID() override { return SelectedINVID; }
     void CalcDraw(TKolvexDC& CalcDC) override;
     void SetParams() override;
@@ -79,9 +69,6 @@ public:
     bool HasElevation = false;
     double Elevation = 0;
     QString SelectedINVID;
-    bool ReportsRange = false;
-    double RangeTop = 0;
-    double RangeBottom = 0;
     qint32 Calculations = 0;
     bool SawParentUpdate = false;
     bool Fail = false;

@@ -27,12 +27,35 @@ using namespace Qt::StringLiterals;
 namespace TK_Section_Elevations_test {
 namespace {
 
+// A column that reports the depth range RangeTop to RangeBottom.
+class TKClass_RangeColumn : public TKClass_KindColumn {
+    TK_DECLARE_CLASS(TKClass_RangeColumn, TKClass_KindColumn)
+public:
+    using TKClass_KindColumn::GetMinElWide;
+    bool GetMinElWide(qint32 UserWidth, qint32& Width, double& TopDepth, double& BottomDepth) override
+    {
+        Q_UNUSED(UserWidth);
+        Width = 0;
+        TopDepth = RangeTop;
+        BottomDepth = RangeBottom;
+        return true;
+    }
+    double RangeTop = 0;
+    double RangeBottom = 0;
+
+protected:
+    TKClass_RangeColumn() = default;
+};
+
+constexpr quint16 RangeColumnClassID = 64190;
+
 class SectionElevationsTest : public GraphicGroupFixture {
 protected:
     void RegisterClasses() override
     {
         GraphicGroupFixture::RegisterClasses();
         RegisterGraphicsSectionsClasses();
+        RegisterModelClass<TKClass_RangeColumn>(RangeColumnClassID);
     }
     void SetUp() override
     {
@@ -56,9 +79,10 @@ protected:
         object->GENDATA_SetFieldContent(u"ZCOORDB"_s, Elevation, true, false);
         return object;
     }
-    // A placed object whose frame holds the object; the frame's column reports no range.
+    // A placed object whose frame holds the object; the frame's own column reports no range.
+    // With Range, a second column that reports a depth range.
     TKClass_SectionObject* AddPlaced(qint16 LocationID, TKOwned<TKClass_KolvexObject> Object,
-                                     TKClass_KindColumn** Column = nullptr)
+                                     TKClass_RangeColumn** Range = nullptr)
     {
         TKClass_SObjectFrame* frame = AddSFrame(*Graphic);
         frame->LoadedSVs()->AddLoadedKolvexObject(std::move(Object), false);
@@ -68,8 +92,8 @@ protected:
         object->SetLocationID(LocationID);
         object->SetPositionType(spt_direct);
         object->ObjectFrame = frame;
-        if (Column)
-            *Column = ObjectAs<TKClass_KindColumn>(frame->GroupObjects()->Element(0));
+        if (Range)
+            *Range = ObjectAs<TKClass_RangeColumn>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_RangeColumn>()));
         return object;
     }
 
@@ -153,19 +177,16 @@ TEST_F(SectionElevationsTest, UnknownElevationsTakeTheMeanOfTheKnownOnes)
 TEST_F(SectionElevationsTest, SceneElevationsSpanTheElementsDepthRanges)
 {
     Section->SectionParams()->GetScaleParams()->SetScale(250);
-    TKClass_KindColumn* first = nullptr;
-    TKClass_KindColumn* second = nullptr;
-    TKClass_KindColumn* silent = nullptr;
+    TKClass_RangeColumn* first = nullptr;
+    TKClass_RangeColumn* second = nullptr;
     TKClass_SectionObject* a = AddPlaced(1, NewObject(u"100"_s), &first);
     TKClass_SectionObject* b = AddPlaced(2, NewObject(u"90"_s), &second);
-    TKClass_SectionObject* c = AddPlaced(3, NewObject(u"80"_s), &silent);
+    TKClass_SectionObject* c = AddPlaced(3, NewObject(u"80"_s));
     a->NNHoehe = 100;
     b->NNHoehe = 90;
     c->NNHoehe = 80;
-    first->ReportsRange = true;
     first->RangeTop = 1;
     first->RangeBottom = 11;
-    second->ReportsRange = true;
     second->RangeTop = -2;
     second->RangeBottom = 3;
     Section->CalculateSceneElevations();
