@@ -89,8 +89,7 @@ const QString& FrameQueryPrefix()
 
 const QString& LabelField()
 {
-    static const QString field = QStringLiteral("LabelText");
-    return field;
+    return View3DLabelTextField();
 }
 
 } // namespace

@@ -4,6 +4,12 @@
 
 #include <stdexcept>
 
+const QString& View3DLabelTextField()
+{
+    static const QString field = QStringLiteral("LabelText");
+    return field;
+}
+
 // ---------------------------------------------------------------------------------------------
 // TKolvexMemoryVectorLayer3D
 
@@ -59,7 +65,35 @@ void TKolvexMemoryVectorLayer3D::SetAreaColor(quint32 ShapeID, const QColor& Col
 
 void TKolvexMemoryVectorLayer3D::SetFieldValue(quint32 ShapeID, const QString& Field, const QString& Value)
 {
-    Edited(ShapeID).Fields.insert(Field, Value);
+    TShape& shape = Edited(ShapeID);
+    const TField* field = FindField(Field);
+    shape.Fields.insert(Field, field ? Value.left(qMax(field->Width, 0)) : Value);
+}
+
+void TKolvexMemoryVectorLayer3D::AddField(const QString& Name, qint32 Width)
+{
+    for (TField& field : FFields) {
+        if (field.Name == Name) {
+            field.Width = Width;
+            return;
+        }
+    }
+    FFields.push_back({Name, Width});
+}
+
+const TKolvexMemoryVectorLayer3D::TField* TKolvexMemoryVectorLayer3D::FindField(const QString& Name) const
+{
+    for (const TField& field : FFields) {
+        if (field.Name == Name)
+            return &field;
+    }
+    return nullptr;
+}
+
+void TKolvexMemoryVectorLayer3D::SetMarker(qint32 Size, const QColor& Color)
+{
+    FMarkerSize = Size;
+    FMarkerColor = Color;
 }
 
 void TKolvexMemoryVectorLayer3D::DeleteShape(quint32 ShapeID)

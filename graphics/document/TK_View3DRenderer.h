@@ -10,6 +10,9 @@
 
 class TKClass_IDList;
 
+// The text field that holds the label of a variable text's point shape.
+const QString& View3DLabelTextField();
+
 // A point of a 3-D shape in world coordinates (metres; double, as map coordinates need).
 struct TKolvexPoint3D {
     double X = 0;
@@ -39,12 +42,25 @@ public:
     // Removes the shape; nothing for an identifier the layer does not hold.
     virtual void DeleteShape(quint32 ShapeID) = 0;
     virtual bool HasShape(quint32 ShapeID) const = 0;
+    // A text field of the layer holding at most Width characters; a field of that name takes the
+    // new width.
+    virtual void AddField(const QString& Name, qint32 Width) = 0;
+    // The field whose text labels the shapes; empty: no labels.
+    virtual void SetLabelField(const QString& Field) = 0;
+    // The marker drawn at each point shape.
+    virtual void SetMarker(qint32 Size, const QColor& Color) = 0;
 };
 
-// The vector layer kept in memory: the shapes with their parts, points and colours. No 3-D view
-// draws it; it holds what the elements put into a scene.
+// The vector layer kept in memory: its fields, label and marker settings and the shapes with
+// their parts, points, colours and field texts. No 3-D view draws it; it holds what the elements
+// put into a scene.
 class TKolvexMemoryVectorLayer3D : public IKolvexVectorLayer3D {
 public:
+    struct TField {
+        QString Name;
+        qint32 Width = 0;
+        bool operator==(const TField&) const = default;
+    };
     struct TShape {
         std::vector<std::vector<TKolvexPoint3D>> Parts;
         QColor AreaColor;
@@ -61,9 +77,21 @@ public:
     // A shape that is not locked, or has no part yet, raises std::logic_error.
     void AddPoint3D(quint32 ShapeID, const TKolvexPoint3D& Point) override;
     void SetAreaColor(quint32 ShapeID, const QColor& Color) override;
+    // A value for a field of the layer is cut to the field's width.
     void SetFieldValue(quint32 ShapeID, const QString& Field, const QString& Value) override;
     void DeleteShape(quint32 ShapeID) override;
     bool HasShape(quint32 ShapeID) const override { return FShapes.contains(ShapeID); }
+    void AddField(const QString& Name, qint32 Width) override;
+    void SetLabelField(const QString& Field) override { FLabelField = Field; }
+    void SetMarker(qint32 Size, const QColor& Color) override;
+
+    // The fields in the order they were added.
+    const std::vector<TField>& Fields() const { return FFields; }
+    // None for a name the layer has no field of.
+    const TField* FindField(const QString& Name) const;
+    const QString& LabelField() const { return FLabelField; }
+    qint32 MarkerSize() const { return FMarkerSize; }
+    const QColor& MarkerColor() const { return FMarkerColor; }
 
     qsizetype ShapeCount() const { return FShapes.size(); }
     // None for an identifier the layer does not hold.
@@ -74,6 +102,10 @@ private:
 
     QHash<quint32, TShape> FShapes;
     quint32 FNextID = 1;
+    std::vector<TField> FFields;
+    QString FLabelField;
+    qint32 FMarkerSize = 0;
+    QColor FMarkerColor;
 };
 
 // The link of a graphic element to its shapes in a 3-D view: the identifiers of the shapes it

@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+class TKClass_KolvexObject;
 class TKClass_Graphic;
 class TKClass_KQQuery;
 class TKClass_KQResultObject;
@@ -156,6 +157,40 @@ public:
     // The name of the scene with the id when a placed object lies on the layer; false with an
     // empty name otherwise.
     bool FindSectionSceneName(qint16 Layer, qint32 SceneID, QString& Name) const;
+
+    // ---- Layers of the generated elements ----
+    // Names the object's layer after the section and the object (the section's name, ": ", the
+    // long name); a missing layer is added, marked as a section layer, and becomes the object's
+    // GraphicLayerID. Nothing outside a graphic. EKolvexError 1089 when no layer number is free.
+    void CheckAddGraphicObjectsLayer(TKClass_SectionObject& Object);
+    // CheckAddGraphicObjectsLayer for every placed object.
+    void CheckSectionLayerNames();
+    // Deletes the object's layer with its elements (GraphicLayerID becomes 0) and clears its
+    // ObjectFrame. With a layer number the graphic does not know, only the frame is cleared
+    // when the number is 0; otherwise nothing happens.
+    void CheckRemoveGraphicObjects(TKClass_SectionObject& Object);
+    // The object's layer becomes an ordinary layer.
+    void BreakOfGraphicObjectsLayer(TKClass_SectionObject& Object);
+    // Shows or hides the layer of every placed object; when one changed, the graphic is marked
+    // for repaint and its window gets notification 16 with argument 1.
+    void ChangeVisible(bool Visible);
+    // The first object frame on the object's layer becomes its ObjectFrame, linked for a
+    // dynamic section and holding its data for a static one.
+    void SetObjectLinkType(TKClass_SectionObject& Object);
+
+    // ---- Elevations ----
+    // The object's ground elevation plus the correction of the general-data field
+    // CalculateAbsoluteVar: a number field, or a text field read as a number (with a dictionary,
+    // the norm text of the code). "," and "." are decimal separators; no readable number, no
+    // correction.
+    double CalcNN(const TKClass_KolvexObject& Object) const;
+    // Every usable object's NNHoehe from its frame object; those of unknown elevation (9999) get
+    // the mean of the others (0 when none is known). The mean.
+    double CalculateMeanElevation();
+    // MaxNN, MinNN and LowNN over the depth ranges of the usable objects' elements, and each
+    // object's MaxYWide (1 when no element reports a range); the frames take the section's
+    // vertical scale.
+    void CalculateSceneElevations();
 
     // ---- Services ----
     // The general-data field names of the section's projects as short "$" macros.

@@ -24,6 +24,7 @@
 #include "graphics/logs/TK_Well.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "graphics/sections/GraphicsSectionsClassIDs.h"
@@ -144,12 +145,14 @@ void TKClass_SectionScene::InitRuntimeFields()
     DefaultUserWide = 400;
     SectionSceneObjects = TK_Kolvex::CreateRoot<TKClass_SectionSceneObjects>();
     SectionSceneObjects->ParentKolvex = this;
+    GISLayerPointer.reset();
 }
 
 void TKClass_SectionScene::FreeRuntimeFields()
 {
     FrameInfoHandler = nullptr;
     SectionSceneObjects.reset();
+    GISLayerPointer.reset();
     TK_Kolvex::FreeRuntimeFields();
 }
 
@@ -291,6 +294,17 @@ void TKClass_SectionScene::LoadSgnSymTabs()
         symbol->LoadSgnSymTabs();
     else if (auto* ruler = ObjectAs<TKClass_SectionObjectInfo>(object))
         ruler->LoadSgnSymTabs();
+}
+
+void TKClass_SectionScene::PrepareView3DLayer()
+{
+    auto layer = std::make_unique<TKolvexMemoryVectorLayer3D>();
+    if (ObjectAs<TKClass_TextOut>(GetSceneObject())) {
+        layer->AddField(View3DLabelTextField(), 250);
+        layer->SetLabelField(View3DLabelTextField());
+        layer->SetMarker(1, Qt::white);
+    }
+    GISLayerPointer = std::move(layer);
 }
 
 QString TKClass_SectionScene::UserClassName() const

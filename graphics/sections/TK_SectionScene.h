@@ -5,8 +5,11 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "graphics/document/TK_View3DRenderer.h"
 
 #include <QtCore/QString>
+
+#include <memory>
 
 class TKClass_SectionSceneObjects;
 class TKLO_SScenen;
@@ -82,6 +85,8 @@ public:
     qint32 DefaultUserWide = 400;
     // The tree node of the objects the scene applies to; never stored.
     TKOwned<TKClass_SectionSceneObjects> SectionSceneObjects;
+    // The scene's vector layer for a 3-D view; none until PrepareView3DLayer.
+    std::unique_ptr<IKolvexVectorLayer3D> GISLayerPointer;
 
     // The element kind of the template (the table); 0 for another template or none.
     quint8 SceneObjectType() const;
@@ -94,6 +99,10 @@ public:
     bool RequiresObjectLink() const;
     // The sign and symbol libraries the template needs.
     void LoadSgnSymTabs();
+    // A new vector layer for the scene, replacing the previous one (elements given that one must
+    // be given the new one). For a text template it gets the text field "LabelText" of width
+    // 250, labels from it and a white marker of size 1.
+    void PrepareView3DLayer();
 
     // SceneName.
     QString UserClassName() const override;

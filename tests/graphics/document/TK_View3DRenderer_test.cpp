@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace TK_View3DRenderer_test {
 namespace {
 
@@ -47,6 +49,37 @@ TEST_F(View3DRendererTest, TheMemoryLayerKeepsShapesPartsAndColours)
     EXPECT_FALSE(layer.HasShape(first));
     EXPECT_TRUE(layer.HasShape(second));
     EXPECT_EQ(layer.ShapeCount(), 1);
+}
+
+TEST_F(View3DRendererTest, TheLayersFieldsCutTheirTextsToTheirWidth)
+{
+    TKolvexMemoryVectorLayer3D layer;
+    EXPECT_TRUE(layer.Fields().empty());
+    layer.AddField(u"LabelText"_s, 5);
+    layer.AddField(u"Other"_s, 0);
+    layer.AddField(u"LabelText"_s, 4);
+    ASSERT_EQ(layer.Fields().size(), 2u) << "a field of the same name takes the new width";
+    EXPECT_EQ(layer.FindField(u"LabelText"_s)->Width, 4);
+    EXPECT_EQ(layer.FindField(u"Missing"_s), nullptr);
+    layer.SetLabelField(u"LabelText"_s);
+    layer.SetMarker(1, Qt::white);
+    EXPECT_EQ(layer.LabelField(), u"LabelText"_s);
+    EXPECT_EQ(layer.MarkerSize(), 1);
+    EXPECT_EQ(layer.MarkerColor(), QColor(Qt::white));
+
+    const quint32 id = layer.CreatePointShape3D();
+    struct Row {
+        QString Field;
+        QString Value;
+        QString Stored;
+    };
+    for (const Row& row : {Row{u"LabelText"_s, u"B 12345"_s, u"B 12"_s}, Row{u"LabelText"_s, u"B 1"_s, u"B 1"_s},
+                           Row{u"Other"_s, u"x"_s, QString()}, Row{u"Free"_s, u"no field, no width"_s, u"no field, no width"_s}}) {
+        SCOPED_TRACE(QString(row.Field + u' ' + row.Value).toStdString());
+        layer.SetFieldValue(id, row.Field, row.Value);
+        EXPECT_EQ(layer.Shape(id)->Fields.value(row.Field), row.Stored);
+    }
+    EXPECT_THROW(layer.SetFieldValue(99, u"LabelText"_s, u"x"_s), std::logic_error);
 }
 
 TEST_F(View3DRendererTest, RemovingTheShapesEmptiesTheLink)

@@ -156,6 +156,52 @@ TEST_F(SectionSceneTest, PrepareSceneSetsTheDefaultsOfItsRow)
     EXPECT_TRUE(sequence->RequiresObjectLink()) << "measurements of the measuring point";
 }
 
+TEST_F(SectionSceneTest, TheView3DLayerOfATextSceneLabelsFromItsTextField)
+{
+    struct Row {
+        quint8 Type;
+        bool Labelled;
+    };
+    // A log, a depth scale and a scene without a template (type 0) get a plain layer.
+    for (const Row row : {Row{KLOT_ESCText, true}, Row{KLOT_EDinCol, false}, Row{KLOT_EMSkala, false}, Row{0, false}}) {
+        SCOPED_TRACE(row.Type);
+        TKOwned<TKClass_SectionScene> scene = TK_Kolvex::CreateRoot<TKClass_SectionScene>();
+        scene->PrepareScene(row.Type);
+        EXPECT_EQ(scene->GISLayerPointer, nullptr) << "none before it is prepared";
+        scene->PrepareView3DLayer();
+        const auto* layer = dynamic_cast<const TKolvexMemoryVectorLayer3D*>(scene->GISLayerPointer.get());
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->ShapeCount(), 0);
+        if (row.Labelled) {
+            ASSERT_EQ(layer->Fields().size(), 1u);
+            EXPECT_EQ(layer->Fields()[0], (TKolvexMemoryVectorLayer3D::TField{u"LabelText"_s, 250}));
+            EXPECT_EQ(layer->LabelField(), u"LabelText"_s);
+            EXPECT_EQ(layer->MarkerSize(), 1);
+            EXPECT_EQ(layer->MarkerColor(), QColor(Qt::white));
+        } else {
+            EXPECT_TRUE(layer->Fields().empty());
+            EXPECT_TRUE(layer->LabelField().isEmpty());
+            EXPECT_EQ(layer->MarkerSize(), 0);
+        }
+    }
+
+    // Preparing again gives a new empty layer; a copy of the scene and the stored record hold none.
+    Scenes()->Scene(1)->PrepareView3DLayer();
+    IKolvexVectorLayer3D* first = Scenes()->Scene(1)->GISLayerPointer.get();
+    first->CreatePointShape3D();
+    const QByteArray written = Record(*Section);
+    Scenes()->Scene(1)->PrepareView3DLayer();
+    const auto* second = dynamic_cast<const TKolvexMemoryVectorLayer3D*>(Scenes()->Scene(1)->GISLayerPointer.get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->ShapeCount(), 0);
+    EXPECT_EQ(second->FindField(u"LabelText"_s)->Width, 250);
+    const TKOwned<TK_Kolvex> copy = Scenes()->Scene(1)->CreateCopy();
+    EXPECT_EQ(ObjectAs<TKClass_SectionScene>(copy.get())->GISLayerPointer, nullptr);
+    EXPECT_EQ(Hex(Record(*Section)), Hex(written));
+    const TKOwned<TK_Kolvex> loaded = RoundTrip(*Section);
+    EXPECT_EQ(ObjectAs<TKClass_Section>(loaded.get())->Scenes()->Scene(1)->GISLayerPointer, nullptr);
+}
+
 TEST_F(SectionSceneTest, ANewSectionHasTheFourDefaultScenesOnce)
 {
     ASSERT_NE(Scenes(), nullptr);
