@@ -5,6 +5,7 @@
 #include "graphics/map/TK_EGIS_Map.h"
 
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Stream.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/coordinates/TEGISLayerVector.h"
@@ -212,8 +213,9 @@ TEST_F(MapDocumentTest, OldVersionsReadWithoutTextConversionAndModeIsRestoredOnE
         }
         EXPECT_EQ(read, row.Reads) << int(row.Version);
         EXPECT_EQ(loaded->InternalVersion(), row.Version);
-        if (row.Reads)
+        if (row.Reads) {
             EXPECT_EQ(TKTest_MapLayer::ModeAtCreation, row.ModeWhileReading) << int(row.Version);
+        }
         EXPECT_EQ(StreamTextMode(), 3);
     }
     // The previous mode comes back, not a fixed one.
