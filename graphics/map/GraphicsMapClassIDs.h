@@ -5,6 +5,7 @@
 
 #include <QtCore/QtGlobal>
 
+constexpr quint16 EGIS_MapClassID = 684;
 constexpr quint16 EGIS_LayerElementarVectorClassID = 1210;
 constexpr quint16 EGIS_LayersClassID = 1261;
 constexpr quint16 EGIS_LayerBasicClassID = 1262;

@@ -16,6 +16,7 @@
 #include "graphics/map/TK_EGIS_LayerElementar.h"
 #include "graphics/map/TK_EGIS_LayerElementarVector.h"
 #include "graphics/map/TK_EGIS_Layers.h"
+#include "graphics/map/TK_EGIS_Map.h"
 #include "graphics/map/TK_EGIS_MapSearchQuery.h"
 #include "graphics/map/TK_EGIS_MapSearchRequiredLayer.h"
 #include "graphics/map/TK_EGIS_MapSettings.h"
@@ -26,6 +27,7 @@
 
 void RegisterGraphicsMapClasses()
 {
+    RegisterModelClass<TKClass_EGIS_Map>(EGIS_MapClassID);
     RegisterModelClass<TKClass_EGIS_LayerElementarVector>(EGIS_LayerElementarVectorClassID);
     RegisterModelClass<TKClass_EGIS_Layers>(EGIS_LayersClassID);
     RegisterModelClass<TKClass_EGIS_LayerBasic>(EGIS_LayerBasicClassID);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 TEGISViewer::~TEGISViewer()
 {
     for (TEGISKitLayer* layer : std::as_const(FLayers))
@@ -24,6 +26,27 @@ void TEGISViewer::Remove(TEGISKitLayer* Layer)
 {
     if (Layer && FLayers.removeOne(Layer))
         Layer->FViewer = nullptr;
+}
+
+void TEGISViewer::Move(TEGISKitLayer* Layer, qsizetype Index)
+{
+    const qsizetype from = FLayers.indexOf(Layer);
+    if (from >= 0)
+        FLayers.move(from, qBound<qsizetype>(0, Index, FLayers.size() - 1));
+}
+
+void TEGISViewer::Clear()
+{
+    for (TEGISKitLayer* layer : std::as_const(FLayers))
+        layer->FViewer = nullptr;
+    FLayers.clear();
+}
+
+QString TEGISViewer::ScaleText() const
+{
+    // Pixels per metre of the screen: 96 per inch.
+    constexpr double screenPixelsPerMetre = 96 / 0.0254;
+    return u"1:"_s + QString::number(qRound64(screenPixelsPerMetre / FZoom));
 }
 
 void TEGISViewer::Delete(const QString& Name)

@@ -9,6 +9,7 @@
 
 #include "graphics/coordinates/TEGISCoordinateSystem.h"
 #include "graphics/coordinates/TEGISLayer.h"
+#include "graphics/map/GisHierarchy.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -36,6 +37,17 @@ public:
     qsizetype Items() const { return FLayers.size(); }
     TEGISKitLayer* Item(qsizetype Index) const { return FLayers.value(Index); }
     bool IsEmpty() const { return FLayers.isEmpty(); }
+    qsizetype IndexOf(const TEGISKitLayer* Layer) const { return FLayers.indexOf(Layer); }
+    // Moves the layer to the position (clamped); nothing for a layer not shown here.
+    void Move(TEGISKitLayer* Layer, qsizetype Index);
+    // Takes every layer out.
+    void Clear();
+    // Compacts the layer list after removals (the list here has no gaps: nothing to do).
+    void Pack() {}
+
+    // ---- The legend groups ----
+    GisHierarchy& Hierarchy() { return FHierarchy; }
+    const GisHierarchy& Hierarchy() const { return FHierarchy; }
 
     // ---- Coordinate system ----
     const TEGISCoordinateSystem& CS() const { return FCS; }
@@ -55,6 +67,9 @@ public:
     void SetVisibleExtent(const TEGISExtent& Extent);
     // The union of the extents of the layers shown.
     TEGISExtent FullExtent() const;
+    void FullExtentZoom() { SetVisibleExtent(FullExtent()); }
+    // The scale over a screen of 96 pixels per inch and metres as map unit, as "1:n".
+    QString ScaleText() const;
 
     TEGISPoint3D ScreenToMap(const QPointF& Point) const;
     QPointF MapToScreen(double X, double Y) const;
@@ -74,6 +89,7 @@ public:
 private:
     friend class TEGISKitLayer;
     QList<TEGISKitLayer*> FLayers;   // not owned
+    GisHierarchy FHierarchy;
     TEGISCoordinateSystem FCS;
     QSize FScreenSize = QSize(800, 600);
     double FZoom = 1;

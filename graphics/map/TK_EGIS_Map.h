@@ -1,0 +1,224 @@
+#pragma once
+
+// STORED FORMAT: the map document (document type "KGM"). A change needs a round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
+#include "graphics/map/TK_EGIS_LayerElementar.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+
+#include <initializer_list>
+#include <memory>
+
+
+class TADCObject;
+class TKClass_EGIS_Behavior;
+class TKClass_EGIS_LayerElementarVector;
+class TKClass_EGIS_MapSearchQuery;
+class TKClass_EGIS_MapSettings;
+class TKClass_EGIS_Map;
+class TK_Kolvex;
+
+// What the map asks a viewer to refresh from its layers.
+enum TEGIS_ControlStatusRefreshMode : quint8 { scs_AllLayers, scs_ActiveLayer, scs_NoLayer, scs_LayerGroup };
+class TEGIS_ControlStatusModes {
+public:
+    constexpr TEGIS_ControlStatusModes() = default;
+    constexpr TEGIS_ControlStatusModes(std::initializer_list<TEGIS_ControlStatusRefreshMode> Modes)
+    {
+        for (TEGIS_ControlStatusRefreshMode mode : Modes)
+            FBits |= quint8(1u << mode);
+    }
+    constexpr bool Contains(TEGIS_ControlStatusRefreshMode Mode) const { return (FBits & (1u << Mode)) != 0; }
+
+private:
+    quint8 FBits = 0;
+};
+// The digitizing mode of a map view.
+enum TEGIS_DigiMode : quint8 {
+    digimode_Point,
+    digimode_Polygon,
+    digimode_Edit,
+    digiMode_SubSeqDigiPoint,
+    digiMode_SubSeqDigiPoly,
+};
+struct TCoordString {
+    QString X;
+    QString Y;
+};
+
+// One row of the load report of a map: the layer image, its display name, the short
+// description of its type and its build time in milliseconds.
+struct TEGISLayerLoadInfo {
+    qint32 ImageIndex = 210;
+    QString DisplayName;
+    QString TypeDescription;
+    qint64 BuildMilliseconds = 0;
+};
+
+// The events of a map. They are fired on the user-interface thread.
+class TEGISMapEvents : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void OnMapLoaded(TKClass_EGIS_Map* Map);
+    void OnMapActiveLayerChanged(TKClass_EGIS_Map* Map);
+    void OnMapActiveLayerContentChanged(TKClass_EGIS_Map* Map);
+    void OnMapSelectionChanged(TKClass_EGIS_Map* Map);
+    void OnMapMessage(const QString& Text);
+};
+
+// The map document: its layers (sub-object 1), map settings (2) and map search (3). Bound to a
+// viewer it builds every layer there, counts the layers that have finished, puts the viewer's
+// layers into the order of its list and applies its legend groups. No window binds a map to a
+// viewer in this system: the viewer is the model object TEGISViewer, without a map widget.
+class TKClass_EGIS_Map : public TK_Kolvex, public IKolvexStream, public IEGISMapHost {
+    TK_DECLARE_CLASS(TKClass_EGIS_Map, TK_Kolvex)
+public:
+    static constexpr quint8 ObjLayers = 1;
+    static constexpr quint8 ObjMapSettings = 2;
+    static constexpr quint8 ObjMapSearchQuery = 3;
+    static constexpr quint8 CurrentVersion = 4;
+    static constexpr qint32 RefreshIntervalMs = 5000;
+    inline static const TSTMIdf StreamIdentifier{QByteArray("Kolvex20-KolvexEmbeddedGISMap"), 4, 4, 0, 0};
+
+    TKClass_EGIS_Layers* EGIS_Layers() const;
+    TKClass_EGIS_MapSettings* MapSettings() const;
+    TKClass_EGIS_MapSearchQuery* MapSearchQuery() const;
+    TKClass_EGIS_LayerElementar* Layer(qsizetype AIndex) const;
+    qsizetype LayerCount() const;
+
+    // ---- Persistence and state ----
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+    // Checks the header and keeps its version; a version of 2 or lower is read without the
+    // conversion of 8-bit texts (restored on every path).
+    void LoadKolvexClassFromStream(QIODevice* S) override;
+    QString GetDocumentType() const override { return QStringLiteral("KGM"); }
+    // The version of the stream the map was loaded from; 4 for a map not loaded.
+    quint8 InternalVersion() const { return FInternalVersion; }
+    // Keeps the behaviour settings (not owned).
+    void InitUserSettings(TKClass_EGIS_Behavior* AEGIS_Setting) { GISUserSettings = AEGIS_Setting; }
+    void SetCurrentKOMNode(TK_Kolvex* ANode) { CurrentKOMNode = ANode; }
+    // The database of CurrentMapADC when set, else CurrentDB.
+    TPJO_Database* DataBase() const;
+    // Without CurrentMapADC true, else the document's read-only flag.
+    bool IsReadOnly() const;
+
+    // ---- Run-time members ----
+    TEGISViewer* GISView = nullptr;           // not owned
+    QObject* Legend = nullptr;                // not owned; the bound legend, or none
+    TADCObject* CurrentMapADC = nullptr;      // not owned
+    TPJO_Database* CurrentDB = nullptr;       // not owned
+    TK_Kolvex* CurrentKOMNode = nullptr;      // not owned
+    TKClass_EGIS_Behavior* GISUserSettings = nullptr;   // not owned
+    TEGIS_SelectionMode FSelectionMode = selModeNew;
+    TEGIS_DigiMode DigiMode = digimode_Point;
+    TEGIS_CurrentMethod FCurrentMethod = methSelect;
+    bool Shift = false;
+    QPoint MouseDownPos;
+    QRect MouseSelRect;
+    QPoint PopupPoint;
+    TEGISKitLayer* ActiveLayer = nullptr;     // not owned
+    qint64 StartBuildTimeStamp = 0;           // ms since the epoch
+    qint64 FinalizeBuildTimeStamp = 0;
+    double CurrentVXMin = 0, CurrentVYMin = 0, CurrentVXMax = 0, CurrentVYMax = 0;
+
+    TEGISMapEvents* Events() const { return FEvents.get(); }
+    // Shared with every loader thread of the map's layers.
+    QMutex& Lock() const { return FLock; }
+    QTimer* RefreshTimer() const { return FRefreshTimer.get(); }
+    bool MapInLoadSettings() const { return FMapInLoadSettings; }
+    bool WasInitialised() const { return FInitialised; }
+    bool LayerFinishedWhileLoading() const { return FLayerFinished; }
+    qint32 ActiveLoaders() const { return FActiveLoaders; }
+    qint32 LoadedLayers() const { return FLoadedLayers; }
+
+    // ---- Derived ----
+    TKClass_EGIS_LayerElementar* ActiveKolvexLayer() const { return GetKolvexLayerByTatukLayer(ActiveLayer); }
+    TKClass_EGIS_LayerElementarVector* ActiveKolvexLayerVector() const;
+    bool HasActiveFilters() const;
+    bool HasWebLayer() const { return ContainsLayerClass(EGISWebLayers); }
+    bool ContainsLayerType(TEGISLayerType AType) const;
+    bool ContainsLayerClass(TEGISLayerClass ALayerClass) const;
+
+    // ---- Binding and building ----
+    void LoadMapSettings(TEGISViewer* AGISView, QObject* ALegend, TEGIS_LoadMode ALoadMode);
+    // The end of building of one layer (on the user-interface thread).
+    void LayerLoaded(TKClass_EGIS_LayerElementar* Sender);
+    // Puts the viewer's layers into the order of EGIS_Layers.
+    void SortViewerLayersByModel();
+    // The stored groups, or one group "All Layer" with every layer.
+    void ApplyHierarchy();
+    void GetCurrentMapSettingsFromGIS(TEGIS_ControlStatusModes ARefreshMode);
+    bool RefreshLayer(TKClass_EGIS_LayerElementar* ALayer, bool DoParamRefresh);
+    bool RefreshActiveLayer(bool DoParamRefresh);
+    // The end of building of a layer added alone: with errors they are shown and the layer
+    // goes; otherwise it is shown in the group "All Layer".
+    void OnDragDropLayerLoaded(TKClass_EGIS_LayerElementar* Sender);
+
+    // ---- Reports ----
+    void GetMapLoadErrors(QStringList& Errors) const;
+    // Fills the rows (when given) and returns the build time as "hh:mm:ss:zzz".
+    QString GetMapLoadInfos(QList<TEGISLayerLoadInfo>* ARows) const;
+    bool ContainsErrorLayer() const;
+    static QString FormatBuildDuration(qint64 Milliseconds);
+
+    // ---- Lookups and removal ----
+    qsizetype GetKolvexLayerIndexByTatukLayer(const TEGISKitLayer* ASearchLayer) const;
+    TKClass_EGIS_LayerElementar* GetKolvexLayerByTatukLayer(const TEGISKitLayer* ASearchLayer) const;
+    bool IsDummyLayer(const TEGISKitLayer* ALayer) const;
+    TKClass_EGIS_LayerElementar* GetKolvexLayer(const QString& AName) const;
+    TKClass_EGIS_LayerElementarVector* GetKolvexLayerVector(const QString& AName) const;
+    void RemoveEGISLayer(qsizetype AIndex);
+    bool RemoveActiveLayer();
+    void ChangeADCIDs(const TStringList& IDCon);
+
+    // ---- IEGISMapHost ----
+    TEGISViewer* MapViewer() const override { return GISView; }
+    TKClass_EGIS_Layers* MapLayers() const override { return EGIS_Layers(); }
+    bool IsScreenDumpMap() const override { return FScreenDumpMap; }
+    TPJO_Database* MapDataBase() const override { return DataBase(); }
+    bool MapHasLegend() const override { return Legend != nullptr; }
+    TEGIS_CurrentMethod CurrentMethod() const override { return FCurrentMethod; }
+    TEGIS_SelectionMode SelectionMode() const override { return FSelectionMode; }
+    bool ShiftHeld() const override { return Shift; }
+    QPointF ClickPoint() const override { return QPointF(MouseDownPos); }
+    QRectF DragRect() const override { return QRectF(MouseSelRect); }
+    bool GetSelectionFlag(const TEGISShape& Shape) const override;
+
+    // Message 4869 "Embedded GIS map".
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 165; }
+
+protected:
+    TKClass_EGIS_Map() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+
+private:
+    // Connects the layer's end of building to the handler only (queued from a loader thread).
+    void SetLayerLoadedHandler(TKClass_EGIS_LayerElementar* ALayer,
+                               void (TKClass_EGIS_Map::*Handler)(TKClass_EGIS_LayerElementar*));
+    void OnRefreshLayerLoaded(TKClass_EGIS_LayerElementar* Sender);
+
+    std::unique_ptr<TEGISMapEvents> FEvents;
+    std::unique_ptr<QTimer> FRefreshTimer;
+    mutable QMutex FLock;
+    quint8 FInternalVersion = CurrentVersion;
+    qint32 FActiveLoaders = 0;
+    qint32 FLoadedLayers = 0;
+    bool FMapInLoadSettings = false;
+    bool FInitialised = false;
+    bool FLayerFinished = false;
+    bool FScreenDumpMap = false;
+};
