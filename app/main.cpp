@@ -14,6 +14,7 @@
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "exchange/xml/ExchangeXMLStart.h"
+#include "exchange/xml/frames/ExchangeXMLFrames.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/coordinates/GraphicsCoordinatesStart.h"
@@ -99,6 +100,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsChartsFramesStartupSteps(steps);
     RegisterGraphicsWindowStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
+    RegisterExchangeXMLFramesStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);
     RegisterMeasurementsEditorStartupSteps(steps);
     RegisterLabFramesStartupSteps(steps);
