@@ -24,6 +24,7 @@
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/MessageText.h"
+#include "db/project/PJ_Services.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "exchange/xml/ExchangeXMLStart.h"
 #include "exchange/xml/TK_XML_Document.h"
@@ -33,6 +34,11 @@
 #include "exchange/xml/TK_XML_TransformNode.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "queries/layer/QueriesLayerStart.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -398,6 +404,63 @@ TEST_F(XMLFramesTest, SingleConditionEditsAndDestKeyRename)
     EXPECT_EQ(Condition->DestKey(), u"Kies"_s);
     EXPECT_EQ(NodeText(Condition), u"Kies"_s);
     EXPECT_EQ(TakeCodes(), QList<qintptr>(5, 208));
+}
+
+class TRecordingSystemQueries : public IKolvexSystemQueries {
+public:
+    TK_Kolvex* FindReplaceDefaultQuery(TKDODatabase&, TKQ_QueryResultType, const QString&) override { return nullptr; }
+    TK_Kolvex* FindSystemQueryByFileName(const QString&) override { return nullptr; }
+    TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString&) override { return nullptr; }
+    void ShowDlgQueryCode(const QString& DictionaryDesc, const QString& Pattern) override
+    {
+        Previews << DictionaryDesc + u'|' + Pattern;
+    }
+    QStringList Previews;
+};
+
+// The result list shows the codes of the field's dictionary that the condition finds; the
+// dictionary comes from the layer table of the node above that the object-type definitions
+// describe, and a field without dictionary opens nothing.
+TEST_F(XMLFramesTest, ResultListUsesTheDictionaryOfTheSourceField)
+{
+    auto* structure = ObjectAs<TKClass_TableStructure>(
+        ObjectTypeDefinitions()->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+    structure->Description()->SetTab_Desc(u"LAYERS"_s);
+    structure->FieldDefs()->AddField(u"PETRO"_s, u"C"_s, 80, 0, u"Petrography"_s)->SetField_Dic(u"PETRO"_s);
+    structure->FieldDefs()->AddField(u"NOTE"_s, u"C"_s, 80, 0, u"Note"_s);
+    TRecordingSystemQueries queries;
+    IKolvexSystemQueries* previous = InstallKolvexSystemQueries(&queries);
+    auto* frame = Open<TKFRM_XML_TransformItem_SingleLayerQuery>(Condition);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->S_P2_DictSearch->toolTip(), MessageText(1747));
+    EXPECT_EQ(frame->S_P2_DictWild->toolTip(), MessageText(5932));
+    TypeInto(frame->ED_Conditions, u"S*"_s);
+    QTest::mouseClick(frame->S_P2_DictWild, Qt::LeftButton);
+    EXPECT_EQ(queries.Previews, QStringList{u"PETRO|S*"_s});
+    Petro->TransformItem()->XML_TransformItem_SLQ()->SetSourceField(u"NOTE"_s);
+    frame = Open<TKFRM_XML_TransformItem_SingleLayerQuery>(Condition);
+    ASSERT_NE(frame, nullptr);
+    QTest::mouseClick(frame->S_P2_DictWild, Qt::LeftButton);
+    EXPECT_EQ(queries.Previews.size(), 1);
+    InstallKolvexSystemQueries(previous);
+}
+
+TEST_F(XMLFramesTest, SimpleItemListChoiceEnablesTheListName)
+{
+    TKClass_XML_TransformItem* item = Root->TransformItem();
+    item->SetTransformType(Transform_Simple);
+    auto* frame = Open<TKFRM_XML_TransformItem_Simple>(item->XML_TransformItem_Simple());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->RB_Internal->isChecked());
+    EXPECT_FALSE(frame->Edit_ListName->isEnabled());
+    Click(frame->RB_DBTable);
+    EXPECT_EQ(item->XML_TransformItem_Simple()->ItemListType(), ilt_LinkedDBTable);
+    EXPECT_TRUE(frame->Edit_ListName->isEnabled());
+    TypeInto(frame->Edit_SourceTable, u"GD"_s);
+    EXPECT_EQ(item->XML_TransformItem_Simple()->SourceTable(), u"GD"_s);
+    frame->Memo1->setPlainText(u"$A$\r\n"_s);
+    EXPECT_EQ(item->XML_TransformItem_Simple()->MacroText(), u"$A$"_s);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>(4, 308));
 }
 
 class XMLKeyListFrameTest : public XMLFramesTest {
