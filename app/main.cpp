@@ -16,6 +16,7 @@
 #include "exchange/imports/ExchangeImportsStart.h"
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
 #include "exchange/xml/ExchangeXMLStart.h"
+#include "exchange/xml/frames/ExchangeXMLFrames.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/coordinates/GraphicsCoordinatesStart.h"
@@ -108,6 +109,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsChartsFramesStartupSteps(steps);
     RegisterGraphicsWindowStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
+    RegisterExchangeXMLFramesStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);
     RegisterMeasurementsEditorStartupSteps(steps);
     RegisterLabFramesStartupSteps(steps);

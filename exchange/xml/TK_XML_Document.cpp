@@ -482,3 +482,14 @@ QString TKClass_XML_TemplateConfig::UserClassName() const
 {
     return GetResMessage(TK_XML_Document_impl::kMsgTemplateSettings);
 }
+
+void TKClass_XML_Documents::TreeViewUI_CreateChildNodes()
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        TreeViewUI_AddChildClass(Document(i));
+}
+
+void TKClass_XML_TemplateConfig::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_AddChildClass(XML_Documents());
+}

@@ -113,6 +113,7 @@ public:
 
     // DisplayName.
     QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 263; }
     // The code lists first, then the root node.
     void TreeViewUI_CreateChildNodes() override;
     // Prepares quietly, so that the code lists read from the database show in the tree.
@@ -162,6 +163,9 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     // Message 5722 "XML templates".
     QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 270; }
+    // Every template.
+    void TreeViewUI_CreateChildNodes() override;
 
 protected:
     TKClass_XML_Documents() = default;
@@ -182,6 +186,9 @@ public:
     void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
     // Message 5725 "Settings for XML templates".
     QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 33; }
+    // The template list.
+    void TreeViewUI_CreateChildNodes() override;
 
 protected:
     TKClass_XML_TemplateConfig() = default;

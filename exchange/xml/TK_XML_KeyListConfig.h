@@ -58,7 +58,7 @@ public:
 
     // Message 8284 "Code list database".
     QString UserClassName() const override;
-    qint32 ClassImageIndex() const override { return 45; }
+    qint32 ClassImageIndex() const override { return 25; }
 
 protected:
     TKClass_XML_KeyListConfig() = default;

@@ -33,7 +33,7 @@ public:
 
     // The name.
     QString UserClassName() const override;
-    qint32 ClassImageIndex() const override { return 274; }
+    qint32 ClassImageIndex() const override { return 265; }
     // The transformation item.
     void TreeViewUI_CreateChildNodes() override;
 
@@ -53,7 +53,7 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     // Message 2751 "Attribute".
     QString UserClassName() const override;
-    qint32 ClassImageIndex() const override { return 273; }
+    qint32 ClassImageIndex() const override { return 264; }
 
 protected:
     TKClass_XML_Attributes() = default;
@@ -71,6 +71,7 @@ public:
 
     // All buttons but the work button (frame option 9), properties 308, hint 3256.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    qint32 ClassImageIndex() const override { return 275; }
 
 protected:
     TKClass_XML_Nodes() = default;

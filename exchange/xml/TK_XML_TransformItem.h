@@ -92,7 +92,7 @@ public:
     // The object of the owning document; none outside one.
     TKClass_KolvexObject* LocObj() const { return XML_LocObj(this); }
     QString UserClassName() const override;
-    qint32 ClassImageIndex() const override { return 349; }
+    qint32 ClassImageIndex() const override { return 33; }
 
 protected:
     TKClass_XML_TransformSubItem() = default;
@@ -250,7 +250,7 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     // Message 5762 "Single conditions".
     QString UserClassName() const override;
-    qint32 ClassImageIndex() const override { return 22; }
+    qint32 ClassImageIndex() const override { return 260; }
 
 protected:
     TKClass_XML_TransformItem_SingleLayerQuerys() = default;

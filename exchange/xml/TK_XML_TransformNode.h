@@ -26,7 +26,7 @@ public:
     QVariant GetSortValue() const override;
     // SourceKey, " --> " and DestKey; message 1042 "untitled" when both are empty.
     QString UserClassName() const override;
-    qint32 ClassImageIndex() const override { return 46; }
+    qint32 ClassImageIndex() const override { return 110; }
 
 protected:
     TKClass_XML_TransformNode() = default;
@@ -63,7 +63,7 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     // Message 3998 "Code list".
     QString UserClassName() const override;
-    qint32 ClassImageIndex() const override { return 45; }
+    qint32 ClassImageIndex() const override { return 132; }
 
 protected:
     TKClass_XML_TransformNodes() = default;
