@@ -14,7 +14,13 @@
 #include "manager/nodes/TKOMSY_System.h"
 #include "queries/frames/QueriesFrames.h"
 #include "queries/layer/QueriesLayerStart.h"
+#include "queries/layer/TK_SVQ_Clausel.h"
+#include "queries/layer/TK_SVQ_Clausels.h"
+#include "queries/layer/TK_SVQ_Definitions.h"
+#include "queries/layer/TK_SVQ_Layer.h"
 #include "queries/layer/TK_SVQ_LayerQuery.h"
+#include "queries/layer/TK_SVQ_Layers.h"
+#include "queries/layer/TK_SVQ_SearchDef.h"
 #include "queries/layer/TSVQ_LayerQueries.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -61,21 +67,34 @@ protected:
         ObjectCommandsTest::TearDown();
     }
 
-    // 31 December 2026, 10:47:00.
+    // 31 December 2026, 10:47:33.250.
     static double FixedNow()
     {
         double date = 0;
         double time = 0;
         TryEncodeDate(2026, 12, 31, date);
-        TryEncodeTime(10, 47, 0, 0, time);
+        TryEncodeTime(10, 47, 33, 250, time);
         return CombineDateAndTime(date, time);
     }
 
-    static QString WriteQuery(const QString& Folder, const QString& Name)
+    // A layer query of the object type; with a layer name it holds one condition ("Sand": PETRO
+    // is S) and one layer definition of that name using it.
+    static QString WriteQuery(const QString& Folder, const QString& Name,
+                              const QString& ObjectType = QStringLiteral("K1BORLOG"),
+                              const QString& LayerName = QString())
     {
         QDir().mkpath(Folder);
         TKOwned<TKClass_SVQ_LayerQuery> query = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
-        query->SetObjectTypeDesc(QStringLiteral("K1BORLOG"));
+        query->SetObjectTypeDesc(ObjectType);
+        if (!LayerName.isEmpty()) {
+            TKClass_SVQ_Clausel* clause = query->Definitions()->Clausels()->AddClausel();
+            clause->SetClauselName(QStringLiteral("Sand"));
+            clause->SetClauselField(QStringLiteral("PETRO"));
+            clause->ClauselDef()->SetSingleDef(QStringLiteral("S"));
+            TKClass_SVQ_Layer* layer = query->Definitions()->Layers()->AddLayer();
+            layer->SetLayerName(LayerName);
+            layer->SetLayerDef(QStringLiteral("$1:"));
+        }
         const QString file = QDir(Folder).filePath(Name);
         query->SaveKolvexClassToFile(file);
         return file;

@@ -27,7 +27,7 @@
 #include "queries/layer/TK_SVQ_LayerQuery.h"
 #include "queries/layer/TK_SVQ_Layers.h"
 #include "queries/layer/TSVQ_LayerQueries.h"
-#include "tests/exchange/commands/ObjectCommands_fixture.h"
+#include "tests/exchange/commands/KLQFiles_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "manager/nodes/TKOMNodeTrail.h"
 #include "ui/controls/KVEdit.h"
@@ -51,78 +51,22 @@ using namespace Qt::StringLiterals;
 namespace TMeth_SVQEditor_test {
 namespace {
 
-// 31 December 2026, 10:47:33.250.
-double FixedNow()
-{
-    double date = 0;
-    double time = 0;
-    TryEncodeDate(2026, 12, 31, date);
-    TryEncodeTime(10, 47, 33, 250, time);
-    return CombineDateAndTime(date, time);
-}
-
 QByteArray Bytes(const QString& FileName)
 {
     QFile file(FileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class SVQEditorTest : public ObjectCommandsTest {
+class SVQEditorTest : public KLQFilesTest {
 protected:
-    void RegisterMoreStartupSteps(TKStartupSteps& Steps) override
-    {
-        RegisterGraphicsPrimitivesStartupSteps(Steps);
-        RegisterQueriesLayerStartupSteps(Steps);
-        RegisterQueriesFramesStartupSteps(Steps);
-        // The property frames through the registration table, as the program fills it.
-        Steps.Register(kstp_UserInterface, u"frame class registry"_s, &InitFrameClassRegistry,
-                       &FreeFrameClassRegistry, kstr_First + 1);
-        Steps.Register(kstp_UserInterface, u"frame classes"_s, &RegisterFrameClasses, {}, kstr_Last);
-    }
-
     void SetUp() override
     {
-        ObjectCommandsTest::SetUp();
+        KLQFilesTest::SetUp();
         if (HasFatalFailure())
             return;
-        FPreviousClock = SetCurrentDateTimeClock(&FixedNow);
-        // The system tree lists the layer queries of the registry as the program does.
-        FPreviousQueries = InstallKolvexSystemQueries(nullptr);
-        InstallKolvexProgramServices();
-        // The layer log is the object type layer queries classify.
-        ObjectTypeDefinitions()->AppendObjectType({u"K1BORLOG"_s, u"Layer log"_s, 0, {}});
-        ASSERT_NE(KolvexLayerQueries(), nullptr);
-        SystemFile = WriteQuery(TSVQ_LayerQueries::GetSystemFolder(), u"System.KLQ"_s, u"K1BORLOG"_s, u"Kies"_s);
-        OwnFolder = TestFolder + u"mine/"_s;
-        OwnFile = WriteQuery(OwnFolder, u"Own.KLQ"_s, u"K1BORLOG"_s, u"Sand"_s);
-        KolvexLayerQueries()->AddSearchPath(OwnFolder);
-        KolvexLayerQueries()->DoNewSearch = true;
-    }
-
-    void TearDown() override
-    {
-        SetCurrentDateTimeClock(FPreviousClock);
-        InstallKolvexSystemQueries(FPreviousQueries);
-        ObjectCommandsTest::TearDown();
-    }
-
-    // A layer query of the object type with one layer definition of the name.
-    static QString WriteQuery(const QString& Folder, const QString& Name, const QString& ObjectType,
-                              const QString& LayerName)
-    {
-        QDir().mkpath(Folder);
-        TKOwned<TKClass_SVQ_LayerQuery> query = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
-        query->SetObjectTypeDesc(ObjectType);
-        TKClass_SVQ_Clausel* clause = query->Definitions()->Clausels()->AddClausel();
-        clause->SetClauselName(u"Sand"_s);
-        clause->SetClauselField(u"PETRO"_s);
-        clause->ClauselDef()->SetSingleDef(u"S"_s);
-        TKClass_SVQ_Layer* layer = query->Definitions()->Layers()->AddLayer();
-        layer->SetLayerName(LayerName);
-        layer->SetLayerDef(u"$1:"_s);
-        const QString file = QDir(Folder).filePath(Name);
-        query->SaveKolvexClassToFile(file);
-        return file;
+        // Both queries hold a layer definition whose frame the tests edit.
+        WriteQuery(SystemFolder, u"System.KLQ"_s, u"K1BORLOG"_s, u"Kies"_s);
+        WriteQuery(OwnFolder, u"Own.KLQ"_s, u"K1BORLOG"_s, u"Sand"_s);
     }
 
     // The layer name stored in the file.
@@ -138,31 +82,6 @@ protected:
         TKOwned<TKClass_SVQ_LayerQuery> query = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
         query->LoadKolvexClassFromFile(FileName, true);
         return query->ModifyTimeStamp();
-    }
-
-    TKOMSY_LayerQueries* LayerQueriesNode()
-    {
-        Window->MainPageControl->setCurrentIndex(1);
-        ProcessEvents();
-        auto* root = ObjectAs<TKOMSY_System>(Window->KOMSY_System());
-        if (!root)
-            return nullptr;
-        if (root->Count() == 0) {
-            KOMExpandNode(*root);
-            ProcessEvents();
-        }
-        auto* queries = root->GetSystemClass<TKOMSY_LayerQueries>();
-        if (queries && queries->Count() == 0) {
-            KOMExpandNode(*queries);
-            ProcessEvents();
-        }
-        return queries;
-    }
-
-    TKOMSY_LayerQuery* QueryNode(const QString& FileName)
-    {
-        TKOMSY_LayerQueries* queries = LayerQueriesNode();
-        return queries ? queries->GetSVQueryByFileName(FileName) : nullptr;
     }
 
     TMeth_SVQEditor* Editor() const
@@ -216,13 +135,6 @@ protected:
         ProcessEvents();
     }
 
-    QString SystemFile;
-    QString OwnFolder;
-    QString OwnFile;
-
-private:
-    TCurrentDateTimeClock FPreviousClock;
-    IKolvexSystemQueries* FPreviousQueries = nullptr;
 };
 
 TEST_F(SVQEditorTest, SaveWritesTheQueryWithTheMinuteOfTheChange)
