@@ -1046,6 +1046,65 @@ TEST_P(ParameterLinkStageTest, ListColoursAndLinksWithoutSource)
         EXPECT_NE(form->FParameterListDB->topLevelItem(i)->foreground(0).color(), QColor(0, 0, 255));
 }
 
+// In a sample import the sample table's fields are offered with "#" in front, drawn in blue,
+// and linked like parameters.
+TEST_P(ParameterLinkStageTest, SampleTableFieldsAreOfferedInBlue)
+{
+    SQLITE_ONLY();
+    auto* types = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+    ASSERT_NE(types, nullptr);
+    BuildTestObjectType(*types);
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_ObjectQuery, {Point(1)}));
+    ASSERT_TRUE(form->ImportSamples());
+    const QString file = File(u"samples.csv"_s);
+    SaveTextFileUTF8(file, u"Depth;Remark\n1;a\n"_s);
+    form->ImportFilePreview()->SetImportFile(file);
+    form->ImportFilePreview()->SetImportTable(u";"_s);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    QTreeWidgetItem* sampleField = nullptr;
+    int sampleFields = 0;
+    for (int i = 0; i < form->FParameterListDB->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = form->FParameterListDB->topLevelItem(i);
+        const bool blue = item->foreground(0).color() == QColor(0, 0, 255);
+        EXPECT_EQ(blue, item->text(1).startsWith(u'#')) << item->text(1).toStdString();
+        if (item->text(1).startsWith(u'#')) {
+            ++sampleFields;
+            sampleField = item;
+        }
+    }
+    ASSERT_GT(sampleFields, 0);
+    const QString name = sampleField->text(1);
+    QTest::mouseClick(form->FParameterListDB->viewport(), Qt::LeftButton, {},
+                      form->FParameterListDB->visualItemRect(sampleField).center());
+    ClickEntry(form->FParameterListData, u"Remark"_s, true);
+    const int row = RowOf(form->FParameterLinks, name);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(form->FParameterLinks->item(row, 2)->text(), u"Remark"_s);
+    EXPECT_NE(form->FParameterLinks->item(row, 0)->background().color(), QColor(255, 199, 206));
+    EXPECT_TRUE(form->FParameterListDB->findItems(name, Qt::MatchExactly, 1).isEmpty());
+}
+
+// Without a source every parameter link, as a configuration brings it, is invalid; remove
+// invalid deletes them all.
+TEST_P(ParameterLinkStageTest, WithoutASourceEveryLinkIsInvalid)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+    TKOwned<TKClass_KMesImport> loaded = TK_Kolvex::CreateRoot<TKClass_KMesImport>();
+    loaded->GetParameterLink()->SetDataType(u"GWS"_s);
+    loaded->GetParameterLink()->ImportLinks(form->ParameterLink_GetDataType(u"GWS"_s),
+                                            {u"DEPTH=Depth"_s, u"LEVEL=Level"_s});
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    form->TakeOverConfiguration(*loaded, kmilc_ParameterLink);
+    EXPECT_EQ(ParameterRows(form->FParameterLinks),
+              (QStringList{u"DEPTH long|DEPTH|Depth||1|invalid"_s, u"LEVEL long|LEVEL|Level||1|invalid"_s}));
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTParameterDeleteInvalid, Qt::LeftButton);
+    EXPECT_EQ(form->MesImport()->GetParameterLink()->LinkTable()->GetRecordCount(), 0);
+    EXPECT_EQ(form->FParameterLinks->rowCount(), 0);
+    EXPECT_TRUE(Interaction().Notices.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ParameterLinkStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
