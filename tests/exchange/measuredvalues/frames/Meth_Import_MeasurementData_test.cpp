@@ -1041,9 +1041,24 @@ TEST_P(ParameterLinkStageTest, ListColoursAndLinksWithoutSource)
     QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
     QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
     EXPECT_EQ(colour(u"Depth"_s), QColor(0, 0, 255));
-    // Every data-type field is drawn in the default colour.
-    for (int i = 0; i < form->FParameterListDB->topLevelItemCount(); ++i)
+    // Every data-type field is drawn in the default colour; in the list layout the value
+    // table's further fields are offered too, in blue.
+    QStringList ownFields;
+    for (int i = 0; i < form->FParameterListDB->topLevelItemCount(); ++i) {
         EXPECT_NE(form->FParameterListDB->topLevelItem(i)->foreground(0).color(), QColor(0, 0, 255));
+        ownFields << form->FParameterListDB->topLevelItem(i)->text(1);
+    }
+    form->MesImport()->GetDataSource()->SetImportFormat(kmipfo_ldm);
+    QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    int extra = 0;
+    for (int i = 0; i < form->FParameterListDB->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = form->FParameterListDB->topLevelItem(i);
+        const bool own = ownFields.contains(item->text(1));
+        extra += own ? 0 : 1;
+        EXPECT_EQ(item->foreground(0).color() == QColor(0, 0, 255), !own) << item->text(1).toStdString();
+    }
+    EXPECT_GT(extra, 0);
 }
 
 // In a sample import the sample table's fields are offered with "#" in front, drawn in blue,
