@@ -42,6 +42,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QToolTip>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QPushButton>
@@ -938,9 +939,19 @@ TEST_P(ParameterLinkStageTest, SourceHintsAndTheFactorDialog)
         source += (i == 3 ? QString() : QString::number(i)) + u";"_s + QString(20, QChar(u'a' + i)) + u";r\n"_s;
     TMeth_Import_MeasurementData* form = OpenStage(source);
     ASSERT_FALSE(HasFailure());
+    // The hint as the pointer's rest over the entry shows it.
     const auto hint = [&](const QString& column) {
         const QList<QTreeWidgetItem*> found = form->FParameterListData->findItems(column, Qt::MatchExactly);
-        return found.isEmpty() ? QString() : found.first()->toolTip(0);
+        if (found.isEmpty())
+            return QString();
+        QToolTip::hideText();
+        QWidget* viewport = form->FParameterListData->viewport();
+        const QPoint point = form->FParameterListData->visualItemRect(found.first()).center();
+        QHelpEvent event(QEvent::ToolTip, point, viewport->mapToGlobal(point));
+        QApplication::sendEvent(viewport, &event);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
     };
     EXPECT_EQ(hint(u"Depth"_s), u"Depth  Content: 1; 2; 4; 5; 6; 7; 8; 9; 10"_s);
     QStringList longValues;
