@@ -219,9 +219,12 @@ TMeth_Import_MeasurementData::TMeth_Import_MeasurementData(QWidget* owner)
     LBMesEditDataType->setObjectName(u"LBMesEditDataType"_s);
     LBMesEditDataType->setVisible(false);
     auto* parameters = new QVBoxLayout(PNParameters);
-    parameters->addWidget(CBDataType);
-    parameters->addWidget(LBMesEditDataType);
-    parameters->addStretch();
+    auto* dataType = new QHBoxLayout;
+    dataType->addWidget(new QLabel(MessageText(6420) + u":"_s, PNParameters));
+    dataType->addWidget(CBDataType, 1);
+    dataType->addWidget(LBMesEditDataType, 1);
+    parameters->addLayout(dataType);
+    CreateParameterStage();
     new QVBoxLayout(PNExecute);
 
     ButtonHelp = new QPushButton(this);
@@ -256,10 +259,8 @@ TMeth_Import_MeasurementData::TMeth_Import_MeasurementData(QWidget* owner)
             [this] { Meth_Import_MeasurementData_impl::Guarded(this, [this] { BTLoadConfigClick(); }); });
     connect(BTSaveConfig, &QPushButton::clicked, this,
             [this] { Meth_Import_MeasurementData_impl::Guarded(this, [this] { BTSaveConfigClick(); }); });
-    connect(CBDataType, &QComboBox::activated, this, [this](int index) {
-        if (!FInSetup && index >= 0)
-            FMesImport->GetParameterLink()->SetDataType(CBDataType->itemData(index).toString());
-    });
+    connect(CBDataType, &QComboBox::activated, this,
+            [this](int index) { Meth_Import_MeasurementData_impl::Guarded(this, [&] { ParameterLink_DataTypeChange(index); }); });
     connect(CBMesPointField, &QComboBox::activated, this,
             [this](int index) { Meth_Import_MeasurementData_impl::Guarded(this, [&] { MesPointLink_FieldChange(index); }); });
 }
@@ -534,6 +535,8 @@ void TMeth_Import_MeasurementData::ShowStage(TImportStage Stage)
         FillLinkFieldList();
         RefreshMesPointStage();
     }
+    if (Stage == kis_Parameters)
+        RefreshParameterStage();
 }
 
 void TMeth_Import_MeasurementData::FillLinkFieldList()
@@ -679,6 +682,8 @@ void TMeth_Import_MeasurementData::TakeOverConfiguration(const TKClass_KMesImpor
         FillLinkFieldList();
         RefreshMesPointStage();
     }
+    if (Parts.testFlag(kmilc_ParameterLink) && FStage == kis_Parameters)
+        RefreshParameterStage();
 }
 
 void TMeth_Import_MeasurementData::CallHelp()

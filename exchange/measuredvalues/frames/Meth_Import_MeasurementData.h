@@ -25,6 +25,7 @@ class TKBaseObject;
 class TKClass_DataEditNodeInfo;
 class TKClass_KMesImport;
 class TKClass_KMesImportDataSource;
+class TKClass_MeasurementDataType;
 class TKClass_StringList;
 class TKClass_TableStructure;
 class TKOM_Elementar;
@@ -96,8 +97,37 @@ public:
     // The record of the focused grid row; -1 when none.
     qsizetype MesPointLinkFocusedRecord() const;
 
-    // Background of invalid link rows and of the legend swatch.
+    // The parameter stage: the data type, the two lists, the link grid.
+    void ParameterLink_DataTypeChange(int Index);
+    // The data type of the descriptor at any nesting level; nil without a database.
+    const TKClass_MeasurementDataType* ParameterLink_GetDataType(const QString& Descriptor) const;
+    // The hint of a source column: its name and its first non-empty values.
+    QString ParameterLink_GetCellHint(const QString& Column) const;
+    // Text colours of the entries: blue, grey or none.
+    QColor ParameterLink_CustomDrawDataCellSource(const QString& Column) const;
+    QColor ParameterLink_CustomDrawDataCellDataType(const QString& FieldName) const;
+    bool ParameterLink_DragOverDataSource(const QMimeData* Data) const;
+    void ParameterLink_DragDropDataSource(const QString& FieldName, QTreeWidgetItem* Target);
+    bool ParameterLink_DragOverParameters(const QMimeData* Data) const;
+    void ParameterLink_DragDropParameters(const QString& Column, QTreeWidgetItem* Target);
+    void ParameterLink_OnDblClick();
+    QColor ParameterLink_OnCellDrawOptions(qsizetype Row) const;
+    void ParameterLink_OnFocusedRecordChanged();
+    void ParameterLink_OnCellClick(int Row, int Column);
+    void ParameterLink_Auto();
+    void ParameterLink_Delete();
+    void ParameterLink_DeleteAll();
+    void ParameterLink_DeleteInvalid();
+    void ParameterLink_DBSearchChange();
+    void ParameterLink_DataSearchChange();
+    void ParameterLink_ImportClick();
+    void RefreshParameterStage();
+    qsizetype ParameterLinkFocusedRecord() const;
+
+    // Background of invalid link rows and of the legend swatch; text colours of the lists.
     static QColor InvalidLinkColor();
+    static QColor ExtraFieldColor();
+    static QColor HiddenColumnColor();
 
     TKClass_KMesImport* MesImport() const { return FMesImport.get(); }
     TKolvexImportFilePreview* ImportFilePreview() const { return FImportFilePreview; }
@@ -130,6 +160,17 @@ public:
     TKolvexSpeedButton* BTMesPointDeleteInvalid = nullptr;
     QPushButton* BTMesPointImport = nullptr;
     QLabel* LBMesPointLegend = nullptr;
+    TKolvexImportLinkList* FParameterListDB = nullptr;
+    TKolvexImportLinkList* FParameterListData = nullptr;
+    QTableWidget* FParameterLinks = nullptr;
+    QLineEdit* EDParameterSearch = nullptr;
+    QLineEdit* EDParameterDataSearch = nullptr;
+    QPushButton* BTParameterAuto = nullptr;
+    QPushButton* BTParameterDelete = nullptr;
+    QPushButton* BTParameterDeleteAll = nullptr;
+    TKolvexSpeedButton* BTParameterDeleteInvalid = nullptr;
+    QPushButton* BTParameterImport = nullptr;
+    QLabel* LBParameterLegend = nullptr;
     QPushButton* ButtonHelp = nullptr;
     QPushButton* ButtonCancel = nullptr;
     QPushButton* BTLoadConfig = nullptr;
@@ -146,6 +187,7 @@ private:
 
     void FillDataTypeList();
     void CreateMesPointStage();
+    void CreateParameterStage();
     void FillLinkFieldList();
     void UpdateCaption();
     QString HelpText(TImportStage Stage) const;

@@ -22,7 +22,12 @@
 #include "tests/measurements/editor/Meth_DBMesEditCx_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "tables/TK_FieldDefs.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMethodWindows.h"
+#include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
@@ -36,6 +41,10 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QToolTip>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QPushButton>
 
 namespace Meth_Import_MeasurementData_test {
@@ -704,6 +713,425 @@ TEST_P(MesPointLinkStageTest, LinksAreImportedFromLinkFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesPointLinkStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+// ---- The parameter link stage ----
+
+// The grid's rows as "long|field|column|unit|factor", with "|invalid" for invalid rows.
+QStringList ParameterRows(const QTableWidget* grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << grid->item(r, c)->text();
+        rows << cells.join(u'|') +
+                    (grid->item(r, 0)->background().color() == QColor(255, 199, 206) ? u"|invalid"_s : QString());
+    }
+    return rows;
+}
+
+template <class T>
+T* Child(QWidget* dialog, const char* name)
+{
+    T* child = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void ClickCell(QTableWidget* grid, int row, int column)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+}
+
+int RowOf(const QTableWidget* grid, const QString& field)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 1)->text() == field)
+            return r;
+    return -1;
+}
+
+class ParameterLinkStageTest : public ImportWizardTest {
+protected:
+    // The wizard on two points over a source with the given text, on the parameter stage of the
+    // data type GWS (targets SMPNAME, SMPDATE, SMPTIME, numeric DEPTH, LEVEL, TEMP, text NOTE).
+    TMeth_Import_MeasurementData* OpenStage(const QString& source)
+    {
+        TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+        const QString file = File(u"parameters.csv"_s);
+        SaveTextFileUTF8(file, source);
+        form->ImportFilePreview()->SetImportFile(file);
+        form->ImportFilePreview()->SetImportTable(u";"_s);
+        EXPECT_EQ(form->CBDataType->currentData().toString(), u"GWS"_s);
+        QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+        return form;
+    }
+    const QString FSource = u"Depth;temp;LEVEL long;Remark;Name\n1,5;10;3;a;S1\n2,5;11;4;b;S2\n"_s;
+};
+
+// Linking by a drag either way and by double click; the factor "1" only for numbers; linked
+// entries leave both lists and come back when removed; automatic linking by name and long name
+// without regard to case; the search filters; the links survive a stage change.
+TEST_P(ParameterLinkStageTest, ParametersAreLinkedByDragDoubleClickAndAutomatically)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage(FSource);
+    ASSERT_FALSE(HasFailure());
+    TKClass_KMesImportParameterLink* link = form->MesImport()->GetParameterLink();
+    EXPECT_EQ(Captions(form->FParameterListDB), (QStringList{u"DEPTH long"_s, u"LEVEL long"_s, u"NOTE long"_s,
+                                                             u"Sample date"_s, u"Sample name"_s, u"Sample time"_s,
+                                                             u"TEMP long"_s}));
+    EXPECT_EQ(form->FParameterListDB->headerItem()->text(1), u"Database field name"_s);
+    EXPECT_EQ(Captions(form->FParameterListData),
+              (QStringList{u"Depth"_s, u"LEVEL long"_s, u"Name"_s, u"Remark"_s, u"temp"_s}));
+    EXPECT_FALSE(form->BTParameterDelete->isEnabled());
+    EXPECT_FALSE(form->BTParameterDeleteAll->isEnabled());
+
+    // A drag inside one list, or onto the other stage's list, is refused.
+    ClickEntry(form->FParameterListDB, u"DEPTH long"_s);
+    EXPECT_FALSE(DragOnto(form->FParameterListDB, form->FParameterListDB, u"NOTE long"_s));
+    {
+        std::unique_ptr<QMimeData> data(form->FParameterListDB->mimeData({form->FParameterListDB->currentItem()}));
+        EXPECT_FALSE(form->MesPointLink_DragOverDataSource(data.get()));
+        EXPECT_TRUE(form->ParameterLink_DragOverDataSource(data.get()));
+        EXPECT_FALSE(form->ParameterLink_DragOverParameters(data.get()));
+    }
+    // Parameter onto column, column onto parameter, double click.
+    EXPECT_TRUE(DragOnto(form->FParameterListDB, form->FParameterListData, u"Remark"_s));
+    ClickEntry(form->FParameterListData, u"Name"_s);
+    EXPECT_TRUE(DragOnto(form->FParameterListData, form->FParameterListDB, u"NOTE long"_s));
+    ClickEntry(form->FParameterListDB, u"Sample name"_s);
+    ClickEntry(form->FParameterListData, u"Depth"_s, true);
+    EXPECT_EQ(ParameterRows(form->FParameterLinks),
+              (QStringList{u"DEPTH long|DEPTH|Remark||1"_s, u"NOTE long|NOTE|Name||"_s, u"Sample name|SMPNAME|Depth||"_s}));
+    EXPECT_EQ(Captions(form->FParameterListData), (QStringList{u"LEVEL long"_s, u"temp"_s}));
+    EXPECT_FALSE(Captions(form->FParameterListDB).contains(u"DEPTH long"_s));
+
+    // Remove the focused row, then all: the entries are listed again.
+    ClickCell(form->FParameterLinks, 0, 1);
+    ASSERT_TRUE(form->BTParameterDelete->isEnabled());
+    QTest::mouseClick(form->BTParameterDelete, Qt::LeftButton);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 2);
+    EXPECT_TRUE(Captions(form->FParameterListDB).contains(u"DEPTH long"_s));
+    EXPECT_TRUE(Captions(form->FParameterListData).contains(u"Remark"_s));
+    QTest::mouseClick(form->BTParameterDeleteAll, Qt::LeftButton);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 0);
+    EXPECT_EQ(form->FParameterListData->topLevelItemCount(), 5);
+
+    // Automatic linking: by name (Depth, temp) and by long name, the factor "1"; then nothing more.
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTParameterAuto, Qt::LeftButton);
+    EXPECT_EQ(ParameterRows(form->FParameterLinks),
+              (QStringList{u"DEPTH long|DEPTH|Depth||1"_s, u"LEVEL long|LEVEL|LEVEL long||1"_s, u"TEMP long|TEMP|temp||1"_s}));
+    EXPECT_TRUE(Interaction().Notices.isEmpty());
+    QTest::mouseClick(form->BTParameterAuto, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, u"No further correspondence was found."_s);
+    EXPECT_EQ(Interaction().Notices[0].Caption, u"Automatically link"_s);
+    QTest::mouseClick(form->BTParameterDeleteInvalid, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 2);
+    EXPECT_EQ(Interaction().Notices[1].Msg, u"No invalid links were found."_s);
+    EXPECT_EQ(form->BTParameterDeleteInvalid->toolTip(), u"Remove invalid links"_s);
+    EXPECT_EQ(form->findChild<QLabel*>(u"LBParameterLegendColor"_s)->palette().color(QPalette::Window),
+              QColor(255, 199, 206));
+
+    // The searches: long name or field name, without regard to case.
+    QTest::keyClicks(form->EDParameterSearch, u"smpd"_s);
+    EXPECT_EQ(Captions(form->FParameterListDB), (QStringList{u"Sample date"_s}));
+    QTest::keyClicks(form->EDParameterDataSearch, u"REM"_s);
+    EXPECT_EQ(Captions(form->FParameterListData), (QStringList{u"Remark"_s}));
+    QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 3);
+    EXPECT_EQ(form->FParameterLinks->rowCount(), 3);
+}
+
+// Link files: 8891 without a data type; the question before links are replaced; "0,5*Col"
+// gives the factor 0,5, a side without "*" is the column with "1" for numbers; a field the data
+// type lacks stays an invalid row without long name and unit, completed by a change of the data
+// type that has it, else deleted by remove-invalid.
+TEST_P(ParameterLinkStageTest, LinksAreImportedFromLinkFilesAndCompletedByTheDataType)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage(FSource);
+    ASSERT_FALSE(HasFailure());
+    TKClass_KMesImportParameterLink* link = form->MesImport()->GetParameterLink();
+    const TKClass_MeasurementDataType* lab = form->ParameterLink_GetDataType(u"LAB"_s);
+    ASSERT_NE(lab, nullptr);
+    QString labField;
+    for (const TKClass_FieldDef* parameter : lab->Parameters())
+        if (parameter && !form->ParameterLink_GetDataType(u"GWS"_s)->FIELDDEFS_DATTYPE_FindFieldDef(parameter->Field_Name()))
+            labField = parameter->Field_Name();
+    ASSERT_FALSE(labField.isEmpty());
+    const QString file = File(u"parameters.ini"_s);
+    SaveTextFileUTF8(file, u"[Import measure links]\nDEPTH=Remark\n[Import parameter links]\n"
+                           u"DEPTH=0,5*Depth\nLEVEL=LEVEL long\nTEMP=x*temp  \nNOTE=Remark\nUNKNOWN=2*Name\n"_s +
+                               labField + u"=0.25*Name\n"_s);
+    const auto import = [&](QMessageBox::StandardButton answer) {
+        Interaction().QueueAnswer(answer == QMessageBox::Yes ? mrYes : mrNo);
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { TypeAndAccept(dialog, file); });
+        QTest::mouseClick(form->BTParameterImport, Qt::LeftButton);
+        TUiHarness::Process();
+    };
+
+    // No data type chosen.
+    form->CBDataType->setCurrentIndex(-1);
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTParameterImport, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, u"Choose the datatype into which the data is to be imported."_s);
+    EXPECT_EQ(Interaction().Notices[0].Caption, MessageText(form->MethodCaptionID()));
+    form->CBDataType->setCurrentIndex(form->CBDataType->findData(u"GWS"_s));
+
+    // Existing links and a declined question: nothing changes.
+    ClickEntry(form->FParameterListDB, u"Sample name"_s);
+    ClickEntry(form->FParameterListData, u"Name"_s, true);
+    ASSERT_EQ(link->LinkTable()->GetRecordCount(), 1);
+    Interaction().Questions.clear();
+    Interaction().QueueAnswer(mrNo);
+    QTest::mouseClick(form->BTParameterImport, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Questions.size(), 1);
+    EXPECT_EQ(Interaction().Questions[0].Msg, MessageText(8959) + u"\r\n\r\n"_s + MessageText(5839));
+    EXPECT_EQ(ParameterRows(form->FParameterLinks), (QStringList{u"Sample name|SMPNAME|Name||"_s}));
+
+    import(QMessageBox::Yes);
+    const QStringList imported{u"|UNKNOWN|Name||2|invalid"_s,
+                               u"|"_s + labField + u"|Name||0.25|invalid"_s,
+                               u"DEPTH long|DEPTH|Depth||0.5"_s,
+                               u"LEVEL long|LEVEL|LEVEL long||1"_s,
+                               u"NOTE long|NOTE|Remark||"_s,
+                               u"TEMP long|TEMP|temp||1"_s};
+    QStringList shown = ParameterRows(form->FParameterLinks);
+    EXPECT_EQ(shown.size(), 6);
+    for (const QString& row : imported)
+        EXPECT_TRUE(shown.contains(row)) << row.toStdString() << " in " << shown.join(u", "_s).toStdString();
+
+    // Choosing LAB in the list completes its field's row through the data type.
+    const TKClass_FieldDef* labDef = lab->FIELDDEFS_DATTYPE_FindFieldDef(labField);
+    form->CBDataType->setFocus();
+    const int labIndex = form->CBDataType->findData(u"LAB"_s);
+    while (form->CBDataType->currentIndex() != labIndex)
+        QTest::keyClick(form->CBDataType, labIndex > form->CBDataType->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(link->DataType(), u"LAB"_s);
+    EXPECT_TRUE(ParameterRows(form->FParameterLinks)
+                    .contains(labDef->Field_Long() + u"|"_s + labField + u"|Name|"_s + labDef->Field_Unit() + u"|0.25"_s))
+        << ParameterRows(form->FParameterLinks).join(u", "_s).toStdString();
+    // Back on GWS the GWS rows are valid again; remove-invalid deletes the two foreign rows.
+    while (form->CBDataType->currentIndex() != form->CBDataType->findData(u"GWS"_s))
+        QTest::keyClick(form->CBDataType, form->CBDataType->findData(u"GWS"_s) > form->CBDataType->currentIndex()
+                                              ? Qt::Key_Down
+                                              : Qt::Key_Up);
+    EXPECT_EQ(ParameterRows(form->FParameterLinks).filter(u"|invalid"_s).size(), 2);
+    QTest::mouseClick(form->BTParameterDeleteInvalid, Qt::LeftButton);
+    EXPECT_EQ(link->LinkTable()->GetRecordCount(), 4);
+    EXPECT_TRUE(ParameterRows(form->FParameterLinks).filter(u"|invalid"_s).isEmpty());
+}
+
+// The hint of a source column: its name, "  Content: " and its first ten non-empty values
+// joined by "; ", cut to 120 characters with "..."; the factor dialog only in the factor column
+// of a numeric parameter, 4 decimals, step 1, no limits, stored with "." as separator.
+TEST_P(ParameterLinkStageTest, SourceHintsAndTheFactorDialog)
+{
+    SQLITE_ONLY();
+    QString source = u"Depth;Long;Remark\n"_s;
+    for (int i = 1; i <= 12; ++i)
+        source += (i == 3 ? QString() : QString::number(i)) + u";"_s + QString(20, QChar(u'a' + i)) + u";r\n"_s;
+    TMeth_Import_MeasurementData* form = OpenStage(source);
+    ASSERT_FALSE(HasFailure());
+    // The hint as the pointer's rest over the entry shows it.
+    const auto hint = [&](const QString& column) {
+        const QList<QTreeWidgetItem*> found = form->FParameterListData->findItems(column, Qt::MatchExactly);
+        if (found.isEmpty())
+            return QString();
+        QToolTip::hideText();
+        QWidget* viewport = form->FParameterListData->viewport();
+        const QPoint point = form->FParameterListData->visualItemRect(found.first()).center();
+        QHelpEvent event(QEvent::ToolTip, point, viewport->mapToGlobal(point));
+        QApplication::sendEvent(viewport, &event);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
+    };
+    EXPECT_EQ(hint(u"Depth"_s), u"Depth  Content: 1; 2; 4; 5; 6; 7; 8; 9; 10"_s);
+    QStringList longValues;
+    for (int i = 1; i <= 10; ++i)
+        longValues << QString(20, QChar(u'a' + i));
+    const QString full = u"Long  Content: "_s + longValues.join(u"; "_s);
+    EXPECT_EQ(hint(u"Long"_s), full.left(120) + u"..."_s);
+    EXPECT_EQ(hint(u"Remark"_s).size(), QString(u"Remark  Content: "_s).size() + 10 * 3 - 2);
+
+    ClickEntry(form->FParameterListDB, u"DEPTH long"_s);
+    ClickEntry(form->FParameterListData, u"Depth"_s, true);
+    ClickEntry(form->FParameterListDB, u"NOTE long"_s);
+    ClickEntry(form->FParameterListData, u"Remark"_s, true);
+    const int depth = RowOf(form->FParameterLinks, u"DEPTH"_s);
+    const int note = RowOf(form->FParameterLinks, u"NOTE"_s);
+    ASSERT_GE(depth, 0);
+    ASSERT_GE(note, 0);
+    {
+        // Neither another column nor a text parameter opens the dialog.
+        TModalDialogDriver driver;
+        ClickCell(form->FParameterLinks, depth, 2);
+        ClickCell(form->FParameterLinks, note, 4);
+        TUiHarness::Process();
+        EXPECT_TRUE(driver.Records().isEmpty());
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    struct TCase {
+        const char* Typed;
+        const char* Stored;
+    };
+    for (const TCase& c : {TCase{"0.5", "0.5"}, TCase{"12.3456", "12.3456"}, TCase{"-2", "-2"}}) {
+        SCOPED_TRACE(c.Typed);
+        TModalDialogDriver driver;
+        QString caption;
+        QString prompt;
+        int decimals = -1;
+        double step = 0;
+        double minimum = -1;
+        double maximum = -1;
+        QPoint topLeft;
+        QSize size;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+            caption = Child<TKolvexLabel>(dialog, "LB1")->text();
+            prompt = Child<TKolvexLabel>(dialog, "LB2")->text();
+            auto* edit = Child<TKolvexSpinEdit>(dialog, "EDReal");
+            decimals = edit->FloatDecimals();
+            step = edit->Increment();
+            minimum = edit->MinValue();
+            maximum = edit->MaxValue();
+            topLeft = record.Geometry.topLeft();
+            size = record.Geometry.size();
+            edit->setText(QString::fromLatin1(c.Typed));
+            QTest::mouseClick(Child<TKolvexSpeedButton>(dialog, "BtOK"), Qt::LeftButton);
+        });
+        const int row = RowOf(form->FParameterLinks, u"DEPTH"_s);
+        const QRect cell = form->FParameterLinks->visualItemRect(form->FParameterLinks->item(row, 4));
+        const QPoint corner = form->FParameterLinks->viewport()->mapToGlobal(cell.topRight());
+        ClickCell(form->FParameterLinks, row, 4);
+        TUiHarness::Process();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(caption, u"DEPTH long"_s);
+        EXPECT_EQ(prompt, u"Factor:"_s);
+        EXPECT_EQ(decimals, 4);
+        EXPECT_EQ(step, 1);
+        EXPECT_EQ(minimum, 0);
+        EXPECT_EQ(maximum, 0);
+        // At the cell's top right corner, moved left as far as the screen needs.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_EQ(topLeft.x(), std::min(corner.x(), screen.x() + screen.width() - size.width()));
+        EXPECT_EQ(topLeft.y(), corner.y());
+        EXPECT_EQ(form->FParameterLinks->item(RowOf(form->FParameterLinks, u"DEPTH"_s), 4)->text(),
+                  QString::fromLatin1(c.Stored));
+    }
+}
+
+// Colours of the lists: a source column hidden in the preview is grey, one named by the
+// layout's field list blue; without a source every link row is invalid.
+TEST_P(ParameterLinkStageTest, ListColoursAndLinksWithoutSource)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage(FSource);
+    ASSERT_FALSE(HasFailure());
+    const auto colour = [&](const QString& column) {
+        const QList<QTreeWidgetItem*> found = form->FParameterListData->findItems(column, Qt::MatchExactly);
+        return found.isEmpty() ? QColor() : found.first()->foreground(0).color();
+    };
+    TKolvexCxTableView* view = form->ImportFilePreview()->KolvexCxGrid()->KolvexRootLevelView();
+    ASSERT_NE(view, nullptr);
+    view->SetColumnVisible(u"Remark"_s, false);
+    QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    EXPECT_EQ(colour(u"Remark"_s), QColor(128, 128, 128));
+    EXPECT_NE(colour(u"Depth"_s), QColor(128, 128, 128));
+    EXPECT_NE(colour(u"Depth"_s), QColor(0, 0, 255));
+    TKOwned<TKClass_FieldDefs> layout = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+    layout->AddField(u"Depth"_s, u"N"_s, 8, 2);
+    form->ImportFilePreview()->ImportHelper()->ImportData()->SetTableClassData(layout.release());
+    QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    EXPECT_EQ(colour(u"Depth"_s), QColor(0, 0, 255));
+    // Every data-type field is drawn in the default colour; in the list layout the value
+    // table's further fields are offered too, in blue.
+    QStringList ownFields;
+    for (int i = 0; i < form->FParameterListDB->topLevelItemCount(); ++i) {
+        EXPECT_NE(form->FParameterListDB->topLevelItem(i)->foreground(0).color(), QColor(0, 0, 255));
+        ownFields << form->FParameterListDB->topLevelItem(i)->text(1);
+    }
+    form->MesImport()->GetDataSource()->SetImportFormat(kmipfo_ldm);
+    QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    int extra = 0;
+    for (int i = 0; i < form->FParameterListDB->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = form->FParameterListDB->topLevelItem(i);
+        const bool own = ownFields.contains(item->text(1));
+        extra += own ? 0 : 1;
+        EXPECT_EQ(item->foreground(0).color() == QColor(0, 0, 255), !own) << item->text(1).toStdString();
+    }
+    EXPECT_GT(extra, 0);
+}
+
+// In a sample import the sample table's fields are offered with "#" in front, drawn in blue,
+// and linked like parameters.
+TEST_P(ParameterLinkStageTest, SampleTableFieldsAreOfferedInBlue)
+{
+    SQLITE_ONLY();
+    auto* types = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+    ASSERT_NE(types, nullptr);
+    BuildTestObjectType(*types);
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_ObjectQuery, {Point(1)}));
+    ASSERT_TRUE(form->ImportSamples());
+    const QString file = File(u"samples.csv"_s);
+    SaveTextFileUTF8(file, u"Depth;Remark\n1;a\n"_s);
+    form->ImportFilePreview()->SetImportFile(file);
+    form->ImportFilePreview()->SetImportTable(u";"_s);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    QTreeWidgetItem* sampleField = nullptr;
+    int sampleFields = 0;
+    for (int i = 0; i < form->FParameterListDB->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = form->FParameterListDB->topLevelItem(i);
+        const bool blue = item->foreground(0).color() == QColor(0, 0, 255);
+        EXPECT_EQ(blue, item->text(1).startsWith(u'#')) << item->text(1).toStdString();
+        if (item->text(1).startsWith(u'#')) {
+            ++sampleFields;
+            sampleField = item;
+        }
+    }
+    ASSERT_GT(sampleFields, 0);
+    const QString name = sampleField->text(1);
+    QTest::mouseClick(form->FParameterListDB->viewport(), Qt::LeftButton, {},
+                      form->FParameterListDB->visualItemRect(sampleField).center());
+    ClickEntry(form->FParameterListData, u"Remark"_s, true);
+    const int row = RowOf(form->FParameterLinks, name);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(form->FParameterLinks->item(row, 2)->text(), u"Remark"_s);
+    EXPECT_NE(form->FParameterLinks->item(row, 0)->background().color(), QColor(255, 199, 206));
+    EXPECT_TRUE(form->FParameterListDB->findItems(name, Qt::MatchExactly, 1).isEmpty());
+}
+
+// Without a source every parameter link, as a configuration brings it, is invalid; remove
+// invalid deletes them all.
+TEST_P(ParameterLinkStageTest, WithoutASourceEveryLinkIsInvalid)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+    TKOwned<TKClass_KMesImport> loaded = TK_Kolvex::CreateRoot<TKClass_KMesImport>();
+    loaded->GetParameterLink()->SetDataType(u"GWS"_s);
+    loaded->GetParameterLink()->ImportLinks(form->ParameterLink_GetDataType(u"GWS"_s),
+                                            {u"DEPTH=Depth"_s, u"LEVEL=Level"_s});
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    form->TakeOverConfiguration(*loaded, kmilc_ParameterLink);
+    EXPECT_EQ(ParameterRows(form->FParameterLinks),
+              (QStringList{u"DEPTH long|DEPTH|Depth||1|invalid"_s, u"LEVEL long|LEVEL|Level||1|invalid"_s}));
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTParameterDeleteInvalid, Qt::LeftButton);
+    EXPECT_EQ(form->MesImport()->GetParameterLink()->LinkTable()->GetRecordCount(), 0);
+    EXPECT_EQ(form->FParameterLinks->rowCount(), 0);
+    EXPECT_TRUE(Interaction().Notices.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ParameterLinkStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
 } // namespace Meth_Import_MeasurementData_test
