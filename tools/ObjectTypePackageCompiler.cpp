@@ -147,7 +147,8 @@ TTableSource readTableSource(const QString& file, const QStringList& columns, qs
         }
         if (source.HeaderLine == 0) {
             if (row.Cells != columns &&
-                (row.Cells.size() < columns.size() - optionalColumns || row.Cells != columns.first(row.Cells.size())))
+                (row.Cells.size() > columns.size() || row.Cells.size() < columns.size() - optionalColumns ||
+                 row.Cells != columns.first(row.Cells.size())))
                 source.Fail(row, u"the header row must name the columns %1"_s.arg(columns.join(u' ')));
             source.HeaderLine = row.Line;
             continue;

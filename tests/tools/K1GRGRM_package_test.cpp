@@ -198,6 +198,10 @@ TEST_F(K1GRGRMCompileTest, BrokenTypeListsFailWithFileAndLine)
          "the object type K1GRGRM is defined twice"},
         {"name twice", "K1GRACTN\tFoundation action", "K1GRACTN\tGround model\t0x4\tK1GRACTN",
          "the object type Ground model is defined twice"},
+        {"header without GEN_OPT", "GEN_DESC\tGEN_NAME", "GEN_DESC\tGEN_NAME",
+         "the header row must name the columns GEN_DESC GEN_NAME GEN_OPT GEN_TABLES"},
+        {"header with a column more", "GEN_DESC\tGEN_NAME", "GEN_DESC\tGEN_NAME\tGEN_OPT\tGEN_TABLES\tGEN_MORE",
+         "the header row must name the columns GEN_DESC GEN_NAME GEN_OPT GEN_TABLES"},
         {"table of no type", "K1GRACTN\tFoundation action", "K1GRACTN\tFoundation action\t0x4\tK1GROOPT,K1GRWAER",
          "no object type of the package has the table K1GRACTN"},
     };
