@@ -71,7 +71,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QStringList kTypeColumns{u"GEN_DESC"_s, u"GEN_NAME"_s, u"GEN_OPT"_s};
+// GEN_TABLES, the last column, may be left out of the header.
+const QStringList kTypeColumns{u"GEN_DESC"_s, u"GEN_NAME"_s, u"GEN_OPT"_s, u"GEN_TABLES"_s};
 const QStringList kTableColumns{u"TAB_DESC"_s, u"TAB_NAME"_s, u"TAB_TYPE"_s,
                                 u"TAB_OPT"_s,  u"TAB_TRC"_s,  u"INV_TYPE"_s};
 const QStringList kFieldColumns{u"TAB_DESC"_s,  u"FIELD_NAME"_s, u"FIELD_TYPE"_s, u"FIELD_LEN"_s, u"FIELD_DEC"_s,
@@ -126,7 +127,8 @@ QString readSourceText(const QString& file)
     return text;
 }
 
-TTableSource readTableSource(const QString& file, const QStringList& columns)
+// The header names the columns; the last optionalColumns of them may be left out.
+TTableSource readTableSource(const QString& file, const QStringList& columns, qsizetype optionalColumns = 0)
 {
     TTableSource source;
     source.File = file;
@@ -144,7 +146,9 @@ TTableSource readTableSource(const QString& file, const QStringList& columns)
             continue;
         }
         if (source.HeaderLine == 0) {
-            if (row.Cells != columns)
+            if (row.Cells != columns &&
+                (row.Cells.size() > columns.size() || row.Cells.size() < columns.size() - optionalColumns ||
+                 row.Cells != columns.first(row.Cells.size())))
                 source.Fail(row, u"the header row must name the columns %1"_s.arg(columns.join(u' ')));
             source.HeaderLine = row.Line;
             continue;
@@ -395,8 +399,8 @@ public:
         WriteDictionaryRegistration();
     }
 
-    QString TypeName() const { return FTypeName; }
-    QString TypeDescriptor() const { return FTypeDescriptor; }
+    // The object types in the order of LOCTYPES.tsv: descriptor and name.
+    const QList<std::pair<QString, QString>>& Types() const { return FTypes; }
 
 private:
     QString Source(const QString& name) const { return FSource + name; }
@@ -678,7 +682,7 @@ private:
         FDefinitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
         const TTableSource tables = readTableSource(Source(u"LOCTABTY.tsv"_s), kTableColumns);
         const TTableSource fields = readTableSource(Source(u"LOCSTRS.tsv"_s), kFieldColumns);
-        const TTableSource types = readTableSource(Source(u"LOCTYPES.tsv"_s), kTypeColumns);
+        const TTableSource types = readTableSource(Source(u"LOCTYPES.tsv"_s), kTypeColumns, 1);
         TKClass_TableStructures* structures = FDefinitions->GetTableStructures();
         QStringList tableNames;
         for (const TSourceRow& row : tables.Rows) {
@@ -747,18 +751,47 @@ private:
         for (const TSourceRow& row : fields.Rows)
             AddField(fields, row);
 
-        if (types.Rows.size() != 1)
-            raiseAt(types.File, types.HeaderLine, u"a package defines one object type"_s);
-        const TSourceRow& type = types.Rows.first();
-        FTypeDescriptor = type.Cell(0);
-        FTypeName = type.Cell(1);
-        if (!isDescriptor(FTypeDescriptor))
-            types.Fail(type, u"\"%1\" is no object type descriptor (1 to 8 capitals, digits or \"_\")"_s.arg(
-                                 FTypeDescriptor));
-        if (FTypeName.isEmpty())
-            types.Fail(type, u"the object type has no name"_s);
-        FDefinitions->AppendObjectType(
-            {FTypeDescriptor, FTypeName, quint32(numberCell(types, type, 2, 0, 0xFFFFFFFF)), tableNames});
+        if (types.Rows.isEmpty())
+            raiseAt(types.File, types.HeaderLine, u"the package defines no object type"_s);
+        // Each type lists its tables (GEN_TABLES, separated by commas); without a list it has
+        // every table of the package.
+        QStringList used;
+        for (const TSourceRow& type : types.Rows) {
+            const QString descriptor = type.Cell(0);
+            const QString name = type.Cell(1);
+            if (!isDescriptor(descriptor))
+                types.Fail(type, u"\"%1\" is no object type descriptor (1 to 8 capitals, digits or \"_\")"_s.arg(
+                                     descriptor));
+            if (name.isEmpty())
+                types.Fail(type, u"the object type has no name"_s);
+            for (const auto& [known, knownName] : FTypes) {
+                if (known == descriptor || knownName == name)
+                    types.Fail(type, u"the object type %1 is defined twice"_s.arg(known == descriptor ? descriptor : name));
+            }
+            QStringList typeTables;
+            for (const QString& table : type.Cell(3).split(u',', Qt::SkipEmptyParts)) {
+                const QString trimmed = table.trimmed();
+                if (!tableNames.contains(trimmed))
+                    types.Fail(type, u"the table %1 is not in LOCTABTY.tsv"_s.arg(trimmed));
+                if (typeTables.contains(trimmed))
+                    types.Fail(type, u"the table %1 is listed twice"_s.arg(trimmed));
+                typeTables.append(trimmed);
+            }
+            if (typeTables.isEmpty())
+                typeTables = tableNames;
+            for (const QString& table : typeTables) {
+                if (!used.contains(table))
+                    used.append(table);
+            }
+            FTypes.append({descriptor, name});
+            FDefinitions->AppendObjectType(
+                {descriptor, name, quint32(numberCell(types, type, 2, 0, 0xFFFFFFFF)), typeTables});
+        }
+        for (const QString& table : tableNames) {
+            if (!used.contains(table))
+                raiseAt(tables.File, FTableLines.value(table), u"no object type of the package has the table %1"_s.arg(table));
+        }
+        FTypeDescriptor = FTypes.first().first;
 
         // Before the structure check, which fills a short investigation type up with "?".
         QString table;
@@ -783,6 +816,16 @@ private:
         if (FDefinitions->SearchReservedWords(reserved))
             raiseAt(fields.File, fields.HeaderLine, u"reserved field names: %1"_s.arg(reserved.ToQStringList().join(u", "_s)));
         FDefinitions->SaveUpdates(FOutput);
+    }
+
+    // A table of one of the package's types.
+    const TKClass_TableStructure* TypeTable(const QString& descriptor) const
+    {
+        for (const auto& [type, name] : FTypes) {
+            if (const TKClass_TableStructure* table = FDefinitions->TableStructureByDescriptor(descriptor, type))
+                return table;
+        }
+        return nullptr;
     }
 
     // The descriptor of the table the checks name by its name (or by its descriptor).
@@ -918,7 +961,7 @@ private:
             TKOwned<TKClass_TableStructure> structure = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
             if (FDefinitions->HasObjectType(search))
                 FDefinitions->GeneralDataBuildTableStructure(search, structure.get());
-            else if (const TKClass_TableStructure* table = FDefinitions->TableStructureByDescriptor(search, FTypeDescriptor))
+            else if (const TKClass_TableStructure* table = TypeTable(search))
                 structure->AssignClass(table);
             else
                 source.Fail(row, u"%1 is neither the object type nor one of its tables"_s.arg(search));
@@ -1110,13 +1153,14 @@ private:
     QHash<QString, qint32> FTableLines;
     QStringList FGeneratedTables;
     QStringList FFieldDictionaries;
+    QList<std::pair<QString, QString>> FTypes;
+    // The first type, whose sample table the configurations name.
     QString FTypeDescriptor;
-    QString FTypeName;
 };
 
 // ---- Reading the package back ----
 
-void readBack(const QString& folder, const QString& typeDescriptor)
+void readBack(const QString& folder, const QList<std::pair<QString, QString>>& types)
 {
     const auto check = [](const QString& file, const std::function<void()>& load) {
         try {
@@ -1128,8 +1172,15 @@ void readBack(const QString& folder, const QString& typeDescriptor)
     check(folder + u"LTPDEF.SYS"_s, [&] {
         TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
         definitions->LoadFromFolder(folder);
-        if (definitions->ObjectTypeCount() != 1 || !definitions->FindObjectType(typeDescriptor, true))
-            throw EKolvexError::CreateStr(u"it must define %1 alone, offered when objects are created"_s.arg(typeDescriptor));
+        bool all = definitions->ObjectTypeCount() == types.size();
+        QStringList names;
+        for (const auto& [type, name] : types) {
+            all = all && definitions->FindObjectType(type, true);
+            names.append(type);
+        }
+        if (!all)
+            throw EKolvexError::CreateStr(u"it must define %1 alone, offered when objects are created"_s.arg(
+                names.join(u", "_s)));
     });
     check(folder + TKClass_DictionaryRegistration::FileName(), [&] {
         TK_Kolvex::CreateRoot<TKClass_DictionaryRegistration>()->LoadKolvexClassFromFile(
@@ -1247,9 +1298,24 @@ void CompileObjectTypePackage(const QString& SourceFolder, const QString& Packag
     const QString stage = staging.path() + u'/';
     TPackageCompiler compiler(SourceFolder);
     compiler.Compile(stage);
-    readBack(stage, compiler.TypeDescriptor());
+    readBack(stage, compiler.Types());
+    // The language's list names the types of every package of the folder: the lines there are
+    // kept, the names of this package's types are appended when missing.
+    QByteArray lines;
+    QStringList listed;
+    for (const QByteArray& line : fileBytes(parent + kDefaultList).split('\n')) {
+        const QString name = QString::fromUtf8(line).trimmed();
+        if (name.isEmpty() || listed.contains(name))
+            continue;
+        listed.append(name);
+        lines += name.toUtf8() + "\r\n";
+    }
+    for (const auto& [type, name] : compiler.Types()) {
+        if (!listed.contains(name))
+            lines += name.toUtf8() + "\r\n";
+    }
     QFile list(stage + kDefaultList);
-    if (!list.open(QIODevice::WriteOnly) || list.write(compiler.TypeName().toUtf8() + "\r\n") < 0)
+    if (!list.open(QIODevice::WriteOnly) || list.write(lines) < 0)
         throw EKolvexError::CreateStr(u"%1 cannot be written"_s.arg(kDefaultList));
     list.close();
 

@@ -9,8 +9,9 @@ class TKStartupSteps;
 // written and read back with the program's own classes.
 //
 // The sources, all UTF-8 text:
-//   LOCTYPES.tsv   the object type: GEN_DESC, GEN_NAME, GEN_OPT (one row); its tables are the
-//                  rows of LOCTABTY.tsv in their order
+//   LOCTYPES.tsv   the object types, one a row: GEN_DESC, GEN_NAME, GEN_OPT and (a column the
+//                  header may leave out) GEN_TABLES, the type's tables separated by commas;
+//                  without it the type has every row of LOCTABTY.tsv in their order
 //   LOCTABTY.tsv   the tables: TAB_DESC, TAB_NAME, TAB_TYPE, TAB_OPT, TAB_TRC, INV_TYPE; a row
 //                  that gives only the descriptor of a ground-description configuration of the
 //                  package takes the configuration's layer table structure
@@ -39,7 +40,8 @@ class TKStartupSteps;
 //
 // The package gets LTPDEF.SYS, DICREG.SYS (the dictionaries the fields and parameters name;
 // those of a configuration are generated entries and stay out), MSKREG.SYS and the compiled
-// files, and its parent folder a "default.lst" naming the type.
+// files, and its parent folder a "default.lst" naming the types: the names it lists already
+// (those of the folder's other packages) stay, this package's are appended when missing.
 
 // Registers what compiling needs with a start-up list: the configuration's steps over the
 // folder (which needs no main ini file), the dictionaries, the projects' masks, the graphics
@@ -51,7 +53,7 @@ void RegisterObjectTypePackageSteps(TKStartupSteps& Steps, const QString& Config
 // that a run that registered some of them already keeps its own.
 void RegisterObjectTypeLayoutClasses();
 
-// Compiles the sources of SourceFolder into PackageFolder (created when missing) and writes
+// Compiles the sources of SourceFolder into PackageFolder (created when missing) and updates
 // "default.lst" beside it. A file whose bytes do not change is left as it is, and a file of the
 // folder the compilation does not write is removed. The written files are read back through
 // the program's loaders before they replace anything. A faulty source raises EKolvexError with

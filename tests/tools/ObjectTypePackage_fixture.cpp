@@ -177,10 +177,14 @@ void TK1BORLOGInstallation::Start(bool InstallPackage, const QString& IniText)
     QStringList arguments{App, QStringLiteral("--install-source"), installSource};
     if (InstallPackage)
         arguments << QStringLiteral("--package") << package;
+    for (const QString& more : MorePackages)
+        arguments << QStringLiteral("--package") << more;
     const TGeneratorRun run = RunApplicationFolderGenerator(arguments);
     ASSERT_EQ(run.ExitCode, 0) << run.Output.toStdString();
     Scope = std::make_unique<TKStartupStepsScope>();
     RegisterPackageTestSteps(Scope->Steps(), App);
+    if (MoreSteps)
+        MoreSteps(Scope->Steps());
     Scope->Steps().Start(kstp_SystemFiles);
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -75,6 +76,11 @@ public:
     void Start(bool InstallPackage, const QString& IniText = {});
     void Stop();
     QString Syslib() const { return App + QStringLiteral("SYSLIB/"); }
+
+    // Package folders the folder step installs after K1BORLOG.
+    QStringList MorePackages;
+    // Registers further steps of the run (the libraries a test's types need).
+    std::function<void(TKStartupSteps&)> MoreSteps;
 
     QTemporaryDir Dir;
     QString Root;

@@ -5,7 +5,7 @@
 # log, and the
 # application-folder step run as the build runs it.
 kolvex_add_test(tools DIR tests/tools WIDGETS MAIN kolvex_testmain_ui
-                LINK Kolvex::objecttype_package Kolvex::layers_editor Kolvex::queries_object Kolvex::measurements_data Kolvex::layers Kolvex::config_frames Kolvex::graphics_logs kolvex_testsupport_ui kolvex_testsupport_messages)
+                LINK Kolvex::objecttype_package Kolvex::layers_editor Kolvex::queries_object Kolvex::measurements_data Kolvex::layers Kolvex::config_frames Kolvex::graphics_logs Kolvex::foundation kolvex_testsupport_ui kolvex_testsupport_messages)
 # The frame of the borehole-log tests, for the log of a K1BORLOG object.
 target_sources(test_tools PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/logs/LogTestFrame_fixture.cpp)
 target_compile_definitions(test_tools PRIVATE
