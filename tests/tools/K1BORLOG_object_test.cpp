@@ -119,23 +119,7 @@ protected:
         K1BORLOGInstallationTest::SetUp();
         if (HasFatalFailure())
             return;
-        // A new database: an empty file, its system tables made as for a first project.
-        QFile file(DatabaseFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.close();
-        Database = std::make_unique<TPJO_Database>(ADO_DataBase, u"TESTDB"_s);
-        Database->KolvexOpen(true);
-        ASSERT_TRUE(Database->IsOpen());
-        Database->TABLES_CheckSystemTables(true);
-        IKolvexProjectObjects& projects = ProjectObjectsNeeded();
-        TKOwned<TKClass_ProjectParams> params = TK_Kolvex::Create<TKClass_ProjectParams>();
-        params->SetPrjName(u"North slope"_s);
-        params->SetPrjAuthor(u"Tester"_s);
-        params->SetPrjDatabaseName(Database->DatabaseName());
-        FProject = projects.NewProject(*Database, *params, nullptr);
-        projects.CREATE_Project(*FProject, true);
-        projects.PROJECT_Open(*FProject);
-        ASSERT_NE(ObjectAs<TKClass_DatabaseProject>(FProject.get()), nullptr);
+        CreateProjectDatabase(DatabaseFile(), u"North slope"_s, Database, FProject);
     }
     void TearDown() override
     {

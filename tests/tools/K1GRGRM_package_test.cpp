@@ -255,22 +255,7 @@ protected:
                                      DatabaseFile() + u"\r\n"_s);
         if (HasFatalFailure())
             return;
-        QFile file(DatabaseFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.close();
-        Database = std::make_unique<TPJO_Database>(ADO_DataBase, u"TESTDB"_s);
-        Database->KolvexOpen(true);
-        ASSERT_TRUE(Database->IsOpen());
-        Database->TABLES_CheckSystemTables(true);
-        IKolvexProjectObjects& projects = ProjectObjectsNeeded();
-        TKOwned<TKClass_ProjectParams> params = TK_Kolvex::Create<TKClass_ProjectParams>();
-        params->SetPrjName(u"Foundation"_s);
-        params->SetPrjAuthor(u"Tester"_s);
-        params->SetPrjDatabaseName(Database->DatabaseName());
-        FProject = projects.NewProject(*Database, *params, nullptr);
-        projects.CREATE_Project(*FProject, true);
-        projects.PROJECT_Open(*FProject);
-        ASSERT_NE(ObjectAs<TKClass_DatabaseProject>(FProject.get()), nullptr);
+        CreateProjectDatabase(DatabaseFile(), u"Foundation"_s, Database, FProject);
     }
     void TearDown() override
     {

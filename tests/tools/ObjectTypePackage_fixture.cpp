@@ -3,11 +3,15 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "db/project/PJ_ProjectObjects.h"
+#include "db/project/PJ_TC.h"
 #include "db/project/ProjectDatabaseClasses.h"
+#include "db/project/TK_ProjectParams.h"
 #include "layers/LayersStart.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/KolvexObjectStart.h"
+#include "projects/TK_DatabaseProject.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/ObjectTypePackageCompiler.h"
@@ -193,4 +197,25 @@ void TK1BORLOGInstallation::Stop()
     if (Scope)
         Scope->Steps().Stop();
     Scope.reset();
+}
+
+void CreateProjectDatabase(const QString& FileName, const QString& ProjectName,
+                           std::unique_ptr<TPJO_Database>& Database, TKOwned<TK_Kolvex>& Project)
+{
+    QFile file(FileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Database = std::make_unique<TPJO_Database>(ADO_DataBase, QStringLiteral("TESTDB"));
+    Database->KolvexOpen(true);
+    ASSERT_TRUE(Database->IsOpen());
+    Database->TABLES_CheckSystemTables(true);
+    IKolvexProjectObjects& projects = ProjectObjectsNeeded();
+    TKOwned<TKClass_ProjectParams> params = TK_Kolvex::Create<TKClass_ProjectParams>();
+    params->SetPrjName(ProjectName);
+    params->SetPrjAuthor(QStringLiteral("Tester"));
+    params->SetPrjDatabaseName(Database->DatabaseName());
+    Project = projects.NewProject(*Database, *params, nullptr);
+    projects.CREATE_Project(*Project, true);
+    projects.PROJECT_Open(*Project);
+    ASSERT_NE(ObjectAs<TKClass_DatabaseProject>(Project.get()), nullptr);
 }

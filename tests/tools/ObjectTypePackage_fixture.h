@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/KolvexStartupSteps.h"
+#include "core/model/TK_ClassDescriptor.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
@@ -98,3 +99,11 @@ protected:
 
     TK1BORLOGInstallation Installation;
 };
+
+class TK_Kolvex;
+class TPJO_Database;
+
+// A new project database "TESTDB" in the file (an empty file, its system tables made as for a
+// first project) with one project of the name created and opened in it.
+void CreateProjectDatabase(const QString& FileName, const QString& ProjectName,
+                           std::unique_ptr<TPJO_Database>& Database, TKOwned<TK_Kolvex>& Project);
