@@ -8,6 +8,7 @@
 #include "dictionaries/TK_DictionaryTreeNode.h"
 #include "dictionaries/TK_DictionaryTreeNodes.h"
 #include "exchange/xml/ExchangeXMLStart.h"
+#include "exchange/xml/TK_XML_Document.h"
 #include "exchange/xml/TK_XML_KeyListConfig.h"
 #include "exchange/xml/TK_XML_Node.h"
 #include "exchange/xml/TK_XML_TransformItem.h"
@@ -206,4 +207,21 @@ QString ExchangeXMLFixture::WriteCodeListDatabase(const QString& FileName, const
     }
     QSqlDatabase::removeDatabase(connection);
     return path;
+}
+
+TKClass_XML_Document* ExchangeXMLFixture::AddBoreholeTemplate(TKClass_XML_TemplateConfig& Config)
+{
+    TKClass_XML_Document* document = Config.XML_Documents()->AddDocument(QStringLiteral("Boreholes"));
+    document->SetOTDescriptor(QStringLiteral("XMLBOR"));
+    TKClass_XML_Node* root = document->RootNode();
+    root->SetTagName(QStringLiteral("bml:Borehole"));
+    root->Attributes()->AddAttribute(QStringLiteral("xmlns:bml"), QStringLiteral("http://www.example.org/bml"));
+    TKClass_XML_Node* name = root->XML_Nodes()->AddNode(QStringLiteral("bml:name"), Transform_Macro);
+    name->TransformItem()->XML_TransformItem_Macro()->SetMacroText(QStringLiteral("$NAME$"));
+    TKClass_XML_Node* layer = root->XML_Nodes()->AddNode(QStringLiteral("bml:layer"), Transform_Table);
+    layer->TransformItem()->XML_TransformItem_Table()->SetSourceTable(QStringLiteral("LAYERS"));
+    layer->TransformItem()->XML_TransformItem_Table()->SetGeneratorType(gt_multiplyMyself);
+    TKClass_XML_Node* note = layer->XML_Nodes()->AddNode(QStringLiteral("bml:note"), Transform_Macro);
+    note->TransformItem()->XML_TransformItem_Macro()->SetMacroText(QStringLiteral("$NOTE$"));
+    return document;
 }

@@ -16,7 +16,9 @@
 class TKClass_KolvexObject;
 class TKClass_Record;
 class TKClass_Table;
+class TKClass_XML_Document;
 class TKClass_XML_KeyListConfig;
+class TKClass_XML_TemplateConfig;
 class TKClass_XML_TransformItem;
 
 // A document as the items and nodes see it: the code-list database as child 1, the object set
@@ -71,6 +73,10 @@ protected:
     static void SetGeneral(TKClass_KolvexObject& Object, const QString& Field, const QString& Value);
     static TKClass_Table& LayerTable(TKClass_KolvexObject& Object);
     // Appends a layer record: id, counter (0 a main layer), depths, PETRO, COLOR and NOTE.
+    // The template "Boreholes" of XMLBOR added to the configuration: a root "bml:Borehole" in the
+    // namespace http://www.example.org/bml with a macro node "bml:name" ($NAME$) and a table node
+    // "bml:layer" over LAYERS, written once per record, with a macro node "bml:note" ($NOTE$).
+    static TKClass_XML_Document* AddBoreholeTemplate(TKClass_XML_TemplateConfig& Config);
     static TKClass_Record* AddLayer(TKClass_Table& Table, int LayerID, int Counter, const QString& From,
                                     const QString& To, const QString& Petro, const QString& Color = QString(),
                                     const QString& Note = QString());

@@ -289,18 +289,7 @@ protected:
     {
         ExportOptionsTest::SetUp();
         Config = TK_Kolvex::CreateRoot<TKClass_XML_TemplateConfig>();
-        Template = Config->XML_Documents()->AddDocument(u"Boreholes"_s);
-        Template->SetOTDescriptor(u"XMLBOR"_s);
-        TKClass_XML_Node* root = Template->RootNode();
-        root->SetTagName(u"bml:Borehole"_s);
-        root->Attributes()->AddAttribute(u"xmlns:bml"_s, u"http://www.example.org/bml"_s);
-        TKClass_XML_Node* name = root->XML_Nodes()->AddNode(u"bml:name"_s, Transform_Macro);
-        name->TransformItem()->XML_TransformItem_Macro()->SetMacroText(u"$NAME$"_s);
-        TKClass_XML_Node* layer = root->XML_Nodes()->AddNode(u"bml:layer"_s, Transform_Table);
-        layer->TransformItem()->XML_TransformItem_Table()->SetSourceTable(u"LAYERS"_s);
-        layer->TransformItem()->XML_TransformItem_Table()->SetGeneratorType(gt_multiplyMyself);
-        TKClass_XML_Node* note = layer->XML_Nodes()->AddNode(u"bml:note"_s, Transform_Macro);
-        note->TransformItem()->XML_TransformItem_Macro()->SetMacroText(u"$NOTE$"_s);
+        Template = AddBoreholeTemplate(*Config);
         Template->PrepareDocument(true, nullptr);
     }
     void TearDown() override
