@@ -130,8 +130,8 @@ void TKClass_FavouredURLs::GetCollectionClassInfo(TCollectionOptions& options) c
 void TKClass_FavouredQueryURLs::InitProperties()
 {
     TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_FavouredURLs>(), ObjQueryURLs);
-    InitKolvexClass(ClassOf<TKClass_FavouredURLs>(), ObjResultURLs);
+    InitKolvexClass(ClassOf<TKClass_FavouredURLs>(), ObjQueryURLs, 1);
+    InitKolvexClass(ClassOf<TKClass_FavouredURLs>(), ObjResultURLs, 2);
 }
 
 TKClass_FavouredURLs* TKClass_FavouredQueryURLs::QueryURLs() const

@@ -15,6 +15,7 @@
 
 #include "config/ClassIDRegistry.h"
 #include "config/TK_FavouredLayout.h"
+#include "config/TK_FavouredURL.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexCollection.h"
@@ -469,6 +470,21 @@ TEST_F(LayoutListFramesTest, FavouritesOfAQueryAreEnteredInTheirTwoListsAndReach
     ASSERT_EQ(overview->ActiveFavouredLayouts.size(), 1);
     EXPECT_EQ(overview->ActiveFavouredLayouts[0].first, entry->GetCOMParameter());
     EXPECT_NE(overview->ActiveFavouredLayouts[0].second, nullptr);
+    Handler->SetPropertyObject(nullptr);
+    ProcessEvents();
+}
+
+// The portal links of a query show both their lists as nodes, as the favoured layouts do.
+TEST_F(LayoutListFramesTest, PortalLinksOfAQueryShowTheirTwoLists)
+{
+    TKOwned<TKClass_FavouredQueryURLs> links = TK_Kolvex::CreateRoot<TKClass_FavouredQueryURLs>();
+    Handler->SetPropertyObject(nullptr);
+    Handler->SetPropertyObject(links.get());
+    ProcessEvents();
+    QStringList nodes;
+    for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+        nodes.append((*it)->parent() ? u"  "_s + (*it)->text(0) : (*it)->text(0));
+    EXPECT_EQ(nodes, (QStringList{MessageText(5818), u"  "_s + MessageText(1062), u"  "_s + MessageText(1091)}));
     Handler->SetPropertyObject(nullptr);
     ProcessEvents();
 }
