@@ -178,6 +178,21 @@ public:
     // dynamic section and holding its data for a static one.
     void SetObjectLinkType(TKClass_SectionObject& Object);
 
+    // ---- Building the generated elements ----
+    // The object's frame, data and elements; nothing outside a graphic or when the graphic has
+    // no layer of the object's GraphicLayerID. The layer keeps exactly one object frame (else it
+    // is emptied and gets a new one); the frame loads the object from its project unless it
+    // holds it (EKolvexError 4300, with the cause as detail, when loading fails; a project
+    // missing from ProjectList leaves the frame without new data); the frame holds one element
+    // per applicable scene, named after the scene id, and is cut to the depth the elevation
+    // options ask. With socfl_BreakOff no data is read, no element made, only the elements that
+    // keep on break-off stay and they take their scene names.
+    void CheckSceneGraphicObjects(TKClass_SectionObject& Object, TSectionObjectsChangeFlag Flag);
+    // After the object was read again: its coordinates, elevation and end depth from the loaded
+    // object's general data; when X or Y changed, CoordinatesChanged is set and a direct
+    // object's vertex (the one at its former calculated coordinates) follows it.
+    void CheckObjectCoordinates(TKClass_SectionObject& Object, const TKClass_KolvexObject& Loaded);
+
     // ---- Elevations ----
     // The object's ground elevation plus the correction of the general-data field
     // CalculateAbsoluteVar: a number field, or a text field read as a number (with a dictionary,
