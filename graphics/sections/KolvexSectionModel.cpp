@@ -6,6 +6,8 @@
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
 
+#include <iterator>
+
 namespace KolvexSectionModel_impl {
 namespace {
 
@@ -86,6 +88,81 @@ bool TKolvexSectionModel::FindSectionSceneName(const TK_Kolvex* Section, quint8 
         return false;
     }
     return section->FindSectionSceneName(Layer, SceneID, Name);
+}
+
+bool TKolvexSectionModel::SectionKonfigurePage(const TK_Kolvex* Section) const
+{
+    const TKClass_Section* section = KolvexSectionModel_impl::SectionAs(Section);
+    const TKClass_SectionParams* params = section ? section->SectionParams() : nullptr;
+    return params && params->KonfigurePage();
+}
+
+void TKolvexSectionModel::SectionDrawnSize(const TK_Kolvex* Section, qint32& Width, qint32& Height) const
+{
+    const TKClass_Section* section = KolvexSectionModel_impl::SectionAs(Section);
+    Width = section ? section->SchnittLCMM : 0;
+    Height = section ? section->SchnittHCMM : 0;
+}
+
+void TKolvexSectionModel::SectionObjectsChanged(TK_Kolvex* Section, qint32 Kind) const
+{
+    auto* section = ObjectAs<TKClass_Section>(Section);
+    if (!section)
+        return;
+    static constexpr TSectionObjectsChangeFlag flags[] = {socfl_ScenesChanged, socfl_ScenesLoaded,
+                                                          socfl_SceneObjectsChanged};
+    if (Kind >= 0 && Kind < qint32(std::size(flags)))
+        section->SectionObjectsChanged(flags[Kind]);
+}
+
+void TKolvexSectionModel::SectionDimensionChanged(TK_Kolvex* Section) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->SectionDimensionChanged(socfl_DimensionChanged);
+}
+
+void TKolvexSectionModel::SectionPropChange(TK_Kolvex* Section, TK_Kolvex* Sender, quint16 Code, TKRect&) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->SectionPropChange(Sender, Code);
+}
+
+void TKolvexSectionModel::SelectSectionNode(TK_Kolvex* Section, qint32 Node) const
+{
+    auto* section = ObjectAs<TKClass_Section>(Section);
+    if (!section)
+        return;
+    TK_Kolvex* node = nullptr;
+    switch (Node) {
+    case 1:
+        node = section->SectionObjects();
+        break;
+    case 2:
+        node = section->SectionPoints();
+        break;
+    case 3:
+        node = section->SectionParams();
+        break;
+    case 4:
+        node = section->SectionScenes();
+        break;
+    default:
+        break;
+    }
+    if (node)
+        node->TreeViewUI_SelectNode();
+}
+
+void TKolvexSectionModel::SectionStartStop(TK_Kolvex* Section) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->SectionStartStop();
+}
+
+void TKolvexSectionModel::ConvertOldSection(TK_Kolvex* Section, const TKLO_Schnitt& Old) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->CONV3TO5(Old);
 }
 
 const TKolvexSectionModel& KolvexSectionModel()

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class TKClass_GraphicElementar;
 class TKClass_SectionObject;
 class TKClass_SectionSceneObjects;
 class TKLO_SScenen;
@@ -67,6 +68,10 @@ constexpr TKSectionElementClass SectionElementClasses[] = {
 };
 // The row of the scene kind; none.
 const TKSectionElementClass* FindSectionElementClass(quint8 SceneType);
+// The element takes over from the template what the row names; with PropertiesOnly a chart's
+// or data sequence's parameters take only their property values.
+void ApplySectionSceneTemplate(TKClass_GraphicElementar& Element, const TKSectionElementClass& Row,
+                               const TK_Kolvex& Template, bool PropertiesOnly = false);
 
 // One thing drawn for the objects of a cross section (class id 221): a template element with a
 // name, size, offsets, visibility and the rule which objects it applies to.

@@ -64,40 +64,6 @@ TKClass_GraphicElementar* FrameElement(const TKClass_GraphicObjects& Elements, q
     return nullptr;
 }
 
-// A new element of the scene's row takes over what the row names from the template.
-void CopyTemplate(TKClass_GraphicElementar& Element, const TKSectionElementClass& Row, const TK_Kolvex& Template)
-{
-    switch (Row.Copy) {
-    case sttc_Parameters:
-        for (qsizetype i = 0; i < Element.Count(); ++i) {
-            auto* child = ObjectAs<TK_Kolvex>(Element.At(i));
-            if (child && child->ClassType() == Template.ClassType()) {
-                child->AssignClass(&Template);
-                return;
-            }
-        }
-        return;
-    case sttc_Symbol: {
-        const auto* symbol = ObjectAs<TKClass_SectionSymbol>(const_cast<TK_Kolvex*>(&Template));
-        TKClass_GraphicSymbol* own = Element.Symbol();
-        if (symbol && own && symbol->SymbolDefinition())
-            own->AssignClass(symbol->SymbolDefinition());
-        return;
-    }
-    case sttc_GroundLevel: {
-        const auto* ground = ObjectAs<TKClass_SectionGroundLevel>(const_cast<TK_Kolvex*>(&Template));
-        auto* polyline = ObjectAs<TKClass_DrawPolyLine>(&Element);
-        if (!ground || !polyline)
-            return;
-        if (TKClass_Line* outline = polyline->OutLine(); outline && ground->GetLineStyle())
-            outline->AssignClass(ground->GetLineStyle());
-        if (TKClass_PolyCurve* curve = polyline->PolyCurve(); curve && ground->GroundLevelCurve())
-            curve->AssignClass(ground->GroundLevelCurve());
-        return;
-    }
-    }
-}
-
 // Scenes that name a freed element as their frame-info handler forget it.
 void ForgetHandler(const TKClass_SectionScenes* Scenes, const TK_Kolvex* Element)
 {
@@ -129,6 +95,51 @@ EKolvexError ObjectNotLoaded(const std::exception& Cause)
 } // namespace TK_Section_Elements_impl
 
 using namespace TK_Section_Elements_impl;
+
+void ApplySectionSceneTemplate(TKClass_GraphicElementar& Element, const TKSectionElementClass& Row,
+                               const TK_Kolvex& Template, bool PropertiesOnly)
+{
+    switch (Row.Copy) {
+    case sttc_Parameters:
+        for (qsizetype i = 0; i < Element.Count(); ++i) {
+            auto* child = ObjectAs<TK_Kolvex>(Element.At(i));
+            if (child && child->ClassType() == Template.ClassType()) {
+                if (PropertiesOnly)
+                    child->AssignProperties(&Template);
+                else
+                    child->AssignClass(&Template);
+                return;
+            }
+        }
+        return;
+    case sttc_Symbol: {
+        const auto* symbol = ObjectAs<TKClass_SectionSymbol>(const_cast<TK_Kolvex*>(&Template));
+        TKClass_GraphicSymbol* own = Element.Symbol();
+        if (symbol && own && symbol->SymbolDefinition())
+            own->AssignClass(symbol->SymbolDefinition());
+        return;
+    }
+    case sttc_GroundLevel: {
+        const auto* ground = ObjectAs<TKClass_SectionGroundLevel>(const_cast<TK_Kolvex*>(&Template));
+        auto* polyline = ObjectAs<TKClass_DrawPolyLine>(&Element);
+        if (!ground || !polyline)
+            return;
+        if (TKClass_Line* outline = polyline->OutLine(); outline && ground->GetLineStyle())
+            outline->AssignClass(ground->GetLineStyle());
+        if (TKClass_PolyCurve* curve = polyline->PolyCurve(); curve && ground->GroundLevelCurve())
+            curve->AssignClass(ground->GroundLevelCurve());
+        return;
+    }
+    }
+}
+
+
+TKClass_GraphicElementar* TKClass_Section::SceneElement(const TKClass_SectionObject& Object,
+                                                       const TKClass_SectionScene& Scene) const
+{
+    const TKClass_GraphicObjects* children = Object.ObjectFrame ? Object.ObjectFrame->GroupObjects() : nullptr;
+    return children ? FrameElement(*children, Scene.SceneObjectType(), Scene.SceneElementNameIdent()) : nullptr;
+}
 
 void TKClass_Section::CheckObjectCoordinates(TKClass_SectionObject& Object, const TKClass_KolvexObject& Loaded)
 {
@@ -274,7 +285,7 @@ void TKClass_Section::CheckSceneGraphicObjects(TKClass_SectionObject& Object, TS
             keep->FreeItem(keep->GetLastCollectionItem());
             continue;
         }
-        CopyTemplate(*element, *row, *sceneTemplate);
+        ApplySectionSceneTemplate(*element, *row, *sceneTemplate);
         if (auto* log = ObjectAs<TKClass_DrawLog>(element)) {
             log->Basic()->SetBasePX(log->IsColumnForm() ? log->TRCBSWide / 2 : kTableLogBasePX);
             log->BoreHoleWide = MaxExtend / 100;
