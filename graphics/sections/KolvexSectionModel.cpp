@@ -5,6 +5,8 @@
 #include "graphics/sections/TK_Section.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
+#include "graphics/sections/TK_Sections.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 
 #include <iterator>
 
@@ -163,6 +165,72 @@ void TKolvexSectionModel::ConvertOldSection(TK_Kolvex* Section, const TKLO_Schni
 {
     if (auto* section = ObjectAs<TKClass_Section>(Section))
         section->CONV3TO5(Old);
+}
+
+bool TKolvexSectionModel::SectionMustShowFinishDialog(const TK_Kolvex* Section) const
+{
+    const TKClass_Section* section = KolvexSectionModel_impl::SectionAs(Section);
+    return section && section->MustShowFinishSectionDialog();
+}
+
+bool TKolvexSectionModel::FinishSection(TK_Kolvex* Section) const
+{
+    auto* section = ObjectAs<TKClass_Section>(Section);
+    return !section || section->FinishSection(false);
+}
+
+void TKolvexSectionModel::RefreshSectionObjects(TK_Kolvex* Section) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->RefreshSectionObjects();
+}
+
+bool TKolvexSectionModel::SectionLayerInfo(const TK_Kolvex* LayerInfos, qsizetype Index, QString& Name,
+                                           TKClass_SignOutLine& SignOutLine) const
+{
+    const auto* infos = ObjectAs<TKClass_SectionLayerInfos>(const_cast<TK_Kolvex*>(LayerInfos));
+    const TKClass_SectionLayerInfo* info = infos ? infos->LayerInfo(Index) : nullptr;
+    if (!info)
+        return false;
+    Name = info->SectionLayername();
+    if (info->SignOutLine())
+        SignOutLine.AssignClass(info->SignOutLine());
+    return true;
+}
+
+namespace KolvexSectionModel_impl {
+namespace {
+
+// The master section, then the sub-sections in collection order.
+template <class F>
+void ForEachSection(const TKClass_Graphic& Graphic, F&& Action)
+{
+    if (auto* master = ObjectAs<TKClass_Section>(Graphic.GetMasterCross()))
+        Action(*master);
+    if (const TK_Kolvex* list = Graphic.GetSubSections())
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            if (auto* section = ObjectAs<TKClass_Section>(list->CollectionItemClass(i)))
+                Action(*section);
+}
+
+} // namespace
+} // namespace KolvexSectionModel_impl
+
+void TKolvexSectionModel::CheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, const QString& ADCDatabaseName,
+                                                     bool Force) const
+{
+    KolvexSectionModel_impl::ForEachSection(
+        Graphic, [&](TKClass_Section& section) { section.CheckExchangeDataBaseLinks(ADCDatabaseName, Force); });
+    IKolvexSectionSitePlanModel::CheckExchangeDataBaseLinks(Graphic, ADCDatabaseName, Force);
+}
+
+void TKolvexSectionModel::ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
+                                               const TKClass_ProjectParams& Destination, qint32 OldLocationID,
+                                               qint32 NewLocationID) const
+{
+    KolvexSectionModel_impl::ForEachSection(
+        Graphic, [&](TKClass_Section& section) { section.ExchangeGraphicLinks(Source, Destination); });
+    IKolvexSectionSitePlanModel::ExchangeGraphicLinks(Graphic, Source, Destination, OldLocationID, NewLocationID);
 }
 
 const TKolvexSectionModel& KolvexSectionModel()

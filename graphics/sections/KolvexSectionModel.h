@@ -32,6 +32,19 @@ public:
     void SelectSectionNode(TK_Kolvex* Section, qint32 Node) const override;
     void SectionStartStop(TK_Kolvex* Section) const override;
     void ConvertOldSection(TK_Kolvex* Section, const TKLO_Schnitt& Old) const override;
+    bool SectionMustShowFinishDialog(const TK_Kolvex* Section) const override;
+    // Not a user call.
+    bool FinishSection(TK_Kolvex* Section) const override;
+    void RefreshSectionObjects(TK_Kolvex* Section) const override;
+    bool SectionLayerInfo(const TK_Kolvex* LayerInfos, qsizetype Index, QString& Name,
+                          TKClass_SignOutLine& SignOutLine) const override;
+    // The master section, then the sub-sections in collection order; the site plans keep the
+    // interface's own answer.
+    void CheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, const QString& ADCDatabaseName,
+                                    bool Force) const override;
+    void ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
+                              const TKClass_ProjectParams& Destination, qint32 OldLocationID,
+                              qint32 NewLocationID) const override;
 };
 
 // The program's model, installed by the library's services step.

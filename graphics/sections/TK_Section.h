@@ -248,6 +248,24 @@ public:
     // scenes.
     void CONV3TO5(const TKLO_Schnitt& Old);
 
+    // ---- Object link and database binding ----
+    // The scenes need a database link, or a usable object is of the type "K1BORLOG".
+    bool RequiresObjectLink() const;
+    // Running, an object placed, static so far, and a link required.
+    bool MustShowFinishSectionDialog() const;
+    // The link-type dialog and its choice applied to every placed object's frame; false when the
+    // user cancelled. A required link is set before the dialog and stays set on cancel.
+    bool FinishSection(bool UserCall);
+    // Every unplaced object's register row read again, every placed object's data reloaded; a
+    // projection whose foot left the line is dropped. Objects that could not be read are named
+    // to the user once at the end.
+    void RefreshSectionObjects();
+    // Project entries and objects of the source's project id (exact) take the destination.
+    void ExchangeGraphicLinks(const TKClass_ProjectParams& Source, const TKClass_ProjectParams& Destination);
+    // The project entries take the database name: all of them with Force, otherwise those whose
+    // database is not registered.
+    void CheckExchangeDataBaseLinks(const QString& DatabaseName, bool Force);
+
     // ---- Elevations ----
     // The object's ground elevation plus the correction of the general-data field
     // CalculateAbsoluteVar: a number field, or a text field read as a number (with a dictionary,

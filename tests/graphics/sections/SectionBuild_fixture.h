@@ -4,6 +4,7 @@
 // "DB1" with the project PRJ001 and its boreholes 7 "B 7" (100 m) and 8 "B 8" (102 m) of the
 // type TESTBOR, a new graphic whose master section lists the project and has its default
 // scenes, and the element classes of the logs, depth scales, charts and sections registered.
+#include "core/model/TK_KolvexCollection.h"
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/depthscale/GraphicsDepthScaleStart.h"
 #include "graphics/logs/GraphicsLogsStart.h"

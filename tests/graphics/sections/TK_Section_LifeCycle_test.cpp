@@ -17,6 +17,7 @@
 #include "graphics/primitives/TK_TextOut.h"
 #include "graphics/sections/TK_SectionObjectInfo.h"
 #include "graphics/document/KolvexReportElement.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
 #include <gtest/gtest.h>
@@ -435,6 +436,36 @@ TEST_F(SectionLifeCycleTest, ADuplicateMovesAndBuildsItsOwnLayersAndTogglesTheCo
     EXPECT_EQ(FramesOnLayer(leftLayer), 1) << "the original's layer stays";
     EXPECT_EQ(SectionLayers(), 4);
     EXPECT_TRUE(Section->WorkStarted);
+}
+
+
+TEST_F(SectionLifeCycleTest, TheInstalledModelRunsTheRecalculationsOfTheEditorsChangeCodes)
+{
+    TwoObjectsOnALine();
+    Section->SectionStartStop();
+    const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
+    Left->ObjectFrame->Basic()->SetElementName(u"kept frame"_s);
+    // Scenes changed: the frames stay.
+    model.SectionObjectsChanged(Section, 0);
+    EXPECT_EQ(Left->ObjectFrame->Basic()->ElementName(), u"kept frame"_s);
+    // Scenes loaded: every layer is built anew.
+    model.SectionObjectsChanged(Section, 1);
+    ASSERT_NE(Left->ObjectFrame, nullptr);
+    EXPECT_EQ(Left->ObjectFrame->Basic()->ElementName(), QString());
+    EXPECT_EQ(SectionLayers(), 2);
+
+    Graphic->IsChangedGraph = false;
+    Sink.Calls.clear();
+    model.SectionDimensionChanged(Section);
+    EXPECT_TRUE(Graphic->IsChangedGraph);
+    EXPECT_EQ(Sink.Calls, QStringList{u"post 16 1"_s});
+    // An unknown kind changes nothing.
+    Sink.Calls.clear();
+    model.SectionObjectsChanged(Section, 3);
+    EXPECT_TRUE(Sink.Calls.isEmpty());
+
+    model.SectionStartStop(Section);
+    EXPECT_FALSE(Section->WorkStarted);
 }
 
 } // namespace
