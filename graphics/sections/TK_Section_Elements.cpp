@@ -12,6 +12,7 @@
 #include "graphics/depthscale/TK_DrawDepthScale.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicLayers.h"

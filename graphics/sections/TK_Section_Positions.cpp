@@ -4,6 +4,7 @@
 #include "graphics/sections/TK_Section.h"
 
 #include "core/legacy/KL3_ElementKinds.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "core/util/NumberUtils.h"
 #include "graphics/charts/TK_DrawDataSequence.h"
 #include "graphics/depthscale/TK_DepthScale.h"
@@ -12,6 +13,7 @@
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicObjects.h"
