@@ -27,6 +27,7 @@
 #include "graphics/sections/GraphicsSectionsStart.h"
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
+#include "graphics/sections/frames/GraphicsSectionsFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
@@ -108,6 +109,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsLogsFramesStartupSteps(steps);
     RegisterGraphicsChartsFramesStartupSteps(steps);
     RegisterGraphicsWindowStartupSteps(steps);
+    RegisterGraphicsSectionsFramesStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterExchangeXMLFramesStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);

@@ -194,6 +194,8 @@ bool IKolvexSectionSitePlanModel::SectionWorkStarted(const TK_Kolvex*) const
     return false;
 }
 
+void IKolvexSectionSitePlanModel::SectionStartStop(TK_Kolvex*) const {}
+
 bool IKolvexSectionSitePlanModel::SectionMustShowFinishDialog(const TK_Kolvex*) const
 {
     return false;

@@ -104,6 +104,8 @@ public:
     virtual void SitePlanPosition(const TK_Kolvex* SitePlan, qint32& X, qint32& Y) const;
     // The section is being worked on.
     virtual bool SectionWorkStarted(const TK_Kolvex* Section) const;
+    // Starts or stops the section's construction; nothing until the sections library answers.
+    virtual void SectionStartStop(TK_Kolvex* Section) const;
     // The section needs the finish dialog (static or database-linked section objects), and the
     // finish itself: false when the user refused it.
     virtual bool SectionMustShowFinishDialog(const TK_Kolvex* Section) const;

@@ -27,3 +27,5 @@ constexpr quint16 SectionObjectTextClassID = 891;
 constexpr quint16 SectionObjectTextsClassID = 892;
 constexpr quint16 SectionObjectInfoOptionsClassID = 893;
 constexpr quint16 SectionObjectInfoClassID = 1100;
+constexpr quint16 SectionLayerInfoClassID = 477;
+constexpr quint16 SectionLayerInfosClassID = 478;

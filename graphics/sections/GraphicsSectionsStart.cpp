@@ -10,6 +10,7 @@
 #include "graphics/sections/TK_SectionParams.h"
 #include "graphics/sections/TK_SectionObjectInfo.h"
 #include "graphics/sections/TK_SectionScene.h"
+#include "graphics/sections/TK_Sections.h"
 
 #include <QtCore/QString>
 
@@ -34,6 +35,9 @@ void RegisterGraphicsSectionsClasses()
     RegisterModelClass<TKClass_SectionObjectInfo>(SectionObjectInfoClassID);
     RegisterModelClass<TKClass_DrawSectionObjectInfo>(DrawSectionObjectInfoClassID);
     RegisterModelClass<TKClass_Section>(SectionClassID);
+    RegisterModelClass<TKClass_SectionLayerInfo>(SectionLayerInfoClassID);
+    RegisterModelClass<TKClass_SectionLayerInfos>(SectionLayerInfosClassID);
+    RegisterModelClass<TKClass_Sections>(SectionsClassID);
 }
 
 void InstallGraphicsSectionsServices()

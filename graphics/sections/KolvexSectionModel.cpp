@@ -5,6 +5,10 @@
 #include "graphics/sections/TK_Section.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
+#include "graphics/sections/TK_Sections.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+
+#include <iterator>
 
 namespace KolvexSectionModel_impl {
 namespace {
@@ -86,6 +90,147 @@ bool TKolvexSectionModel::FindSectionSceneName(const TK_Kolvex* Section, quint8 
         return false;
     }
     return section->FindSectionSceneName(Layer, SceneID, Name);
+}
+
+bool TKolvexSectionModel::SectionKonfigurePage(const TK_Kolvex* Section) const
+{
+    const TKClass_Section* section = KolvexSectionModel_impl::SectionAs(Section);
+    const TKClass_SectionParams* params = section ? section->SectionParams() : nullptr;
+    return params && params->KonfigurePage();
+}
+
+void TKolvexSectionModel::SectionDrawnSize(const TK_Kolvex* Section, qint32& Width, qint32& Height) const
+{
+    const TKClass_Section* section = KolvexSectionModel_impl::SectionAs(Section);
+    Width = section ? section->SchnittLCMM : 0;
+    Height = section ? section->SchnittHCMM : 0;
+}
+
+void TKolvexSectionModel::SectionObjectsChanged(TK_Kolvex* Section, qint32 Kind) const
+{
+    auto* section = ObjectAs<TKClass_Section>(Section);
+    if (!section)
+        return;
+    static constexpr TSectionObjectsChangeFlag flags[] = {socfl_ScenesChanged, socfl_ScenesLoaded,
+                                                          socfl_SceneObjectsChanged};
+    if (Kind >= 0 && Kind < qint32(std::size(flags)))
+        section->SectionObjectsChanged(flags[Kind]);
+}
+
+void TKolvexSectionModel::SectionDimensionChanged(TK_Kolvex* Section) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->SectionDimensionChanged(socfl_DimensionChanged);
+}
+
+void TKolvexSectionModel::SectionPropChange(TK_Kolvex* Section, TK_Kolvex* Sender, quint16 Code, TKRect&) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->SectionPropChange(Sender, Code);
+}
+
+void TKolvexSectionModel::SelectSectionNode(TK_Kolvex* Section, qint32 Node) const
+{
+    auto* section = ObjectAs<TKClass_Section>(Section);
+    if (!section)
+        return;
+    TK_Kolvex* node = nullptr;
+    switch (Node) {
+    case 1:
+        node = section->SectionObjects();
+        break;
+    case 2:
+        node = section->SectionPoints();
+        break;
+    case 3:
+        node = section->SectionParams();
+        break;
+    case 4:
+        node = section->SectionScenes();
+        break;
+    default:
+        break;
+    }
+    if (node)
+        node->TreeViewUI_SelectNode();
+}
+
+void TKolvexSectionModel::SectionStartStop(TK_Kolvex* Section) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->SectionStartStop();
+}
+
+void TKolvexSectionModel::ConvertOldSection(TK_Kolvex* Section, const TKLO_Schnitt& Old) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->CONV3TO5(Old);
+}
+
+bool TKolvexSectionModel::SectionMustShowFinishDialog(const TK_Kolvex* Section) const
+{
+    const TKClass_Section* section = KolvexSectionModel_impl::SectionAs(Section);
+    return section && section->MustShowFinishSectionDialog();
+}
+
+bool TKolvexSectionModel::FinishSection(TK_Kolvex* Section) const
+{
+    auto* section = ObjectAs<TKClass_Section>(Section);
+    return !section || section->FinishSection(false);
+}
+
+void TKolvexSectionModel::RefreshSectionObjects(TK_Kolvex* Section) const
+{
+    if (auto* section = ObjectAs<TKClass_Section>(Section))
+        section->RefreshSectionObjects();
+}
+
+bool TKolvexSectionModel::SectionLayerInfo(const TK_Kolvex* LayerInfos, qsizetype Index, QString& Name,
+                                           TKClass_SignOutLine& SignOutLine) const
+{
+    const auto* infos = ObjectAs<TKClass_SectionLayerInfos>(const_cast<TK_Kolvex*>(LayerInfos));
+    const TKClass_SectionLayerInfo* info = infos ? infos->LayerInfo(Index) : nullptr;
+    if (!info)
+        return false;
+    Name = info->SectionLayername();
+    if (info->SignOutLine())
+        SignOutLine.AssignClass(info->SignOutLine());
+    return true;
+}
+
+namespace KolvexSectionModel_impl {
+namespace {
+
+// The master section, then the sub-sections in collection order.
+template <class F>
+void ForEachSection(const TKClass_Graphic& Graphic, F&& Action)
+{
+    if (auto* master = ObjectAs<TKClass_Section>(Graphic.GetMasterCross()))
+        Action(*master);
+    if (const TK_Kolvex* list = Graphic.GetSubSections())
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            if (auto* section = ObjectAs<TKClass_Section>(list->CollectionItemClass(i)))
+                Action(*section);
+}
+
+} // namespace
+} // namespace KolvexSectionModel_impl
+
+void TKolvexSectionModel::CheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, const QString& ADCDatabaseName,
+                                                     bool Force) const
+{
+    KolvexSectionModel_impl::ForEachSection(
+        Graphic, [&](TKClass_Section& section) { section.CheckExchangeDataBaseLinks(ADCDatabaseName, Force); });
+    IKolvexSectionSitePlanModel::CheckExchangeDataBaseLinks(Graphic, ADCDatabaseName, Force);
+}
+
+void TKolvexSectionModel::ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
+                                               const TKClass_ProjectParams& Destination, qint32 OldLocationID,
+                                               qint32 NewLocationID) const
+{
+    KolvexSectionModel_impl::ForEachSection(
+        Graphic, [&](TKClass_Section& section) { section.ExchangeGraphicLinks(Source, Destination); });
+    IKolvexSectionSitePlanModel::ExchangeGraphicLinks(Graphic, Source, Destination, OldLocationID, NewLocationID);
 }
 
 const TKolvexSectionModel& KolvexSectionModel()

@@ -4,8 +4,10 @@
 
 // The graphic document's section and site-plan interface answered by the section classes: the
 // scales of the master section, the section around an object, whether a section is being worked
-// on, has vertices or placed objects, and paper x of a world point. The other members keep the
-// answers of the interface's own source until their classes answer them.
+// on, has vertices or placed objects, paper x of a world point, the page it asks for and its
+// drawn size, the recalculations the editor's change codes start, starting and stopping, the
+// tree node to select and the conversion of a previous version's section. The other members
+// keep the answers of the interface's own source until their classes answer them.
 class TKolvexSectionModel : public IKolvexSectionSitePlanModel {
 public:
     bool MasterSectionHorizontalScale(const TKClass_Graphic& Graphic, double& Scale) const override;
@@ -18,6 +20,31 @@ public:
     bool SectionHasPoints(const TK_Kolvex* Section) const override;
     bool SectionHasPlacedObjects(const TK_Kolvex* Section) const override;
     bool FindSectionSceneName(const TK_Kolvex* Section, quint8 Layer, qint32 SceneID, QString& Name) const override;
+    bool SectionKonfigurePage(const TK_Kolvex* Section) const override;
+    // SchnittLCMM and SchnittHCMM.
+    void SectionDrawnSize(const TK_Kolvex* Section, qint32& Width, qint32& Height) const override;
+    // Kind 0 scenes changed, 1 scenes loaded, 2 scene objects changed.
+    void SectionObjectsChanged(TK_Kolvex* Section, qint32 Kind) const override;
+    void SectionDimensionChanged(TK_Kolvex* Section) const override;
+    // The section's reaction; Repaint is left as the graphic's update area holds it.
+    void SectionPropChange(TK_Kolvex* Section, TK_Kolvex* Sender, quint16 Code, TKRect& Repaint) const override;
+    // 1 the objects, 2 the line, 3 the parameters, 4 the scenes.
+    void SelectSectionNode(TK_Kolvex* Section, qint32 Node) const override;
+    void SectionStartStop(TK_Kolvex* Section) const override;
+    void ConvertOldSection(TK_Kolvex* Section, const TKLO_Schnitt& Old) const override;
+    bool SectionMustShowFinishDialog(const TK_Kolvex* Section) const override;
+    // Not a user call.
+    bool FinishSection(TK_Kolvex* Section) const override;
+    void RefreshSectionObjects(TK_Kolvex* Section) const override;
+    bool SectionLayerInfo(const TK_Kolvex* LayerInfos, qsizetype Index, QString& Name,
+                          TKClass_SignOutLine& SignOutLine) const override;
+    // The master section, then the sub-sections in collection order; the site plans keep the
+    // interface's own answer.
+    void CheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, const QString& ADCDatabaseName,
+                                    bool Force) const override;
+    void ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
+                              const TKClass_ProjectParams& Destination, qint32 OldLocationID,
+                              qint32 NewLocationID) const override;
 };
 
 // The program's model, installed by the library's services step.

@@ -9,6 +9,9 @@
 #include <QtCore/QString>
 
 class TKClass_KolvexObject;
+class TKClass_GraphicElementar;
+class TKLO_Schnitt;
+class TKolvexDC;
 class TKClass_Graphic;
 class TKClass_KQQuery;
 class TKClass_KQResultObject;
@@ -177,6 +180,91 @@ public:
     // The first object frame on the object's layer becomes its ObjectFrame, linked for a
     // dynamic section and holding its data for a static one.
     void SetObjectLinkType(TKClass_SectionObject& Object);
+
+    // ---- Building the generated elements ----
+    // The object's frame, data and elements; nothing outside a graphic or when the graphic has
+    // no layer of the object's GraphicLayerID. The layer keeps exactly one object frame (else it
+    // is emptied and gets a new one); the frame loads the object from its project unless it
+    // holds it (EKolvexError 4300, with the cause as detail, when loading fails; a project
+    // missing from ProjectList leaves the frame without new data); the frame holds one element
+    // per applicable scene, named after the scene id, and is cut to the depth the elevation
+    // options ask. With socfl_BreakOff no data is read, no element made, only the elements that
+    // keep on break-off stay and they take their scene names.
+    void CheckSceneGraphicObjects(TKClass_SectionObject& Object, TSectionObjectsChangeFlag Flag);
+    // After the object was read again: its coordinates, elevation and end depth from the loaded
+    // object's general data; when X or Y changed, CoordinatesChanged is set and a direct
+    // object's vertex (the one at its former calculated coordinates) follows it.
+    void CheckObjectCoordinates(TKClass_SectionObject& Object, const TKClass_KolvexObject& Loaded);
+
+    // The element of the scene (its kind and id as name) among the children of the object's
+    // frame; none.
+    TKClass_GraphicElementar* SceneElement(const TKClass_SectionObject& Object, const TKClass_SectionScene& Scene) const;
+
+    // ---- Placing the generated elements ----
+    // Paper positions of a usable object's elements inside a graphic: PapX from the distance,
+    // PapY from the elevation below MaxNN, PapYWide; the elements of the object's scenes placed
+    // at their offsets, the frame calculated and widened, then aligned vertically; the plan size
+    // and the element extent grow.
+    void CheckSceneGraphicObjectsPositions(TKClass_SectionObject& Object);
+    // Each visible ground-level scene's polyline runs through (PapX, PapY) of the usable
+    // objects from the right-most one that holds it to the left.
+    void CalculateGroundLevelLines();
+    // Each visible ruler scene's ruler spans the placed objects and labels each usable object
+    // with its text macro (%Distance: the distance from the previous placed object).
+    void CalculateDistanceRulers();
+    // An edit of a scene (the sender or its scene ancestor) reaching its elements: codes 201 to
+    // 204, 209 to 213 and 233 re-apply the scene; 293 marks the graphic changed; others nothing.
+    void SectionPropChange(TK_Kolvex* Sender, quint16 Code);
+    // The scene's template copied into its element of every usable object, the element redrawn
+    // or recalculated as the code asks, the object placed again. A ruler takes the template's
+    // options, frame style and font and the rulers are recalculated.
+    void ScenePropertiesToGraphicObjects(TKClass_SectionScene& Scene, TK_Kolvex* Sender, quint16 Code,
+                                         TKolvexDC& DC);
+
+    // ---- Life cycle ----
+    // CheckSectionObjects, then SectionDimensionChanged; nothing outside a graphic.
+    void SectionObjectsChanged(TSectionObjectsChangeFlag Flag);
+    // The horizontal order, then every placed object's layer and elements built (anew with
+    // socfl_ScenesLoaded), every other object's removed; the graphic's sort ids renumbered.
+    void CheckSectionObjects(TSectionObjectsChangeFlag Flag);
+    // CheckSectionObjectsPositions; the graphic marked changed (not for socfl_SectionStart) and
+    // its window told to redraw (notification 16, 1).
+    void SectionDimensionChanged(TSectionObjectsChangeFlag Flag);
+    // Elevations, every object's distance and positions, ground-level lines and rulers; the page
+    // fitted to the section (notification 34, 0 when it changed) and its projection set.
+    void CheckSectionObjectsPositions();
+    // Stops (after the finish, which the user may refuse) or starts the construction; a start
+    // drops stale scene ids and recalculates.
+    void SectionStartStop();
+    // Not running and an object placed.
+    bool CanBreakoff() const;
+    // The generated elements become ordinary elements; the section is emptied and stopped.
+    void ExecuteBreakOff();
+    // The line cleared and the section recalculated: every generated layer and element goes.
+    void BeforeDelete();
+    // The copy moved by 10 mm with new layers and elements; the construction toggled.
+    void AfterUserDuplicateCollectionItem() override;
+    // The previous major version's section: objects, projects, scale, parameters, line and
+    // scenes.
+    void CONV3TO5(const TKLO_Schnitt& Old);
+
+    // ---- Object link and database binding ----
+    // The scenes need a database link, or a usable object is of the type "K1BORLOG".
+    bool RequiresObjectLink() const;
+    // Running, an object placed, static so far, and a link required.
+    bool MustShowFinishSectionDialog() const;
+    // The link-type dialog and its choice applied to every placed object's frame; false when the
+    // user cancelled. A required link is set before the dialog and stays set on cancel.
+    bool FinishSection(bool UserCall);
+    // Every unplaced object's register row read again, every placed object's data reloaded; a
+    // projection whose foot left the line is dropped. Objects that could not be read are named
+    // to the user once at the end.
+    void RefreshSectionObjects();
+    // Project entries and objects of the source's project id (exact) take the destination.
+    void ExchangeGraphicLinks(const TKClass_ProjectParams& Source, const TKClass_ProjectParams& Destination);
+    // The project entries take the database name: all of them with Force, otherwise those whose
+    // database is not registered.
+    void CheckExchangeDataBaseLinks(const QString& DatabaseName, bool Force);
 
     // ---- Elevations ----
     // The object's ground elevation plus the correction of the general-data field

@@ -9,6 +9,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexClipboard.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/charts/TK_DataSeq.h"
@@ -103,6 +104,14 @@ const TKSectionSceneType* FindSectionSceneType(quint8 Type)
 {
     for (const TKSectionSceneType& row : SectionSceneTypes)
         if (row.Type == Type)
+            return &row;
+    return nullptr;
+}
+
+const TKSectionElementClass* FindSectionElementClass(quint8 SceneType)
+{
+    for (const TKSectionElementClass& row : SectionElementClasses)
+        if (row.SceneType == SceneType)
             return &row;
     return nullptr;
 }
@@ -207,6 +216,23 @@ quint8 TKClass_SectionScene::SceneObjectType() const
 QString TKClass_SectionScene::SceneElementNameIdent() const
 {
     return QString::number(ID());
+}
+
+bool TKClass_SectionScene::AppliesToObject(const TKClass_SectionObject& Object) const
+{
+    if (!Visible())
+        return false;
+    switch (SceneObjectsType()) {
+    case ssot_user: {
+        const TKClass_IDList* ids = Object.SceneIDs();
+        return ids && ids->HasID(ID());
+    }
+    case ssot_left:
+        return Object.ObjectHorPosition == sohp_left;
+    case ssot_right:
+        return Object.ObjectHorPosition == sohp_right;
+    }
+    return false;
 }
 
 void TKClass_SectionScene::PrepareScene(quint8 Type)

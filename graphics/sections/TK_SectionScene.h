@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class TKClass_GraphicElementar;
+class TKClass_SectionObject;
 class TKClass_SectionSceneObjects;
 class TKLO_SScenen;
 
@@ -35,6 +37,41 @@ constexpr TKSectionSceneType SectionSceneTypes[] = {
 };
 // The row of the element kind; none.
 const TKSectionSceneType* FindSectionSceneType(quint8 Type);
+
+// What a new generated element takes over from its scene's template: the parameters (the
+// element's own sub-object of the template's class becomes a copy of the template), the graphic
+// symbol of a symbol template, or the outline and curve of a ground-level template.
+enum TKSectionTemplateCopy : quint8 { sttc_Parameters, sttc_Symbol, sttc_GroundLevel };
+// One row of the generated elements: the scene's element kind, the class id of the element
+// made for it and what the element takes from the template.
+struct TKSectionElementClass {
+    quint8 SceneType;
+    quint16 ElementClassID;
+    TKSectionTemplateCopy Copy;
+};
+// The element class of every scene kind. Elements are made by class id, so a class that is not
+// registered builds no element.
+constexpr TKSectionElementClass SectionElementClasses[] = {
+    {14, 178, sttc_Parameters},   // borehole log
+    {15, 264, sttc_Parameters},   // well
+    {16, 228, sttc_Parameters},   // depth scale
+    {17, 279, sttc_Parameters},   // ground water
+    {18, 262, sttc_Parameters},   // samples
+    {19, 209, sttc_Parameters},   // variable text (the text output)
+    {26, 115, sttc_GroundLevel},  // ground-level polyline
+    {35, 138, sttc_Parameters},   // data sequence
+    {38, 145, sttc_Symbol},       // symbol
+    {39, 199, sttc_Parameters},   // symbol log
+    {43, 241, sttc_Parameters},   // chart
+    {45, 250, sttc_Parameters},   // report
+    {53, 850, sttc_Parameters},   // distance ruler
+};
+// The row of the scene kind; none.
+const TKSectionElementClass* FindSectionElementClass(quint8 SceneType);
+// The element takes over from the template what the row names; with PropertiesOnly a chart's
+// or data sequence's parameters take only their property values.
+void ApplySectionSceneTemplate(TKClass_GraphicElementar& Element, const TKSectionElementClass& Row,
+                               const TK_Kolvex& Template, bool PropertiesOnly = false);
 
 // One thing drawn for the objects of a cross section (class id 221): a template element with a
 // name, size, offsets, visibility and the rule which objects it applies to.
@@ -92,6 +129,9 @@ public:
     quint8 SceneObjectType() const;
     // The id as decimal text: the name of the scene's generated elements.
     QString SceneElementNameIdent() const;
+    // Visible, and for ssot_user the object's scene ids hold the id, for ssot_left the object
+    // is the left-most, for ssot_right the right-most.
+    bool AppliesToObject(const TKClass_SectionObject& Object) const;
     // The template of the kind with the defaults of its row; nothing for another kind or a
     // template class that is not registered.
     void PrepareScene(quint8 Type);

@@ -6,6 +6,7 @@
 #include "graphics/document/DocumentDisplay.h"
 #include "graphics/document/frames/TGraphMPlay.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_SObjectFrame.h"
@@ -737,7 +738,22 @@ void TGRF_MAIN::ReportCrossSectionsMissing()
 
 void TGRF_MAIN::DoGeoProfil()
 {
-    ReportCrossSectionsMissing();
+    QuickView_Off(false);
+    TKGPaintForm* surface = ActiveSurface();
+    TKClass_Graphic* graphic = surface ? surface->GGraphic() : nullptr;
+    TK_Kolvex* section = graphic ? graphic->GetMasterCross() : nullptr;
+    if (!section)
+        return;
+    const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
+    if (model.SectionWorkStarted(section)) {
+        section->TreeViewUI_SelectNode();
+    } else {
+        model.SectionStartStop(section);
+        // The objects node.
+        model.SelectSectionNode(section, 1);
+    }
+    SetControlText();
+    SetControlStatus();
 }
 
 void TGRF_MAIN::DoLageplan()

@@ -245,8 +245,19 @@ TEST_F(SectionTest, TheInstalledModelAnswersFromTheSection)
     Line({{0, 0}});
     EXPECT_TRUE(model.SectionHasPoints(Section));
     EXPECT_TRUE(Section->AllowPreparePage());
-    // The page is not sized by the section until its elements are placed.
-    EXPECT_FALSE(model.SectionKonfigurePage(Section));
+    // The page follows the section when its parameters ask for it; the drawn size is the plan
+    // size of the placed elements.
+    for (bool konfigure : {true, false}) {
+        Section->SectionParams()->SetKonfigurePage(konfigure);
+        EXPECT_EQ(model.SectionKonfigurePage(Section), konfigure);
+    }
+    Section->SchnittLCMM = 1234;
+    Section->SchnittHCMM = 567;
+    qint32 width = 0;
+    qint32 height = 0;
+    model.SectionDrawnSize(Section, width, height);
+    EXPECT_EQ(width, 1234);
+    EXPECT_EQ(height, 567);
 }
 
 // The tree shows the section's parts only while it is being worked on; the parameters show their

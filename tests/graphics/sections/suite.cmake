@@ -2,7 +2,7 @@
 # (with the document tests' fixtures and byte writers), the projection check on the group tests'
 # single-object frame with a test column, the previous version's section records and the
 # ungenerate line reader of the element collection.
-kolvex_add_test(graphics_sections DIR tests/graphics/sections
+kolvex_add_test(graphics_sections DIR tests/graphics/sections EXCLUDE frames
                 LINK Kolvex::graphics_sections kolvex_testsupport_messages)
 target_sources(test_graphics_sections PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp

@@ -1,6 +1,8 @@
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_MObjectFrame.h"
@@ -17,6 +19,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QFileDialog>
@@ -30,6 +33,8 @@
 
 namespace GRFMain_Tools_test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class GraphicsWindowToolsTest : public GraphicsMainWindowTest {
 protected:
@@ -478,6 +483,39 @@ TEST(GraphicsWindowTabs, TabImagesByPageKind)
     EXPECT_EQ(GRFTabImageIndex(true, true, false, false), 131) << "stored in the database";
     EXPECT_EQ(GRFTabImageIndex(true, false, true, false), 130) << "linked to a file";
     EXPECT_EQ(GRFTabImageIndex(true, false, false, true), 130);
+}
+
+
+// The section model's answers and calls for the cross-section command.
+class TRecordingSectionStart : public IKolvexSectionSitePlanModel {
+public:
+    bool SectionWorkStarted(const TK_Kolvex*) const override { return Started; }
+    void SectionStartStop(TK_Kolvex* Section) const override { Calls << (Section ? u"start"_s : u"start none"_s); }
+    void SelectSectionNode(TK_Kolvex*, qint32 Node) const override { Calls << u"select %1"_s.arg(Node); }
+    bool Started = false;
+    mutable QStringList Calls;
+};
+
+TEST_F(GraphicsWindowToolsTest, TheCrossSectionCommandStartsTheMasterSectionAndSelectsItsObjects)
+{
+    TRecordingSectionStart model;
+    InstallSectionSitePlanModel(&model);
+    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ActiveSurface(), nullptr);
+    ASSERT_NE(window->ActiveSurface()->GGraphic()->GetMasterCross(), nullptr);
+    window->SetControlStatus();
+
+    ClickMenuItem(window->PUExtrasPopup, u"CmdGeoProfil"_s);
+    ProcessEvents();
+    EXPECT_EQ(model.Calls, (QStringList{u"start"_s, u"select 1"_s}));
+    // A running section is only selected.
+    model.Started = true;
+    model.Calls.clear();
+    ClickMenuItem(window->PUExtrasPopup, u"CmdGeoProfil"_s);
+    ProcessEvents();
+    EXPECT_TRUE(model.Calls.isEmpty()) << model.Calls.join(u", "_s).toStdString();
 }
 
 } // namespace
