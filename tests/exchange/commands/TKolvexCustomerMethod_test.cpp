@@ -11,7 +11,12 @@
 #include "core/util/FormatSettings.h"
 #include "core/util/KolvexInteraction.h"
 #include "core/util/TextFiles.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_Databases.h"
+#include "db/project/TK_ProjectParams.h"
+#include "projects/TK_DatabaseProject.h"
+#include "tables/TK_TableStructure.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodes.h"
@@ -19,6 +24,7 @@
 #include "dictionaries/TK_DictionaryTree.h"
 #include "dictionaries/TK_DictionaryTreeNode.h"
 #include "dictionaries/TK_DictionaryTreeNodes.h"
+#include "exchange/commands/TDlg_Allg_SelectDB.h"
 #include "exchange/commands/TKolvexCustomerMethod.h"
 #include "exchange/commands/TMeth_DOSV_Geothermie.h"
 #include "exchange/commands/TVOSKDictDlg.h"
@@ -32,14 +38,20 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tests/config/ObjectTypes_fixture.h"
 #include "tests/exchange/commands/ExchangeCommands_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -444,6 +456,293 @@ TEST_F(GeothermalStatisticsTest, CodesAreTrimmedCountedExactlyAndWrittenLargestF
     form->WriteStatistics(fileName);
     form->Free();
     EXPECT_EQ(LoadTextFile(fileName), u"Ton;3;\r\nton;2;\r\n\"S;G\";1;\r\n"_s);
+}
+
+} // namespace
+} // namespace TKolvexCustomerMethod_test
+
+namespace TKolvexCustomerMethod_test {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The dictionary comparison, driven as a user drives it
+
+class DictionaryComparisonTest : public CustomerMethodsTest {
+protected:
+    void SetUp() override
+    {
+        CustomerMethodsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SetSwitches(u"NetworkVOSK=1\r\n"_s, u"SysObjChange=1"_s);
+        TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+        ASSERT_NE(registration, nullptr);
+        for (const QString& descriptor : {u"BL30250"_s, u"BL30252"_s}) {
+            registration->AddRegistrationItem(descriptor, descriptor == u"BL30250"_s ? u"Gesteine"_s : u"Farben"_s,
+                                              false, 0, 0, QString());
+            TKOwned<TKClass_Dictionary> dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+            dictionary->PrepareEmptyDictionary(descriptor, descriptor, QString(), 0, 0);
+            dictionary->SaveKolvexClassToFile(DictionarySystemFolder() + descriptor + u".KSD"_s);
+        }
+        TKOMDB_Database* node = OpenDatabaseNode(u"NodeDB"_s);
+        ASSERT_NE(node, nullptr);
+        Source = node->GetPPJO_Database();
+        Source->ExecuteSQL(u"CREATE TABLE VOSKCODES (MDEFID INTEGER, BID VARCHAR(20), KURZ VARCHAR(20), "
+                           "LANG VARCHAR(80), VATER VARCHAR(20), RANG INTEGER, FOLGE INTEGER)"_s);
+        AddCode(30250, u"S"_s, u"Sandstein"_s, u""_s, 1, 1);
+        AddCode(30250, u"SF"_s, u"Feinsandstein"_s, u"S"_s, 1, 2);
+        AddCode(30252, u"RB"_s, u"rotbraun"_s, u"R"_s, 1, 1);   // before its parent
+        AddCode(30252, u"R"_s, u"rot"_s, u""_s, 1, 2);
+    }
+    void TearDown() override
+    {
+        if (TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration()) {
+            for (const QString& descriptor : {u"BL30250"_s, u"BL30252"_s}) {
+                registration->UnLoadDictionary(descriptor);
+                registration->RemoveRegistrationItemByDescriptor(descriptor);
+            }
+        }
+        CustomerMethodsTest::TearDown();
+    }
+    void AddCode(int Number, const QString& Code, const QString& Long, const QString& Parent, int Rank, int Order)
+    {
+        Source->ExecuteSQL(u"INSERT INTO VOSKCODES VALUES (%1, '%2', '%2', '%3', '%4', %5, %6)"_s.arg(Number)
+                               .arg(Code, Long, Parent)
+                               .arg(Rank)
+                               .arg(Order));
+    }
+    // The codes of the dictionary file as "code=long text".
+    static QStringList FileCodes(const QString& Descriptor)
+    {
+        TKOwned<TKClass_Dictionary> dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        dictionary->LoadKolvexClassFromFile(DictionarySystemFolder() + Descriptor + u".KSD"_s, true);
+        QStringList codes;
+        const TKClass_DictionaryCodes* list = dictionary->Codes();
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            codes.append(list->CodeItem(i)->Code() + u'=' + list->CodeItem(i)->DefaultLong());
+        return codes;
+    }
+    // The dialog with the source database and its code table chosen.
+    TVOSKDictDlg* OpenDialog()
+    {
+        auto* form = TKolvexSubForm::Create<TVOSKDictDlg>(nullptr);
+        const QList<QListWidgetItem*> databases = form->DBList->findItems(u"NodeDB"_s, Qt::MatchExactly);
+        EXPECT_EQ(databases.size(), 1);
+        if (databases.isEmpty())
+            return form;
+        EXPECT_FALSE(form->ButtonOK->isEnabled());
+        form->DBList->setCurrentItem(databases.first());
+        form->DBListClick();
+        const QList<QListWidgetItem*> tables = form->TabList->findItems(u"VOSKCODES"_s, Qt::MatchExactly);
+        EXPECT_EQ(tables.size(), 1);
+        if (!tables.isEmpty())
+            form->TabList->setCurrentItem(tables.first());
+        return form;
+    }
+    TPJO_Database* Source = nullptr;
+};
+
+TEST_F(DictionaryComparisonTest, AFailingDictionaryStopsTheRunAndTheOnesBeforeStaySaved)
+{
+    TVOSKDictDlg* form = OpenDialog();
+    EXPECT_TRUE(form->ButtonOK->isEnabled());
+    EXPECT_EQ(TVOSKDictDlg::DictionaryDescriptors(), (QStringList{u"BL30250"_s, u"BL30252"_s}));
+    TModalDialogDriver driver;
+    form->ButtonOK->click();
+    ProcessEvents();
+    EXPECT_TRUE(driver.Records().isEmpty()) << "no message of completion";
+    EXPECT_EQ(Exceptions, QStringList{u"ParentNode mit der ID: R für ID: RB nicht gefunden!"_s});
+    Exceptions.clear();
+    EXPECT_EQ(FileCodes(u"BL30250"_s), (QStringList{u"S=Sandstein"_s, u"SF=Feinsandstein"_s}));
+    EXPECT_EQ(FileCodes(u"BL30252"_s), QStringList{u"D=Dummy"_s}) << "the failing dictionary is unchanged";
+    form->Free();
+}
+
+TEST_F(DictionaryComparisonTest, ADatabaseDictionaryIsLeftAloneAndTheRunEndsWithItsMessage)
+{
+    // The colours become a database dictionary: the comparison passes them over.
+    SystemDictionaryRegistration()->GetRegistrationItemByDescriptor(u"BL30252"_s)->SetIsDatabaseDictionary(true);
+    EXPECT_FALSE(TVOSKDictDlg::DictionaryDescriptors().isEmpty());
+    TVOSKDictDlg* form = OpenDialog();
+    TModalDialogDriver driver;
+    driver.ExpectClick(u"OK"_s);
+    form->ButtonOK->click();
+    ProcessEvents();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Text, u"Comparison completed."_s);
+    EXPECT_EQ(driver.Records()[0].Title, u"Dictionary comparison"_s);
+    EXPECT_EQ(FileCodes(u"BL30250"_s), (QStringList{u"S=Sandstein"_s, u"SF=Feinsandstein"_s}));
+    EXPECT_EQ(FileCodes(u"BL30252"_s), QStringList{u"D=Dummy"_s});
+    EXPECT_FALSE(form->CompareDictionary(u"BL99999"_s, u"VOSKCODES"_s)) << "no registration entry";
+    // A table the database does not list is refused before anything is read.
+    EXPECT_THROW(form->CompareDictionary(u"BL30250"_s, u"VOSKCODES\" --"_s), std::exception);
+    form->Free();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The geothermal recalculation and export
+
+// Cancels once the action window has shown the given number of texts.
+// Cancels once the action window has shown the given number of object texts (those in
+// parentheses; opening a project adds texts of its own).
+class TCancellingInteraction : public TKOMRecordingInteraction {
+public:
+    qsizetype CancelAfter = -1;
+    QStringList ObjectTexts;
+    void SetActionTxt(const QString& Value) override
+    {
+        TKOMRecordingInteraction::SetActionTxt(Value);
+        if (!Value.startsWith(u'('))
+            return;
+        ObjectTexts.append(Value);
+        if (CancelAfter >= 0 && ObjectTexts.size() >= CancelAfter)
+            Flags().ActionCancelled = true;
+    }
+};
+
+class GeothermalExportTest : public CustomerMethodsTest {
+protected:
+    QString DatabaseSections() const override
+    {
+        QString text = CustomerMethodsTest::DatabaseSections();
+        text.replace(u"DB2=OtherDB\r\n"_s, u"DB2=OtherDB\r\nDB3=PortalDB\r\n"_s);
+        return text + u"[PortalDB]\r\nADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source="_s +
+               DatabaseFile(u"PortalDB"_s) + u"\r\n"_s;
+    }
+    void SetUp() override
+    {
+        CustomerMethodsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QFile portal(DatabaseFile(u"PortalDB"_s));
+        ASSERT_TRUE(portal.open(QIODevice::WriteOnly));
+        portal.close();
+        // The portal's borehole type: master data with the fields of the condition, layers.
+        TKClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitions();
+        ASSERT_NE(definitions, nullptr);
+        if (!definitions->FindObjectType(u"PRADSTV2"_s)) {
+            TKClass_TableStructure* head = AddTable(*definitions, u"PRA2STAM"_s, 1,
+                                                    1u << TKClass_TableDescription::OptMainTab, u"PRA"_s);
+            head->FieldDefs()->AddField(u"LONGNAME"_s, u"C"_s, 80, 0, quint16(head->FieldDefs()->Count() + 1), 0,
+                                        u"LONGNAME"_s);
+            for (const char* name : {"GEOLPOS", "S1MAXDEPTH", "GISGW"})
+                head->FieldDefs()->AddField(QString::fromLatin1(name), u"N"_s, 10, 0,
+                                            quint16(head->FieldDefs()->Count() + 1), 0, QString::fromLatin1(name));
+            TKClass_TableStructure* layers = AddTable(*definitions, u"PRA2SVDA"_s, 2);
+            layers->FieldDefs()->AddField(u"PETH1"_s, u"C"_s, 20, 0, quint16(layers->FieldDefs()->Count() + 1), 0,
+                                          u"PETH1"_s);
+            AddType(*definitions, u"PRADSTV2"_s, {u"PRA2STAM"_s, u"PRA2SVDA"_s},
+                    1u << TKClass_ObjectType::OptCanCreate);
+            definitions->CheckObjectTypeStructures();
+        }
+        TKOMDB_Database* node = OpenDatabaseNode(u"NodeDB"_s);
+        ASSERT_NE(node, nullptr);
+        Source = node->GetPPJO_Database();
+        TKOwned<TKClass_ProjectParams> params = CreateProject(*Source, u"P00001"_s, u"Portal"_s);
+        TKClass_DatabaseProject* project = LoadProject(*params);
+        ASSERT_NE(project, nullptr);
+        // Deep and shallow boreholes; the second is too shallow for the portal.
+        const int depths[] = {40, 20, 36};
+        for (int i = 0; i < 3; ++i) {
+            const qint16 id = project->OBJECT_AddNew(u"PRADSTV2"_s);
+            Source->ExecuteSQL(u"UPDATE %1 SET LONGNAME = 'B%2' WHERE LOCID = %3"_s.arg(Table(u"NodeDB"_s, u"LOC_LOCREG"_s))
+                                   .arg(i + 1)
+                                   .arg(id));
+            Source->ExecuteSQL(u"UPDATE %1 SET LONGNAME = 'B%2', GEOLPOS = 1, GISGW = 100, S1MAXDEPTH = %3 WHERE LOCID = %4"_s
+                                   .arg(Table(u"NodeDB"_s, u"LOC_PRA2STAM"_s))
+                                   .arg(i + 1)
+                                   .arg(depths[i])
+                                   .arg(id));
+        }
+        GetDatabases()->RemoveProject(*params);
+        Form = TKolvexSubForm::Create<TMeth_DOSV_Geothermie>(nullptr);
+        Form->CurrentDatabase = Source;
+    }
+    void TearDown() override
+    {
+        if (Form)
+            Form->Free();
+        CustomerMethodsTest::TearDown();
+    }
+    // The register names of the portal, in their order.
+    QStringList PortalNames()
+    {
+        TPJO_Database* portal = GetDatabases()->FindDataBase(u"PortalDB"_s);
+        if (!portal || portal->EmptyDatabase())
+            return {};
+        return Rows(u"PortalDB"_s, u"SELECT LONGNAME FROM "_s + Table(u"PortalDB"_s, u"LOC_LOCREG"_s) + u" ORDER BY INVID"_s);
+    }
+    TPJO_Database* Source = nullptr;
+    TMeth_DOSV_Geothermie* Form = nullptr;
+};
+
+TEST_F(GeothermalExportTest, TheRecalculationVisitsTheObjectsInOrderUntilCancelled)
+{
+    TCancellingInteraction cancelling;
+    cancelling.CancelAfter = 2;
+    {
+        const TKInteractionGuard guard(cancelling);
+        Form->Recalculate();
+    }
+    ASSERT_FALSE(cancelling.Captions.isEmpty());
+    EXPECT_EQ(cancelling.Captions.first(), u"DOSV Geothermie Portal"_s);
+    EXPECT_EQ(cancelling.StartOptions.first(), TKDActionOptions{kdaOpt_AllowCancel});
+    EXPECT_EQ(cancelling.ObjectTexts, (QStringList{u"(1 from 3) B1"_s, u"(2 from 3) B2"_s}));
+    cancelling.ObjectTexts.clear();
+    cancelling.CancelAfter = -1;
+    cancelling.Flags().ActionCancelled = false;
+    {
+        const TKInteractionGuard guard(cancelling);
+        Form->Recalculate();
+    }
+    EXPECT_EQ(cancelling.ObjectTexts.size(), 3);
+}
+
+TEST_F(GeothermalExportTest, TheBoreholesOfTheConditionGoIntoAnEmptyPortalOnceOnly)
+{
+    // A condition that is more than one statement is refused, and the portal stays empty.
+    Form->MemoCondition->setPlainText(u"GISGW>0; DELETE FROM LOC_LOCREG"_s);
+    EXPECT_THROW(Form->ExportToDatabase(u"PortalDB"_s), std::exception);
+    EXPECT_TRUE(PortalNames().isEmpty());
+    EXPECT_EQ(Scalar(u"NodeDB"_s, u"SELECT COUNT(*) FROM "_s + Table(u"NodeDB"_s, u"LOC_LOCREG"_s)).toInt(), 3);
+
+    // The default condition, the target chosen in its dialog.
+    Form->MemoCondition->setPlainText(u"(GEOLPOS<>0) AND (S1MAXDEPTH>=35) AND (GISGW>0) AND \n(GISGW<500)"_s);
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* choice = qobject_cast<TDlg_Allg_SelectDB*>(dialog);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->windowTitle(), u"Target database"_s);
+        EXPECT_FALSE(choice->OKButton()->isEnabled());
+        TKolvexListView* list = choice->DBListView();
+        for (int i = 0; i < list->ItemsCount(); ++i) {
+            const TKListItemHandle item = list->ItemHandle(i);
+            if (list->ItemCaption(item) == u"PortalDB"_s) {
+                list->setCurrentItem(TKolvexListItem::FromHandle(item));
+                list->SetItemSelected(item, true);
+            }
+        }
+        EXPECT_TRUE(choice->OKButton()->isEnabled());
+        choice->OKButton()->click();
+    });
+    Form->BtnExport->click();
+    ProcessEvents();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(PortalNames(), (QStringList{u"B1"_s, u"B3"_s}));
+    EXPECT_EQ(Rows(u"PortalDB"_s, u"SELECT S1MAXDEPTH FROM "_s + Table(u"PortalDB"_s, u"LOC_PRA2STAM"_s) +
+                                      u" ORDER BY S1MAXDEPTH"_s),
+              (QStringList{u"36"_s, u"40"_s}));
+
+    // A second export is refused: the portal is no longer empty.
+    TModalDialogDriver again;
+    again.ExpectClick(u"OK"_s);
+    EXPECT_FALSE(Form->ExportToDatabase(u"PortalDB"_s));
+    EXPECT_TRUE(again.Unexpected().isEmpty());
+    ASSERT_EQ(again.Records().size(), 1);
+    EXPECT_EQ(again.Records()[0].Text, u"Die gewählte Datenbank ist nicht leer!"_s);
+    EXPECT_EQ(again.Records()[0].Title, u"Target database"_s);
+    EXPECT_EQ(PortalNames(), (QStringList{u"B1"_s, u"B3"_s}));
 }
 
 } // namespace
