@@ -32,6 +32,8 @@
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "exchange/commands/TVOSKDictDlg.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "exchange/commands/TDTExport.h"
+#include "exchange/commands/TDTImport.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
 #include "exchange/commands/TDlg_Allg_SelectDB.h"
 #include "ui/forms/KolvexDlgFormClasses.h"
@@ -96,6 +98,9 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_DatabaseAddObjects,
                            {MethodClassOf<TMethDatabaseAddObjects>(), CWS_NoModalObj, MPS_None});
+    // Measurement data types as packages.
+    Handler.RegisterMethod(CWT_ExportDT, {MethodClassOf<TDTExport>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportDT, {MethodClassOf<TDTImport>(), CWS_Modal, MPS_None});
     // Customer commands.
     Handler.RegisterMethod(CWT_VOSKDict, {MethodClassOf<TVOSKDictDlg>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_DOSV_Geothermie, {MethodClassOf<TMeth_DOSV_Geothermie>(), CWS_Modal, MPS_None});
