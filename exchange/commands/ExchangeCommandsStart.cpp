@@ -30,6 +30,7 @@
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TMeth_DOSV_Geothermie.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
+#include "exchange/commands/TSysSync.h"
 #include "exchange/commands/TVOSKDictDlg.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "exchange/commands/TDTExport.h"
@@ -101,6 +102,7 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     // Measurement data types as packages.
     Handler.RegisterMethod(CWT_ExportDT, {MethodClassOf<TDTExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportDT, {MethodClassOf<TDTImport>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_SysSync, {MethodClassOf<TSysSync>(), CWS_Modal, MPS_None});
     // Customer commands.
     Handler.RegisterMethod(CWT_VOSKDict, {MethodClassOf<TVOSKDictDlg>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_DOSV_Geothermie, {MethodClassOf<TMeth_DOSV_Geothermie>(), CWS_Modal, MPS_None});
