@@ -239,7 +239,8 @@ TEST_F(CustomerMethodsTest, TheGeothermalPortalIsOfferedOnlyWhereItsDatabaseAsks
     EXPECT_EQ(StartByCommand(CWT_DOSV_Geothermie), nullptr) << "refused on a database without the parameter";
     EXPECT_TRUE(driver.Records().isEmpty()) << "no window was shown";
 
-    // On its database the command opens its window, with the default condition in two lines.
+    // Started from the method list of its database the command opens its window, with the
+    // default condition in two lines.
     Select(portal);
     QString condition;
     driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
@@ -249,7 +250,7 @@ TEST_F(CustomerMethodsTest, TheGeothermalPortalIsOfferedOnlyWhereItsDatabaseAsks
         EXPECT_EQ(form->CurrentDatabase, portal->GetPPJO_Database());
         form->BtnClose->click();
     });
-    StartByCommand(CWT_DOSV_Geothermie);
+    ASSERT_TRUE(StartFromList(u"DOSV Geothermie Portal"_s));
     ProcessEvents();
     EXPECT_TRUE(driver.Unexpected().isEmpty());
     ASSERT_EQ(driver.Records().size(), 1);

@@ -3,6 +3,7 @@
 // change listed in UPDREP.TXT, and the program ended afterwards.
 
 #include "exchange/commands/TSysSync.h"
+#include "exchange/commands/TVOSKDictDlg.h"
 
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
@@ -28,6 +29,7 @@
 #include <QtCore/QTimeZone>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,48 @@ TEST_F(SysSyncTest, AFullRunTakesEverythingOverAndASecondCopiesNothing)
     ProcessEvents();
     EXPECT_EQ(ReportLines(), (QStringList{u"3) Layoutlist, Layouts:"_s, QString()}));
     form->Free();
+}
+
+// Both system commands start from their nodes as a user starts them: the comparison from the
+// system root, the dictionary comparison from the dictionaries node of a customer installation.
+TEST_F(SysSyncTest, TheSystemCommandsStartFromTheirNodes)
+{
+    TKOMSY_System* root = SystemRoot();
+    ASSERT_NE(root, nullptr);
+    Select(*root);
+    TModalDialogDriver driver;
+    QString title;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TSysSync*>(dialog);
+        ASSERT_NE(form, nullptr);
+        title = form->windowTitle();
+        EXPECT_FALSE(form->ButtonOK->isEnabled()) << "no source chosen yet";
+        QTimer::singleShot(0, form, [form] { form->ButtonCancel->click(); });
+    });
+    ASSERT_TRUE(StartOffered(u"System comparison"_s)) << OfferedCommands().join(u',').toStdString();
+    ProcessEvents();
+    EXPECT_EQ(title, u"System comparison"_s);
+
+    RereadIni(u"SysObjChange=1"_s, u"NetworkVOSK=1"_s);
+    if (root->Count() == 0) {
+        KOMExpandNode(*root);
+        ProcessEvents();
+    }
+    auto* dictionaries = root->GetSystemClass<TKOMSY_Dictionaries>();
+    ASSERT_NE(dictionaries, nullptr);
+    Select(*dictionaries);
+    title.clear();
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TVOSKDictDlg*>(dialog);
+        ASSERT_NE(form, nullptr);
+        title = form->windowTitle();
+        EXPECT_GT(form->DBList->count(), 0) << "the configured databases";
+        QTimer::singleShot(0, form, [form] { form->ButtonCancel->click(); });
+    });
+    ASSERT_TRUE(StartOffered(u"Dictionary comparison"_s)) << OfferedCommands().join(u',').toStdString();
+    ProcessEvents();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(title, u"Dictionary comparison"_s);
 }
 
 TEST_F(SysSyncTest, TheLayoutsAloneAreTakenWithoutAQuestion)
