@@ -28,9 +28,15 @@
 #include "exchange/commands/TMeth_ProjectProperties.h"
 #include "exchange/commands/TMethXMLExport.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
+#include "exchange/commands/TMeth_DOSV_Geothermie.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
+#include "exchange/commands/TSysSync.h"
+#include "exchange/commands/TVOSKDictDlg.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "exchange/commands/TDTExport.h"
+#include "exchange/commands/TDTImport.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
+#include "exchange/commands/TDlg_Allg_SelectDB.h"
 #include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QString>
@@ -93,6 +99,13 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_DatabaseAddObjects,
                            {MethodClassOf<TMethDatabaseAddObjects>(), CWS_NoModalObj, MPS_None});
+    // Measurement data types as packages.
+    Handler.RegisterMethod(CWT_ExportDT, {MethodClassOf<TDTExport>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportDT, {MethodClassOf<TDTImport>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_SysSync, {MethodClassOf<TSysSync>(), CWS_Modal, MPS_None});
+    // Customer commands.
+    Handler.RegisterMethod(CWT_VOSKDict, {MethodClassOf<TVOSKDictDlg>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_DOSV_Geothermie, {MethodClassOf<TMeth_DOSV_Geothermie>(), CWS_Modal, MPS_None});
 }
 
 namespace {
@@ -109,7 +122,7 @@ TK3MethodClass AddObjectsHelpFormClass()
 // The dialogs and forms whose pictures the help shows, in its name indexes.
 void RegisterHelpDocumentedDialogs(bool Register)
 {
-    const auto dialogs = {DlgFormClassOf<TDlg_ShowDataTypeDiffs>()};
+    const auto dialogs = {DlgFormClassOf<TDlg_ShowDataTypeDiffs>(), DlgFormClassOf<TDlg_Allg_SelectDB>()};
     if (Register) {
         RegisterDlgFormClassNames(dialogs);
         RegisterMethodFormClassName(AddObjectsHelpFormClass());

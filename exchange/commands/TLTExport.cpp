@@ -6,6 +6,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "exchange/commands/ExchangeCommandsPackages.h"
 #include "exchange/commands/ObjectCommandForms.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -18,7 +19,6 @@
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -53,43 +53,10 @@ constexpr quint16 kLTExportMsgFolder = 1658;
 constexpr quint16 kLTExportMsgObjectType = 5491;
 constexpr quint16 kLTExportMsgFileCreated = 5854;
 constexpr quint16 kLTExportMsgInformation = 5855;
-constexpr quint16 kLTExportMsgCannotWrite = 1709;
 constexpr qint32 kLTExportHelpTopic = 7142;
 constexpr qint32 kLTExportMethodImage = 116;
 const QString kLayoutFolderKey = u"Graphics"_s;
 const QString kOutsideLayouts = u"LAYOUTS/"_s;
-
-TLTExport::TMailSender& mailSender()
-{
-    static TLTExport::TMailSender sender;
-    return sender;
-}
-
-// A new private folder (0700) in the temporary folder, removed with the guard, links not
-// followed, unless it is kept.
-class TPrivateFolder {
-public:
-    explicit TPrivateFolder(const QString& Base)
-    {
-        QTemporaryDir folder(EFO_GetTempPath() + Base + u"-XXXXXX"_s);
-        folder.setAutoRemove(false);
-        if (!folder.isValid())
-            throw EKolvexError::CreateResFmt(kLTExportMsgCannotWrite, {folder.path()});
-        FPath = EFO_IncludeTrailingDelimiter(folder.path());
-    }
-    ~TPrivateFolder()
-    {
-        if (!FPath.isEmpty())
-            EFO_DeleteFolder(FPath);
-    }
-    TPrivateFolder(const TPrivateFolder&) = delete;
-    TPrivateFolder& operator=(const TPrivateFolder&) = delete;
-    const QString& Path() const { return FPath; }
-    void Keep() { FPath.clear(); }
-
-private:
-    QString FPath;
-};
 
 const TKClass_KolvexConfigSystem* configSystem()
 {
@@ -102,7 +69,7 @@ const TKClass_KolvexConfigSystem* configSystem()
 
 TLTExport::TMailSender TLTExport::InstallMailSender(TMailSender Sender)
 {
-    return std::exchange(TLTExport_impl::mailSender(), std::move(Sender));
+    return InstallPackageMailSender(std::move(Sender));
 }
 
 TLTExport::TLTExport(QWidget* owner)
@@ -333,17 +300,17 @@ void TLTExport::Export()
     if (descriptors.isEmpty())
         return;
     const bool byMail = ZipFileName.isEmpty();
-    std::unique_ptr<TPrivateFolder> mailFolder;
+    std::unique_ptr<TKPrivateFolder> mailFolder;
     QString zipFileName = ZipFileName;
     if (byMail) {
-        mailFolder = std::make_unique<TPrivateFolder>(u"OTPACKAGE"_s);
+        mailFolder = std::make_unique<TKPrivateFolder>(u"OTPACKAGE"_s);
         zipFileName = mailFolder->Path() +
                       EFO_ValidFileName(GetResMessage(kLTExportMsgObjectType) + u' ' + descriptors.join(u' '), true) +
                       u".zip"_s;
     }
     const QString password = CBPassword->isChecked() ? EDPassword->text() : QString();
     // 4. The working folder, removed in every case.
-    const TPrivateFolder working(u"OTEXPORT"_s);
+    const TKPrivateFolder working(u"OTEXPORT"_s);
     // 5. The layouts of the chosen folder.
     if (CBLayouts->isChecked() && !LayoutFolder.isEmpty()) {
         const TKClass_KolvexConfigSystem* system = TLTExport_impl::configSystem();
@@ -360,14 +327,7 @@ void TLTExport::Export()
     ExportObjectTypes(descriptors, working.Path(), zipFileName, password);
     // 7. Mailed or saved.
     if (byMail) {
-        const QString subject = GetResMessage(kLTExportMsgObjectType);
-        const TMailSender& sender = TLTExport_impl::mailSender();
-        const qint32 result = sender ? sender(subject, zipFileName, GetCenterPos())
-                                     : SendMailTo(subject, QString(), QString(), QString(), QString(), QString(),
-                                                  zipFileName, GetCenterPos());
-        // The mail program reads the attachment later: it goes at the program's end.
-        if (result == 0 && AddTempFile(zipFileName) && AddTempFile(mailFolder->Path()))
-            mailFolder->Keep();
+        MailPackage(GetResMessage(kLTExportMsgObjectType), zipFileName, *mailFolder, GetCenterPos());
     } else {
         MsgBoxFmtResOK(kLTExportMsgFileCreated, {zipFileName}, kLTExportMsgInformation, mtInformation);
     }

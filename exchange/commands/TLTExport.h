@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/TK_ObjectTypeInstall.h"
+#include "exchange/commands/ExchangeCommandsPackages.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexTree.h"
 #include "ui/forms/KolvexBaseForms.h"
@@ -54,7 +55,7 @@ public:
     // Hands the package to the mail program: subject, file and the point the failure message is
     // placed at; the result code of the hand-over (0 handed over). SendMailTo by default; tests
     // record instead.
-    using TMailSender = std::function<qint32(const QString& Subject, const QString& FileName, const QPoint& Point)>;
+    using TMailSender = TKPackageMailSender;
     static TMailSender InstallMailSender(TMailSender Sender);
 
     void SetControlResources() override;

@@ -23,6 +23,7 @@
 #include "db/project/TK_ProjectParams.h"
 #include "db/connection/KDO_ADCObjectTypeDefs.h"
 #include "documents/TADCObject.h"
+#include "manager/nodes/TKOMCustomerMethods.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "projects/TK_DatabaseProject.h"
 #include "ui/forms/KolvexMethodRegistration.h"
@@ -475,7 +476,8 @@ void TKOMDB_Database::GetMethodList()
     AddIconMethod(CWT_CloseDatabase, 6, 2326, -1);
     AddWebPortalMethods();
     if (database->MIRTProjectManager()) {
-        AddIconMethod(CWT_ProjectCreateMIRT, 1, 2313, -1);
+        if (KOMCustomerMethodOffered(CWT_ProjectCreateMIRT, *this))
+            AddIconMethod(CWT_ProjectCreateMIRT, 1, 2313, -1);
     } else if (database->UniqueLocationID()) {
         if (database->CanAddLoc()) {
             AddIconMethod(CWT_CreateLoc, 7, 2318, -1);
@@ -487,33 +489,22 @@ void TKOMDB_Database::GetMethodList()
         AddIconMethod(database->QUARNEProjectManager ? CWT_ProjectCreateQUARNE : CWT_ProjectCreate, 1, 2313, -1);
     }
     const bool networkMulpa = special && special->NetworkMulpa();
-    if (!database->IsReadOnly() && database->AllowDatTypMan()) {
+    if (!database->IsReadOnly() && database->AllowDatTypMan())
         AddIconMethod(CWT_MesDB_DTM, 35, 6208, -1);
-        const QString upper = database->DatabaseName().toUpper();
-        if (networkMulpa && (upper == QStringLiteral("GEO") || upper == QStringLiteral("GEOTEST")))
-            AddIconMethod(CWT_MulpaImportWst, 50, 7125, -1);
-    }
+    if (KOMCustomerMethodOffered(CWT_MulpaImportWst, *this))
+        AddIconMethod(CWT_MulpaImportWst, 50, 7125, -1);
     if (database->CanCopyProject() && !database->UniqueLocationID())
         AddIconMethod(CWT_ProjectCopyAll, 61, 2558, -1);
     if (database->DOCUMENTS_AllowOnNode(adcn_DataBase))
         AddIconMethod(CWT_ADCManager, 88, 2843, -1);
-    if (special && special->NetworkDOSVB() && database->CanAddLoc() && database->LocCreatePRAD() &&
-        database->RegGetShowProjectList())
+    if (KOMCustomerMethodOffered(CWT_PRADIMPEXT, *this))
         AddIconMethod(CWT_PRADIMPEXT, 20, 9016, -1);
     if (networkMulpa)
         AddIconMethod(CWT_SurferISOLine, 118, 3757, -1);
     if (special && special->ImportMobileSDF())
         AddIconMethod(CWT_ImportMobileSDF, 137, 8356, -1);
-    const TStringList& params = database->ConfigParams();
-    for (qsizetype i = 0; i < params.Count(); ++i) {
-        const QString& line = params.Strings(i);
-        const qsizetype equal = line.indexOf(u'=');
-        if (equal > 0 && line.left(equal).trimmed().compare(QStringLiteral("DOSVGEOTHERMIE"), Qt::CaseInsensitive) == 0) {
-            if (line.mid(equal + 1).trimmed() == QStringLiteral("1"))
-                AddIconMethod(CWT_DOSV_Geothermie, 46, 9270, -1);
-            break;
-        }
-    }
+    if (KOMCustomerMethodOffered(CWT_DOSV_Geothermie, *this))
+        AddIconMethod(CWT_DOSV_Geothermie, 46, 9270, -1);
 }
 
 void TKOMDB_Database::FillProjectListView(TKE_CustomListView& ListView, bool IgnoreDBProp)

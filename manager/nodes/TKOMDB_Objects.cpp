@@ -15,6 +15,7 @@
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "lab/TK_DataEditNodeInfo.h"
+#include "manager/nodes/TKOMCustomerMethods.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Documents.h"
 #include "projects/TK_DatabaseProject.h"
@@ -84,10 +85,7 @@ enum TCommandCondition : quint8 {
     cc_WebPortal,
     cc_WebMap,
     cc_Documents,
-    cc_VOSK,
-    cc_WTHXVN,
-    cc_VRIMDULP,
-    cc_QZ,
+    cc_Customer,
     cc_LabOrder,
     cc_LabICP,
     cc_Duplicate,
@@ -124,11 +122,10 @@ constexpr TCommandRow kObjectCommands[] = {
     {cc_WebMap, CWT_GoogleMapDisplay, 74, 4905},
     {cc_Always, CWT_XMLExport, 102, 5703},
     {cc_Documents, CWT_ADCManager, 88, 2843},
-    {cc_VOSK, CWT_VOSK_ImportExtData, 95, 9114},
-    {cc_VOSK, CWT_VOSK_MoveToArchiv, 83, 9119},
-    {cc_WTHXVN, CWT_VOSK_ImportExtData, 95, 9114},
-    {cc_VRIMDULP, CWT_GRASK_ImportExtData, 95, 9114},
-    {cc_QZ, CWT_QZ_ImportToArchive, 95, 9114},
+    {cc_Customer, CWT_VOSK_ImportExtData, 95, 9114},
+    {cc_Customer, CWT_VOSK_MoveToArchiv, 83, 9119},
+    {cc_Customer, CWT_GRASK_ImportExtData, 95, 9114},
+    {cc_Customer, CWT_QZ_ImportToArchive, 95, 9114},
     {cc_LabOrder, CWT_LabSampleConfig, 95, 7994},
     {cc_LabICP, CWT_ImportICP, 49, 9290},
     {cc_Duplicate, CWT_DuplicateLocDlg, 31, 2447},
@@ -158,26 +155,6 @@ const TKClass_KolvexConfigSpecialFunctions* specialFunctions()
 {
     const TKClass_KolvexConfig* config = ProgramConfig();
     return config ? config->ConfigSpecialFunctions() : nullptr;
-}
-
-// The customer rows that object and query nodes share.
-bool customerRowOffered(const TKOM_Elementar& Node, const TCommandRow& Row,
-                        const TKClass_KolvexConfigSpecialFunctions* Functions)
-{
-    if (!Functions)
-        return false;
-    switch (Row.Condition) {
-    case cc_VOSK:
-        return Functions->NetworkVOSK() && Node.IsUserMethod(Row.Ident);
-    case cc_WTHXVN:
-        return Functions->NetworkWTHXVN() && Node.IsUserMethod(Row.Ident);
-    case cc_VRIMDULP:
-        return Functions->GetShowMethod_VRIMDULPImportExtData();
-    case cc_QZ:
-        return Functions->NetworkQZ();
-    default:
-        return false;
-    }
 }
 
 const TKClass_ObjectTypeDefinitions* databaseTypes(const TPJO_Database* Database)
@@ -431,8 +408,6 @@ void TKOMDB_ObjectQuery::GetMethodList()
     const bool mayAdd = project && project->CanAddLocation();
     const bool groupEditor = methods && methods->HasMethodForm(CWT_BuildLocGroup);
     const bool stored = definition.Obj_Ident != -1;
-    const bool mirt = definition.IsMIRTProjektQuery() && definition.Obj_Opt == 0 && methods &&
-                      !methods->HasMethodForm(CWT_ProjectBuildMIRT);
     const TMethodIdent duplicate = IsInProjektOfOneTableSetDB() ? CWT_DuplQGProjekt : CWT_DuplQG;
     const bool params = query->HasParams() || query->SingleQueriesAskForParams();
     const TKClass_KolvexConfigSpecialFunctions* functions = TKOMDB_Objects_impl::specialFunctions();
@@ -441,7 +416,7 @@ void TKOMDB_ObjectQuery::GetMethodList()
         AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1);
     if (methods && methods->AddToProject_CanAdd(this))
         AddIconMethod(CWT_ProjectAddObjF, 20, 2393, -1);
-    if (mirt)
+    if (KOMCustomerMethodOffered(CWT_ProjectBuildMIRT, *this))
         AddIconMethod(CWT_ProjectBuildMIRT, 10, 3483, -1);
     if (stored && group) {
         if (!groupEditor && CanModifyQuery())
@@ -502,15 +477,15 @@ void TKOMDB_ObjectQuery::GetMethodList()
     if (functions && functions->NetworkLKORL())
         AddIconMethod(CWT_VorexConnect, 106, 7753, -1);
     for (const TKOMDB_Objects_impl::TCommandRow& row : TKOMDB_Objects_impl::kObjectCommands) {
-        if (TKOMDB_Objects_impl::customerRowOffered(*this, row, functions))
+        if (row.Condition == TKOMDB_Objects_impl::cc_Customer && KOMCustomerMethodOffered(row.Ident, *this))
             AddIconMethod(row.Ident, row.Image, row.Caption, -1);
     }
-    if (functions && functions->NetworkDULP())
+    if (KOMCustomerMethodOffered(CWT_GRASK_Sep3Convert, *this))
         AddIconMethod(CWT_GRASK_Sep3Convert, 120, 6017, -1);
     if (!groupEditor && database->CanDeleteLoc() && !database->LocCreatePRAD() &&
         (!project || project->CanDelLocation()))
         AddIconMethod(CWT_DeleteAllLocs, 9, 2448, -1);
-    if (mirt)
+    if (KOMCustomerMethodOffered(CWT_ProjectDeleteMIRT, *this))
         AddIconMethod(CWT_ProjectDeleteMIRT, 4, 2321, -1);
     AddPopupMethod(CWT_Refresh, 2378);
     if (group)
@@ -682,11 +657,8 @@ void TKOMDB_Object::GetMethodList()
         case cc_Documents:
             offered = database->DOCUMENTS_AllowOnNode(adcn_Location);
             break;
-        case cc_VOSK:
-        case cc_WTHXVN:
-        case cc_VRIMDULP:
-        case cc_QZ:
-            offered = customerRowOffered(*this, row, functions);
+        case cc_Customer:
+            offered = KOMCustomerMethodOffered(row.Ident, *this);
             break;
         case cc_FormPrint: {
             const auto* queryNode = ObjectAs<TKOMDB_ObjectQuery>(GetKnotenOfKind(komnk_ObjectQuery));

@@ -11,6 +11,7 @@
 #include "db/project/PJ_Services.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "dictionaries/TK_DictionaryRegistrationItem.h"
+#include "manager/nodes/TKOMCustomerMethods.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "ui/forms/KolvexMethods.h"
@@ -353,14 +354,13 @@ void TKOMSY_Dictionaries::GetMethodList()
 {
     const bool editMode = KOMSY_SystemEdit();
     const TKClass_KolvexConfigSpecialFunctions* special = specialFunctions();
-    const bool vosk = special && special->NetworkVOSK();
     AddIconMethod(CWT_ExportAllDictionaries, 30, 1883, -1);
-    if (editMode && special && (vosk || special->NetworkWTHXVN()))
+    if (KOMCustomerMethodOffered(CWT_VOSKDict, *this))
         AddIconMethod(CWT_VOSKDict, 71, 2627, -1);
-    if (vosk) {
+    if (KOMCustomerMethodOffered(CWT_VOSKMitarb, *this))
         AddIconMethod(CWT_VOSKMitarb, 89, 7577, -1);
+    if (KOMCustomerMethodOffered(CWT_VOSKAdressen, *this))
         AddIconMethod(CWT_VOSKAdressen, 90, 7576, -1);
-    }
     if (editMode && special && special->NetworkZUD())
         AddIconMethod(CWT_SEP3Dict, 71, 7727, -1);
 }

@@ -634,14 +634,34 @@ bool ZipOneFolder(const QString& Folder, const QString& BaseFolder, const QStrin
 }
 
 bool UnzipFileToFolder(const QString& ZipFileName, const QString& TargetFolder, quint8 Flags,
-                       const TKolvexUnzipLimits& Limits)
+                       const TKolvexUnzipLimits& Limits, const QString& Password)
 {
     namespace impl = KolvexZipUtils_impl;
     int error = 0;
     impl::TArchive archive(zip_open(QFile::encodeName(ZipFileName).constData(), ZIP_RDONLY, &error));
     if (!archive)
         impl::RaiseFileError(1044, ZipFileName);
+    if (!Password.isEmpty() && zip_set_default_password(archive.get(), Password.toUtf8().constData()) != 0)
+        impl::RaiseFileError(1044, ZipFileName);
     return impl::ExtractArchive(archive.get(), TargetFolder, Flags, Limits);
+}
+
+bool ZipFileHasEncryptedEntries(const QString& ZipFileName)
+{
+    namespace impl = KolvexZipUtils_impl;
+    int error = 0;
+    impl::TArchive archive(zip_open(QFile::encodeName(ZipFileName).constData(), ZIP_RDONLY, &error));
+    if (!archive)
+        impl::RaiseFileError(1044, ZipFileName);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+            return true;
+    }
+    return false;
 }
 
 bool UnzipStreamToFolder(const TKolvexStream& Stream, const QString& TargetFolder, quint8 Flags,

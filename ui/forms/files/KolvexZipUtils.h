@@ -62,9 +62,12 @@ bool ZipOneFolder(const QString& Folder, const QString& BaseFolder, const QStrin
 
 // Extracts every entry in archive order into the target folder (created when missing). An
 // archive that cannot be opened raises 1044 (file) or 2916 (stream); a corrupt entry or a cap
-// 1631; a file that cannot be written 1709. Result false when the user cancelled.
+// 1631; a file that cannot be written 1709. Result false when the user cancelled. A password
+// opens encrypted entries; an encrypted entry without the right one is refused with 1631.
 bool UnzipFileToFolder(const QString& ZipFileName, const QString& TargetFolder, quint8 Flags,
-                       const TKolvexUnzipLimits& Limits = {});
+                       const TKolvexUnzipLimits& Limits = {}, const QString& Password = QString());
+// Whether any entry of the archive file is encrypted; 1044 when it cannot be opened.
+bool ZipFileHasEncryptedEntries(const QString& ZipFileName);
 bool UnzipStreamToFolder(const TKolvexStream& Stream, const QString& TargetFolder, quint8 Flags,
                          const TKolvexUnzipLimits& Limits = {});
 

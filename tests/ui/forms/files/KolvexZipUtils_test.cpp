@@ -1,5 +1,7 @@
 #include "ui/forms/files/KolvexZipUtils.h"
 
+#include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/KolvexInteraction.h"
 #include "tests/ui/forms/files/Files_fixture.h"
@@ -59,6 +61,35 @@ TEST_F(ZipTest, FolderRoundTripKeepsNamesAndContent)
     EXPECT_EQ(QFileInfo(Path(QStringLiteral("restored/here/top.txt"))).permissions() & QFileDevice::ReadGroup,
               QFileDevice::ReadGroup)
         << "extracted files get the ordinary mode";
+}
+
+// An encrypted package is seen as such and opens only with its password; a wrong or missing
+// one writes nothing.
+TEST_F(ZipTest, EncryptedEntriesNeedThePasswordToUnpack)
+{
+    Write(QStringLiteral("data/a.txt"), "alpha");
+    Write(QStringLiteral("data/b.txt"), "beta");
+    const QString plain = Path(QStringLiteral("plain.zip"));
+    const QString locked = Path(QStringLiteral("locked.zip"));
+    TStringList files;
+    files.Add(Path(QStringLiteral("data/a.txt")));
+    files.Add(Path(QStringLiteral("data/b.txt")));
+    ASSERT_TRUE(ZipFileList(files, Path(QStringLiteral("data/")), plain, 0));
+    ASSERT_TRUE(ZipFileList(files, Path(QStringLiteral("data/")), locked, 0, QStringLiteral("secret")));
+    EXPECT_FALSE(ZipFileHasEncryptedEntries(plain));
+    EXPECT_TRUE(ZipFileHasEncryptedEntries(locked));
+    EXPECT_THROW(ZipFileHasEncryptedEntries(Path(QStringLiteral("missing.zip"))), EKolvexError);
+
+    for (const QString& wrong : {QString(), QStringLiteral("guess")}) {
+        const QString target = Path(QStringLiteral("wrong") + wrong);
+        EXPECT_THROW(UnzipFileToFolder(locked, target, 0, {}, wrong), EKolvexError);
+        EXPECT_TRUE(Tree(target).isEmpty()) << wrong.toStdString();
+    }
+    ASSERT_TRUE(UnzipFileToFolder(locked, Path(QStringLiteral("right")), 0, {}, QStringLiteral("secret")));
+    EXPECT_EQ(Read(Path(QStringLiteral("right/b.txt"))), QByteArray("beta"));
+    // A password does no harm to entries that are not encrypted.
+    ASSERT_TRUE(UnzipFileToFolder(plain, Path(QStringLiteral("plain")), 0, {}, QStringLiteral("secret")));
+    EXPECT_EQ(Read(Path(QStringLiteral("plain/a.txt"))), QByteArray("alpha"));
 }
 
 TEST_F(ZipTest, EntryNamesAreRelativeToTheBaseFolderWithRegardToCase)
