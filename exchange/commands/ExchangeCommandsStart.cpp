@@ -29,6 +29,7 @@
 #include "exchange/commands/TMethXMLExport.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TMeth_DOSV_Geothermie.h"
+#include "exchange/commands/TMeth_MulpaImportWst.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "exchange/commands/TSysSync.h"
 #include "exchange/commands/TVOSKDictDlg.h"
@@ -106,6 +107,7 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     // Customer commands.
     Handler.RegisterMethod(CWT_VOSKDict, {MethodClassOf<TVOSKDictDlg>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_DOSV_Geothermie, {MethodClassOf<TMeth_DOSV_Geothermie>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_MulpaImportWst, {MethodClassOf<TMeth_MulpaImportWst>(), CWS_Modal, MPS_None});
 }
 
 namespace {

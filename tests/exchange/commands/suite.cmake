@@ -11,3 +11,6 @@ target_compile_definitions(test_exchange_commands PRIVATE
   KOLVEX_GEN_APPLICATION_FOLDER="$<TARGET_FILE:kolvex_gen_application_folder>")
 pkg_check_modules(LIBZIP_EXCHANGE_COMMANDS_TEST REQUIRED IMPORTED_TARGET libzip)
 target_link_libraries(test_exchange_commands PRIVATE PkgConfig::LIBZIP_EXCHANGE_COMMANDS_TEST)
+# The water-level tests write their dBASE tables through OGR.
+pkg_check_modules(EXCHANGE_COMMANDS_TEST_GDAL REQUIRED IMPORTED_TARGET gdal)
+target_link_libraries(test_exchange_commands PRIVATE PkgConfig::EXCHANGE_COMMANDS_TEST_GDAL)
