@@ -336,6 +336,7 @@ void TKCLASS_KolvexOpenDocumentText::CollectInputProperties()
                     text->SetPropertyType(tipt_Simple);
             }
             TKClass_InputPropertyValue* value = FInputPropertiesValues->AddProperty(definition.get(), QString(), false);
+            value->SetVisible(true);
             value->ShowVariations = false;
             value->ShowUseInAnalysisName = false;
         }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "config/TK_InputPropertiesValues.h"
 #include "core/model/TK_Kolvex.h"
 #include "reports/output/TK_ODTChangeProtocols.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-
-class TKClass_InputPropertiesValues;
 
 // An OpenDocument text report (class id 1044, no stored properties): a template (.odt) with
 // placeholders in content.xml and styles.xml, unpacked into a folder, filled with typed input
