@@ -236,7 +236,12 @@ void TCreateDatabaseReport::ResizeToParameters()
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
         panelHeight = qMin(panelHeight, qMax(0, screen->availableGeometry().height() - m_InitialFrameHeight - 40));
     PNParams->setFixedHeight(panelHeight);
-    resize(width(), m_InitialFrameHeight + panelHeight);
+    const int wanted = m_InitialFrameHeight + panelHeight;
+    // A modal form shows with a fixed border: its fixed height changes with it.
+    if (minimumHeight() == maximumHeight())
+        setFixedHeight(wanted);
+    else
+        resize(width(), wanted);
     move(topLeft);
 }
 

@@ -25,6 +25,8 @@
 #include "ui/controls/KVEdit.h"
 #include "ui/forms/KolvexMethods.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -71,6 +73,15 @@ void TypeAndAccept(QWidget* Dialog, const QString& File)
     QTest::mouseClick(accept, Qt::LeftButton);
 }
 
+// The value editor of the form's parameter panel for the value; none when it is not shown.
+TKFRM_InputPropertyValue* EditorOf(TCreateDatabaseReport& Form, TKClass_InputPropertyValue* Value)
+{
+    for (TKFRM_InputPropertyValue* editor : Form.m_ClassEditPanel->findChildren<TKFRM_InputPropertyValue*>())
+        if (editor->Value() == Value)
+            return editor;
+    return nullptr;
+}
+
 // The main window with one SQLite project database and the report command registered at start.
 class DatabaseReportTest : public KolvexManagerTest {
 protected:
@@ -81,6 +92,10 @@ protected:
         RegisterConfigFramesStartupSteps(KolvexStartupSteps());
         RegisterReportsOutputStartupSteps(KolvexStartupSteps());
         RegisterReportsFramesStartupSteps(KolvexStartupSteps());
+        // The frame classes as the program's start registers them.
+        KolvexStartupSteps().Register(kstp_UserInterface, u"frame class registry"_s, &InitFrameClassRegistry,
+                                      &FreeFrameClassRegistry, kstr_First + 1);
+        KolvexStartupSteps().Register(kstp_UserInterface, u"frame classes"_s, &RegisterFrameClasses, {}, kstr_Last);
         WriteSampleObjectTypes(AppFolder);
         QFile ini(AppFolder + u"KOLVEX.INI"_s);
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -159,7 +174,7 @@ TEST_F(DatabaseReportTest, TheReportIsFilledFromTheDatabaseNodeAndSaved)
     TModalDialogDriver driver(8000);
     QString caption, fileLabel, targetLabel;
     bool okBefore = true, okAfterTemplate = true, okAfterTarget = false;
-    int initialHeight = 0, heightWithParams = 0;
+    int initialHeight = 0, heightWithParams = 0, panelHeight = 0;
     qsizetype parameters = 0;
     QStringList rows, counts;
     bool executeEnabled = false;
@@ -174,19 +189,22 @@ TEST_F(DatabaseReportTest, TheReportIsFilledFromTheDatabaseNodeAndSaved)
             fileLabel = form->lbl_FileOpen->text();
             okAfterTemplate = form->ButtonOK->isEnabled();
             heightWithParams = form->height();
+            panelHeight = form->m_ClassEditPanel->FrameHandler()->InputFramesHeight();
             Later(form, [&, form] {
                 QTest::mouseClick(form->SpeedSelFile2, Qt::LeftButton);
                 targetLabel = form->lbl_FileOpen2->text();
                 okAfterTarget = form->ButtonOK->isEnabled();
                 TKClass_InputPropertiesValues* values = form->m_KolvexODT->InputPropertiesValues();
                 parameters = values->Count();
-                // The values as their editors write them.
                 for (TKClass_InputPropertyValue* value : values->Values()) {
+                    TKFRM_InputPropertyValue* editor = EditorOf(*form, value);
+                    ASSERT_NE(editor, nullptr);
+                    ASSERT_TRUE(editor->isVisible());
                     const TInputPropertyType type = value->PropertyDefinitions()->PropertyType();
                     if (type == iptp_text)
-                        value->SetInputValue(u"Sand & gravel <2 mm>"_s);
+                        QTest::keyClicks(editor->EditText(), u"Sand & gravel <2 mm>"_s);
                     else
-                        value->SetRealValue(type == iptp_numeric ? 12.5 : 46372);
+                        QTest::keyClicks(editor->NumericValueEdit(), type == iptp_numeric ? u"12.5"_s : u"46372"_s);
                 }
                 Later(form, [&, form] {
                     QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
@@ -221,7 +239,8 @@ TEST_F(DatabaseReportTest, TheReportIsFilledFromTheDatabaseNodeAndSaved)
     EXPECT_TRUE(okAfterTarget);
     EXPECT_EQ(targetLabel, File(u"report.odt"_s));
     EXPECT_EQ(parameters, 3);
-    EXPECT_GE(heightWithParams, initialHeight);
+    EXPECT_GT(panelHeight, 0);
+    EXPECT_EQ(heightWithParams, initialHeight + panelHeight);
     EXPECT_EQ(rows, (QStringList{u"2|#Kolvex:getmakro$%NOSUCH$#|"_s + GetResMessageFmt(8601, {u"$%NOSUCH$"_s}),
                                  u"0|#Kolvex:getmakro$%SYSDATE$#|"_s + GetResMessage(1043)}));
     EXPECT_EQ(counts, (QStringList{GetResMessage(8396) + u": 1"_s, GetResMessage(8397) + u": 0"_s,
