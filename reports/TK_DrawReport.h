@@ -107,6 +107,16 @@ public:
     void ExportToCSV() override;
     // CalcOK and the grid has lines.
     bool CanExportToExcel() override;
+
+    // ---- Plug-in reports (TK_DrawReport_Plugin.cpp) ----
+    // The grid of the plug-in the report names, from its service over the installed report
+    // plug-in caller: the request (the database's plug-in parameters of the group's objects and
+    // the frame query, or without a database, when the plug-in allows it, the module and the
+    // solution) goes to the service, whose class XML becomes the grid. None without a name, for
+    // an unknown plug-in, without a database unless the plug-in runs without data, and when the
+    // service answers nothing; failures leave 3548 with the name (and the failure's message) in
+    // LastPluginError. The request is passed to the caller only, never kept.
+    TKOwned<TKClass_GraphicDrawReport> CalcPluginReport();
     // Asks for a file (4704, recent folder "ExportExcelReports") and saves a workbook of the
     // report on sheet 1, then offers to open it. Nothing without a grid or when cancelled.
     void ExportToExcel() override;
