@@ -15,6 +15,8 @@
 #include "reports/output/TK_ReportPlugin.h"
 #include "reports/output/TK_ReportPlugins.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -75,10 +77,15 @@ TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::CalcPluginReport()
             impl::AddSolutionLines(lines);
         }
         QString request;
+        // The login goes into the call only: the copies here are blanked on every path.
+        const auto blank = qScopeGuard([&] {
+            request.fill(u' ');
+            for (qsizetype i = 0; i < lines.Count(); ++i)
+                lines.SetStrings(i, QString());
+        });
         for (qsizetype i = 0; i < lines.Count(); ++i)
             request += lines.Strings(i) + u"\r\n"_s;
         const QString answer = caller->CallReportPlugin(plugin->PluginServer(), request);
-        request.fill(u' ');
         if (!answer.isEmpty()) {
             TKOwned<TKClass_GraphicDrawReport> loaded = TK_Kolvex::CreateRoot<TKClass_GraphicDrawReport>();
             {
