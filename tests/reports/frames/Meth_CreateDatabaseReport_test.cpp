@@ -339,10 +339,11 @@ TEST_F(DatabaseReportFormTest, MissingValuesStopTheRunAndTwoRunsFillTheTemplateA
         QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
         ProcessEvents();
         EXPECT_TRUE(driver.Unexpected().isEmpty());
-        if (run)
+        if (run) {
             EXPECT_EQ(ReadODT(File(target))[u"text"_s].toString(), u"Borehole "_s + name + u" 3.000"_s);
-        else
+        } else {
             EXPECT_FALSE(QFileInfo::exists(File(target)));
+        }
         EXPECT_EQ(form->m_KolvexODT->ODTChangeProtocols()->Count(), 0);
     }
     const QString folder = form->m_KolvexODT->ExtractFolder();

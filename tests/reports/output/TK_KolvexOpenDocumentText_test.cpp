@@ -170,8 +170,9 @@ TEST_F(ODTReportTest, InputPlaceholdersBecomeOneParameterEachAndAreReplacedEvery
         if (c.Parameters.size() == 1 && c.Parameters[0].first == iptp_numeric)
             text.replace(u"2.500"_s, u"2.5"_s);
         EXPECT_EQ(text, c.Text);
-        if (!c.StylesInner.isEmpty())
+        if (!c.StylesInner.isEmpty()) {
             EXPECT_TRUE(read[u"styles"_s].toString().contains(u"<text:p>Top</text:p>"_s));
+        }
         Report->CloseDocument();
     }
 }
