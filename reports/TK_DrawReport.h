@@ -139,11 +139,17 @@ public:
     TKOwned<TKClass_KReport> CalcSingleObjectReport(TKClass_LoadedKolvexObject* Object, const TStringList& INVIDs,
                                                    const QString& FrameObjectID, qint32 FrameObjectType,
                                                    TKClass_KQSingleQuery* SourceQuery);
+    // The list comparison of the measured values of the INVIDs (or of the source query's result
+    // for a query report) against the list of the report's settings; the automatic parameter
+    // set is generated first.
+    TKOwned<TKClass_KReport> CalcListComparisonReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                      const QString& FrameObjectID, qint32 FrameObjectType,
+                                                      TKClass_KQSingleQuery* SourceQuery);
     // Measured values or a query result of one object: a basic report from the summary table of
     // the points' measured values (loaded into the group first) or from the source query's
     // result for the frame object (a failing query goes to the graphic's error list); none
     // without project database or the group's measurement data list, for a query report without
-    // source query, and for the calculated kinds, whose calculators compute elsewhere.
+    // source query, and for the calculated kinds other than the list comparison.
     TKOwned<TKClass_KReport> CalcMeasuredValuesReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
                                                      const QString& FrameObjectID, qint32 FrameObjectType,
                                                      TKClass_KQSingleQuery* SourceQuery);

@@ -16,6 +16,8 @@
 #include "queries/object/TK_TableSelection.h"
 #include "reports/TK_Report.h"
 #include "reports/TK_ReportDataSource.h"
+#include "reports/kinds/TK_CalcLV.h"
+#include "reports/kinds/TK_ListComparison.h"
 #include "reports/grid/TK_KReport.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
@@ -45,8 +47,10 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_Ko
     TPJO_Database* database = INFO_GetDatabase();
     if (!report || !Object || !database || !GetMessDataFromGroup())
         return {};
-    // The list comparison, statistics, laboratory and plausibility reports are computed by their
-    // calculators; none is built into this program yet.
+    if (report->IsListComparison())
+        return CalcListComparisonReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+    // The statistics, laboratory and plausibility reports are computed by their calculators;
+    // none is built into this program yet.
     if (!report->IsReportBasic())
         return {};
     TKClass_ReportDataSource* source = report->ReportDataSource();
@@ -136,4 +140,54 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMultiObjectReportOneStep()
         return {};
     query->LoadedResults.ClearEmptyINVIDResults();
     return CalcSingleObjectReport(object, TStringList(), QString(), tmofot_location, query);
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcListComparisonReport(TKClass_KolvexObject* Object,
+                                                                     const TStringList& INVIDs,
+                                                                     const QString& FrameObjectID,
+                                                                     qint32 FrameObjectType,
+                                                                     TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TPJO_Database* database = INFO_GetDatabase();
+    TKClass_ListComparison* settings = report ? report->ListComparison() : nullptr;
+    if (!settings || !Object || !database)
+        return {};
+    settings->CheckAutoParams();
+    TKClass_ReportDataSource* source = report->ReportDataSource();
+    TKOwned<TKClass_Table> values = TK_Kolvex::CreateRoot<TKClass_Table>();
+    if (report->IsReportQuery()) {
+        if (!SourceQuery)
+            return {};
+        const auto objectType = TKQResultObjectType(FrameObjectType);
+        try {
+            SourceQuery->ActFrameResultNeeded(*database, objectType, FrameObjectID, QString(), false);
+        } catch (const std::exception& error) {
+            AddGraphException(error);
+        }
+        SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
+                                       InterpretationOptions(riu_MergedQuery, *source), *values);
+    } else {
+        if (INVIDs.Count() == 0)
+            return {};
+        TStringList dataTypes;
+        report->GetUsedDatTypes(dataTypes);
+        TKClass_MesdataInvidList* data = LoadMessDataToGroup(INVIDs, dataTypes);
+        if (!data)
+            return {};
+        TKSummaryTableRequest request;
+        request.Description = &database->DatabaseINV();
+        request.Object = Object;
+        request.INVIDs = INVIDs.ToQStringList();
+        request.DataTypes = dataTypes.ToQStringList();
+        request.PreSelection = source->PreSelection();
+        request.TableSelection = tableSelection(*source);
+        request.Options = InterpretationOptions(riu_MergedMeasuredValues, *source);
+        TPJO_MeasurementDataLoader loader(*database);
+        data->MakeSummaryTable(loader, request, *values);
+    }
+    TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+    CalcLVTable(*settings, *values, &database->DatabaseINV(), *result);
+    result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
+    return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
 }
