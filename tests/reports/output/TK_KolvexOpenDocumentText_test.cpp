@@ -51,6 +51,11 @@ protected:
     {
         MessagesFixture::SetUp();
         ASSERT_TRUE(Folder.isValid());
+        // A temporary folder of the test's own: the unpack folders are counted there, whatever
+        // other programs do in the system's one.
+        FPreviousTemp = qEnvironmentVariable("TMPDIR");
+        ASSERT_TRUE(QDir().mkpath(Folder.filePath(u"tmp"_s)));
+        qputenv("TMPDIR", QFile::encodeName(Folder.filePath(u"tmp"_s)));
         FPreviousClock = SetKolvexObjectClock(&FixedNow);
         Report = TK_Kolvex::CreateRoot<TKCLASS_KolvexOpenDocumentText>();
     }
@@ -58,6 +63,10 @@ protected:
     {
         Report.reset();
         SetKolvexObjectClock(FPreviousClock);
+        if (FPreviousTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", FPreviousTemp.toLocal8Bit());
         MessagesFixture::TearDown();
     }
     QString Path(const QString& Name) const { return Folder.filePath(Name); }
@@ -89,6 +98,7 @@ protected:
 
 private:
     TKolvexObjectClock FPreviousClock = nullptr;
+    QString FPreviousTemp;
 };
 
 TEST_F(ODTReportTest, ATemplateWithoutPlaceholdersIsSavedAsItWasAsAnOpenDocumentPackage)
@@ -308,6 +318,7 @@ TEST_F(ODTReportTest, TemplatesWithEntriesOutsideTheFolderAreRefusedWholly)
         {"link entry", {u"Pictures/link"_s, "/etc/passwd", true}},
     };
     const QString temp = QDir::tempPath();
+    ASSERT_EQ(temp, QDir::cleanPath(Folder.filePath(u"tmp"_s)));
     const QStringList before = QDir(temp).entryList({u"KOL*"_s}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
