@@ -145,11 +145,22 @@ public:
     TKOwned<TKClass_KReport> CalcListComparisonReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
                                                       const QString& FrameObjectID, qint32 FrameObjectType,
                                                       TKClass_KQSingleQuery* SourceQuery);
+    // The table the calculated kinds compute from: the source query's result for the frame
+    // object (a query report) or the summary table of the INVIDs' measured values.
+    TKOwned<TKClass_Table> CalculationValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                             const QString& FrameObjectID, qint32 FrameObjectType,
+                                             TKClass_KQSingleQuery* SourceQuery);
+    // The statistics of the measured values of the INVIDs (or of the source query's result):
+    // one block of result records per measuring point, or one for the object when the points
+    // are merged; statistics of object data are not computed here (no grid).
+    TKOwned<TKClass_KReport> CalcStatisticReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                 const QString& FrameObjectID, qint32 FrameObjectType,
+                                                 TKClass_KQSingleQuery* SourceQuery);
     // Measured values or a query result of one object: a basic report from the summary table of
     // the points' measured values (loaded into the group first) or from the source query's
     // result for the frame object (a failing query goes to the graphic's error list); none
     // without project database or the group's measurement data list, for a query report without
-    // source query, and for the calculated kinds other than the list comparison.
+    // source query, and for the calculated kinds other than the list comparison and statistics.
     TKOwned<TKClass_KReport> CalcMeasuredValuesReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
                                                      const QString& FrameObjectID, qint32 FrameObjectType,
                                                      TKClass_KQSingleQuery* SourceQuery);

@@ -29,6 +29,9 @@
 #include "reports/kinds/TK_ListComparisonAutoParams.h"
 #include "reports/kinds/TK_ListComparisonManualParams.h"
 #include "reports/kinds/TK_ListComparisonParam.h"
+#include "reports/kinds/TK_ReportStat.h"
+#include "reports/kinds/TK_ReportStatParam.h"
+#include "reports/kinds/TK_ReportStatParams.h"
 #include "measurements/TK_CompList.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/TK_TextOut.h"
@@ -211,6 +214,23 @@ TEST_F(DrawReportDatabaseTest, AListComparisonComparesTheLevelsWithTheList)
     EXPECT_EQ(comparison->Params()->Param(0)->ParameterName(), u"GWS:LEVEL"_s);
     limit->SetValue(20);
     EXPECT_EQ(Rows(*report), QStringList{u"none"_s}) << "nothing exceeds, nothing shown";
+}
+
+// A statistics report of borehole 7's groundwater level: one record for its measuring point,
+// the single value its own mean with "(>lim)" for the deviation.
+TEST_F(DrawReportDatabaseTest, AStatisticsReportOfTheLevels)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_Statistic);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ReportStat* stat = report->Report()->ReportStat();
+    stat->SetParameterSourceType(pms_Manuell);
+    stat->ManuellParams()->AddParam()->SetParameterName(u"GWS:LEVEL"_s);
+    Columns(*report, {u"$%MESPARAMSHORT$"_s, u"$%MESPARAMCOUNT$"_s, u"$%MESPARAMMID$"_s, u"$%MESPARAMSTDDEV$"_s,
+                      u"$%MESPARAMCOUNTALL$"_s});
+    // The grid shows the mean with the 4 decimals of its field.
+    EXPECT_EQ(Rows(*report), (QStringList{u"LEVEL|1|12.5000|(>lim)|1"_s}));
 }
 
 // An object-id query delivering the points of both boreholes in alternating order: one grid per
