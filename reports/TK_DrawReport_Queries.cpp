@@ -233,7 +233,7 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcStatisticReport(TKClass_KolvexO
     stat->AppendCalculatedFields(*result->GetFieldDefs());
     // The blocks: every measuring point by itself, or all together.
     std::vector<TKOwned<TKClass_Table>> blocks;
-    const qint32 invid = valueFields->FindFieldIndex(u"INVID"_s);
+    const qint32 invid = valueFields->FindFieldIndex(QStringLiteral("INVID"));
     if (stat->MergeMethod() == repStat_MergeINVsOfLocation || report->IsReportQuery() || invid < 0) {
         blocks.push_back(std::move(values));
     } else {
