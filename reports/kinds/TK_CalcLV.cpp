@@ -58,7 +58,8 @@ void CalcLVTable(TKClass_ListComparison& Settings, const TKClass_Table& Source,
     namespace impl = TK_CalcLV_impl;
     const TKClass_ListComparisonBase* base = Settings.Base();
     TKClass_ListComparisonManualParams* params = Settings.Params();
-    if (!base || !params || base->ListGroup().isEmpty() || base->Listname().isEmpty() || params->Count() == 0)
+    if (!base || !params || base->ListGroup().isEmpty() || base->Listname().isEmpty() || params->Count() == 0
+        || Source.GetRecordCount() == 0)
         return;
     const QString dataType = base->DataType();
     // The list values of the chosen list.

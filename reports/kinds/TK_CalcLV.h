@@ -16,6 +16,6 @@ class TKClass_Table;
 //   field in the description to ListValueUnit (the installed units' factor, 1 when unknown);
 // - a parameter in the list exceeds when q > Sensitivity / 100 x ListValue.
 // A limit value of 0 leaves percent and factor empty. Nothing is computed without a list name,
-// a group or parameters. The parameters' ListValue and ListValueUnit keep the state afterwards.
+// a group, parameters or source records. The parameters' ListValue and ListValueUnit keep the state afterwards.
 void CalcLVTable(TKClass_ListComparison& Settings, const TKClass_Table& Source,
                  const TKClass_MeasurementDescription* Description, TKClass_Table& Result);

@@ -208,6 +208,10 @@ TEST_F(CalcLVTest, NothingWithoutListOrParameters)
     TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
     CalcLVTable(*Settings, *Source, System.get(), *result);
     EXPECT_EQ(result->GetFieldDefs()->Count(), 0) << "no group: nothing at all";
+    Settings->Base()->SetListGroup(u"Limits"_s);
+    Source->DeleteRecord(0);
+    CalcLVTable(*Settings, *Source, System.get(), *result);
+    EXPECT_EQ(result->GetFieldDefs()->Count(), 0) << "no records: nothing at all";
 }
 
 } // namespace
