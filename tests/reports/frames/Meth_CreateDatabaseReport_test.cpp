@@ -357,9 +357,11 @@ TEST_F(DatabaseReportFormTest, MissingValuesStopTheRunAndTwoRunsFillTheTemplateA
 // entry, its line breaks blanks, fields quoted as needed, in the system code page.
 TEST_F(DatabaseReportFormTest, TheProtocolListsErrorsFirstAndIsSavedAsCSV)
 {
+    const QChar separator = FormatSettings().ListSeparator;
+    const QString withSeparator = u"#b"_s + separator + u"c#"_s;
     TKOwned<TKClass_ODTChangeProtocols> protocol = TK_Kolvex::CreateRoot<TKClass_ODTChangeProtocols>();
     protocol->AddEntry(u"#a#"_s, u"done"_s, odtmt_ProduceMakro, odtmet_success);
-    protocol->AddEntry(u"#b;c#"_s, u"first line\r\nsecond \"quoted\""_s, odtmt_ProduceText, odtmet_error);
+    protocol->AddEntry(withSeparator, u"first line\r\nsecond \"quoted\""_s, odtmt_ProduceText, odtmet_error);
     protocol->AddEntry(u"#ä#"_s, u"done"_s, odtmt_ProduceMakro, odtmet_success);
     auto* dialog = TKolvexSubForm::Create<TDlg_ShowODTChangeProtocol>(Window);
     dialog->LanguageChanged();
@@ -367,7 +369,7 @@ TEST_F(DatabaseReportFormTest, TheProtocolListsErrorsFirstAndIsSavedAsCSV)
     QStringList order;
     for (int i = 0; i < dialog->LV->topLevelItemCount(); ++i)
         order.append(dialog->LV->topLevelItem(i)->text(1));
-    EXPECT_EQ(order, (QStringList{u"#b;c#"_s, u"#a#"_s, u"#ä#"_s}));
+    EXPECT_EQ(order, (QStringList{withSeparator, u"#a#"_s, u"#ä#"_s}));
     EXPECT_EQ(dialog->L1->text(), GetResMessage(8396) + u": 2"_s);
     EXPECT_EQ(dialog->L2->text(), GetResMessage(8397) + u": 0"_s);
     EXPECT_EQ(dialog->L3->text(), GetResMessage(8398) + u": 1"_s);
@@ -376,8 +378,7 @@ TEST_F(DatabaseReportFormTest, TheProtocolListsErrorsFirstAndIsSavedAsCSV)
     dialog->SaveToFile(File(u"protocol.csv"_s));
     QFile file(File(u"protocol.csv"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QChar separator = FormatSettings().ListSeparator;
-    const QString expected = u"\"first line second \"\"quoted\"\"\""_s + separator + CSVField(u"#b;c#"_s, separator)
+    const QString expected = u"\"first line second \"\"quoted\"\"\""_s + separator + u'"' + withSeparator + u'"'
         + u"\r\ndone"_s + separator + u"#a#\r\ndone"_s + separator + u"#ä#\r\n"_s;
     EXPECT_EQ(DecodeSystemCodePage(file.readAll()), expected);
     EXPECT_EQ(protocol->Entry(0)->ProtocolText(), u"first line second \"quoted\""_s);
