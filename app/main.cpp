@@ -52,6 +52,7 @@
 #include "reports/grid/ReportsGridStart.h"
 #include "reports/kinds/ReportsKindsStart.h"
 #include "reports/ReportsStart.h"
+#include "reports/frames/ReportsFramesStart.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
@@ -119,6 +120,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterExchangeImportsStartupSteps(steps);
     RegisterExchangeMeasuredValuesStartupSteps(steps);
     RegisterFoundationStartupSteps(steps);
+    RegisterReportsFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

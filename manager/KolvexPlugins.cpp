@@ -6,6 +6,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_Property.h"
+#include "db/project/PJ_Services.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexImageList.h"
@@ -234,21 +235,61 @@ void KolvexStartPluginProgram(const TKolvexPluginStart& Start)
     RunCommandLine(Start.Program, Start.Arguments, 1, Start.Wait, environment);
 }
 
-QString KolvexCallPluginService(const QString& ServiceName, const QString& ParamsText)
+QString KolvexCallPluginService(const QString& ServiceName, const QString& ParamsText, const QString& Method)
 {
     if (!KolvexPlugins_impl::isBusName(ServiceName))
         throw EKolvexError::CreateStr(QStringLiteral("'%1' is not a valid service name.").arg(ServiceName));
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         throw EKolvexError::CreateStr(bus.lastError().message());
-    QDBusMessage call = QDBusMessage::createMethodCall(ServiceName, KolvexPluginPath, KolvexPluginInterface,
-                                                       KolvexPluginMethod);
+    QDBusMessage call = QDBusMessage::createMethodCall(ServiceName, KolvexPluginPath, KolvexPluginInterface, Method);
     call << ParamsText;
     const QDBusMessage reply = bus.call(call, QDBus::Block, KolvexPlugins_impl::kServiceTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
         throw EKolvexError::CreateStr(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
     const QList<QVariant> answer = reply.arguments();
     return answer.isEmpty() ? QString() : answer.first().toString();
+}
+
+namespace KolvexPlugins_impl {
+namespace {
+
+// The report plug-ins' calls over the session bus.
+class TReportPluginCaller : public IKolvexReportPlugin {
+public:
+    QString CallReportPlugin(const QString& PluginServer, const QString& Request) override
+    {
+        return KolvexCallPluginService(PluginServer, Request, KolvexReportPluginMethod);
+    }
+};
+
+TReportPluginCaller& reportPluginCaller()
+{
+    static TReportPluginCaller caller;
+    return caller;
+}
+
+IKolvexReportPlugin*& previousReportPlugin()
+{
+    static IKolvexReportPlugin* previous = nullptr;
+    return previous;
+}
+
+} // namespace
+} // namespace KolvexPlugins_impl
+
+void InstallKolvexReportPluginCaller()
+{
+    IKolvexReportPlugin* previous = InstallKolvexReportPlugin(&KolvexPlugins_impl::reportPluginCaller());
+    if (previous != &KolvexPlugins_impl::reportPluginCaller())
+        KolvexPlugins_impl::previousReportPlugin() = previous;
+}
+
+void RemoveKolvexReportPluginCaller()
+{
+    if (KolvexReportPlugin() == &KolvexPlugins_impl::reportPluginCaller())
+        InstallKolvexReportPlugin(KolvexPlugins_impl::previousReportPlugin());
+    KolvexPlugins_impl::previousReportPlugin() = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

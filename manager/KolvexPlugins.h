@@ -59,11 +59,19 @@ using TKolvexPluginStarter = std::function<void(const TKolvexPluginStart& Start)
 TKolvexPluginStarter SetKolvexPluginStarter(TKolvexPluginStarter Starter);
 void KolvexStartPluginProgram(const TKolvexPluginStart& Start);
 
-// Calls KolvexExecutePlugin of the session-bus service with the text; the answer (empty when
-// the service answers nothing). A name that is not a bus name, a service that cannot be reached,
-// does not answer within 120 seconds or answers with an error raises EKolvexError with the bus's
-// message.
-QString KolvexCallPluginService(const QString& ServiceName, const QString& ParamsText);
+// The method of a report plug-in service: one text (the request) in, the drawn report grid as
+// class XML out (nothing or an empty text: no grid).
+inline const QString KolvexReportPluginMethod = QStringLiteral("KolvexGetGraphicReport");
+// Calls the method (KolvexExecutePlugin by default) of the session-bus service with the text;
+// the answer (empty when the service answers nothing). A name that is not a bus name, a service
+// that cannot be reached, does not answer within 120 seconds or answers with an error raises
+// EKolvexError with the bus's message.
+QString KolvexCallPluginService(const QString& ServiceName, const QString& ParamsText,
+                                const QString& Method = KolvexPluginMethod);
+// The report plug-in caller over the session bus (KolvexReportPluginMethod), installed at the
+// start of the object manager (InstallKolvexReportPlugin); the previous caller comes back at stop.
+void InstallKolvexReportPluginCaller();
+void RemoveKolvexReportPluginCaller();
 
 // The function method that runs a plug-in: started through the method handler with the
 // plug-in's global method index.

@@ -7,6 +7,7 @@
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
 #include "manager/DatabaseTreeCommands.h"
+#include "manager/KolvexPlugins.h"
 #include "manager/SystemCommands.h"
 #include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
@@ -72,6 +73,8 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
                    &RemoveKOMDBDocumentNodes);
     Steps.Register(kstp_Services, QStringLiteral("measurement-point nodes of the database tree"),
                    &InstallKOMDBMesPointNodes, &RemoveKOMDBMesPointNodes);
+    Steps.Register(kstp_Services, QStringLiteral("report plug-in caller"), &InstallKolvexReportPluginCaller,
+                   &RemoveKolvexReportPluginCaller);
     // The project converter's steps are documented in the help; no command starts it here.
     Steps.Register(kstp_UserInterface, QStringLiteral("forms the help documents"),
                    [] { RegisterMethodFormClassName(MethodClassOf<TPrjConvert>()); },

@@ -107,6 +107,16 @@ public:
     void ExportToCSV() override;
     // CalcOK and the grid has lines.
     bool CanExportToExcel() override;
+
+    // ---- Plug-in reports (TK_DrawReport_Plugin.cpp) ----
+    // The grid of the plug-in the report names, from its service over the installed report
+    // plug-in caller: the request (the database's plug-in parameters of the group's objects and
+    // the frame query, or without a database, when the plug-in allows it, the module and the
+    // solution) goes to the service, whose class XML becomes the grid. None without a name, for
+    // an unknown plug-in, without a database unless the plug-in runs without data, and when the
+    // service answers nothing; failures leave 3548 with the name (and the failure's message) in
+    // LastPluginError. The request is passed to the caller only, never kept.
+    TKOwned<TKClass_GraphicDrawReport> CalcPluginReport();
     // Asks for a file (4704, recent folder "ExportExcelReports") and saves a workbook of the
     // report on sheet 1, then offers to open it. Nothing without a grid or when cancelled.
     void ExportToExcel() override;
@@ -129,11 +139,28 @@ public:
     TKOwned<TKClass_KReport> CalcSingleObjectReport(TKClass_LoadedKolvexObject* Object, const TStringList& INVIDs,
                                                    const QString& FrameObjectID, qint32 FrameObjectType,
                                                    TKClass_KQSingleQuery* SourceQuery);
+    // The list comparison of the measured values of the INVIDs (or of the source query's result
+    // for a query report) against the list of the report's settings; the automatic parameter
+    // set is generated first.
+    TKOwned<TKClass_KReport> CalcListComparisonReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                      const QString& FrameObjectID, qint32 FrameObjectType,
+                                                      TKClass_KQSingleQuery* SourceQuery);
+    // The table the calculated kinds compute from: the source query's result for the frame
+    // object (a query report) or the summary table of the INVIDs' measured values.
+    TKOwned<TKClass_Table> CalculationValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                             const QString& FrameObjectID, qint32 FrameObjectType,
+                                             TKClass_KQSingleQuery* SourceQuery);
+    // The statistics of the measured values of the INVIDs (or of the source query's result):
+    // one block of result records per measuring point, or one for the object when the points
+    // are merged; statistics of object data are not computed here (no grid).
+    TKOwned<TKClass_KReport> CalcStatisticReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                 const QString& FrameObjectID, qint32 FrameObjectType,
+                                                 TKClass_KQSingleQuery* SourceQuery);
     // Measured values or a query result of one object: a basic report from the summary table of
     // the points' measured values (loaded into the group first) or from the source query's
     // result for the frame object (a failing query goes to the graphic's error list); none
     // without project database or the group's measurement data list, for a query report without
-    // source query, and for the calculated kinds, whose calculators compute elsewhere.
+    // source query, and for the calculated kinds other than the list comparison and statistics.
     TKOwned<TKClass_KReport> CalcMeasuredValuesReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
                                                      const QString& FrameObjectID, qint32 FrameObjectType,
                                                      TKClass_KQSingleQuery* SourceQuery);

@@ -324,8 +324,14 @@ void TKClass_DrawReport::CreateElementPictures()
         return;
     if (TKClass_ReportCols* columns = report->ReportCols())
         columns->ResetTitleTranslation();
-    // Plug-in reports are not built: no grid.
-    if (report->IsReportPlugin() || !GetMessDataFromGroup())
+    // Plug-in reports come from their service.
+    if (report->IsReportPlugin()) {
+        FGraphicDrawReport = CalcPluginReport();
+        if (FGraphicDrawReport)
+            FGraphicDrawReport->ParseRowCountMacro();
+        return;
+    }
+    if (!GetMessDataFromGroup())
         return;
     TKClass_PreSelection* selection = report->ReportDataSource()->PreSelection();
     TStringList loop;

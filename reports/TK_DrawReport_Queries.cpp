@@ -16,10 +16,17 @@
 #include "queries/object/TK_TableSelection.h"
 #include "reports/TK_Report.h"
 #include "reports/TK_ReportDataSource.h"
+#include "reports/kinds/TK_CalcLV.h"
+#include "reports/kinds/TK_ListComparison.h"
+#include "reports/kinds/TK_ReportStat.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
 #include "reports/grid/TK_KReport.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+
+#include <vector>
 
 namespace TK_DrawReport_Queries_impl {
 namespace {
@@ -45,8 +52,12 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_Ko
     TPJO_Database* database = INFO_GetDatabase();
     if (!report || !Object || !database || !GetMessDataFromGroup())
         return {};
-    // The list comparison, statistics, laboratory and plausibility reports are computed by their
-    // calculators; none is built into this program yet.
+    if (report->IsListComparison())
+        return CalcListComparisonReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+    if (report->IsReportStatistic())
+        return CalcStatisticReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+    // The laboratory and plausibility reports are computed by their calculators; none is built
+    // into this program yet.
     if (!report->IsReportBasic())
         return {};
     TKClass_ReportDataSource* source = report->ReportDataSource();
@@ -136,4 +147,118 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMultiObjectReportOneStep()
         return {};
     query->LoadedResults.ClearEmptyINVIDResults();
     return CalcSingleObjectReport(object, TStringList(), QString(), tmofot_location, query);
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcListComparisonReport(TKClass_KolvexObject* Object,
+                                                                     const TStringList& INVIDs,
+                                                                     const QString& FrameObjectID,
+                                                                     qint32 FrameObjectType,
+                                                                     TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TPJO_Database* database = INFO_GetDatabase();
+    TKClass_ListComparison* settings = report ? report->ListComparison() : nullptr;
+    if (!settings || !Object || !database)
+        return {};
+    settings->CheckAutoParams();
+    TKOwned<TKClass_Table> values = CalculationValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+    if (!values)
+        return {};
+    TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+    CalcLVTable(*settings, *values, &database->DatabaseINV(), *result);
+    result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
+    return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
+}
+
+TKOwned<TKClass_Table> TKClass_DrawReport::CalculationValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                             const QString& FrameObjectID, qint32 FrameObjectType,
+                                                             TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TPJO_Database* database = INFO_GetDatabase();
+    if (!report || !Object || !database)
+        return {};
+    TKClass_ReportDataSource* source = report->ReportDataSource();
+    TKOwned<TKClass_Table> values = TK_Kolvex::CreateRoot<TKClass_Table>();
+    if (report->IsReportQuery()) {
+        if (!SourceQuery)
+            return {};
+        const auto objectType = TKQResultObjectType(FrameObjectType);
+        try {
+            SourceQuery->ActFrameResultNeeded(*database, objectType, FrameObjectID, QString(), false);
+        } catch (const std::exception& error) {
+            AddGraphException(error);
+        }
+        SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
+                                       InterpretationOptions(riu_MergedQuery, *source), *values);
+    } else {
+        if (INVIDs.Count() == 0)
+            return {};
+        TStringList dataTypes;
+        report->GetUsedDatTypes(dataTypes);
+        TKClass_MesdataInvidList* data = LoadMessDataToGroup(INVIDs, dataTypes);
+        if (!data)
+            return {};
+        TKSummaryTableRequest request;
+        request.Description = &database->DatabaseINV();
+        request.Object = Object;
+        request.INVIDs = INVIDs.ToQStringList();
+        request.DataTypes = dataTypes.ToQStringList();
+        request.PreSelection = source->PreSelection();
+        request.TableSelection = tableSelection(*source);
+        request.Options = InterpretationOptions(riu_MergedMeasuredValues, *source);
+        TPJO_MeasurementDataLoader loader(*database);
+        data->MakeSummaryTable(loader, request, *values);
+    }
+    return values;
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcStatisticReport(TKClass_KolvexObject* Object,
+                                                                const TStringList& INVIDs,
+                                                                const QString& FrameObjectID, qint32 FrameObjectType,
+                                                                TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TKClass_ReportStat* stat = report ? report->ReportStat() : nullptr;
+    if (!stat || !Object || stat->IsReportBaseAndQueryStatistic())
+        return {};
+    stat->CheckAutoParams();
+    TKOwned<TKClass_Table> values = CalculationValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+    if (!values)
+        return {};
+    const TKClass_FieldDefs* valueFields = values->GetFieldDefs();
+    TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+    result->GetFieldDefs()->AppendFields(valueFields, appfo_WithoutDuplicates, QString());
+    const qint32 start = qint32(result->GetFieldDefs()->Count());
+    stat->AppendCalculatedFields(*result->GetFieldDefs());
+    // The blocks: every measuring point by itself, or all together.
+    std::vector<TKOwned<TKClass_Table>> blocks;
+    const qint32 invid = valueFields->FindFieldIndex(QStringLiteral("INVID"));
+    if (stat->MergeMethod() == repStat_MergeINVsOfLocation || report->IsReportQuery() || invid < 0) {
+        blocks.push_back(std::move(values));
+    } else {
+        QStringList order;
+        for (qsizetype r = 0; r < values->GetRecordCount(); ++r) {
+            const QString point = values->GetRecord(r)->GetValue(invid);
+            qsizetype index = order.indexOf(point);
+            if (index < 0) {
+                order.append(point);
+                TKOwned<TKClass_Table> block = TK_Kolvex::CreateRoot<TKClass_Table>();
+                block->GetFieldDefs()->AppendFields(valueFields, appfo_WithoutDuplicates, QString());
+                blocks.push_back(std::move(block));
+                index = order.size() - 1;
+            }
+            TKClass_Record* copy = blocks[size_t(index)]->AppendRecord();
+            for (qint32 f = 0; f < qint32(valueFields->Count()); ++f)
+                copy->SetValue(f, values->GetRecord(r)->GetValue(f));
+        }
+    }
+    for (const TKOwned<TKClass_Table>& block : blocks) {
+        stat->ClearParameterRunTimeValues();
+        stat->PrepareStatParams(*block->GetFieldDefs());
+        stat->AppendValuesFromTable(*block);
+        stat->WriteResults(*result, block.get(), block->GetRecordCount() > 0 ? block->GetRecord(0) : nullptr, start);
+    }
+    result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
+    return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
 }

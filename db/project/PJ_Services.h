@@ -680,13 +680,15 @@ IKolvexSystemQueries* InstallKolvexSystemQueries(IKolvexSystemQueries* SystemQue
 
 // ---- Report plug-ins ----
 
-// A report plug-in: an outside program reached over the session bus by its module name, which
-// receives the parameter text of TPJO_Database::PLUGIN_GetParams. The text holds the login of
-// the database: it goes to the plug-in in the call only, never to a file or a log.
+// A report plug-in: an outside service reached over the session bus by its server name, which
+// receives the request text (the lines of TPJO_Database::PLUGIN_GetParams, each ended by CR LF)
+// and answers with a drawn report grid as class XML. The text holds the login of the database:
+// it goes to the plug-in in the call only, never to a file or a log.
 class IKolvexReportPlugin {
 public:
-    // Hands the text to the plug-in; raises when the plug-in cannot be reached.
-    virtual void CallReportPlugin(const QString& PluginModul, const QStringList& Params) = 0;
+    // The answer of the server to the request; empty when it has no grid. Raises when the server
+    // cannot be reached or answers with an error.
+    virtual QString CallReportPlugin(const QString& PluginServer, const QString& Request) = 0;
 
 protected:
     virtual ~IKolvexReportPlugin() = default;

@@ -497,6 +497,7 @@ void TKOMDB_Database::GetMethodList()
         AddIconMethod(CWT_ProjectCopyAll, 61, 2558, -1);
     if (database->DOCUMENTS_AllowOnNode(adcn_DataBase))
         AddIconMethod(CWT_ADCManager, 88, 2843, -1);
+    AddIconMethod(CWT_CreateDatabaseReport, 138, 8386, -1);
     if (KOMCustomerMethodOffered(CWT_PRADIMPEXT, *this))
         AddIconMethod(CWT_PRADIMPEXT, 20, 9016, -1);
     if (networkMulpa)

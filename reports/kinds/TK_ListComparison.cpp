@@ -2,11 +2,18 @@
 #include "reports/kinds/TK_ListComparison.h"
 
 #include "core/messages/KolvexMessages.h"
+#include "core/model/TK_KolvexTree.h"
 #include "reports/kinds/TK_ListComparisonAutoParams.h"
 #include "reports/kinds/TK_ListComparisonBase.h"
 #include "reports/kinds/TK_ListComparisonManualParams.h"
 
+#include <QtCore/QCollator>
+#include <QtCore/QLocale>
+
+#include <algorithm>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace TK_ListComparison_impl {
 namespace {
@@ -79,4 +86,29 @@ void TKClass_ListComparison::TreeViewUI_CreateChildNodes()
 TK_Kolvex* TKClass_ListComparison::GetFrameInfoHandler()
 {
     return GetParentGraphicElementar();
+}
+
+void TKClass_ListComparison::CheckAutoParams()
+{
+    const TKClass_ListComparisonBase* base = Base();
+    if (base && base->ParameterSourceType() == pms_Auto && AutoParams())
+        AutoParams()->InitParameterSet();
+}
+
+void TKClass_ListComparison::BuildListComparisonParameters(TKClass_KolvexTree& Tree) const
+{
+    const QString dataType = Base() ? Base()->DataType() : QString();
+    TKClass_KolvexTreeNode* top = Tree.AddNameDescriptorNode(nullptr, quint16(3709), u"CALCPARS"_s, 131, nullptr);
+    const std::pair<quint16, const char*> samples[] = {{6153, "SMPNAME"}, {6161, "SMPDATE"}, {6167, "SMPTIME"}};
+    for (const auto& [caption, field] : samples)
+        Tree.AddNameDescriptorNode(top, caption, dataType + u':' + QLatin1StringView(field), 110, nullptr);
+    QList<std::pair<QString, QString>> fields;
+    for (const TLVCalcField& field : ListComparisonCalcFields())
+        fields.append({GetResMessage(field.LongnameRes), field.Name()});
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(fields.begin(), fields.end(),
+                     [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    for (const auto& [caption, name] : fields)
+        Tree.AddNameDescriptorNode(top, caption, name, 46, nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include <span>
 
+class TKClass_KolvexTree;
 class TKClass_ListComparisonAutoParams;
 class TKClass_ListComparisonBase;
 class TKClass_ListComparisonManualParams;
@@ -44,6 +45,12 @@ public:
     TKClass_ListComparisonAutoParams* AutoParams() const;
     // The parameters in force: the hand-made list for pms_Manuell, else the generated set.
     TKClass_ListComparisonManualParams* Params() const;
+    // For pms_Auto the automatic parameter set is generated again (before every computation).
+    void CheckAutoParams();
+    // The node of the list-comparison macros: "List comparison results" (3709, "CALCPARS",
+    // image 131) with the three sample fields of the data type (image 110) and the 11 result
+    // fields (image 46) sorted by caption in the user's language.
+    void BuildListComparisonParameters(TKClass_KolvexTree& Tree) const;
 
     // Message 6186 "List comparison".
     QString UserClassName() const override;

@@ -2,7 +2,12 @@
 #include "reports/kinds/TK_ListComparisonAutoParams.h"
 
 #include "core/messages/KolvexMessages.h"
+#include "core/collections/TStringList.h"
+#include "graphics/document/TK_GraphicElementar.h"
+#include "reports/kinds/TK_ListComparison.h"
+#include "reports/kinds/TK_ListComparisonBase.h"
 #include "reports/kinds/TK_ListComparisonManualParams.h"
+#include "reports/kinds/TK_ListComparisonParam.h"
 
 void TKClass_ListComparisonAutoParams::InitProperties()
 {
@@ -38,4 +43,26 @@ void TKClass_ListComparisonAutoParams::SetViewOptNILParam(TLCmp_ViewOptNILParam 
 QString TKClass_ListComparisonAutoParams::UserClassName() const
 {
     return GetResMessage(3858);
+}
+
+void TKClass_ListComparisonAutoParams::InitParameterSet()
+{
+    TKClass_ListComparisonManualParams* params = Params();
+    if (!params)
+        return;
+    params->FreeAll();
+    const auto* owner = ObjectAs<TKClass_ListComparison>(ParentKolvex);
+    const TKClass_ListComparisonBase* base = owner ? owner->Base() : nullptr;
+    if (!base || base->ParameterSourceType() != pms_Auto || base->DataType().isEmpty())
+        return;
+    TStringList entries;
+    if (auto* element = ObjectAs<TKClass_GraphicElementar>(GetParentGraphicElementar()))
+        element->GetParamsFromMesProg(base->DataType(), base->ParameterSource(), true, entries);
+    for (qsizetype i = 0; i < entries.Count(); ++i) {
+        TKClass_ListComparisonParam* param = params->AddParam();
+        param->SetParameterName(base->DataType() + u':' + entries.Strings(i));
+        param->SetSensitivity(Sensitivity());
+        param->SetViewOptListParam(ViewOptListParam());
+        param->SetViewOptNILParam(ViewOptNILParam());
+    }
 }

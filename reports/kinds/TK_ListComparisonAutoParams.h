@@ -30,6 +30,13 @@ public:
     void SetViewOptNILParam(TLCmp_ViewOptNILParam value);
 
     // Message 3858 "parameter settings".
+    // Params generated again: nothing unless the owning list comparison takes its parameters
+    // automatically and names a data type; then one parameter per entry of the owning
+    // element's parameter list of the data type and ParameterSource (the program's fields, or
+    // the numeric parameters for none), named data type + ":" + entry, with this object's
+    // sensitivity and view options.
+    void InitParameterSet();
+
     QString UserClassName() const override;
     quint16 ClassChangeMsg() const override { return 203; }
     qint32 ClassImageIndex() const override { return 183; }

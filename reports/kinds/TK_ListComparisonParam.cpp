@@ -3,6 +3,8 @@
 
 #include "core/messages/KolvexMessages.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "measurements/TK_CompList.h"
+#include "measurements/TK_MeasurementDescription.h"
 
 QString ReportParameterDisplayName(const TK_Kolvex& Owner, const QString& ParameterName)
 {
@@ -52,4 +54,12 @@ QString TKClass_ListComparisonParam::UserClassName() const
 TK_Kolvex* TKClass_ListComparisonParam::GetFrameInfoHandler()
 {
     return GetParentGraphicElementar();
+}
+
+TKClass_CompListField* TKClass_ListComparisonParam::GetCompListEntry(const QString& ADataType, const QString& AListgroup,
+                                                                     const QString& AName, const QString& AList)
+{
+    const TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
+    const TKClass_CompList* list = system ? system->COMPLIST_FindList(ADataType, AListgroup, AList) : nullptr;
+    return list ? list->FIELD_Get(AName) : nullptr;
 }

@@ -10,6 +10,8 @@ enum TLCmP_ViewOptListParam : quint8 { lcmpAll, lcmpExceeding_only };
 // For parameters the list does not contain: show them or not (one byte).
 enum TLCmp_ViewOptNILParam : quint8 { lcmpDisplayNILParam, lcmpNoDisplayNILParam };
 
+class TKClass_CompListField;
+
 // One compared parameter (class id 354).
 class TKClass_ListComparisonParam : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_ListComparisonParam, TK_Kolvex)
@@ -37,6 +39,11 @@ public:
 
     // Message 6157 "Parameter" without a name; else the owning element's name of the
     // parameter, or the name itself outside an element.
+    // The entry of the field AName in the comparison list AList of group AListgroup of data type
+    // ADataType in the system's measurement description; none.
+    static TKClass_CompListField* GetCompListEntry(const QString& ADataType, const QString& AListgroup,
+                                                   const QString& AName, const QString& AList);
+
     QString UserClassName() const override;
     quint16 ClassChangeMsg() const override { return 203; }
     qint32 ClassImageIndex() const override { return 110; }

@@ -9,6 +9,10 @@
 #include <QtCore/QString>
 
 class TKClass_FieldDefs;
+class TKClass_KolvexTree;
+class TKClass_Record;
+class TKClass_ReportStatParam;
+class TKClass_Table;
 class TKClass_ReportStatAutoParams;
 class TKClass_ReportStatBlankDataOption;
 class TKClass_ReportStatParams;
@@ -90,6 +94,26 @@ public:
 
     // ClearStatValues on every parameter in force.
     void ClearParameterRunTimeValues();
+    // Every parameter resolved against the fields: its field, its data type's "SMPDATE" and
+    // "SMPTIME" fields, decimals, negatives, names and unit (a parameter without field keeps -1).
+    void PrepareStatParams(const TKClass_FieldDefs& FieldDefs);
+    // The values of every record collected; the date range (FMinDateTime, FMaxDateTime) starts
+    // again at 0.
+    void AppendValuesFromTable(const TKClass_Table& DataTable);
+    // Widens the range by the record's date for the parameter (0, none, without date field).
+    void CalcMinMaxDate(const TKClass_ReportStatParam& AParam, const TKClass_Record& ASourceDS,
+                        double& AStartDateTime, double& AEndDateTime) const;
+    // The "SMPDATE" (D 10) and "SMPTIME" (C 5) fields of every data type used, then the 24
+    // statistic fields; the index of the first statistic field.
+    qint32 PrepareStatisticFields(TKClass_Table& AResultTable) const;
+    // AppendCalcResults of every resolved parameter with the date range.
+    void WriteResults(TKClass_Table& AResultTable, const TKClass_Table* ASourceTable, const TKClass_Record* AStammDS,
+                      qint32 AStatStart);
+    // The automatic parameter set generated again while it is in force.
+    void CheckAutoParams();
+    // "Statistical results" (3722, "CALCPARS", image 133) with the 24 statistic fields (image 46)
+    // ordered by caption in the user's language.
+    void BuildReportStatParameters(TKClass_KolvexTree& Tree) const;
     // Appends the 24 statistic fields (the run-time calculated parameters of measurement
     // statistics).
     void AppendCalculatedFields(TKClass_FieldDefs& FieldDefs) const;

@@ -15,6 +15,10 @@ public:
     static constexpr quint8 ObjParams = 1;
 
     TKClass_ReportStatParams* Params() const;
+    // Params generated again: with the owning report's automatic source and a data type, one
+    // parameter (data type + ":" + name) per parameter of its measurement program as the owning
+    // element lists them.
+    void InitParameterSet();
 
     quint16 ClassChangeMsg() const override { return 203; }
 

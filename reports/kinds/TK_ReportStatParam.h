@@ -7,6 +7,10 @@
 
 #include <QtCore/QString>
 
+class TKClass_Record;
+class TKClass_Table;
+class TKClass_ReportStat;
+
 #include <memory>
 #include <vector>
 
@@ -17,6 +21,8 @@ struct TValObj {
     // The start of the value's period (the grouping key), and the value's own date.
     double DT = 0;
     double OriDT = 0;
+    // A placeholder of a period without values: it shows the period and counts nothing.
+    bool Blank = false;
 };
 
 // Values sorted ascending by one of their dates, duplicates allowed: a value whose key equals
@@ -96,6 +102,17 @@ public:
 
     // The run-time members back to their reset values; the collected values are freed.
     void ClearStatValues();
+    // Collects the value of the record (nothing for an empty field or without field), grouped by
+    // the owning report's time period. A value without a date field falls into the one period
+    // of repStat_none and keeps no date.
+    void AddMESVal(const TKClass_Record& ADS);
+    // The result records of this parameter, from the start of the statistic fields on: one per
+    // period (with blank periods between AMinDT and AMaxDT when asked), or one without values
+    // unless the report shows nothing for them.
+    void AppendCalcResults(TKClass_Table& AResultTable, const TKClass_Table* ASourceTable,
+                           const TKClass_Record* AStammDS, qint32 AStatStart, double AMinDT, double AMaxDT);
+    // The record's date (and time) as the parameter's fields give it; 0 without a date field.
+    double RecordDate(const TKClass_Record& Record) const;
 
     // Message 6157 "Parameter" without a name; else the owning element's name of the
     // parameter, or the name itself outside an element.

@@ -7,3 +7,6 @@
 
 constexpr quint16 ReportPluginClassID = 163;
 constexpr quint16 ReportPluginsClassID = 443;
+constexpr quint16 KolvexOpenDocumentTextClassID = 1044;
+constexpr quint16 ODTChangeProtocolsClassID = 1045;
+constexpr quint16 ODTChangeProtocolClassID = 1046;

@@ -6,6 +6,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexObjectPath.h"
 #include "core/model/TK_Property.h"
+#include "db/project/PJ_Services.h"
 #include "db/project/PJ_TC.h"
 #include "manager/KolvexPlugins.h"
 #include "manager/MainForm.h"
@@ -50,6 +51,21 @@ public Q_SLOTS:
         if (Params == QStringLiteral("fail"))
             sendErrorReply(QStringLiteral("org.example.Error"), QStringLiteral("The plug-in refused."));
         return QString::number(Params.size());
+    }
+
+    // The report method: the grid's text for a request, nothing for "none", a failure for
+    // "fail".
+    QString KolvexGetGraphicReport(const QString& Request)
+    {
+        {
+            QMutexLocker lock(&FMutex);
+            FCalls.append(QStringLiteral("report:") + Request);
+        }
+        if (Request == QStringLiteral("fail"))
+            sendErrorReply(QStringLiteral("org.example.Error"), QStringLiteral("No grid today."));
+        if (Request == QStringLiteral("none"))
+            return QString();
+        return QStringLiteral("<grid for=\"") + Request.section(u'\n', 0, 0).trimmed() + QStringLiteral("\"/>");
     }
 
 private:
@@ -129,6 +145,32 @@ TEST_F(PluginBusTest, OnlyBusNamesAreCalled)
         EXPECT_THROW(KolvexCallPluginService(QString::fromUtf8(name), QStringLiteral("x")), EKolvexError);
     }
     EXPECT_TRUE(Double.Calls().isEmpty());
+}
+
+// The report plug-in caller installed at the manager's start calls the report method of the
+// server; the previous caller comes back when it is removed.
+TEST_F(PluginBusTest, TheReportCallerCallsTheReportMethodOfTheServer)
+{
+    IKolvexReportPlugin* before = KolvexReportPlugin();
+    InstallKolvexReportPluginCaller();
+    IKolvexReportPlugin* caller = KolvexReportPlugin();
+    ASSERT_NE(caller, nullptr);
+    ASSERT_NE(caller, before);
+    const QString request = QStringLiteral("[Params]\r\nPassword=pw\r\n");
+    const QString server = QStringLiteral("org.example.KolvexPlugin");
+    EXPECT_EQ(caller->CallReportPlugin(server, request), QStringLiteral("<grid for=\"[Params]\"/>"));
+    EXPECT_EQ(caller->CallReportPlugin(server, QStringLiteral("none")), QString());
+    try {
+        caller->CallReportPlugin(server, QStringLiteral("fail"));
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("No grid today."));
+    }
+    EXPECT_THROW(caller->CallReportPlugin(QStringLiteral("not a bus name"), request), EKolvexError);
+    EXPECT_EQ(Double.Calls(), (QStringList{QStringLiteral("report:") + request, QStringLiteral("report:none"),
+                                           QStringLiteral("report:fail")}));
+    RemoveKolvexReportPluginCaller();
+    EXPECT_EQ(KolvexReportPlugin(), before);
 }
 
 // A service plug-in run on the database node of the node tests.

@@ -3,7 +3,7 @@
 # line-options frame it serves, on the report kinds' fixture (the graphic document's stand-ins,
 # the recording tree-view handler and the stream records written byte by byte) and the sample
 # measurement description; the frame runs in the program's application object.
-kolvex_add_test(reports DIR tests/reports EXCLUDE grid kinds element output MAIN kolvex_testmain_ui
+kolvex_add_test(reports DIR tests/reports EXCLUDE grid kinds element output frames MAIN kolvex_testmain_ui
                 LINK Kolvex::reports Kolvex::graphics_primitives_frames Kolvex::graphics_window
                      kolvex_testsupport_messages Qt6::Test)
 target_sources(test_reports PRIVATE ${CMAKE_SOURCE_DIR}/tests/reports/kinds/ReportsKinds_fixture.cpp

@@ -24,9 +24,20 @@
 #include "reports/grid/TK_ReportCol.h"
 #include "reports/grid/TK_ReportCols.h"
 #include "reports/kinds/ReportsKindsStart.h"
+#include "reports/kinds/TK_ListComparison.h"
+#include "reports/kinds/TK_ListComparisonBase.h"
+#include "reports/kinds/TK_ListComparisonAutoParams.h"
+#include "reports/kinds/TK_ListComparisonManualParams.h"
+#include "reports/kinds/TK_ListComparisonParam.h"
+#include "reports/kinds/TK_ReportStat.h"
+#include "reports/kinds/TK_ReportStatParam.h"
+#include "reports/kinds/TK_ReportStatParams.h"
+#include "measurements/TK_CompList.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "tests/graphics/document/FrameDatabase_fixture.h"
+
+#include <QtCore/QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +179,58 @@ TEST_F(DrawReportDatabaseTest, MeasuredValuesOfTheObject)
     // With empty measurement lines the point gets its line.
     other->Report()->ReportDataSource()->SetRemoveEmptyMeasurementLines(false);
     EXPECT_EQ(Rows(*other), (QStringList{u"|"_s + ObjectINVID(8)}));
+}
+
+// A list comparison of borehole 7's groundwater level (12.5) against the list "Drinking" of
+// the system's measurement description (LEVEL 10): the automatic parameter set takes the
+// numeric parameter of the data type; with a limit above the value nothing exceeds.
+TEST_F(DrawReportDatabaseTest, AListComparisonComparesTheLevelsWithTheList)
+{
+    TKOwned<TKClass_MeasurementDescription> system = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    TKClass_MeasurementDataType* type = system->GetDataTypes()->AddDataType(u"GWS"_s, u"Groundwater"_s, 0);
+    const TKClass_FieldDef* level =
+        Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"GWS"_s)->MESPARAM_DATTYPE_FindFieldDef(u"LEVEL"_s);
+    ASSERT_NE(level, nullptr);
+    TKClass_CompListField* limit =
+        type->GetCompareLists()->AddGroup(u"Limits"_s)->GetLists()->AddList(u"Drinking"_s)->GetFields()->AddField(
+            *level, 10);
+    TKClass_MeasurementDescription* previous = InstallKolvexSystemMeasurementDescription(system.get());
+    const auto restore = qScopeGuard([previous] { InstallKolvexSystemMeasurementDescription(previous); });
+
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_ListCompare);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ListComparison* comparison = report->Report()->ListComparison();
+    comparison->Base()->SetDataType(u"GWS"_s);
+    comparison->Base()->SetListGroup(u"Limits"_s);
+    comparison->Base()->SetListname(u"Drinking"_s);
+    comparison->Base()->SetParameterSourceType(pms_Auto);
+    comparison->AutoParams()->SetViewOptListParam(lcmpExceeding_only);
+    Columns(*report, {u"$GWS:SMPNAME$"_s, u"$%MESPARAMSHORT$"_s, u"$%LISTVALUE$"_s, u"$%MESVALUE$"_s,
+                      u"$%MESPERCENT$"_s});
+    EXPECT_EQ(Rows(*report), (QStringList{u"Level|LEVEL|10.00|12.50|125.00"_s}));
+    ASSERT_EQ(comparison->Params()->Count(), 1);
+    EXPECT_EQ(comparison->Params()->Param(0)->ParameterName(), u"GWS:LEVEL"_s);
+    limit->SetValue(20);
+    EXPECT_EQ(Rows(*report), QStringList{u"none"_s}) << "nothing exceeds, nothing shown";
+}
+
+// A statistics report of borehole 7's groundwater level: one record for its measuring point,
+// the single value its own mean with "(>lim)" for the deviation.
+TEST_F(DrawReportDatabaseTest, AStatisticsReportOfTheLevels)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_Statistic);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ReportStat* stat = report->Report()->ReportStat();
+    stat->SetParameterSourceType(pms_Manuell);
+    stat->ManuellParams()->AddParam()->SetParameterName(u"GWS:LEVEL"_s);
+    Columns(*report, {u"$%MESPARAMSHORT$"_s, u"$%MESPARAMCOUNT$"_s, u"$%MESPARAMMID$"_s, u"$%MESPARAMSTDDEV$"_s,
+                      u"$%MESPARAMCOUNTALL$"_s});
+    // The grid shows the mean with the 4 decimals of its field.
+    EXPECT_EQ(Rows(*report), (QStringList{u"LEVEL|1|12.5000|(>lim)|1"_s}));
 }
 
 // An object-id query delivering the points of both boreholes in alternating order: one grid per

@@ -551,6 +551,18 @@ bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QStr
         impl::WriteEmptyArchive(ZipFileName);
         return true;
     }
+    // The pack order: list order, the OpenDocument media type first.
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < Files.Count(); ++i)
+        order.append(i);
+    qsizetype storedEntry = -1;
+    if (Flags & kzf_OpenDocument) {
+        storedEntry = names.indexOf(QStringLiteral("mimetype"));
+        if (storedEntry > 0) {
+            order.removeAt(storedEntry);
+            order.prepend(storedEntry);
+        }
+    }
 
     std::optional<TKActionScope> action;
     if (Flags & kzf_ShowProgress) {
@@ -568,7 +580,7 @@ bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QStr
         zip_discard(archive);
         impl::RaiseFileError(id, name);
     };
-    for (qsizetype i = 0; i < Files.Count(); ++i) {
+    for (const qsizetype i : order) {
         auto* entry = new impl::TEntrySource;
         entry->Path = Files[i];
         entry->EntryName = names.at(i);
@@ -585,6 +597,12 @@ bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QStr
         if (index < 0) {
             zip_source_free(source);
             fail(1709, ZipFileName);
+        }
+        if (i == storedEntry) {
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+            zip_file_extra_field_delete(archive, zip_uint64_t(index), ZIP_EXTRA_FIELD_ALL,
+                                        ZIP_FL_LOCAL | ZIP_FL_CENTRAL);
+            continue;
         }
         zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, impl::DeflateLevel);
         if (!password.isEmpty()

@@ -29,6 +29,10 @@ enum TKolvexZipFlag : quint8 {
     kzf_AllowCancel = 0x2,
     // Unpacking only: every file lands directly in the target folder, without its path.
     kzf_NoPaths = 0x4,
+    // Packing only: an OpenDocument package. The entry "mimetype" (at the top of the base
+    // folder) is written first and stored, without extra field; the other entries follow in
+    // list order, deflated.
+    kzf_OpenDocument = 0x8,
 };
 
 // The caps of unpacking: the entry count and the bytes actually written per call. Exceeding

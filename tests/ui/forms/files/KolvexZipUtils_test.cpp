@@ -90,6 +90,41 @@ TEST_F(ZipTest, EncryptedEntriesNeedThePasswordToUnpack)
     // A password does no harm to entries that are not encrypted.
     ASSERT_TRUE(UnzipFileToFolder(plain, Path(QStringLiteral("plain")), 0, {}, QStringLiteral("secret")));
     EXPECT_EQ(Read(Path(QStringLiteral("plain/a.txt"))), QByteArray("alpha"));
+
+// An OpenDocument package: the media type first and stored, everything else deflated in list
+// order; a "mimetype" below a folder is an ordinary entry. Without the flag nothing moves.
+TEST_F(ZipTest, OpenDocumentPackagesStoreTheirMediaTypeFirst)
+{
+    const QStringList names = {QStringLiteral("content.xml"), QStringLiteral("Pictures/mimetype"),
+                               QStringLiteral("mimetype"), QStringLiteral("styles.xml")};
+    TStringList files;
+    for (const QString& name : names)
+        files.Add(Write(QStringLiteral("odt/") + name, name.toUtf8()));
+    const struct {
+        quint8 Flags;
+        QStringList Order;
+        QList<int> Methods;
+    } cases[] = {
+        {kzf_OpenDocument,
+         {QStringLiteral("mimetype"), QStringLiteral("content.xml"), QStringLiteral("Pictures/mimetype"),
+          QStringLiteral("styles.xml")},
+         {ZIP_CM_STORE, ZIP_CM_DEFLATE, ZIP_CM_DEFLATE, ZIP_CM_DEFLATE}},
+        {0, names, {ZIP_CM_DEFLATE, ZIP_CM_DEFLATE, ZIP_CM_DEFLATE, ZIP_CM_DEFLATE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Flags));
+        const QString zip = Path(QStringLiteral("package.odt"));
+        ASSERT_TRUE(ZipFileList(files, Path(QStringLiteral("odt/")), zip, c.Flags));
+        QStringList order;
+        QList<int> methods;
+        for (const TZipEntryInfo& entry : ReadArchive(zip)) {
+            order.append(entry.Name);
+            methods.append(entry.Method);
+            EXPECT_EQ(entry.Content, entry.Name.toUtf8());
+        }
+        EXPECT_EQ(order, c.Order);
+        EXPECT_EQ(methods, c.Methods);
+    }
 }
 
 TEST_F(ZipTest, EntryNamesAreRelativeToTheBaseFolderWithRegardToCase)
