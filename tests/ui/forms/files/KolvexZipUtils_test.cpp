@@ -90,6 +90,7 @@ TEST_F(ZipTest, EncryptedEntriesNeedThePasswordToUnpack)
     // A password does no harm to entries that are not encrypted.
     ASSERT_TRUE(UnzipFileToFolder(plain, Path(QStringLiteral("plain")), 0, {}, QStringLiteral("secret")));
     EXPECT_EQ(Read(Path(QStringLiteral("plain/a.txt"))), QByteArray("alpha"));
+}
 
 // An OpenDocument package: the media type first and stored, everything else deflated in list
 // order; a "mimetype" below a folder is an ordinary entry. Without the flag nothing moves.
