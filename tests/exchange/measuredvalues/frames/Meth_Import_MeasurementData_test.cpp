@@ -8,6 +8,10 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/util/TextFiles.h"
+#include "core/collections/KolvexRegistry.h"
+#include "core/util/KolvexColor.h"
+#include "ui/forms/KolvexApplication.h"
+#include "measurements/TK_MeasurementDataType.h"
 #include "exchange/imports/KolvexImport.h"
 #include "exchange/imports/frames/KolvexImportFilePreview.h"
 #include "exchange/measuredvalues/frames/DLG_KMesImport_LoadConfig.h"
@@ -46,6 +50,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QDateEdit>
 
 namespace Meth_Import_MeasurementData_test {
 namespace {
@@ -1132,6 +1139,401 @@ TEST_P(ParameterLinkStageTest, WithoutASourceEveryLinkIsInvalid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ParameterLinkStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+// ---- The execution stage ----
+
+// The source of the execution tests: two new records, one for an unknown point, one on the date
+// of the stored record of point 1, one without values and one whose DEPTH is no number.
+const QString kExecuteSource = u"POINT;DATUM;DEPTH;TEMP;NOTE\n"
+                               u"B1;05/03/2024;1,5;10;a\n"
+                               u"B2;06/03/2024;2,5;11;b\n"
+                               u"X9;05/03/2024;3;12;c\n"
+                               u"B1;01/02/2024;7;13;d\n"
+                               u"B2;07/03/2024;;;\n"
+                               u"B2;08/03/2024;abc;14;e\n"_s;
+
+class ExecuteStageTest : public ImportWizardTest {
+protected:
+    // The wizard on two points over the source, linked to GWS (SMPDATE, DEPTH, TEMP, NOTE), on
+    // the execution stage; point 1 holds a GWS record of 01.02.2024.
+    TMeth_Import_MeasurementData* OpenStage(const QString& source = kExecuteSource)
+    {
+        InsertSample(u"GWS"_s, Point(1), {u"9"_s, u"2"_s, u"5"_s});
+        TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+        const QString file = File(u"execute.csv"_s);
+        SaveTextFileUTF8(file, source);
+        form->ImportFilePreview()->SetImportFile(file);
+        form->ImportFilePreview()->SetImportTable(u";"_s);
+        TKClass_KMesImport* import = form->MesImport();
+        import->GetDataSource()->SetDateFormat(u"DD/MM/YYYY"_s);
+        import->GetMesPointLink()->ImportLinks({Point(1) + u"=B1"_s, Point(2) + u"=B2"_s}, true);
+        import->GetMesPointLink()->PrepareAddedLinks(u"POINT"_s);
+        TKClass_MeasurementDataType& gws = DataType(u"GWS"_s);
+        EXPECT_EQ(import->GetParameterLink()->DataType(), u"GWS"_s);
+        import->GetParameterLink()->SetupDataTypeFields(&gws, false);
+        import->GetParameterLink()->ImportLinks(
+            &gws, {u"SMPDATE=DATUM"_s, u"DEPTH=DEPTH"_s, u"TEMP=TEMP"_s, u"NOTE=NOTE"_s});
+        QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+        TUiHarness::Process();
+        return form;
+    }
+    static TKolvexCxTableView* View(TMeth_Import_MeasurementData* form)
+    {
+        auto* grid = form->findChild<TKolvexCxGrid*>(u"FExecutePreview"_s);
+        return grid ? grid->KolvexRootLevelView() : nullptr;
+    }
+    static QStringList Counters(TMeth_Import_MeasurementData* form)
+    {
+        return {form->LBCNew->text(), form->LBCUpdate->text(), form->LBCKeep->text(), form->LBCNoImport->text()};
+    }
+    static QStringList CounterTexts(int added, int updated, int kept, int notImported)
+    {
+        return {MessageText(8926) + u": "_s + QString::number(added), MessageText(8927) + u": "_s + QString::number(updated),
+                MessageText(8928) + u": "_s + QString::number(kept),
+                MessageText(8925) + u": "_s + QString::number(notImported)};
+    }
+    // The values of the field in the rows the preview shows.
+    static QStringList Shown(TKolvexCxTableView* view, const QString& field)
+    {
+        QStringList values;
+        for (int r = 0; r < view->ViewRowCount(); ++r)
+            values << view->RecordOfViewRow(r)->GetValue(field);
+        return values;
+    }
+    // Clicks the box of a check box or radio button, as a user ticks it.
+    static void Tick(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    static void ChooseFilter(TMeth_Import_MeasurementData* form, int index)
+    {
+        form->CBPreviewFilter->setCurrentIndex(index);
+        Q_EMIT form->CBPreviewFilter->activated(index);
+    }
+    qsizetype StoredCount(int point) { return Stored(u"GWS"_s, Point(point))->GetRecordCount(); }
+};
+
+// Entering the stage loads the options and builds the preview; each switch writes its option
+// and rebuilds the counters; the search list and the update radios follow updating, the
+// overwrite legend its type; the detailed-protocol switch only writes.
+TEST_P(ExecuteStageTest, OptionsAreBoundToTheDefinitionAndRebuildThePreview)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    TKClass_KMesImport* import = form->MesImport();
+    EXPECT_TRUE(form->PNExecute->isVisible());
+    EXPECT_TRUE(form->CBAddRecords->isChecked());
+    EXPECT_FALSE(form->CBUpdateRecords->isChecked());
+    EXPECT_TRUE(form->RBUpdateFull->isChecked());
+    EXPECT_EQ(form->CBSearchField->currentText(), MessageText(1944) + u"/"_s + MessageText(1945));
+    // B1 and B2 new, the invalid DEPTH is still a new record; X9 and the empty one not imported.
+    EXPECT_EQ(Counters(form), CounterTexts(3, 0, 1, 2));
+    for (QWidget* greyed : std::initializer_list<QWidget*>{form->CBSearchField, form->LBSearchField, form->RBUpdateFull,
+                                                            form->RBUpdatePart, form->RBIgnore,
+                                                            form->LegendTexts[3], form->LegendSwatches[3]})
+        EXPECT_FALSE(greyed->isEnabled()) << greyed->objectName().toStdString();
+    EXPECT_TRUE(form->CBOptionsAutoDate->isEnabled()) << "GWS has a date";
+    EXPECT_TRUE(form->CBOptionsDetailProtocol->isVisible());
+
+    Tick(form->CBUpdateRecords);
+    EXPECT_TRUE(import->GetOptions()->Records()->UpdateRecords());
+    EXPECT_EQ(Counters(form), CounterTexts(3, 1, 0, 2));
+    EXPECT_TRUE(form->CBSearchField->isEnabled());
+    EXPECT_TRUE(form->RBUpdatePart->isEnabled());
+    EXPECT_TRUE(form->LegendTexts[3]->isEnabled());
+    EXPECT_EQ(form->LegendTexts[3]->text(), MessageText(8913));
+    Tick(form->RBUpdatePart);
+    EXPECT_EQ(import->GetOptions()->Records()->GetUpdateType(), kmirup_Extend);
+    EXPECT_EQ(form->LegendTexts[3]->text(), MessageText(8914));
+    Tick(form->RBIgnore);
+    EXPECT_EQ(import->GetOptions()->Records()->GetUpdateType(), kmirup_Ignore);
+    EXPECT_EQ(Counters(form), CounterTexts(3, 0, 1, 2)) << "the stored record is kept";
+    EXPECT_EQ(form->LegendTexts[3]->text(), MessageText(8913));
+    form->CBSearchField->setCurrentIndex(1);
+    Q_EMIT form->CBSearchField->activated(1);
+    EXPECT_EQ(import->GetOptions()->Records()->GetSearchBy(), kmirsb_SmpName);
+    EXPECT_EQ(Counters(form), CounterTexts(4, 0, 0, 2)) << "no names to find the stored record by";
+
+    Tick(form->CBAddRecords);
+    EXPECT_FALSE(import->GetOptions()->Records()->AddRecords());
+    EXPECT_EQ(Counters(form), CounterTexts(0, 0, 0, 6));
+
+    // The field options, each through its control.
+    TKClass_KMesImportOptionsValidation* validation = import->GetOptions()->Validation();
+    const struct {
+        QCheckBox* Box;
+        std::function<bool()> Option;
+    } switches[] = {
+        {form->CBOptionsRoundNumber, [&] { return validation->RoundNumbers(); }},
+        {form->CBOptionsCutText, [&] { return validation->CutTexts(); }},
+        {form->CBOptionsIgnorePlausi, [&] { return validation->IgnorePlausibility(); }},
+        {form->CBOptionsAutoDate, [&] { return validation->EnterMissingDate(); }},
+        {form->CBOptionsDetailProtocol, [&] { return validation->DetailedProtocol(); }},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.Box->objectName().toStdString());
+        const bool before = s.Option();
+        Tick(s.Box);
+        EXPECT_NE(s.Option(), before);
+        EXPECT_EQ(s.Option(), s.Box->isChecked());
+    }
+    form->EdAutoDate->setDate(QDate(2024, 3, 6));
+    EXPECT_EQ(QDate(1899, 12, 30).addDays(qint64(validation->MissingDate())), QDate(2024, 3, 6));
+
+    // A stage change and back loads the definition's options into the controls.
+    validation->SetCutTexts(false);
+    import->GetOptions()->Records()->SetAddRecords(true);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    EXPECT_EQ(View(form), nullptr) << "the preview grid goes with the stage";
+    QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+    EXPECT_FALSE(form->CBOptionsCutText->isChecked());
+    EXPECT_TRUE(form->CBAddRecords->isChecked());
+    EXPECT_NE(View(form), nullptr);
+}
+
+// The preview binds the import table with its state columns hidden and only the linked
+// parameters shown unless all are asked for; each filter entry shows the records of its state;
+// colours and hints come from the record infos.
+TEST_P(ExecuteStageTest, ThePreviewIsFilteredColouredAndHinted)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    TKolvexCxTableView* view = View(form);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->KolvexTable(), form->MesImport()->ImportTable());
+    for (const char* name : {"MIMPRECVALSTATE", "MIMPRECUPDSTATE", "MIMPRECWRISTATE", "SMPID", "INVTYPE", "LEVEL"})
+        EXPECT_FALSE(view->IsColumnVisible(QString::fromLatin1(name))) << name;
+    for (const char* name : {"INVID", "SMPDATE", "DEPTH", "TEMP", "NOTE"})
+        EXPECT_TRUE(view->IsColumnVisible(QString::fromLatin1(name))) << name;
+    Tick(form->CBShowAllParams);
+    EXPECT_TRUE(view->IsColumnVisible(u"LEVEL"_s));
+    Tick(form->CBShowAllParams);
+    EXPECT_FALSE(view->IsColumnVisible(u"LEVEL"_s));
+
+    ASSERT_EQ(form->CBPreviewFilter->count(), 9);
+    EXPECT_EQ(form->CBPreviewFilter->itemText(5), MessageText(8921));
+    const struct {
+        int Entry;
+        QStringList Depths;
+    } filters[] = {
+        {0, {u"1.5"_s, u"2.5"_s, u"3"_s, u"7"_s, QString(), u"abc"_s}},
+        {1, {u"1.5"_s, u"2.5"_s, u"abc"_s}},   // new
+        {3, {u"7"_s}},                         // kept: the source record of the stored date
+        {4, {u"3"_s, QString()}},              // not imported
+        {5, {u"abc"_s}},                       // with errors
+        {7, {}},                               // overwritten: updating is off
+    };
+    for (const auto& f : filters) {
+        SCOPED_TRACE(form->CBPreviewFilter->itemText(f.Entry).toStdString());
+        ChooseFilter(form, f.Entry);
+        EXPECT_EQ(Shown(view, u"DEPTH"_s), f.Depths);
+    }
+    ChooseFilter(form, 0);
+    EXPECT_FALSE(view->State_HasActiveFilter());
+
+    // Colours and hints of the cells.
+    const TKClass_Table* table = form->MesImport()->ImportTable();
+    const qint32 depth = table->GetFieldDefs()->FindFieldIndex(u"DEPTH"_s);
+    const qint32 level = table->GetFieldDefs()->FindFieldIndex(u"LEVEL"_s);
+    const auto background = [&](int row, qint32 field) {
+        return view->CellDrawInfo(view->RecordOfViewRow(row), field, row, false, false).Background;
+    };
+    const auto info = [&](int row) {
+        return static_cast<const TKClass_KMesImportRecordInfo*>(view->RecordOfViewRow(row)->RecordClassData());
+    };
+    EXPECT_EQ(background(0, depth), 0x6BC2A6u) << "new linked value (166, 194, 107)";
+    EXPECT_EQ(background(0, level), 0xFFFFFFu) << "nothing imported into an unlinked field";
+    EXPECT_EQ(background(5, depth), 0x4D50C0u) << "invalid value (192, 80, 77)";
+    EXPECT_EQ(background(2, depth), 0xFFFFFFu) << "not imported";
+    const auto hint = [&](int row, qint32 field) {
+        return view->GetCellHint(view->RecordOfViewRow(row), field, QRect(0, 0, 100, 20), QPoint(0, 19), nullptr);
+    };
+    EXPECT_EQ(hint(0, level), MessageText(8949));
+    EXPECT_EQ(hint(5, depth), info(5)->GetValueInfos()->FindValueInfo(depth)->GetCellHint());
+    EXPECT_FALSE(hint(5, depth).isEmpty());
+    EXPECT_EQ(hint(2, depth), info(2)->GetRecordStateText(false));
+    EXPECT_EQ(hint(3, depth), GetResMessage(11264)) << "kept while updating is off";
+
+    // Overwritten contents after switching updating on.
+    Tick(form->CBUpdateRecords);
+    view = View(form);
+    ASSERT_NE(view, nullptr);
+    ChooseFilter(form, 7);
+    EXPECT_EQ(Shown(view, u"DEPTH"_s), QStringList{u"7"_s});
+    EXPECT_EQ(hint(0, depth), GetResMessageFmt(11283, {u"9"_s}));
+    EXPECT_EQ(background(0, depth), 0xC7A1B2u) << "overwrite (178, 161, 199)";
+    EXPECT_EQ(background(0, level), 0xBCE4D7u) << "kept contents of an update (215, 228, 188)";
+    EXPECT_EQ(hint(0, level), MessageText(8950));
+}
+
+// The legend's swatches carry the colours the record infos give the cells of each decision;
+// its switch is stored as 1 or 0 and read again by the next form.
+TEST_P(ExecuteStageTest, TheLegendMatchesTheCellColoursAndItsSwitchIsKept)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    const auto swatch = [&](int i) {
+        return KolvexCxWindowsColor(form->LegendSwatches[i]->palette().color(QPalette::Window));
+    };
+    const auto drawn = [](TKMesImportRecordState state, std::function<void(TKClass_KMesImportRecordInfo&)> prepare,
+                          bool linked, bool calculated) {
+        TKOwned<TKClass_KMesImportRecordInfo> info = TK_Kolvex::CreateRoot<TKClass_KMesImportRecordInfo>();
+        info->SetRecordState(state);
+        if (prepare)
+            prepare(*info);
+        return info->GetCellDrawInfo(8, linked, calculated).BackColor;
+    };
+    const struct {
+        const char* Name;
+        int Swatch;
+        quint32 Rgb;
+        quint32 Drawn;
+        quint16 Text;
+    } legend[] = {
+        {"not imported", 0, 0xFFFFFF, drawn(kmirs_WithoutData, {}, true, false), 8910},
+        {"kept", 1, 0xBCE4D7, drawn(kmirs_UpdateImport, {}, false, false), 8911},
+        {"new", 2, 0x6BC2A6, drawn(kmirs_NewImport, {}, true, false), 8912},
+        {"overwrite", 3, 0xC7A1B2,
+         drawn(kmirs_UpdateImport, [](TKClass_KMesImportRecordInfo& i) { i.GetValueInfos()->AddUpdateInfo(8, u"x"_s); },
+               true, false),
+         8913},
+        {"error", 4, 0x4D50C0,
+         drawn(kmirs_NewImport, [](TKClass_KMesImportRecordInfo& i) { i.AddValidInfo(8, kmivs_IsInValid, u"x"_s); },
+               true, false),
+         8916},
+        {"required", 5, 0x9597D9,
+         drawn(kmirs_NewImport, [](TKClass_KMesImportRecordInfo& i) { i.AddValidInfo(8, kmivs_IsInValidEmpty, u"x"_s); },
+               true, false),
+         8917},
+        {"calculated", 6, 0xD7B395, drawn(kmirs_NewImport, {}, false, true), 8933},
+    };
+    for (const auto& l : legend) {
+        SCOPED_TRACE(l.Name);
+        EXPECT_EQ(swatch(l.Swatch), l.Rgb);
+        EXPECT_EQ(swatch(l.Swatch), l.Drawn);
+        EXPECT_EQ(form->LegendTexts[l.Swatch]->text(), MessageText(l.Text));
+    }
+
+    EXPECT_TRUE(form->CBShowLegend->isChecked()) << "shown by default";
+    EXPECT_TRUE(form->PNLegend->isVisible());
+    Tick(form->CBShowLegend);
+    EXPECT_FALSE(form->PNLegend->isVisible());
+    EXPECT_EQ(ReadSystemRegistryInteger(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, -1), 0);
+    form->Free();
+    TUiHarness::Process();
+    TMeth_Import_MeasurementData* second = OpenWizard(AddNode(komnk_MesQuery, {Point(1)}));
+    EXPECT_FALSE(second->CBShowLegend->isChecked()) << "read again at start";
+    QTest::mouseClick(second->TB_Execute, Qt::LeftButton);
+    EXPECT_FALSE(second->PNLegend->isVisible());
+    Tick(second->CBShowLegend);
+    EXPECT_EQ(ReadSystemRegistryInteger(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, -1), 1);
+}
+
+// With no new and no updated record the import refuses with 8931, even with a record kept.
+TEST_P(ExecuteStageTest, NothingToWriteRefusesTheImport)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage(u"POINT;DATUM;DEPTH;TEMP;NOTE\nB1;01/02/2024;7;13;d\n"_s);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Counters(form), CounterTexts(0, 0, 1, 0));
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(8931));
+    EXPECT_EQ(Interaction().Notices[0].Caption, u"Import"_s);
+    EXPECT_TRUE(Interaction().Questions.isEmpty());
+    EXPECT_EQ(StoredCount(1), 1);
+    EXPECT_FALSE(form->Execute_ProtocolShown());
+}
+
+// Performing: No writes nothing; Yes writes the new records
+// and shows the protocol with every option disabled; a cancel in the progress window stops
+// after the records written so far and says so; a second import starts from a new preview.
+TEST_P(ExecuteStageTest, PerformingTheImportWritesAndShowsTheProtocol)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    Interaction().QueueAnswer(mrNo);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Questions.size(), 1);
+    EXPECT_EQ(Interaction().Questions[0].Msg, MessageText(8932) + u"\r\n\r\n"_s + MessageText(5839));
+    EXPECT_EQ(StoredCount(1), 1);
+    EXPECT_EQ(StoredCount(2), 0);
+    EXPECT_FALSE(form->Execute_ProtocolShown());
+
+    // A cancel after the second record of three.
+    Interaction().CancelAtStep = 2;
+    Interaction().Notices.clear();
+    Interaction().QueueAnswer(mrYes);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(8955));
+    EXPECT_EQ(StoredCount(1) + StoredCount(2), 3) << "the stored record and two written";
+    EXPECT_TRUE(form->Execute_ProtocolShown());
+    EXPECT_TRUE(form->MemoProtocoll->isVisible());
+    EXPECT_EQ(form->MemoProtocoll->toPlainText(), form->MesImport()->ImportProtocol().join(u'\n'));
+    EXPECT_TRUE(form->MemoProtocoll->toPlainText().contains(GetResMessageFmt(11275, {2})));
+    EXPECT_EQ(View(form), nullptr) << "the grid is gone";
+    for (QWidget* off : std::initializer_list<QWidget*>{form->CBAddRecords, form->CBUpdateRecords, form->CBOptionsRoundNumber,
+                                                         form->CBOptionsAutoDate, form->LBCNew, form->LBCNoImport,
+                                                         form->BTExecuteNow, form->BTProtokoll})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+
+    // A new preview from the database as it now is: the record left is written.
+    Interaction().CancelAtStep = 0;
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+    EXPECT_FALSE(form->Execute_ProtocolShown());
+    EXPECT_EQ(Counters(form), CounterTexts(1, 0, 3, 2));
+    Interaction().Notices.clear();
+    Interaction().QueueAnswer(mrYes);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(8954));
+    EXPECT_EQ(StoredCount(1) + StoredCount(2), 4);
+
+    // The protocol is saved as the memo shows it.
+    const QString saved = File(u"protocol.txt"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { TypeAndAccept(dialog, saved); });
+        QTest::mouseClick(form->BTSaveProtocol, Qt::LeftButton);
+        TUiHarness::Process();
+    }
+    EXPECT_EQ(LoadTextFile(saved).trimmed(), form->MemoProtocoll->toPlainText().trimmed());
+}
+
+// A write that fails rebuilds the preview and passes the error on to the error dialog.
+TEST_P(ExecuteStageTest, AFailedWriteRebuildsThePreviewAndReportsTheError)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    QStringList errors;
+    TKExceptionHandlerGuard guard([&](QObject*, const std::exception& e) { errors << ExceptionMessage(e); });
+    // Reading still works, every insert into the value table is refused.
+    const QString values =
+        Scalar(u"SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) LIKE '%GWSTAB01%'"_s);
+    ASSERT_FALSE(values.isEmpty());
+    Run(u"CREATE TRIGGER refuse_values BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(values));
+    Interaction().QueueAnswer(mrYes);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    TUiHarness::Process();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(form->MesImport()->ImportProtocol().contains(GetResMessageFmt(11275, {0})))
+        << form->MesImport()->ImportProtocol().join(u'\n').toStdString();
+    EXPECT_FALSE(form->Execute_ProtocolShown());
+    EXPECT_EQ(StoredCount(1), 1);
+    EXPECT_EQ(StoredCount(2), 0);
+    EXPECT_NE(View(form), nullptr) << "the preview is built again";
+    EXPECT_TRUE(form->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ExecuteStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
 } // namespace Meth_Import_MeasurementData_test
