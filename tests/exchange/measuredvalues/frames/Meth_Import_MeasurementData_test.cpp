@@ -50,6 +50,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QDateEdit>
@@ -1534,6 +1535,129 @@ TEST_P(ExecuteStageTest, AFailedWriteRebuildsThePreviewAndReportsTheError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ExecuteStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+// ---- Importing samples ----
+
+// Two TESTBOR objects of PRJ001 in the database, the first with the sample 1-2 "K"; the wizard
+// on an object query of both, the samples linked by the automatic parameter link.
+class SampleImportTest : public ImportWizardTest {
+protected:
+    TMeth_Import_MeasurementData* OpenStage(const QString& source)
+    {
+        TKOwned<TKClass_ObjectTypeDefinitions> types = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        BuildTestObjectType(*types);
+        EXPECT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, types.get(), false), 1);
+        Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
+        auto* stored = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+        EXPECT_NE(stored, nullptr);
+        if (stored && !stored->TableStructureByType(9, false, -1, QString()))
+            BuildTestObjectType(*stored);
+        for (int loc : {1, 2}) {
+            AddObject(u"PRJ001"_s, loc, u"TESTBOR"_s, u"PRJ001000%1???000"_s.arg(loc));
+            Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME) VALUES ('PRJ001', %2, 1, 'B%2')"_s.arg(
+                T(u"LOC_GD_MAIN"_s), QString::number(loc)));
+        }
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, KIND) "
+            u"VALUES ('PRJ001', 1, 1, 'PRJ0010001PRB001', 1, 2, 'K')"_s.arg(T(u"LOC_SAMPLES"_s)));
+        TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_ObjectQuery, {Object(1), Object(2)}));
+        if (!form->ImportSamples())
+            return form;
+        const QString file = File(u"samples.csv"_s);
+        SaveTextFileUTF8(file, source);
+        form->ImportFilePreview()->SetImportFile(file);
+        form->ImportFilePreview()->SetImportTable(u";"_s);
+        form->MesImport()->GetMesPointLink()->ImportLinks({Object(1) + u"=B1"_s, Object(2) + u"=B2"_s}, true);
+        form->MesImport()->GetMesPointLink()->PrepareAddedLinks(u"OBJ"_s);
+        QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+        QTest::mouseClick(form->BTParameterAuto, Qt::LeftButton);
+        QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+        TUiHarness::Process();
+        return form;
+    }
+    static QString Object(int loc) { return u"PRJ001000"_s + QString::number(loc); }
+    // The stored samples of the object as "INVID|top|bottom|kind", read on the fixture's own
+    // connection.
+    QStringList Samples(int loc)
+    {
+        QStringList rows;
+        const QString count =
+            Scalar(u"SELECT COUNT(*) FROM %1 WHERE LOCID = %2"_s.arg(T(u"LOC_SAMPLES"_s), QString::number(loc)));
+        for (int i = 0; i < count.toInt(); ++i)
+            rows << Scalar(u"SELECT INVID || '|' || printf('%g', INVZBEG) || '|' || printf('%g', INVZEND) || '|' || KIND FROM %1 WHERE LOCID = %2 "
+                           u"ORDER BY INVID LIMIT 1 OFFSET %3"_s.arg(T(u"LOC_SAMPLES"_s), QString::number(loc),
+                                                                    QString::number(i)));
+        return rows;
+    }
+    static QStringList Counters(TMeth_Import_MeasurementData* form)
+    {
+        return {form->LBCNew->text(), form->LBCUpdate->text(), form->LBCKeep->text(), form->LBCNoImport->text()};
+    }
+};
+
+// The samples of two objects are decided and written into their sample tables; a record
+// without sample values and one with an invalid value are not imported, one equal to a stored
+// sample is kept; a repeated import keeps everything.
+TEST_P(SampleImportTest, SamplesAreWrittenIntoTheObjectsSampleTables)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage(u"OBJ;INVZBEG;INVZEND;KIND\n"
+                                                   u"B1;1;2;K\n"
+                                                   u"B1;3;4;L\n"
+                                                   u"B2;0,5;1,5;M\n"
+                                                   u"B2;;;\n"
+                                                   u"B1;x;2;N\n"_s);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(form->ImportSamples());
+    TKClass_KMesImport* import = form->MesImport();
+    ASSERT_NE(import->ImportTable(), nullptr);
+    const auto state = [&](qsizetype row) {
+        return static_cast<const TKClass_KMesImportRecordInfo*>(import->ImportTable()->GetRecord(row)->RecordClassData())
+            ->GetRecordState();
+    };
+    const TKMesImportRecordState expected[] = {kmirs_ExistingSampleData, kmirs_NewImport, kmirs_NewImport,
+                                               kmirs_WithoutSampleData, kmirs_ErrorInSampleData};
+    ASSERT_EQ(import->ImportTable()->GetRecordCount(), 5);
+    for (qsizetype r = 0; r < 5; ++r)
+        EXPECT_EQ(state(r), expected[r]) << "record " << r;
+    EXPECT_EQ(import->CountNew, 2);
+    EXPECT_EQ(import->CountKeep, 1);
+    EXPECT_EQ(import->CountNotImported, 2);
+    EXPECT_FALSE(form->CBUpdateRecords->isEnabled()) << "samples are only added";
+    EXPECT_FALSE(form->CBOptionsDetailProtocol->isVisible());
+    // INVID and the sample fields lead the preview.
+    auto* grid = form->findChild<TKolvexCxGrid*>(u"FExecutePreview"_s);
+    ASSERT_NE(grid, nullptr);
+    TKolvexCxTableView* view = grid->KolvexRootLevelView();
+    QStringList leading;
+    QHeaderView* header = view->TableView()->horizontalHeader();
+    for (int visual = 0; visual < header->count() && leading.size() < 4; ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column))
+            leading << import->ImportTable()->GetFieldDefs()->GetFieldDef(view->FieldIndexOfViewColumn(column))->Field_Name();
+    }
+    EXPECT_EQ(leading, (QStringList{u"INVID"_s, u"#INVZBEG"_s, u"#INVZEND"_s, u"#KIND"_s}));
+
+    Interaction().QueueAnswer(mrYes);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_FALSE(Interaction().Notices.isEmpty());
+    EXPECT_EQ(Interaction().Notices.last().Msg, MessageText(8954));
+    EXPECT_EQ(Samples(1), (QStringList{u"PRJ0010001PRB001|1|2|K"_s, u"PRJ0010001PRB002|3|4|L"_s}));
+    EXPECT_EQ(Samples(2), (QStringList{u"PRJ0010002PRB001|0.5|1.5|M"_s}));
+
+    // Again: every sample is there already.
+    QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+    QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+    EXPECT_EQ(import->CountNew, 0);
+    EXPECT_EQ(import->CountKeep, 3);
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(8931));
+    EXPECT_EQ(Samples(1).size(), 2);
+    EXPECT_EQ(Samples(2).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SampleImportTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
 } // namespace Meth_Import_MeasurementData_test
