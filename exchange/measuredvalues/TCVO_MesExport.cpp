@@ -150,10 +150,31 @@ void TCVO_MesExport::SetAddListToExportTab(TKClass_Table& Table, const TStringLi
 
 void TCVO_MesExport::PrepareExportTab(const TStringList& ValueList, const TKClass_Table& Table)
 {
-    TKOwned<TK_Kolvex> copy = Table.CreateCopy();
-    auto& table = static_cast<TKClass_Table&>(*copy);
-    SetAddListToExportTab(table, ValueList);
-    AddExportTabData(table);
+    // The measurement table's fields need not stand in the export table's order (a field list
+    // orders them): each value goes to the export field of its name after the register fields,
+    // then the register values to theirs.
+    const TKClass_FieldDefs* source = Table.GetFieldDefs();
+    const TKClass_FieldDefs* target = FMesConvertTable->GetFieldDefs();
+    const qint32 registerCount = qint32(ValueList.Count());
+    QList<qint32> positions;
+    for (qsizetype f = 0; f < source->Count(); ++f) {
+        const QString name = source->GetFieldDef(f)->Field_Name();
+        qint32 position = -1;
+        for (qint32 t = registerCount; t < target->Count() && position < 0; ++t)
+            if (target->GetFieldDef(t)->Field_Name().compare(name, Qt::CaseInsensitive) == 0)
+                position = t;
+        positions.append(position);
+    }
+    TKOwned<TKClass_Table> rows = TK_Kolvex::CreateRoot<TKClass_Table>();
+    for (qsizetype r = 0; r < Table.GetRecordCount(); ++r) {
+        const TKClass_Record* record = Table.GetRecord(r);
+        TKClass_Record* row = rows->AppendRecord();
+        for (qsizetype f = 0; f < positions.size(); ++f)
+            if (positions.at(f) >= 0 && !record->GetValueEmpty(qint32(f)))
+                row->SetValue(positions.at(f) - registerCount, record->GetValue(qint32(f)));
+    }
+    SetAddListToExportTab(*rows, ValueList);
+    AddExportTabData(*rows);
 }
 
 void TCVO_MesExport::ClearExportRecords()

@@ -518,7 +518,7 @@ void TMeth_Import_MeasurementData::Execute_CreatePreviewGrid()
             visible = withName;
         else if (name.compare(u"SMPDATE"_s, Qt::CaseInsensitive) == 0)
             visible = withDate;
-        else if (name.compare(u"_SMPTIME"_s, Qt::CaseInsensitive) == 0)
+        else if (name.compare(u"_SMPTIME"_s, Qt::CaseInsensitive) == 0 || name.compare(u"SMPTIME"_s, Qt::CaseInsensitive) == 0)
             visible = withTime;
         else if (parameters.contains(name, Qt::CaseInsensitive) && !CBShowAllParams->isChecked())
             visible = Execute_IsLinkedField(name);

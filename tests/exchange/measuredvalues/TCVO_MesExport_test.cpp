@@ -18,6 +18,7 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_SystemStructures.h"
+#include "tests/exchange/measuredvalues/MesExport_fixture.h"
 #include "tests/measurements/Measurements_fixture.h"
 
 #include <QtCore/QDir>
@@ -29,11 +30,6 @@
 #include <QtSql/QSqlError>
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace TCVO_MesExport_test {
 namespace {
