@@ -1508,6 +1508,29 @@ TEST_P(ExecuteStageTest, PerformingTheImportWritesAndShowsTheProtocol)
     EXPECT_EQ(LoadTextFile(saved).trimmed(), form->MemoProtocoll->toPlainText().trimmed());
 }
 
+// A data type without date and time: the preview hides the sample date and time, the
+// missing-date switch and its field are greyed; with a date both come back.
+TEST_P(ExecuteStageTest, ADataTypeWithoutDateAndTimeHidesThem)
+{
+    SQLITE_ONLY();
+    for (const bool withoutDate : {true, false}) {
+        SCOPED_TRACE(withoutDate ? "without date and time" : "with them");
+        DataType(u"GWS"_s).SetOptionBit(TKClass_MeasurementDataType::OptWithoutDateTime, withoutDate);
+        TMeth_Import_MeasurementData* form = OpenStage(u"POINT;DATUM;DEPTH;TEMP;NOTE\nB1;05/03/2024;1;2;a\n"_s);
+        ASSERT_FALSE(HasFailure());
+        TKolvexCxTableView* view = View(form);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->IsColumnVisible(u"SMPDATE"_s), !withoutDate);
+        EXPECT_EQ(view->IsColumnVisible(u"SMPTIME"_s), !withoutDate);
+        EXPECT_EQ(form->CBOptionsAutoDate->isEnabled(), !withoutDate);
+        EXPECT_EQ(form->EdAutoDate->isEnabled(), !withoutDate);
+        form->Free();
+        TUiHarness::Process();
+        Run(u"DELETE FROM "_s +
+            Scalar(u"SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) LIKE '%GWSTAB01%'"_s));
+    }
+}
+
 // A write that fails rebuilds the preview and passes the error on to the error dialog.
 TEST_P(ExecuteStageTest, AFailedWriteRebuildsThePreviewAndReportsTheError)
 {
