@@ -34,6 +34,7 @@
 #include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
@@ -1448,6 +1449,20 @@ TEST_P(ExecuteStageTest, NothingToWriteRefusesTheImport)
     EXPECT_TRUE(Interaction().Questions.isEmpty());
     EXPECT_EQ(StoredCount(1), 1);
     EXPECT_FALSE(form->Execute_ProtocolShown());
+
+    // The protocol preview: the definition's lines in a protocol window with the caption.
+    TModalDialogDriver driver;
+    QString title;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+        title = record.Title;
+        QTimer::singleShot(0, dialog, [dialog] { qobject_cast<QDialog*>(dialog)->reject(); });
+    });
+    QTest::mouseClick(form->BTProtokoll, Qt::LeftButton);
+    TUiHarness::Process();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(title, u"Import"_s);
+    EXPECT_TRUE(form->MesImport()->ImportProtocol().contains(MessageText(8928) + u": 1"_s))
+        << form->MesImport()->ImportProtocol().join(u'\n').toStdString();
 }
 
 // Performing: No writes nothing; Yes writes the new records
