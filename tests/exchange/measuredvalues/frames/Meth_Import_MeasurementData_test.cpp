@@ -1282,6 +1282,28 @@ TEST_P(ExecuteStageTest, OptionsAreBoundToTheDefinitionAndRebuildThePreview)
     }
     form->EdAutoDate->setDate(QDate(2024, 3, 6));
     EXPECT_EQ(QDate(1899, 12, 30).addDays(qint64(validation->MissingDate())), QDate(2024, 3, 6));
+    // Entering the sample-name field asks for the name in the input dialog.
+    {
+        TModalDialogDriver driver;
+        QString prompt;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            if (const auto* label = dialog->findChild<QLabel*>(u"LB1"_s))
+                prompt = label->text();
+            auto* edit = dialog->findChild<QLineEdit*>(u"EDString"_s);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->maxLength(), 40);
+            edit->selectAll();
+            QTest::keyClicks(edit, u"Imported"_s);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        form->EDAutoName->setFocus();
+        TUiHarness::Process();
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(prompt, MessageText(8942) + u":"_s);
+    }
+    EXPECT_EQ(validation->MissingSampleName(), u"Imported"_s);
+    EXPECT_EQ(form->EDAutoName->text(), u"Imported"_s);
+    EXPECT_FALSE(form->EDAutoName->hasFocus()) << "the focus moves on";
 
     // A stage change and back loads the definition's options into the controls.
     validation->SetCutTexts(false);
