@@ -15,6 +15,7 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "exchange/imports/ExchangeImportsStart.h"
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
+#include "exchange/measuredvalues/ExchangeMesExportStart.h"
 #include "exchange/xml/ExchangeXMLStart.h"
 #include "exchange/xml/frames/ExchangeXMLFrames.h"
 #include "layers/convert/LayersConvertStart.h"
@@ -119,6 +120,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterHelpFramesStartupSteps(steps);
     RegisterExchangeImportsStartupSteps(steps);
     RegisterExchangeMeasuredValuesStartupSteps(steps);
+    RegisterExchangeMesExportStartupSteps(steps);
     RegisterFoundationStartupSteps(steps);
     RegisterReportsFramesStartupSteps(steps);
 

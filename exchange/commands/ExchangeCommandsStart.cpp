@@ -27,6 +27,8 @@
 #include "exchange/commands/TMeth_ObjectTypeProperties.h"
 #include "exchange/commands/TMeth_ProjectProperties.h"
 #include "exchange/commands/TMethXMLExport.h"
+#include "exchange/commands/TMeth_Import_GeneralData.h"
+#include "exchange/commands/TFunc_EditSep3ConvertConfig.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TMeth_DOSV_Geothermie.h"
 #include "exchange/commands/TMeth_MulpaImportWst.h"
@@ -95,6 +97,8 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_LTProp, {MethodClassOf<TMeth_ObjectTypeProperties>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ExportLT, {MethodClassOf<TLTExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_XMLExport, {MethodClassOf<TMethXMLExport>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportGeneralData, {MethodClassOf<TMeth_Import_GeneralData>(), CWS_Modal, MPS_All});
+    Handler.RegisterMethod(CWT_Sep3ConvertConfig, {MethodClassOf<TFunc_EditSep3ConvertConfig>(), CWS_Function, MPS_None});
     // Adding objects of other projects and databases.
     Handler.RegisterMethod(CWT_ProjectAddObj, {MethodClassOf<TMethProjectAddObjects>(), CWS_NoModalObj, MPS_None});
     Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});

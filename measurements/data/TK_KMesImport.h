@@ -62,15 +62,20 @@ public:
     // validated, and decided (its record info). Starts from an empty table and zero counters and
     // stops there (false) without a source table, when the data type is not in the database's
     // measurement configuration or, without a measuring point in property 5, when the link field
-    // is not a field of the source table. Samples of a sample table are not built: a sample
-    // structure leaves the table empty.
+    // is not a field of the source table. With a sample table structure the import table
+    // holds INVID and the linked "#" fields (the sample table's fields): a record is decided
+    // without sample data when it carries no linked value, in error when a value fails its
+    // field's validation, existing when a stored sample of its object holds the same values,
+    // otherwise new.
     bool BuildImportData(TPJO_Database& Database, const TKClass_Table* SourceTable,
                          const TKClass_TableStructure* SampleStructure = nullptr);
     // Writes the new and updated records of the import table, each in one write transaction,
     // under the progress window ("Data record %d of %d", cancel honoured between records), and
     // fills the protocol. False when the user cancelled; records written before stay. A failing
     // record is rolled back, the protocol says how many were written, and the error passes on.
-    // A record is written once per build: a further run writes only the records left.
+    // A record is written once per build: a further run writes only the records left. With a
+    // sample table structure the new records are appended to their objects' sample tables
+    // (the "#" fields without "#"), one object save (one transaction) per object.
     bool ExecuteImportData(const TKClass_Table* SourceTable, const TKClass_TableStructure* SampleStructure = nullptr);
     // The protocol of the built import: the summary and one block per import record (the first
     // ten source values and the decision; with validation option 8 the value counts).
@@ -118,6 +123,9 @@ private:
         qint32 Changed = 0;
     };
     void AddSummaryLines();
+    bool BuildSampleImportData(TPJO_Database& Database, const TKClass_Table& SourceTable,
+                               const TKClass_TableStructure& SampleStructure);
+    bool ExecuteSampleImportData(const TKClass_TableStructure& SampleStructure);
     void AddValueCountLine(qsizetype record);
 
     TKOwned<TKClass_Table> FImportTable;

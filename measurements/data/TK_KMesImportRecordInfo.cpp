@@ -110,6 +110,7 @@ constexpr quint32 kColorNew = Rgb(166, 194, 107);
 constexpr quint32 kColorOverwrite = Rgb(178, 161, 199);
 constexpr quint32 kColorError = Rgb(192, 80, 77);
 constexpr quint32 kColorRequired = Rgb(217, 151, 149);
+constexpr quint32 kColorCalculated = Rgb(149, 179, 215);
 constexpr quint32 kColorGrayText = Rgb(128, 128, 128);
 constexpr quint32 kColorBlack = 0;
 
@@ -150,7 +151,8 @@ QString TKClass_KMesImportRecordInfo::GetRecordStateText(bool UpdateRecords) con
 }
 
 TKClass_KMesImportRecordInfo::TCellDrawInfo TKClass_KMesImportRecordInfo::GetCellDrawInfo(qint32 FieldIndex,
-                                                                                          bool LinkedField) const
+                                                                                          bool LinkedField,
+                                                                                          bool CalculatedField) const
 {
     const TKMesImportRecordState state = GetRecordState();
     if (state != kmirs_NewImport && state != kmirs_UpdateImport)
@@ -163,6 +165,8 @@ TKClass_KMesImportRecordInfo::TCellDrawInfo TKClass_KMesImportRecordInfo::GetCel
         if (info->ValueState() == kmivs_IsInValidEmpty)
             return {kColorBlack, kColorRequired};
     }
+    if (CalculatedField)
+        return {kColorBlack, kColorCalculated};
     if (LinkedField)
         return {kColorBlack, kColorNew};
     if (state == kmirs_UpdateImport)

@@ -74,13 +74,14 @@ public:
     QString GetRecordStateText(bool UpdateRecords) const;
     // Text and background colour (Windows colour values, 0x00BBGGRR) of a cell of a new or
     // updated record: an invalid value, a value that must be supplemented, an existing value
-    // overwritten or kept against a new one, a new linked value, or an unlinked field (kept
-    // contents of an update, nothing imported for a new record).
+    // overwritten or kept against a new one, a calculated value, a new linked value, or an
+    // unlinked field (kept contents of an update, nothing imported for a new record). Any other
+    // decision draws grey on white.
     struct TCellDrawInfo {
         quint32 TextColor = 0;
         quint32 BackColor = 0;
     };
-    TCellDrawInfo GetCellDrawInfo(qint32 FieldIndex, bool LinkedField) const;
+    TCellDrawInfo GetCellDrawInfo(qint32 FieldIndex, bool LinkedField, bool CalculatedField = false) const;
 
     // IKMesImportRecordInfo
     TKMesImportRecordState ImportRecordState() const override { return GetRecordState(); }

@@ -7,6 +7,12 @@
 #include "core/util/DateUtils.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_Databases.h"
+#include "projects/TK_DatabaseProject.h"
+#include "db/project/TK_ProjectParams.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_Plausibility.h"
@@ -23,6 +29,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
+#include <QtCore/QHash>
+
+#include <map>
 
 #include <cmath>
 #include <exception>
@@ -164,7 +173,7 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
     FDatabase = &Database;
     FDataType = nullptr;
     FImportTable = TK_Kolvex::CreateRoot<TKClass_Table>();
-    if (!SourceTable || SampleStructure)
+    if (!SourceTable)
         return false;
     TKClass_KMesImportParameterLink* parameterLink = GetParameterLink();
     TKClass_MeasurementDataType* dataType = Database.DatabaseINV().DATATYPE_COMPLEX_FindDataType(parameterLink->DataType());
@@ -176,6 +185,8 @@ bool TKClass_KMesImport::BuildImportData(TPJO_Database& Database, const TKClass_
     if (singlePoint.isEmpty() && linkField < 0)
         return false;
     FDataType = dataType;
+    if (SampleStructure)
+        return BuildSampleImportData(Database, *SourceTable, *SampleStructure);
 
     TKClass_FieldDefs* fields = FImportTable->GetFieldDefs();
     dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_CompleteTable);
@@ -433,10 +444,11 @@ bool TKClass_KMesImport::ExecuteImportData(const TKClass_Table* SourceTable,
 {
     using namespace TK_KMesImport_Data_impl;
     Q_UNUSED(SourceTable);
-    Q_UNUSED(SampleStructure);
     FProtocol.clear();
     if (!FImportTable || !FDatabase || !FDataType)
         return true;
+    if (SampleStructure)
+        return ExecuteSampleImportData(*SampleStructure);
     TPJO_Database& database = *FDatabase;
     TKClass_MeasurementDataType& dataType = *FDataType;
     const qint32 dataFields = qint32(FImportTable->GetFieldDefs()->Count()) - 3;
@@ -499,6 +511,285 @@ bool TKClass_KMesImport::ExecuteImportData(const TKClass_Table* SourceTable,
             details.append(u"  "_s + GetResMessageFmt(kMsgValueCounts, {counts.New, counts.Kept, counts.Changed}));
         }
         interaction.IncProgressPosition();
+    }
+    AddSummaryLines();
+    FProtocol.append(GetResMessageFmt(kMsgWritten, {written}));
+    FProtocol.append(GetResMessage(cancelled ? kMsgCancelled : kMsgCompleted));
+    FProtocol.append(details);
+    return !cancelled;
+}
+
+namespace TK_KMesImport_Data_impl {
+
+// The object of a sample's object identifier (project id and four-digit number) with its
+// sample table loaded, and the project it belongs to; none when the identifier names none.
+// The projects opened for the objects: the program's project of the database's list, else one
+// over the database with the project id, owned here.
+using TSampleProjects = std::map<QString, TKOwned<TKClass_DatabaseProject>>;
+
+TKOwned<TKClass_KolvexObject> LoadSampleObject(TPJO_Database& database, const QString& objectID, quint16 tableType,
+                                               TKClass_DatabaseProject*& project, TSampleProjects& owned)
+{
+    project = nullptr;
+    bool isNumber = false;
+    const qint32 location = objectID.mid(6, 4).toInt(&isNumber);
+    if (objectID.size() < 10 || !isNumber)
+        return {};
+    const QString projectID = objectID.left(6);
+    if (TKClass_Databases* databases = GetDatabases())
+        project = ObjectAs<TKClass_DatabaseProject>(databases->VirtualProjectNeeded(database, projectID));
+    if (!project) {
+        TKOwned<TKClass_DatabaseProject>& own = owned[projectID];
+        if (!own) {
+            own = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+            own->ProjectParams()->SetPrjID(projectID);
+            own->SetDatabase(&database);
+        }
+        project = own.get();
+    }
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    TLTO_TabSet tables;
+    tables.set(tableType);
+    project->OBJECT_LoadByID(*object, qint16(location), tables, {});
+    return object;
+}
+
+quint16 SampleTableType(const TKClass_TableStructure& structure)
+{
+    return structure.Description() ? structure.Description()->Tab_Type() : 0;
+}
+
+QString SampleTableDesc(const TKClass_TableStructure& structure)
+{
+    return structure.Description() ? structure.Description()->Tab_Desc() : QString();
+}
+
+} // namespace TK_KMesImport_Data_impl
+
+bool TKClass_KMesImport::BuildSampleImportData(TPJO_Database& Database, const TKClass_Table& SourceTable,
+                                               const TKClass_TableStructure& SampleStructure)
+{
+    using namespace TK_KMesImport_Data_impl;
+    const TKClass_FieldDefs* sampleFields = SampleStructure.FieldDefs();
+    if (!sampleFields)
+        return false;
+    TKClass_KMesImportMesPointLink* pointLink = GetMesPointLink();
+    const QString singlePoint = MesPointINVID().trimmed();
+    const qint32 linkField = SourceTable.GetFieldDefs()->FindFieldIndex(pointLink->LinkField());
+
+    TKClass_FieldDefs* fields = FImportTable->GetFieldDefs();
+    fields->AddField(u"INVID"_s, u"C"_s, 20, 0);
+    struct TLink {
+        qint32 Target;
+        qint32 Source;
+        qint32 SampleField;
+        QString Factor;
+    };
+    QList<TLink> links;
+    for (const TKMesImportParameterLinkItem& item : GetParameterLink()->GetLinkItems()) {
+        if (!item.FieldName.startsWith(u'#') || fields->FindFieldIndex(item.FieldName) >= 0)
+            continue;
+        const qint32 source = SourceTable.GetFieldDefs()->FindFieldIndex(item.SourceColumn);
+        const qint32 sampleField = sampleFields->FindFieldIndex(item.FieldName.mid(1));
+        if (source < 0 || sampleField < 0)
+            continue;
+        const TKClass_FieldDef* original = sampleFields->GetFieldDef(sampleField);
+        TKClass_FieldDef* copy = fields->AddField(item.FieldName, original->Field_Type(), 0, 0);
+        copy->AssignProperties(original);
+        copy->SetField_Name(item.FieldName);
+        links.append({qint32(fields->Count() - 1), source, sampleField, item.Factor});
+    }
+    const qint32 dataFields = qint32(fields->Count());
+    fields->AddField(kValState, u"N"_s, 1, 0);
+    fields->AddField(kUpdState, u"N"_s, 1, 0);
+    fields->AddField(kWriState, u"N"_s, 1, 0);
+    const qint32 valState = dataFields;
+    const qint32 updState = dataFields + 1;
+    const qint32 wriState = dataFields + 2;
+
+    const TKClass_KMesImportOptionsValidation& validation = *GetOptions()->Validation();
+    const bool addRecords = GetOptions()->Records()->AddRecords();
+    const QString dateFormat = GetDataSource()->DateFormat();
+    for (qsizetype r = 0; r < SourceTable.GetRecordCount(); ++r) {
+        const TKClass_Record* source = SourceTable.GetRecord(r);
+        TKClass_Record* record = FImportTable->AppendRecord();
+        auto* info = TK_Kolvex::CreateRoot<TKClass_KMesImportRecordInfo>().release();
+        record->SetRecordClassData(info);
+        QString point = singlePoint;
+        if (point.isEmpty() && linkField >= 0)
+            point = pointLink->FindMesPoint(source->GetValue(linkField));
+        record->SetValue(0, point);
+        bool hasData = false;
+        for (const TLink& link : links) {
+            const QString value = ConvertValue(*fields->GetFieldDef(link.Target), source->GetValue(link.Source),
+                                               link.Factor, dateFormat, validation);
+            record->SetValue(link.Target, value);
+            hasData = hasData || !value.isEmpty();
+        }
+        TKMesImportRecordState state = kmirs_NewImport;
+        if (point.isEmpty())
+            state = kmirs_WithoutMesPointLink;
+        else if (links.isEmpty())
+            state = kmirs_WithoutMesParamLink;
+        else if (!hasData)
+            state = kmirs_WithoutSampleData;
+        info->SetRecordState(state);
+        FValueCounts.append(TValueCounts());
+        FWritten.append(false);
+    }
+
+    // The stored form of the sample fields; a value that fails it puts the record in error.
+    TKOwned<TKClass_IDList> ignore = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    ignore->AddID(0);
+    for (qint32 f = dataFields; f < qint32(fields->Count()); ++f)
+        ignore->AddID(quint32(f));
+    FImportTable->EDIT_ValidateImportData(ignore.get());
+
+    // The stored samples of the objects the new records go to.
+    const QString tableDesc = SampleTableDesc(SampleStructure);
+    const quint16 tableType = SampleTableType(SampleStructure);
+    TSampleProjects projects;
+    std::map<QString, TKOwned<TKClass_KolvexObject>> objects;
+    for (qsizetype r = 0; r < FImportTable->GetRecordCount(); ++r) {
+        TKClass_Record* record = FImportTable->GetRecord(r);
+        auto* info = static_cast<TKClass_KMesImportRecordInfo*>(record->RecordClassData());
+        qint32 valid = 0;
+        for (qsizetype v = 0; v < info->GetValueInfos()->Count(); ++v) {
+            const TKClass_KMesImportRecordValueInfo* value = info->GetValueInfos()->ValueInfo(v);
+            if (value->ValueState() == kmivs_IsInValid)
+                valid = 1;
+            else if (value->ValueState() == kmivs_IsInValidEmpty && valid == 0)
+                valid = 2;
+        }
+        record->SetValue(valState, QString::number(valid));
+        record->SetValue(updState, u"0"_s);
+        if (info->GetRecordState() == kmirs_NewImport) {
+            if (valid == 1) {
+                info->SetRecordState(kmirs_ErrorInSampleData);
+            } else {
+                const QString objectID = record->GetValue(0).left(10);
+                if (!objects.count(objectID)) {
+                    TKClass_DatabaseProject* project = nullptr;
+                    objects[objectID] = LoadSampleObject(Database, objectID, tableType, project, projects);
+                }
+                const TKClass_KolvexObject* object = objects[objectID].get();
+                const TKClass_Table* stored = object ? object->TABLES_FindTable(tableDesc) : nullptr;
+                bool existing = false;
+                for (qsizetype s = 0; stored && s < stored->GetRecordCount() && !existing; ++s) {
+                    const TKClass_Record* sample = stored->GetRecord(s);
+                    existing = true;
+                    for (const TLink& link : links)
+                        existing = existing && SameValue(*fields->GetFieldDef(link.Target), record->GetValue(link.Target),
+                                                         sample->GetValue(link.SampleField));
+                }
+                if (existing)
+                    info->SetRecordState(kmirs_ExistingSampleData);
+                else if (!addRecords)
+                    info->SetRecordState(kmirs_NewIgnore);
+            }
+        }
+        switch (info->GetRecordState()) {
+        case kmirs_NewImport:
+            ++CountNew;
+            for (const TLink& link : links)
+                if (!record->GetValueEmpty(link.Target))
+                    ++FValueCounts[r].New;
+            record->SetValue(wriState, u"1"_s);
+            break;
+        case kmirs_ExistingSampleData:
+            ++CountKeep;
+            record->SetValue(wriState, u"3"_s);
+            break;
+        default:
+            ++CountNotImported;
+            record->SetValue(wriState, u"4"_s);
+            break;
+        }
+    }
+    return true;
+}
+
+bool TKClass_KMesImport::ExecuteSampleImportData(const TKClass_TableStructure& SampleStructure)
+{
+    using namespace TK_KMesImport_Data_impl;
+    TPJO_Database& database = *FDatabase;
+    const TKClass_FieldDefs* fields = FImportTable->GetFieldDefs();
+    const qint32 dataFields = qint32(fields->Count()) - 3;
+    const bool detailed = GetOptions()->Validation()->DetailedProtocol();
+    // The new records by object, objects in the order of their first record.
+    QStringList objectIDs;
+    QHash<QString, QList<qsizetype>> rowsOf;
+    qint32 total = 0;
+    for (qsizetype r = 0; r < FImportTable->GetRecordCount(); ++r) {
+        const TKClass_Record* record = FImportTable->GetRecord(r);
+        const auto* info = static_cast<const TKClass_KMesImportRecordInfo*>(record->RecordClassData());
+        if (info->GetRecordState() != kmirs_NewImport || FWritten.value(r))
+            continue;
+        const QString objectID = record->GetValue(0).left(10);
+        if (!rowsOf.contains(objectID))
+            objectIDs.append(objectID);
+        rowsOf[objectID].append(r);
+        ++total;
+    }
+    const QString tableDesc = SampleTableDesc(SampleStructure);
+    IKolvexInteraction& interaction = KolvexInteraction();
+    TKActionScope action(kMsgWriting, total, kdaOpt_AllowCancel);
+    qint32 written = 0;
+    bool cancelled = false;
+    QStringList details;
+    TSampleProjects projects;
+    for (const QString& objectID : std::as_const(objectIDs)) {
+        QCoreApplication::processEvents();
+        if (interaction.ActionCancelled()) {
+            cancelled = true;
+            break;
+        }
+        const QList<qsizetype>& rows = rowsOf.value(objectID);
+        interaction.SetActionTxt(GetResMessage(kMsgWriting) + u"\r\n"_s +
+                                 GetResMessageFmt(kMsgDataRecordOf, {written + 1, total}));
+        try {
+            TKClass_DatabaseProject* project = nullptr;
+            TKOwned<TKClass_KolvexObject> object =
+                LoadSampleObject(database, objectID, SampleTableType(SampleStructure), project, projects);
+            if (!object || !project)
+                throw EKolvexError::CreateResFmt(kMsgWriteFailed, {qint32(rows.first() + 1), objectID});
+            TKClass_Table* table = object->TABLES_FindTable(tableDesc);
+            if (!table)
+                table = object->TABLES_CreateObjectTable(tableDesc);
+            if (!table)
+                throw EKolvexError::CreateResFmt(kMsgWriteFailed, {qint32(rows.first() + 1), tableDesc});
+            const qint32 invidField = table->GetFieldDefs()->FindFieldIndex(u"INVID"_s);
+            for (const qsizetype row : rows) {
+                const TKClass_Record* source = FImportTable->GetRecord(row);
+                const auto* info = static_cast<const TKClass_KMesImportRecordInfo*>(source->RecordClassData());
+                TKClass_Record* sample = table->AppendObjectRecord(true);
+                if (invidField >= 0)
+                    sample->SetValue(invidField, object->TABLES_GetNewInvID(table, invidField));
+                for (qint32 f = 1; f < dataFields; ++f)
+                    if (info->ImportValueState(f) != kmivs_IsInValid && !source->GetValueEmpty(f))
+                        sample->SetValueByFieldName(fields->GetFieldDef(f)->Field_Name().mid(1), source->GetValue(f));
+            }
+            object->TABLES_CalculateUpdated();
+            project->OBJECT_Save(*object, {});
+        } catch (const std::exception& error) {
+            const auto* kolvexError = dynamic_cast<const EKolvexError*>(&error);
+            AddSummaryLines();
+            FProtocol.append(GetResMessageFmt(kMsgWritten, {written}));
+            FProtocol.append(GetResMessageFmt(kMsgWriteFailed, {qint32(rows.first() + 1),
+                                                                kolvexError ? kolvexError->Message() : QString::fromUtf8(error.what())}));
+            FProtocol.append(details);
+            throw;
+        }
+        for (const qsizetype row : rows) {
+            ++written;
+            FWritten[row] = true;
+            if (detailed) {
+                details.append(GetResMessageFmt(kMsgRecordBlock, {qint32(row + 1)}));
+                const TValueCounts& counts = FValueCounts.value(row);
+                details.append(u"  "_s + GetResMessageFmt(kMsgValueCounts, {counts.New, counts.Kept, counts.Changed}));
+            }
+            interaction.IncProgressPosition();
+        }
     }
     AddSummaryLines();
     FProtocol.append(GetResMessageFmt(kMsgWritten, {written}));

@@ -916,5 +916,74 @@ TEST_F(KolvexRoadTest, EditingTheDetailsOfAQuerysLayoutStartsWithTheObjectTheOve
 }
 
 
+// Samples of a text file imported into the borehole of the query of all objects through the
+// measurement-data import wizard, walked to its end: the file opened on the data-source stage,
+// its object column linked to the borehole, the sample fields linked automatically, the preview
+// counted and the import performed; the project database holds the samples.
+TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
+{
+    const QString source = Folder + u"samples.csv"_s;
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString(u"Object;INVZBEG;INVZEND;TESTTYPE\n"_s + kLongName + u";3,00;3,50;U\n"_s + kLongName +
+                           u";5,00;5,40;U\n"_s)
+                       .toUtf8());
+    }
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("select all objects", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the import", InMethodList("activate", Msg(6125))));
+    ASSERT_TRUE(Do("the wizard", Window("window", Msg(6125))));
+    // ---- The data source: the file and its separator.
+    ASSERT_TRUE(Do("open a file", Click(Msg(3141))));
+    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, source)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    ASSERT_TRUE(Do("the separator", DriverStep("choose", {{"label", Msg(1791)}, {"entry", u";"_s}})));
+    ASSERT_TRUE(Do("the preview shows the file", DriverStep("cell", {{"column", u"INVZEND"_s}, {"row", 1},
+                                                                       {"equals", u"5,40"_s}})));
+    // ---- The file's objects linked to the borehole by their names.
+    ASSERT_TRUE(Do("the object assignment", Click(Msg(6509))));
+    ASSERT_TRUE(Do("link automatically", Click(Msg(8880))));
+    // ---- The sample fields, linked by their names.
+    ASSERT_TRUE(Do("the parameter links", Click(Msg(8888))));
+    ASSERT_TRUE(Do("link automatically", Click(Msg(8880))));
+    // ---- The execution stage counts two new samples; the import is performed.
+    ASSERT_TRUE(Do("the execution stage", Click(Msg(2303))));
+    ASSERT_TRUE(Do("two new records", DriverStep("text", {{"text", QString(Msg(8926) + u": 2"_s)}})));
+    ASSERT_TRUE(Do("perform the import", Click(Msg(8930))));
+    ASSERT_TRUE(Do("proceed", Click(u"Yes"_s)));
+    ASSERT_TRUE(Do("the import is completed", DriverStep("text", {{"text", Msg(8954)}})));
+    ASSERT_TRUE(Do("take the message", Click(u"OK"_s)));
+    ASSERT_TRUE(Do("close the wizard", Click(Msg(1659))));
+    ASSERT_TRUE(Do("the wizard closes", Window("closed", Msg(6125))));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-samples"_s);
+        db.setDatabaseName(DatabaseFile());
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QString sampleTable;
+        for (const QString& table : db.tables()) {
+            if (table.endsWith(u"K1SAMPLE"_s))
+                sampleTable = table;
+        }
+        ASSERT_FALSE(sampleTable.isEmpty()) << db.tables().join(u' ').toStdString();
+        QSqlQuery samples(u"SELECT INVZBEG, INVZEND, TESTTYPE FROM %1 ORDER BY INVZBEG"_s.arg(sampleTable), db);
+        QStringList rows;
+        while (samples.next())
+            rows.append(QString::number(samples.value(0).toDouble(), 'f', 2) + u'|' +
+                        QString::number(samples.value(1).toDouble(), 'f', 2) + u'|' + samples.value(2).toString());
+        EXPECT_EQ(rows, (QStringList{u"3.00|3.50|U"_s, u"5.00|5.40|U"_s})) << samples.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"kolvex-road-samples"_s);
+}
+
+
 } // namespace
 } // namespace KolvexRoad_test

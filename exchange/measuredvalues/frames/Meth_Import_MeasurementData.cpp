@@ -1,6 +1,7 @@
 #include "exchange/measuredvalues/frames/Meth_Import_MeasurementData.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/KolvexRegistry.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
@@ -226,6 +227,7 @@ TMeth_Import_MeasurementData::TMeth_Import_MeasurementData(QWidget* owner)
     parameters->addLayout(dataType);
     CreateParameterStage();
     new QVBoxLayout(PNExecute);
+    CreateExecuteStage();
 
     ButtonHelp = new QPushButton(this);
     ButtonHelp->setObjectName(u"ButtonHelp"_s);
@@ -313,12 +315,19 @@ void TMeth_Import_MeasurementData::InitMethodData()
     FImportFilePreview->SetKolvexRegKey(Meth_Import_MeasurementData_impl::kRegKey);
     FImportFilePreview->SetSelectAllRecords(false);
     FImportFilePreview->SetAllowDelete(true);
+    {
+        TSetupGuard setup(FInSetup);
+        CBShowLegend->setChecked(ReadSystemRegistryBool(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, true));
+        Execute_ShowLegendClick();
+    }
     TB_DataSource->setChecked(true);
     ShowStage(kis_DataSource);
 }
 
 void TMeth_Import_MeasurementData::FreeMethodData()
 {
+    // The preview grid shows the definition's import table.
+    Execute_FreePreview();
     if (FImportFilePreview) {
         FImportFilePreview->ResetAll();
         delete FImportFilePreview;
@@ -524,6 +533,7 @@ void TMeth_Import_MeasurementData::TB_ClassClick(QObject* Sender)
 void TMeth_Import_MeasurementData::ShowStage(TImportStage Stage)
 {
     FStage = Stage;
+    Execute_FreePreview();
     const TKolvexPanel* panels[4] = {PNDataSource, PNMesPoints, PNParameters, PNExecute};
     QToolButton* buttons[4] = {TB_DataSource, TB_MesPointLink, TB_ParameterLink, TB_Execute};
     for (int i = 0; i < 4; ++i) {
@@ -537,6 +547,10 @@ void TMeth_Import_MeasurementData::ShowStage(TImportStage Stage)
     }
     if (Stage == kis_Parameters)
         RefreshParameterStage();
+    if (Stage == kis_Execute) {
+        Execute_ShowProtocolPage(false);
+        Execute_LoadOptions();
+    }
 }
 
 void TMeth_Import_MeasurementData::FillLinkFieldList()
@@ -684,6 +698,10 @@ void TMeth_Import_MeasurementData::TakeOverConfiguration(const TKClass_KMesImpor
     }
     if (Parts.testFlag(kmilc_ParameterLink) && FStage == kis_Parameters)
         RefreshParameterStage();
+    if (FStage == kis_Execute) {
+        Execute_ShowProtocolPage(false);
+        Execute_LoadOptions();
+    }
 }
 
 void TMeth_Import_MeasurementData::CallHelp()

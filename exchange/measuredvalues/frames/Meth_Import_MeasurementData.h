@@ -11,7 +11,13 @@
 #include <memory>
 
 class QButtonGroup;
+class QCheckBox;
 class QColor;
+class QDateEdit;
+class QGroupBox;
+class QPlainTextEdit;
+class QRadioButton;
+class TKolvexCxGrid;
 class QMimeData;
 class QTreeWidgetItem;
 class TKolvexSpeedButton;
@@ -26,6 +32,7 @@ class TKClass_DataEditNodeInfo;
 class TKClass_KMesImport;
 class TKClass_KMesImportDataSource;
 class TKClass_MeasurementDataType;
+class TKClass_Record;
 class TKClass_StringList;
 class TKClass_TableStructure;
 class TKOM_Elementar;
@@ -124,6 +131,41 @@ public:
     void RefreshParameterStage();
     qsizetype ParameterLinkFocusedRecord() const;
 
+    // The execution stage: the options of the definition, the coloured preview of the import
+    // table with its filter and legend, performing the import and its protocol.
+    void Execute_AddRecordsClick();
+    void Execute_UpdateRecordsClick();
+    void Execute_SearchFieldChange();
+    void Execute_UpdateTypeClick();
+    void Execute_RoundNumberClick();
+    void Execute_CutTextClick();
+    void Execute_IgnorePlausiClick();
+    void Execute_AutoDateClick();
+    void Execute_AutoDateChange();
+    void Execute_AutoNameClick();
+    void Execute_AutoNameEnter();
+    void Execute_CalcRecordChanges();
+    void Execute_DetailProtocolClick();
+    void Execute_ShowLegendClick();
+    void Execute_ShowAllParamsClick();
+    void Execute_CBPreviewFilterChange();
+    // The colours of a preview cell (Windows colour values, 0x00BBGGRR).
+    void Execute_OnCellDrawOptions(TKClass_Record* Record, qint32 FieldIndex, quint32& BackgroundColor,
+                                   quint32& TextColor) const;
+    QString Execute_OnCellHint(TKClass_Record* Record, qint32 FieldIndex) const;
+    void Execute_ExecuteNowClick();
+    void Execute_ProtocolClick();
+    void Execute_SaveProtocolClick();
+    // The protocol side (true) or the preview side (false).
+    void Execute_ShowProtocolPage(bool Protocol);
+    bool Execute_ProtocolShown() const { return FProtocolShown; }
+    // Loads the options into the controls, builds the preview and updates the enabling.
+    void Execute_LoadOptions();
+    void Execute_BuildPreview();
+    void Execute_UpdateEnabling();
+    // Whether the field is a linked target of the parameter link.
+    bool Execute_IsLinkedField(const QString& FieldName) const;
+
     // Background of invalid link rows and of the legend swatch; text colours of the lists.
     static QColor InvalidLinkColor();
     static QColor ExtraFieldColor();
@@ -171,6 +213,49 @@ public:
     TKolvexSpeedButton* BTParameterDeleteInvalid = nullptr;
     QPushButton* BTParameterImport = nullptr;
     QLabel* LBParameterLegend = nullptr;
+    // Execution stage.
+    QGroupBox* GBRecordOptions = nullptr;
+    QGroupBox* GBFieldOptions = nullptr;
+    QGroupBox* GBSummary = nullptr;
+    QCheckBox* CBAddRecords = nullptr;
+    QCheckBox* CBUpdateRecords = nullptr;
+    QLabel* LBSearchField = nullptr;
+    QComboBox* CBSearchField = nullptr;
+    QRadioButton* RBUpdateFull = nullptr;
+    QRadioButton* RBUpdatePart = nullptr;
+    QRadioButton* RBIgnore = nullptr;
+    QCheckBox* CBOptionsRoundNumber = nullptr;
+    QCheckBox* CBOptionsCutText = nullptr;
+    QCheckBox* CBOptionsIgnorePlausi = nullptr;
+    QCheckBox* CBOptionsAutoDate = nullptr;
+    QDateEdit* EdAutoDate = nullptr;
+    QCheckBox* CBOptionsAutoName = nullptr;
+    QLineEdit* EDAutoName = nullptr;
+    QCheckBox* CBOptionsDetailProtocol = nullptr;
+    QCheckBox* CBOptionsCalcRecordChanges = nullptr;
+    QLabel* LBCNew = nullptr;
+    QLabel* LBCUpdate = nullptr;
+    QLabel* LBCKeep = nullptr;
+    QLabel* LBCNoImport = nullptr;
+    QPushButton* BTExecuteNow = nullptr;
+    QPushButton* BTProtokoll = nullptr;
+    QWidget* PNPreviewSide = nullptr;
+    QLabel* LBPreviewTitle = nullptr;
+    QComboBox* CBPreviewFilter = nullptr;
+    QCheckBox* CBShowLegend = nullptr;
+    QCheckBox* CBShowAllParams = nullptr;
+    QWidget* PNPreviewGrid = nullptr;
+    TKolvexCxGrid* FExecutePreview = nullptr;   // rebuilt with every preview
+    QLabel* LBBuildPreview = nullptr;
+    QWidget* PNLegend = nullptr;
+    // The swatches in legend order: not imported, kept, new, overwrite, error, required,
+    // calculated; and the text beside each.
+    QLabel* LegendSwatches[7] = {};
+    QLabel* LegendTexts[7] = {};
+    QWidget* PNProtocolSide = nullptr;
+    QPlainTextEdit* MemoProtocoll = nullptr;
+    QPushButton* BTSaveProtocol = nullptr;
+
     QPushButton* ButtonHelp = nullptr;
     QPushButton* ButtonCancel = nullptr;
     QPushButton* BTLoadConfig = nullptr;
@@ -186,6 +271,11 @@ private:
     class TSetupGuard;
 
     void FillDataTypeList();
+    void CreateExecuteStage();
+    void Execute_FreePreview();
+    void Execute_CreatePreviewGrid();
+    void Execute_UpdateCounters();
+    const TKClass_MeasurementDataType* Execute_DataType() const;
     void CreateMesPointStage();
     void CreateParameterStage();
     void FillLinkFieldList();
@@ -206,6 +296,7 @@ private:
     TKOwned<TKClass_KMesImport> FMesImport;
     std::unique_ptr<TNodeResources> FNodeResources;
     bool FInSetup = false;
+    bool FProtocolShown = false;
     TImportStage FStage = kis_DataSource;
     QButtonGroup* FStageButtons = nullptr;
 };

@@ -5,7 +5,8 @@ kolvex_add_test(exchange_commands DIR tests/exchange/commands WIDGETS MAIN kolve
 # configuration tests; the export package is opened with libzip itself to check its password.
 target_sources(test_exchange_commands PRIVATE ${CMAKE_SOURCE_DIR}/tests/manager/Manager_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/manager/nodes/KOMNodes_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/ui/forms/files/Zip_fixture.cpp)
 add_dependencies(test_exchange_commands kolvex_gen_application_folder)
 target_compile_definitions(test_exchange_commands PRIVATE
   KOLVEX_GEN_APPLICATION_FOLDER="$<TARGET_FILE:kolvex_gen_application_folder>")

@@ -8,6 +8,10 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/util/TextFiles.h"
+#include "core/collections/KolvexRegistry.h"
+#include "core/util/KolvexColor.h"
+#include "ui/forms/KolvexApplication.h"
+#include "measurements/TK_MeasurementDataType.h"
 #include "exchange/imports/KolvexImport.h"
 #include "exchange/imports/frames/KolvexImportFilePreview.h"
 #include "exchange/measuredvalues/frames/DLG_KMesImport_LoadConfig.h"
@@ -30,6 +34,7 @@
 #include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
@@ -46,6 +51,10 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QDateEdit>
 
 namespace Meth_Import_MeasurementData_test {
 namespace {
@@ -1132,6 +1141,583 @@ TEST_P(ParameterLinkStageTest, WithoutASourceEveryLinkIsInvalid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ParameterLinkStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+// ---- The execution stage ----
+
+// The source of the execution tests: two new records, one for an unknown point, one on the date
+// of the stored record of point 1, one without values and one whose DEPTH is no number.
+const QString kExecuteSource = u"POINT;DATUM;DEPTH;TEMP;NOTE\n"
+                               u"B1;05/03/2024;1,5;10;a\n"
+                               u"B2;06/03/2024;2,5;11;b\n"
+                               u"X9;05/03/2024;3;12;c\n"
+                               u"B1;01/02/2024;7;13;d\n"
+                               u"B2;07/03/2024;;;\n"
+                               u"B2;08/03/2024;abc;14;e\n"_s;
+
+class ExecuteStageTest : public ImportWizardTest {
+protected:
+    // The wizard on two points over the source, linked to GWS (SMPDATE, DEPTH, TEMP, NOTE), on
+    // the execution stage; point 1 holds a GWS record of 01.02.2024.
+    TMeth_Import_MeasurementData* OpenStage(const QString& source = kExecuteSource)
+    {
+        InsertSample(u"GWS"_s, Point(1), {u"9"_s, u"2"_s, u"5"_s});
+        TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_MesQuery, {Point(1), Point(2)}));
+        const QString file = File(u"execute.csv"_s);
+        SaveTextFileUTF8(file, source);
+        form->ImportFilePreview()->SetImportFile(file);
+        form->ImportFilePreview()->SetImportTable(u";"_s);
+        TKClass_KMesImport* import = form->MesImport();
+        import->GetDataSource()->SetDateFormat(u"DD/MM/YYYY"_s);
+        import->GetMesPointLink()->ImportLinks({Point(1) + u"=B1"_s, Point(2) + u"=B2"_s}, true);
+        import->GetMesPointLink()->PrepareAddedLinks(u"POINT"_s);
+        TKClass_MeasurementDataType& gws = DataType(u"GWS"_s);
+        EXPECT_EQ(import->GetParameterLink()->DataType(), u"GWS"_s);
+        import->GetParameterLink()->SetupDataTypeFields(&gws, false);
+        import->GetParameterLink()->ImportLinks(
+            &gws, {u"SMPDATE=DATUM"_s, u"DEPTH=DEPTH"_s, u"TEMP=TEMP"_s, u"NOTE=NOTE"_s});
+        QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+        TUiHarness::Process();
+        return form;
+    }
+    static TKolvexCxTableView* View(TMeth_Import_MeasurementData* form)
+    {
+        auto* grid = form->findChild<TKolvexCxGrid*>(u"FExecutePreview"_s);
+        return grid ? grid->KolvexRootLevelView() : nullptr;
+    }
+    static QStringList Counters(TMeth_Import_MeasurementData* form)
+    {
+        return {form->LBCNew->text(), form->LBCUpdate->text(), form->LBCKeep->text(), form->LBCNoImport->text()};
+    }
+    static QStringList CounterTexts(int added, int updated, int kept, int notImported)
+    {
+        return {MessageText(8926) + u": "_s + QString::number(added), MessageText(8927) + u": "_s + QString::number(updated),
+                MessageText(8928) + u": "_s + QString::number(kept),
+                MessageText(8925) + u": "_s + QString::number(notImported)};
+    }
+    // The values of the field in the rows the preview shows.
+    static QStringList Shown(TKolvexCxTableView* view, const QString& field)
+    {
+        QStringList values;
+        for (int r = 0; r < view->ViewRowCount(); ++r)
+            values << view->RecordOfViewRow(r)->GetValue(field);
+        return values;
+    }
+    // Clicks the box of a check box or radio button, as a user ticks it.
+    static void Tick(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    static void ChooseFilter(TMeth_Import_MeasurementData* form, int index)
+    {
+        form->CBPreviewFilter->setCurrentIndex(index);
+        Q_EMIT form->CBPreviewFilter->activated(index);
+    }
+    qsizetype StoredCount(int point) { return Stored(u"GWS"_s, Point(point))->GetRecordCount(); }
+};
+
+// Entering the stage loads the options and builds the preview; each switch writes its option
+// and rebuilds the counters; the search list and the update radios follow updating, the
+// overwrite legend its type; the detailed-protocol switch only writes.
+TEST_P(ExecuteStageTest, OptionsAreBoundToTheDefinitionAndRebuildThePreview)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    TKClass_KMesImport* import = form->MesImport();
+    EXPECT_TRUE(form->PNExecute->isVisible());
+    EXPECT_TRUE(form->CBAddRecords->isChecked());
+    EXPECT_FALSE(form->CBUpdateRecords->isChecked());
+    EXPECT_TRUE(form->RBUpdateFull->isChecked());
+    EXPECT_EQ(form->CBSearchField->currentText(), MessageText(1944) + u"/"_s + MessageText(1945));
+    // B1 and B2 new, the invalid DEPTH is still a new record; X9 and the empty one not imported.
+    EXPECT_EQ(Counters(form), CounterTexts(3, 0, 1, 2));
+    for (QWidget* greyed : std::initializer_list<QWidget*>{form->CBSearchField, form->LBSearchField, form->RBUpdateFull,
+                                                            form->RBUpdatePart, form->RBIgnore,
+                                                            form->LegendTexts[3], form->LegendSwatches[3]})
+        EXPECT_FALSE(greyed->isEnabled()) << greyed->objectName().toStdString();
+    EXPECT_TRUE(form->CBOptionsAutoDate->isEnabled()) << "GWS has a date";
+    EXPECT_TRUE(form->CBOptionsDetailProtocol->isVisible());
+
+    Tick(form->CBUpdateRecords);
+    EXPECT_TRUE(import->GetOptions()->Records()->UpdateRecords());
+    EXPECT_EQ(Counters(form), CounterTexts(3, 1, 0, 2));
+    EXPECT_TRUE(form->CBSearchField->isEnabled());
+    EXPECT_TRUE(form->RBUpdatePart->isEnabled());
+    EXPECT_TRUE(form->LegendTexts[3]->isEnabled());
+    EXPECT_EQ(form->LegendTexts[3]->text(), MessageText(8913));
+    Tick(form->RBUpdatePart);
+    EXPECT_EQ(import->GetOptions()->Records()->GetUpdateType(), kmirup_Extend);
+    EXPECT_EQ(form->LegendTexts[3]->text(), MessageText(8914));
+    Tick(form->RBIgnore);
+    EXPECT_EQ(import->GetOptions()->Records()->GetUpdateType(), kmirup_Ignore);
+    EXPECT_EQ(Counters(form), CounterTexts(3, 0, 1, 2)) << "the stored record is kept";
+    EXPECT_EQ(form->LegendTexts[3]->text(), MessageText(8913));
+    form->CBSearchField->setCurrentIndex(1);
+    Q_EMIT form->CBSearchField->activated(1);
+    EXPECT_EQ(import->GetOptions()->Records()->GetSearchBy(), kmirsb_SmpName);
+    EXPECT_EQ(Counters(form), CounterTexts(4, 0, 0, 2)) << "no names to find the stored record by";
+
+    Tick(form->CBAddRecords);
+    EXPECT_FALSE(import->GetOptions()->Records()->AddRecords());
+    EXPECT_EQ(Counters(form), CounterTexts(0, 0, 0, 6));
+
+    // The field options, each through its control.
+    TKClass_KMesImportOptionsValidation* validation = import->GetOptions()->Validation();
+    const struct {
+        QCheckBox* Box;
+        std::function<bool()> Option;
+    } switches[] = {
+        {form->CBOptionsRoundNumber, [&] { return validation->RoundNumbers(); }},
+        {form->CBOptionsCutText, [&] { return validation->CutTexts(); }},
+        {form->CBOptionsIgnorePlausi, [&] { return validation->IgnorePlausibility(); }},
+        {form->CBOptionsAutoDate, [&] { return validation->EnterMissingDate(); }},
+        {form->CBOptionsDetailProtocol, [&] { return validation->DetailedProtocol(); }},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.Box->objectName().toStdString());
+        const bool before = s.Option();
+        Tick(s.Box);
+        EXPECT_NE(s.Option(), before);
+        EXPECT_EQ(s.Option(), s.Box->isChecked());
+    }
+    form->EdAutoDate->setDate(QDate(2024, 3, 6));
+    EXPECT_EQ(QDate(1899, 12, 30).addDays(qint64(validation->MissingDate())), QDate(2024, 3, 6));
+    // Entering the sample-name field asks for the name in the input dialog.
+    {
+        TModalDialogDriver driver;
+        QString prompt;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            if (const auto* label = dialog->findChild<QLabel*>(u"LB1"_s))
+                prompt = label->text();
+            auto* edit = dialog->findChild<QLineEdit*>(u"EDString"_s);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->maxLength(), 40);
+            edit->selectAll();
+            QTest::keyClicks(edit, u"Imported"_s);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        form->EDAutoName->setFocus();
+        TUiHarness::Process();
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(prompt, MessageText(8942) + u":"_s);
+    }
+    EXPECT_EQ(validation->MissingSampleName(), u"Imported"_s);
+    EXPECT_EQ(form->EDAutoName->text(), u"Imported"_s);
+    EXPECT_FALSE(form->EDAutoName->hasFocus()) << "the focus moves on";
+
+    // A stage change and back loads the definition's options into the controls.
+    validation->SetCutTexts(false);
+    import->GetOptions()->Records()->SetAddRecords(true);
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    EXPECT_EQ(View(form), nullptr) << "the preview grid goes with the stage";
+    QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+    EXPECT_FALSE(form->CBOptionsCutText->isChecked());
+    EXPECT_TRUE(form->CBAddRecords->isChecked());
+    EXPECT_NE(View(form), nullptr);
+}
+
+// The preview binds the import table with its state columns hidden and only the linked
+// parameters shown unless all are asked for; each filter entry shows the records of its state;
+// colours and hints come from the record infos.
+TEST_P(ExecuteStageTest, ThePreviewIsFilteredColouredAndHinted)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    TKolvexCxTableView* view = View(form);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->KolvexTable(), form->MesImport()->ImportTable());
+    for (const char* name : {"MIMPRECVALSTATE", "MIMPRECUPDSTATE", "MIMPRECWRISTATE", "SMPID", "INVTYPE", "LEVEL"})
+        EXPECT_FALSE(view->IsColumnVisible(QString::fromLatin1(name))) << name;
+    for (const char* name : {"INVID", "SMPDATE", "DEPTH", "TEMP", "NOTE"})
+        EXPECT_TRUE(view->IsColumnVisible(QString::fromLatin1(name))) << name;
+    Tick(form->CBShowAllParams);
+    EXPECT_TRUE(view->IsColumnVisible(u"LEVEL"_s));
+    Tick(form->CBShowAllParams);
+    EXPECT_FALSE(view->IsColumnVisible(u"LEVEL"_s));
+
+    ASSERT_EQ(form->CBPreviewFilter->count(), 9);
+    EXPECT_EQ(form->CBPreviewFilter->itemText(5), MessageText(8921));
+    const struct {
+        int Entry;
+        QStringList Depths;
+    } filters[] = {
+        {0, {u"1.5"_s, u"2.5"_s, u"3"_s, u"7"_s, QString(), u"abc"_s}},
+        {1, {u"1.5"_s, u"2.5"_s, u"abc"_s}},   // new
+        {3, {u"7"_s}},                         // kept: the source record of the stored date
+        {4, {u"3"_s, QString()}},              // not imported
+        {5, {u"abc"_s}},                       // with errors
+        {7, {}},                               // overwritten: updating is off
+    };
+    for (const auto& f : filters) {
+        SCOPED_TRACE(form->CBPreviewFilter->itemText(f.Entry).toStdString());
+        ChooseFilter(form, f.Entry);
+        EXPECT_EQ(Shown(view, u"DEPTH"_s), f.Depths);
+    }
+    ChooseFilter(form, 0);
+    EXPECT_FALSE(view->State_HasActiveFilter());
+
+    // Colours and hints of the cells.
+    const TKClass_Table* table = form->MesImport()->ImportTable();
+    const qint32 depth = table->GetFieldDefs()->FindFieldIndex(u"DEPTH"_s);
+    const qint32 level = table->GetFieldDefs()->FindFieldIndex(u"LEVEL"_s);
+    const auto background = [&](int row, qint32 field) {
+        return view->CellDrawInfo(view->RecordOfViewRow(row), field, row, false, false).Background;
+    };
+    const auto info = [&](int row) {
+        return static_cast<const TKClass_KMesImportRecordInfo*>(view->RecordOfViewRow(row)->RecordClassData());
+    };
+    EXPECT_EQ(background(0, depth), 0x6BC2A6u) << "new linked value (166, 194, 107)";
+    EXPECT_EQ(background(0, level), 0xFFFFFFu) << "nothing imported into an unlinked field";
+    EXPECT_EQ(background(5, depth), 0x4D50C0u) << "invalid value (192, 80, 77)";
+    EXPECT_EQ(background(2, depth), 0xFFFFFFu) << "not imported";
+    const auto hint = [&](int row, qint32 field) {
+        return view->GetCellHint(view->RecordOfViewRow(row), field, QRect(0, 0, 100, 20), QPoint(0, 19), nullptr);
+    };
+    EXPECT_EQ(hint(0, level), MessageText(8949));
+    EXPECT_EQ(hint(5, depth), info(5)->GetValueInfos()->FindValueInfo(depth)->GetCellHint());
+    EXPECT_FALSE(hint(5, depth).isEmpty());
+    EXPECT_EQ(hint(2, depth), info(2)->GetRecordStateText(false));
+    EXPECT_EQ(hint(3, depth), GetResMessage(11264)) << "kept while updating is off";
+
+    // Overwritten contents after switching updating on.
+    Tick(form->CBUpdateRecords);
+    view = View(form);
+    ASSERT_NE(view, nullptr);
+    ChooseFilter(form, 7);
+    EXPECT_EQ(Shown(view, u"DEPTH"_s), QStringList{u"7"_s});
+    EXPECT_EQ(hint(0, depth), GetResMessageFmt(11283, {u"9"_s}));
+    EXPECT_EQ(background(0, depth), 0xC7A1B2u) << "overwrite (178, 161, 199)";
+    EXPECT_EQ(background(0, level), 0xBCE4D7u) << "kept contents of an update (215, 228, 188)";
+    EXPECT_EQ(hint(0, level), MessageText(8950));
+}
+
+// The legend's swatches carry the colours the record infos give the cells of each decision;
+// its switch is stored as 1 or 0 and read again by the next form.
+TEST_P(ExecuteStageTest, TheLegendMatchesTheCellColoursAndItsSwitchIsKept)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    const auto swatch = [&](int i) {
+        return KolvexCxWindowsColor(form->LegendSwatches[i]->palette().color(QPalette::Window));
+    };
+    const auto drawn = [](TKMesImportRecordState state, std::function<void(TKClass_KMesImportRecordInfo&)> prepare,
+                          bool linked, bool calculated) {
+        TKOwned<TKClass_KMesImportRecordInfo> info = TK_Kolvex::CreateRoot<TKClass_KMesImportRecordInfo>();
+        info->SetRecordState(state);
+        if (prepare)
+            prepare(*info);
+        return info->GetCellDrawInfo(8, linked, calculated).BackColor;
+    };
+    const struct {
+        const char* Name;
+        int Swatch;
+        quint32 Rgb;
+        quint32 Drawn;
+        quint16 Text;
+    } legend[] = {
+        {"not imported", 0, 0xFFFFFF, drawn(kmirs_WithoutData, {}, true, false), 8910},
+        {"kept", 1, 0xBCE4D7, drawn(kmirs_UpdateImport, {}, false, false), 8911},
+        {"new", 2, 0x6BC2A6, drawn(kmirs_NewImport, {}, true, false), 8912},
+        {"overwrite", 3, 0xC7A1B2,
+         drawn(kmirs_UpdateImport, [](TKClass_KMesImportRecordInfo& i) { i.GetValueInfos()->AddUpdateInfo(8, u"x"_s); },
+               true, false),
+         8913},
+        {"error", 4, 0x4D50C0,
+         drawn(kmirs_NewImport, [](TKClass_KMesImportRecordInfo& i) { i.AddValidInfo(8, kmivs_IsInValid, u"x"_s); },
+               true, false),
+         8916},
+        {"required", 5, 0x9597D9,
+         drawn(kmirs_NewImport, [](TKClass_KMesImportRecordInfo& i) { i.AddValidInfo(8, kmivs_IsInValidEmpty, u"x"_s); },
+               true, false),
+         8917},
+        {"calculated", 6, 0xD7B395, drawn(kmirs_NewImport, {}, false, true), 8933},
+    };
+    for (const auto& l : legend) {
+        SCOPED_TRACE(l.Name);
+        EXPECT_EQ(swatch(l.Swatch), l.Rgb);
+        EXPECT_EQ(swatch(l.Swatch), l.Drawn);
+        EXPECT_EQ(form->LegendTexts[l.Swatch]->text(), MessageText(l.Text));
+    }
+
+    EXPECT_TRUE(form->CBShowLegend->isChecked()) << "shown by default";
+    EXPECT_TRUE(form->PNLegend->isVisible());
+    Tick(form->CBShowLegend);
+    EXPECT_FALSE(form->PNLegend->isVisible());
+    EXPECT_EQ(ReadSystemRegistryInteger(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, -1), 0);
+    form->Free();
+    TUiHarness::Process();
+    TMeth_Import_MeasurementData* second = OpenWizard(AddNode(komnk_MesQuery, {Point(1)}));
+    EXPECT_FALSE(second->CBShowLegend->isChecked()) << "read again at start";
+    QTest::mouseClick(second->TB_Execute, Qt::LeftButton);
+    EXPECT_FALSE(second->PNLegend->isVisible());
+    Tick(second->CBShowLegend);
+    EXPECT_EQ(ReadSystemRegistryInteger(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, -1), 1);
+}
+
+// With no new and no updated record the import refuses with 8931, even with a record kept.
+TEST_P(ExecuteStageTest, NothingToWriteRefusesTheImport)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage(u"POINT;DATUM;DEPTH;TEMP;NOTE\nB1;01/02/2024;7;13;d\n"_s);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Counters(form), CounterTexts(0, 0, 1, 0));
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(8931));
+    EXPECT_EQ(Interaction().Notices[0].Caption, u"Import"_s);
+    EXPECT_TRUE(Interaction().Questions.isEmpty());
+    EXPECT_EQ(StoredCount(1), 1);
+    EXPECT_FALSE(form->Execute_ProtocolShown());
+
+    // The protocol preview: the definition's lines in a protocol window with the caption.
+    TModalDialogDriver driver;
+    QString title;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+        title = record.Title;
+        QTimer::singleShot(0, dialog, [dialog] { qobject_cast<QDialog*>(dialog)->reject(); });
+    });
+    QTest::mouseClick(form->BTProtokoll, Qt::LeftButton);
+    TUiHarness::Process();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(title, u"Import"_s);
+    EXPECT_TRUE(form->MesImport()->ImportProtocol().contains(MessageText(8928) + u": 1"_s))
+        << form->MesImport()->ImportProtocol().join(u'\n').toStdString();
+}
+
+// Performing: No writes nothing; Yes writes the new records
+// and shows the protocol with every option disabled; a cancel in the progress window stops
+// after the records written so far and says so; a second import starts from a new preview.
+TEST_P(ExecuteStageTest, PerformingTheImportWritesAndShowsTheProtocol)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    Interaction().QueueAnswer(mrNo);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Questions.size(), 1);
+    EXPECT_EQ(Interaction().Questions[0].Msg, MessageText(8932) + u"\r\n\r\n"_s + MessageText(5839));
+    EXPECT_EQ(StoredCount(1), 1);
+    EXPECT_EQ(StoredCount(2), 0);
+    EXPECT_FALSE(form->Execute_ProtocolShown());
+
+    // A cancel after the second record of three.
+    Interaction().CancelAtStep = 2;
+    Interaction().Notices.clear();
+    Interaction().QueueAnswer(mrYes);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(8955));
+    EXPECT_EQ(StoredCount(1) + StoredCount(2), 3) << "the stored record and two written";
+    EXPECT_TRUE(form->Execute_ProtocolShown());
+    EXPECT_TRUE(form->MemoProtocoll->isVisible());
+    EXPECT_EQ(form->MemoProtocoll->toPlainText(), form->MesImport()->ImportProtocol().join(u'\n'));
+    EXPECT_TRUE(form->MemoProtocoll->toPlainText().contains(GetResMessageFmt(11275, {2})));
+    EXPECT_EQ(View(form), nullptr) << "the grid is gone";
+    for (QWidget* off : std::initializer_list<QWidget*>{form->CBAddRecords, form->CBUpdateRecords, form->CBOptionsRoundNumber,
+                                                         form->CBOptionsAutoDate, form->LBCNew, form->LBCNoImport,
+                                                         form->BTExecuteNow, form->BTProtokoll})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+
+    // A new preview from the database as it now is: the record left is written.
+    Interaction().CancelAtStep = 0;
+    QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+    QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+    EXPECT_FALSE(form->Execute_ProtocolShown());
+    EXPECT_EQ(Counters(form), CounterTexts(1, 0, 3, 2));
+    Interaction().Notices.clear();
+    Interaction().QueueAnswer(mrYes);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(8954));
+    EXPECT_EQ(StoredCount(1) + StoredCount(2), 4);
+
+    // The protocol is saved as the memo shows it.
+    const QString saved = File(u"protocol.txt"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { TypeAndAccept(dialog, saved); });
+        QTest::mouseClick(form->BTSaveProtocol, Qt::LeftButton);
+        TUiHarness::Process();
+    }
+    EXPECT_EQ(LoadTextFile(saved).trimmed(), form->MemoProtocoll->toPlainText().trimmed());
+}
+
+// A data type without date and time: the preview hides the sample date and time, the
+// missing-date switch and its field are greyed; with a date both come back.
+TEST_P(ExecuteStageTest, ADataTypeWithoutDateAndTimeHidesThem)
+{
+    SQLITE_ONLY();
+    for (const bool withoutDate : {true, false}) {
+        SCOPED_TRACE(withoutDate ? "without date and time" : "with them");
+        DataType(u"GWS"_s).SetOptionBit(TKClass_MeasurementDataType::OptWithoutDateTime, withoutDate);
+        TMeth_Import_MeasurementData* form = OpenStage(u"POINT;DATUM;DEPTH;TEMP;NOTE\nB1;05/03/2024;1;2;a\n"_s);
+        ASSERT_FALSE(HasFailure());
+        TKolvexCxTableView* view = View(form);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->IsColumnVisible(u"SMPDATE"_s), !withoutDate);
+        EXPECT_EQ(view->IsColumnVisible(u"SMPTIME"_s), !withoutDate);
+        EXPECT_EQ(form->CBOptionsAutoDate->isEnabled(), !withoutDate);
+        EXPECT_EQ(form->EdAutoDate->isEnabled(), !withoutDate);
+        form->Free();
+        TUiHarness::Process();
+        Run(u"DELETE FROM "_s +
+            Scalar(u"SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) LIKE '%GWSTAB01%'"_s));
+    }
+}
+
+// A write that fails rebuilds the preview and passes the error on to the error dialog.
+TEST_P(ExecuteStageTest, AFailedWriteRebuildsThePreviewAndReportsTheError)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage();
+    ASSERT_FALSE(HasFailure());
+    QStringList errors;
+    TKExceptionHandlerGuard guard([&](QObject*, const std::exception& e) { errors << ExceptionMessage(e); });
+    // Reading still works, every insert into the value table is refused.
+    const QString values =
+        Scalar(u"SELECT name FROM sqlite_master WHERE type = 'table' AND upper(name) LIKE '%GWSTAB01%'"_s);
+    ASSERT_FALSE(values.isEmpty());
+    Run(u"CREATE TRIGGER refuse_values BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(values));
+    Interaction().QueueAnswer(mrYes);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    TUiHarness::Process();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(form->MesImport()->ImportProtocol().contains(GetResMessageFmt(11275, {0})))
+        << form->MesImport()->ImportProtocol().join(u'\n').toStdString();
+    EXPECT_FALSE(form->Execute_ProtocolShown());
+    EXPECT_EQ(StoredCount(1), 1);
+    EXPECT_EQ(StoredCount(2), 0);
+    EXPECT_NE(View(form), nullptr) << "the preview is built again";
+    EXPECT_TRUE(form->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ExecuteStageTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+// ---- Importing samples ----
+
+// Two TESTBOR objects of PRJ001 in the database, the first with the sample 1-2 "K"; the wizard
+// on an object query of both, the samples linked by the automatic parameter link.
+class SampleImportTest : public ImportWizardTest {
+protected:
+    TMeth_Import_MeasurementData* OpenStage(const QString& source)
+    {
+        TKOwned<TKClass_ObjectTypeDefinitions> types = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        BuildTestObjectType(*types);
+        EXPECT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, types.get(), false), 1);
+        Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
+        auto* stored = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+        EXPECT_NE(stored, nullptr);
+        if (stored && !stored->TableStructureByType(9, false, -1, QString()))
+            BuildTestObjectType(*stored);
+        for (int loc : {1, 2}) {
+            AddObject(u"PRJ001"_s, loc, u"TESTBOR"_s, u"PRJ001000%1???000"_s.arg(loc));
+            Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME) VALUES ('PRJ001', %2, 1, 'B%2')"_s.arg(
+                T(u"LOC_GD_MAIN"_s), QString::number(loc)));
+        }
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, KIND) "
+            u"VALUES ('PRJ001', 1, 1, 'PRJ0010001PRB001', 1, 2, 'K')"_s.arg(T(u"LOC_SAMPLES"_s)));
+        TMeth_Import_MeasurementData* form = OpenWizard(AddNode(komnk_ObjectQuery, {Object(1), Object(2)}));
+        if (!form->ImportSamples())
+            return form;
+        const QString file = File(u"samples.csv"_s);
+        SaveTextFileUTF8(file, source);
+        form->ImportFilePreview()->SetImportFile(file);
+        form->ImportFilePreview()->SetImportTable(u";"_s);
+        form->MesImport()->GetMesPointLink()->ImportLinks({Object(1) + u"=B1"_s, Object(2) + u"=B2"_s}, true);
+        form->MesImport()->GetMesPointLink()->PrepareAddedLinks(u"OBJ"_s);
+        QTest::mouseClick(form->TB_ParameterLink, Qt::LeftButton);
+        QTest::mouseClick(form->BTParameterAuto, Qt::LeftButton);
+        QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+        TUiHarness::Process();
+        return form;
+    }
+    static QString Object(int loc) { return u"PRJ001000"_s + QString::number(loc); }
+    // The stored samples of the object as "INVID|top|bottom|kind", read on the fixture's own
+    // connection.
+    QStringList Samples(int loc)
+    {
+        QStringList rows;
+        const QString count =
+            Scalar(u"SELECT COUNT(*) FROM %1 WHERE LOCID = %2"_s.arg(T(u"LOC_SAMPLES"_s), QString::number(loc)));
+        for (int i = 0; i < count.toInt(); ++i)
+            rows << Scalar(u"SELECT INVID || '|' || printf('%g', INVZBEG) || '|' || printf('%g', INVZEND) || '|' || KIND FROM %1 WHERE LOCID = %2 "
+                           u"ORDER BY INVID LIMIT 1 OFFSET %3"_s.arg(T(u"LOC_SAMPLES"_s), QString::number(loc),
+                                                                    QString::number(i)));
+        return rows;
+    }
+    static QStringList Counters(TMeth_Import_MeasurementData* form)
+    {
+        return {form->LBCNew->text(), form->LBCUpdate->text(), form->LBCKeep->text(), form->LBCNoImport->text()};
+    }
+};
+
+// The samples of two objects are decided and written into their sample tables; a record
+// without sample values and one with an invalid value are not imported, one equal to a stored
+// sample is kept; a repeated import keeps everything.
+TEST_P(SampleImportTest, SamplesAreWrittenIntoTheObjectsSampleTables)
+{
+    SQLITE_ONLY();
+    TMeth_Import_MeasurementData* form = OpenStage(u"OBJ;INVZBEG;INVZEND;KIND\n"
+                                                   u"B1;1;2;K\n"
+                                                   u"B1;3;4;L\n"
+                                                   u"B2;0,5;1,5;M\n"
+                                                   u"B2;;;\n"
+                                                   u"B1;x;2;N\n"_s);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(form->ImportSamples());
+    TKClass_KMesImport* import = form->MesImport();
+    ASSERT_NE(import->ImportTable(), nullptr);
+    const auto state = [&](qsizetype row) {
+        return static_cast<const TKClass_KMesImportRecordInfo*>(import->ImportTable()->GetRecord(row)->RecordClassData())
+            ->GetRecordState();
+    };
+    const TKMesImportRecordState expected[] = {kmirs_ExistingSampleData, kmirs_NewImport, kmirs_NewImport,
+                                               kmirs_WithoutSampleData, kmirs_ErrorInSampleData};
+    ASSERT_EQ(import->ImportTable()->GetRecordCount(), 5);
+    for (qsizetype r = 0; r < 5; ++r)
+        EXPECT_EQ(state(r), expected[r]) << "record " << r;
+    EXPECT_EQ(import->CountNew, 2);
+    EXPECT_EQ(import->CountKeep, 1);
+    EXPECT_EQ(import->CountNotImported, 2);
+    EXPECT_FALSE(form->CBUpdateRecords->isEnabled()) << "samples are only added";
+    EXPECT_FALSE(form->CBOptionsDetailProtocol->isVisible());
+    // INVID and the sample fields lead the preview.
+    auto* grid = form->findChild<TKolvexCxGrid*>(u"FExecutePreview"_s);
+    ASSERT_NE(grid, nullptr);
+    TKolvexCxTableView* view = grid->KolvexRootLevelView();
+    QStringList leading;
+    QHeaderView* header = view->TableView()->horizontalHeader();
+    for (int visual = 0; visual < header->count() && leading.size() < 4; ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column))
+            leading << import->ImportTable()->GetFieldDefs()->GetFieldDef(view->FieldIndexOfViewColumn(column))->Field_Name();
+    }
+    EXPECT_EQ(leading, (QStringList{u"INVID"_s, u"#INVZBEG"_s, u"#INVZEND"_s, u"#KIND"_s}));
+
+    Interaction().QueueAnswer(mrYes);
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_FALSE(Interaction().Notices.isEmpty());
+    EXPECT_EQ(Interaction().Notices.last().Msg, MessageText(8954));
+    EXPECT_EQ(Samples(1), (QStringList{u"PRJ0010001PRB001|1|2|K"_s, u"PRJ0010001PRB002|3|4|L"_s}));
+    EXPECT_EQ(Samples(2), (QStringList{u"PRJ0010002PRB001|0.5|1.5|M"_s}));
+
+    // Again: every sample is there already.
+    QTest::mouseClick(form->TB_DataSource, Qt::LeftButton);
+    QTest::mouseClick(form->TB_Execute, Qt::LeftButton);
+    EXPECT_EQ(import->CountNew, 0);
+    EXPECT_EQ(import->CountKeep, 3);
+    Interaction().Notices.clear();
+    QTest::mouseClick(form->BTExecuteNow, Qt::LeftButton);
+    ASSERT_EQ(Interaction().Notices.size(), 1);
+    EXPECT_EQ(Interaction().Notices[0].Msg, MessageText(8931));
+    EXPECT_EQ(Samples(1).size(), 2);
+    EXPECT_EQ(Samples(2).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SampleImportTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
 } // namespace Meth_Import_MeasurementData_test
