@@ -160,6 +160,20 @@ protected:
 // Where the writer was missing (10971) the export now writes: the general CSV file with the
 // register fields and the hits' values, the UBA lines of TEMP, and rows of a table in an
 // SQLite file.
+// A field list that leaves a parameter out writes each remaining parameter's own values.
+TEST_P(QueryMesExportTest, AFieldListWithAGapKeepsEachParametersValues)
+{
+    FRequest.FieldList = {u"DEPTH"_s, u"TEMP"_s};
+    FRequest.ExportKind = GetResMessage(7630);
+    FRequest.ExportFile = FFolder.filePath(u"gap.csv"_s);
+    FQuery->ExportMesData(FRequest);
+    const QStringList lines = Lines(FRequest.ExportFile);
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.at(0).endsWith(u",KOLVEXGUID,DEPTH,TEMP"_s)) << lines.at(0).toStdString();
+    EXPECT_EQ(lines.at(1).split(u',').mid(12), (QStringList{u"3"_s, u"9"_s}));
+    EXPECT_EQ(lines.at(3).split(u',').mid(12), (QStringList{u"1"_s, u"8"_s}));
+}
+
 TEST_P(QueryMesExportTest, TheQueryExportWritesThroughTheInstalledEngine)
 {
     FRequest.ExportKind = GetResMessage(7630);
