@@ -1,0 +1,675 @@
+// The document manager over a project with objects and documents: its loading states, the
+// primary and enclosed trees, the read-only rules against the buttons, the leave veto, storing
+// at close, and its start from the object node and through command 30; the three archive
+// dialogs driven as a user drives them.
+
+#include "config/KolvexConfigServices.h"
+#include "config/KolvexStartupSteps.h"
+#include "core/collections/TExtIniFile.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/MessageText.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "db/project/PJ_TC.h"
+#include "documents/TADCAliasNames.h"
+#include "documents/TADCDocumentTree.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
+#include "documents/manager/DocumentsManagerStart.h"
+#include "documents/manager/Meth_ADCManager.h"
+#include "documents/manager/TDLG_ADC_EditAliasNames.h"
+#include "documents/manager/TDlgAddADCReg.h"
+#include "documents/manager/TDlg_ADCSubParams.h"
+#include "manager/MainForm.h"
+#include "manager/nodes/TKOMDB_Objects.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "tests/exchange/commands/ObjectCommands_fixture.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexMethods.h"
+#include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/KolvexServices.h"
+#include "ui/grid/TKolvexCxGrid.h"
+#include "db/connection/KDO_Database.h"
+#include "db/commands/KDO_CommandObjects.h"
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace Meth_ADCManager_test {
+namespace {
+
+// A description type of special type 7 with its description table (table type 33).
+TKolvexObjectTypeDefinitionsPtr DescriptionTypes(const QString& Descriptor, const QString& Name)
+{
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    const QString table = Descriptor + u'D';
+    definitions->AppendObjectType({Descriptor, Name, 1u << 7, {table}});
+    auto* structure = static_cast<TKClass_TableStructure*>(
+        definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+    structure->Description()->SetTab_Desc(table);
+    structure->Description()->SetTab_Name(Name);
+    structure->Description()->SetTab_Type(33);
+    TKClass_FieldDefs* fields = structure->FieldDefs();
+    fields->AddField(u"ADC_ID"_s, u"N"_s, 10, 0, 1, 3, u"Id"_s);
+    fields->AddField(u"NOTE"_s, u"C"_s, 20, 0, 2, 0, u"Note"_s);
+    fields->AddField(u"DEPTHTOP"_s, u"N"_s, 10, 2, 3, 0, u"From"_s);
+    fields->AddField(u"DEPTHBOT"_s, u"N"_s, 10, 2, 4, 0, u"To"_s);
+    return definitions;
+}
+
+// A manager whose description store can refuse; it counts the nodes shown in its pages.
+class TVetoADCMan : public TADCMan {
+    Q_OBJECT
+public:
+    using TADCMan::TADCMan;
+    bool StoreDescription(bool Ask) override { return Refuse ? false : TADCMan::StoreDescription(Ask); }
+    void ShowNodeInPages(TKolvexTreeNode* Node) override
+    {
+        ++Shown;
+        TADCMan::ShowNodeInPages(Node);
+    }
+    bool Refuse = false;
+    int Shown = 0;
+};
+
+// A running method that has one document open.
+class TDocumentUser : public TKolvexMethodForm {
+    Q_OBJECT
+public:
+    using TKolvexMethodForm::TKolvexMethodForm;
+    bool ADCUsedInMethod(TKOMDB_Database*, qint32 ADC_ID) override { return ADC_ID == UsedID; }
+    static inline qint32 UsedID = -1;
+};
+
+class DocumentManagerTest : public ObjectCommandsTest {
+protected:
+    void RegisterMoreStartupSteps(TKStartupSteps& Steps) override { RegisterDocumentsManagerStartupSteps(Steps); }
+
+    void SetUp() override
+    {
+        ObjectCommandsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        CreateProject(u"P00001"_s, u"Site A"_s);
+        B1 = AddObject(u"BOHRUNG"_s);
+        B2 = AddObject(u"BOHRUNG"_s);
+        AddDocument(B1, u"Report"_s);
+        AddDocument(B1, u"Photo"_s);
+    }
+    void TearDown() override
+    {
+        for (TKolvexMethodForm* form : Forms)
+            form->Free();
+        Forms.clear();
+        ObjectCommandsTest::TearDown();
+    }
+
+    // The type known to the system only, or to the system and the database.
+    void InstallSystemType()
+    {
+        KolvexObjectTypeDefinitions()->AddObjectType(*DescriptionTypes(u"BHIMG"_s, u"Borehole image"_s), u"BHIMG"_s,
+                                                     false);
+    }
+    void InstallDatabaseType(const QString& Descriptor = u"BHIMG"_s)
+    {
+        Database()->DatabaseOTD().AddObjectType(*DescriptionTypes(Descriptor, Descriptor + u" type"_s), Descriptor,
+                                                false);
+    }
+
+    template <class T = TADCMan>
+    T* Manager(const QString& InvID, TADC_TreeEntryType Level, bool ReadOnly = false)
+    {
+        auto* form = static_cast<T*>(TKolvexMethodForm::CreateMethodForm(MethodClassOf<T>(), nullptr, nullptr));
+        Forms.append(form);
+        form->SetPrimaryParams(u"P00001"_s, InvID, Database(), DatabaseNode(), u"Target"_s, Level, ReadOnly);
+        form->LoadArchive();
+        return form;
+    }
+    TADCMan* ObjectManager(qint32 LocID, bool ReadOnly = false) { return Manager(InvID(LocID), AdcTet_Location, ReadOnly); }
+
+    static TKolvexTreeNode* Child(TKolvexTreeNode* Node, const QString& Caption)
+    {
+        for (int i = 0; Node && i < Node->Count(); ++i)
+            if (Node->Item(i)->Text() == Caption)
+                return Node->Item(i);
+        return nullptr;
+    }
+    static QStringList Captions(const TKolvexTreeNode* Node)
+    {
+        QStringList captions;
+        for (int i = 0; Node && i < Node->Count(); ++i)
+            captions.append(Node->Item(i)->Text());
+        return captions;
+    }
+    static TKolvexTreeNode* Root(const TADCMan& Form) { return Form.DocTreeView->TopNode(0); }
+    static void ClickNode(TADCMan& Form, TKolvexTreeNode* Node)
+    {
+        Form.DocTreeView->scrollToItem(Node);
+        QTest::mouseClick(Form.DocTreeView->viewport(), Qt::LeftButton, {},
+                          Form.DocTreeView->visualItemRect(Node).center());
+    }
+    // Makes the database's archive configuration read this ini text.
+    void ReadArchiveConfig(const QString& Text)
+    {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(Text);
+        const_cast<TADCObjectTypeDefs*>(Database()->DOCUMENTS_GetObjectTypeDefs())->ReadFromConfigFile(ini);
+    }
+
+    void Run(const QString& Sql)
+    {
+        QSqlQuery query(Database()->ADOConnection()->Database());
+        EXPECT_TRUE(query.exec(Sql)) << query.lastError().text().toStdString() << ' ' << Sql.toStdString();
+    }
+
+    qint16 B1 = 0;
+    qint16 B2 = 0;
+    QList<TKolvexMethodForm*> Forms;
+};
+
+TEST_F(DocumentManagerTest, TheLoadingStateFollowsTheDescriptionTypesOfSystemAndDatabase)
+{
+    const struct {
+        bool System;
+        bool Database;
+        TADCManState State;
+        quint16 Hint;
+    } cases[] = {
+        {false, false, adcms_NoTypes, 2844},
+        {true, false, adcms_SystemTypesOnly, 2849},
+        {true, true, adcms_Working, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.System)
+            InstallSystemType();
+        if (c.Database)
+            InstallDatabaseType();
+        TADCMan* form = ObjectManager(B1);
+        SCOPED_TRACE(int(c.State));
+        EXPECT_EQ(form->LoadState(), c.State);
+        EXPECT_EQ(form->PNWork->isVisibleTo(form), c.State == adcms_Working);
+        EXPECT_EQ(form->PNHint->isVisibleTo(form), c.State != adcms_Working);
+        EXPECT_EQ(form->BTLocType1->isVisibleTo(form), c.State == adcms_SystemTypesOnly);
+        EXPECT_EQ(form->BTLocType2->isVisibleTo(form), c.State == adcms_Working);
+        EXPECT_EQ(form->NoLocTypesLabel->text(), c.Hint ? MessageText(c.Hint) : QString());
+        // Without types the tree stays empty.
+        EXPECT_EQ(form->DocTreeView->topLevelItemCount(), c.State == adcms_Working ? 1 : 0);
+    }
+}
+
+TEST_F(DocumentManagerTest, ThePrimaryTreeShowsTheTargetItsFoldersAndDocuments)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B1);
+    TKolvexTreeNode* root = Root(*form);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Text(), u"Target"_s);
+    EXPECT_EQ(root->ImageIndex(), 231);
+    EXPECT_EQ(form->windowTitle(), MessageText(2843) + u" : Target"_s);
+    EXPECT_EQ(form->DocTreeView->Selected(), root);
+    EXPECT_TRUE(root->isExpanded());
+    TKolvexTreeNode* folder = Child(root, MessageText(2857));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_TRUE(folder->isExpanded());
+    EXPECT_EQ(Captions(folder), (QStringList{u"Report"_s, u"Photo"_s}));
+    // An object without documents: the picture without documents, the root folder alone.
+    TADCMan* empty = ObjectManager(B2);
+    EXPECT_EQ(Root(*empty)->ImageIndex(), 232);
+    EXPECT_EQ(Captions(Root(*empty)), QStringList{MessageText(2857)});
+
+    // A configured default tree of the level: its folders, and no new folder even with the
+    // folder structure writable.
+    ReadArchiveConfig(u"[Documents]\r\nEnabled=TRUE\r\n[Location_DocumentTree]\r\nNODE1=0=Documents\r\n"
+                      u"NODE2=1=Photos\r\nNODE3=1=Reports\r\n"_s);
+    TADCMan* defaulted = ObjectManager(B2);
+    EXPECT_FALSE(defaulted->FolderStructureReadOnly);
+    TKolvexTreeNode* documents = Child(Root(*defaulted), u"Documents"_s);
+    ASSERT_NE(documents, nullptr);
+    EXPECT_EQ(Captions(documents), (QStringList{u"Photos"_s, u"Reports"_s}));
+    defaulted->DocTreeView->SetSelected(Child(documents, u"Photos"_s));
+    EXPECT_FALSE(defaulted->BTNewFolder->isEnabled());
+    EXPECT_TRUE(defaulted->BTNewDoc->isEnabled());
+    EXPECT_FALSE(defaulted->BTDel->isEnabled());
+}
+
+TEST_F(DocumentManagerTest, ReadOnlyRulesSetTheButtonsAndLabels)
+{
+    InstallDatabaseType();
+    const QString objectProtection = MessageText(2612) + u" ("_s + MessageText(2963) + u')';
+    const QString inUse = MessageText(2612) + u" ("_s + MessageText(2964) + u')';
+    TADCObjects owner;
+    owner.PRJID = u"P00001"_s;
+    owner.INVID = InvID(B1);
+    Database()->DOCUMENTS_GetADCObjects(owner);
+    const qint32 photoID = owner.FindFirstDokumentByName(u"Photo"_s)->ADC_ID;
+    const qint32 reportID = owner.FindFirstDokumentByName(u"Report"_s)->ADC_ID;
+    Run(u"UPDATE "_s + Table(u"ADC_ADCDATA"_s) + u" SET ADC_OPT = 2 WHERE ADC_ID = "_s + QString::number(reportID));
+    Window->MethodHandler().AddMethod(CWT_MESEditor, MethodClassOf<TDocumentUser>(), CWS_NoModal, MTT_DB, 0, 0, 0);
+    Window->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, nullptr, ewpt_Ignore, {});
+    ProcessEvents();
+    ASSERT_NE(Window->FindMethodForm(CWT_MESEditor), nullptr);
+
+    const struct {
+        const char* Name;
+        bool TargetReadOnly;
+        bool StructureReadOnly;
+        const char* Node;   // a document, the root folder, a subfolder or the target
+        bool NewFolder, NewDocument, Delete, Apply, Labels;
+        QString Label;
+    } cases[] = {
+        {"writable document", false, false, "Photo", false, false, true, true, false, {}},
+        {"writable root folder", false, false, "folder", true, true, false, false, false, {}},
+        {"the target node", false, false, "target", false, false, false, false, true, objectProtection},
+        {"read-only list", true, false, "Photo", false, false, false, false, true, objectProtection},
+        {"read-only document", false, false, "Report", false, false, false, false, true, objectProtection},
+        {"document in use", false, false, "in use", false, false, false, false, true, inUse},
+        {"folder structure read-only", false, true, "folder", false, false, false, false, true, objectProtection},
+        {"document, folder structure read-only", false, true, "Photo", false, false, false, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDocumentUser::UsedID = QByteArray(c.Node) == "in use" ? photoID : -1;
+        const_cast<TADCObjectTypeDefs*>(Database()->DOCUMENTS_GetObjectTypeDefs())->FolderStructureReadOnly =
+            c.StructureReadOnly;
+        TADCMan* form = ObjectManager(B1, c.TargetReadOnly);
+        TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+        const QByteArray node(c.Node);
+        TKolvexTreeNode* selected = node == "target" ? Root(*form)
+                                    : node == "folder" ? folder
+                                    : Child(folder, node == "in use" ? u"Photo"_s : QString::fromLatin1(c.Node));
+        ASSERT_NE(selected, nullptr);
+        form->DocTreeView->SetSelected(Root(*form) == selected ? folder : Root(*form));
+        form->DocTreeView->SetSelected(selected);
+        EXPECT_EQ(form->BTNewFolder->isEnabled(), c.NewFolder);
+        EXPECT_EQ(form->BTNewDoc->isEnabled(), c.NewDocument);
+        EXPECT_EQ(form->BTDel->isEnabled(), c.Delete);
+        EXPECT_EQ(form->BTApply->isVisibleTo(form->TabData), c.Apply);
+        EXPECT_EQ(form->LBReadOnly1->isVisibleTo(form->TabInfo), c.Labels);
+        if (c.Labels) {
+            EXPECT_EQ(form->LBReadOnly1->text(), c.Label);
+            EXPECT_EQ(form->LBReadOnly2->text(), c.Label);
+        }
+    }
+    const_cast<TADCObjectTypeDefs*>(Database()->DOCUMENTS_GetObjectTypeDefs())->FolderStructureReadOnly = false;
+}
+
+TEST_F(DocumentManagerTest, EnclosedTargetsFollowTheLevelAndTheChoice)
+{
+    InstallDatabaseType();
+    // The project's objects: only B1 has documents.
+    {
+        TADCMan* form = Manager(u"PROJECT"_s, AdcTet_Project);
+        form->Sub3 = true;
+        form->AllObj = false;
+        form->ShowEnclosedObjects();
+        TKolvexTreeNode* root = Root(*form);
+        EXPECT_EQ(Captions(root).size(), 2) << Captions(root).join(u'|').toStdString();
+        EXPECT_EQ(form->ADCColl.size(), 2u);
+        EXPECT_EQ(form->ADCColl[1]->LinkType, AdcTet_Location);
+        EXPECT_EQ(form->ADCColl[1]->Count(), 2);
+        // All objects: both, each with its root folder below it.
+        form->HideEnclosedObjects();
+        EXPECT_EQ(Captions(root), QStringList{MessageText(2857)});
+        EXPECT_EQ(form->ADCColl.size(), 1u);
+        form->AllObj = true;
+        form->ShowEnclosedObjects();
+        EXPECT_EQ(form->ADCColl.size(), 3u);
+        EXPECT_EQ(Captions(root->Item(2)), QStringList{MessageText(2857)});
+    }
+    // The database's projects and, below them, their objects; a cancel after the first target
+    // keeps it.
+    {
+        TADCMan* form = Manager(u"DATABASE"_s, AdcTet_Database);
+        form->Sub2 = true;
+        form->AllObj = true;
+        form->ShowEnclosedObjects();
+        ASSERT_GE(form->ADCColl.size(), 4u);
+        EXPECT_EQ(form->ADCColl[1]->LinkType, AdcTet_Project);
+        EXPECT_EQ(form->ADCColl[2]->LinkType, AdcTet_Location);
+        form->HideEnclosedObjects();
+        Progress.CancelAtStep = Progress.Steps + 2;
+        form->ShowEnclosedObjects();
+        Progress.CancelAtStep = 0;
+        EXPECT_EQ(form->ADCColl.size(), 2u);
+        Progress.SetActionCancelled(false);
+    }
+    // A project none of whose objects has documents, only objects with documents: 2949.
+    CreateProject(u"P00002"_s, u"Site B"_s);
+    AddObject(u"BOHRUNG"_s, u"P00002"_s);
+    {
+        auto* form = static_cast<TADCMan*>(TKolvexMethodForm::CreateMethodForm(MethodClassOf<TADCMan>(), nullptr, nullptr));
+        Forms.append(form);
+        form->SetPrimaryParams(u"P00002"_s, u"PROJECT"_s, Database(), DatabaseNode(), u"Site B"_s, AdcTet_Project, false);
+        form->LoadArchive();
+        form->AllObj = false;
+        TModalDialogDriver driver;
+        driver.ExpectClick(MessageText(1651));
+        form->ShowEnclosedObjects();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), MessageText(2949).simplified());
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(2925));
+    }
+    // A measuring point offers no enclosed objects.
+    EXPECT_FALSE(Manager(InvID(B1).left(10) + u"PRB001"_s, AdcTet_InvId)->CBSubDoks->isEnabled());
+    EXPECT_TRUE(ObjectManager(B1)->CBSubDoks->isEnabled());
+}
+
+TEST_F(DocumentManagerTest, HidingEnclosedTargetsStoresTheirTreesFirst)
+{
+    InstallDatabaseType();
+    TADCMan* form = Manager(u"PROJECT"_s, AdcTet_Project);
+    form->AllObj = true;
+    form->ShowEnclosedObjects();
+    ASSERT_EQ(form->ADCColl.size(), 3u);
+    TADCObjects& object = *form->ADCColl[2];
+    object.DocumentTree->AddFolder(object.DocumentTree->GetRootEntry(), u"Logs"_s);
+    form->MarkTreeChanged(object);
+    const QString invID = object.INVID;
+    form->HideEnclosedObjects();
+    TADCObjects stored;
+    stored.PRJID = u"P00001"_s;
+    stored.INVID = invID;
+    Database()->DOCUMENTS_GetADCObjects(stored);
+    EXPECT_NE(stored.DocumentTree->FindFolder(u"Logs"_s), nullptr);
+}
+
+TEST_F(DocumentManagerTest, ARefusedLeaveKeepsSelectionAndPage)
+{
+    InstallDatabaseType();
+    auto* form = Manager<TVetoADCMan>(InvID(B1), AdcTet_Location);
+    form->show();
+    ProcessEvents();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    TKolvexTreeNode* photo = Child(folder, u"Photo"_s);
+    ASSERT_NE(photo, nullptr);
+    ClickNode(*form, photo);
+    ASSERT_EQ(form->DocTreeView->Selected(), photo);
+    const int shown = form->Shown;
+    form->Refuse = true;
+    ClickNode(*form, folder);
+    EXPECT_EQ(form->DocTreeView->Selected(), photo);
+    form->DocTreeView->setFocus();
+    QTest::keyClick(form->DocTreeView, Qt::Key_Up);
+    EXPECT_EQ(form->DocTreeView->Selected(), photo);
+    TADCManTabBar* bar = form->PreviewPage->PageBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(form->PreviewPage->currentIndex(), 0);
+    // The enclosed-objects box goes back.
+    form->CBSubDoks->click();
+    EXPECT_FALSE(form->CBSubDoks->isChecked());
+    EXPECT_EQ(form->Shown, shown);
+    // Agreeing again, both change.
+    form->Refuse = false;
+    ClickNode(*form, folder);
+    EXPECT_EQ(form->DocTreeView->Selected(), folder);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(form->PreviewPage->currentIndex(), 1);
+    EXPECT_EQ(form->Shown, shown + 1);
+    // A refused leave keeps the window open.
+    form->Refuse = true;
+    EXPECT_FALSE(form->CanDestroyMethod());
+}
+
+TEST_F(DocumentManagerTest, ClosingQueuesTheSelectedEntryAndAFailedStoreKeepsTheWindowOpen)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B2);
+    TADCObjects& primary = *form->ADCColl.front();
+    ASSERT_TRUE(primary.NewDocTree);
+    primary.DocumentTree->AddFolder(primary.DocumentTree->GetRootEntry(), u"Logs"_s);
+    form->MarkTreeChanged(primary);
+    form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
+    const QString structure = Table(u"ADC_ADCSTRUC"_s);
+    Run(u"CREATE TRIGGER refuse_structure BEFORE INSERT ON "_s + structure + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    QList<TK3_StartupMethod>& queue = Window->MethodHandler().StartupMethods;
+    queue.clear();
+    {
+        // The error reaches the error handler, then the question: Cancel keeps the window open.
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbCancel)));
+        });
+        EXPECT_FALSE(form->CanDestroyMethod());
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), MessageText(15500).simplified());
+        EXPECT_EQ(Exceptions.size(), 1);
+        Exceptions.clear();
+    }
+    EXPECT_TRUE(queue.isEmpty());
+    EXPECT_TRUE(primary.DocTreeChange);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + structure + u" WHERE INVID = '"_s + InvID(B2) + u"'"_s), 0);
+    {
+        // Retry after the trigger is gone stores the tree and closes.
+        TModalDialogDriver driver;
+        driver.Expect([this, structure](QWidget* dialog, const TModalDialogRecord&) {
+            Run(u"DROP TRIGGER refuse_structure"_s);
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbRetry)));
+        });
+        EXPECT_TRUE(form->CanDestroyMethod());
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(Exceptions.size(), 1);
+        Exceptions.clear();
+    }
+    EXPECT_FALSE(primary.DocTreeChange);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + structure + u" WHERE INVID = '"_s + InvID(B2) + u"'"_s), 1);
+    ASSERT_FALSE(queue.isEmpty());
+    EXPECT_EQ(queue.front().MethodIdent, kmc_SelectDocumentEntry);
+    EXPECT_EQ(queue.front().MethodParam, 1);
+    queue.clear();
+
+    // Discard closes without storing.
+    primary.DocumentTree->AddFolder(primary.DocumentTree->GetRootEntry(), u"Maps"_s);
+    form->MarkTreeChanged(primary);
+    Run(u"CREATE TRIGGER refuse_update BEFORE UPDATE ON "_s + structure + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    form->DocTreeView->SetSelected(Root(*form));
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbIgnore)));
+    });
+    EXPECT_TRUE(form->CanDestroyMethod());
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    EXPECT_TRUE(primary.DocTreeChange);
+    // The target node is no folder or document: nothing is queued.
+    EXPECT_TRUE(queue.isEmpty());
+}
+
+TEST_F(DocumentManagerTest, TheObjectNodeStartsTheManagerModallyAndCommand30SelectsTheEntry)
+{
+    InstallDatabaseType();
+    Select(*ObjectNode(B1));
+    ASSERT_TRUE(OfferedCommands().contains(MessageText(2843))) << OfferedCommands().join(u'|').toStdString();
+    const TKolvexMethodRegistration* registration = Window->MethodHandler().Registration(CWT_ADCManager);
+    ASSERT_NE(registration, nullptr);
+    EXPECT_EQ(registration->ShowType, CWS_Modal);
+    QStringList seen;
+    TModalDialogDriver driver;
+    driver.Expect([&seen](QWidget* dialog, const TModalDialogRecord& record) {
+        auto* form = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(form, nullptr) << record.ClassName.toStdString();
+        seen.append(record.Title);
+        seen.append(Captions(Root(*form)));
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    ASSERT_TRUE(StartOffered(MessageText(2843)));
+    EXPECT_EQ(driver.Records().size(), 1);
+    ASSERT_EQ(seen.size(), 2) << seen.join(u'|').toStdString();
+    EXPECT_EQ(seen[1], MessageText(2857));
+    EXPECT_EQ(Window->FindMethodForm(CWT_ADCManager), nullptr);
+
+    // Command 30 with entry 1 on the selected node: the root folder selected and expanded.
+    bool rootFolder = false;
+    driver.Expect([&rootFolder](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(form, nullptr);
+        TKolvexTreeNode* selected = form->DocTreeView->Selected();
+        rootFolder = selected && selected->Text() == MessageText(2857) && selected->isExpanded() &&
+                     form->FSetToEntryID == 1;
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    PostMainWindowCommand(kmc_StartDocumentManager, 1);
+    ProcessEvents();
+    EXPECT_EQ(driver.Records().size(), 2);
+    EXPECT_TRUE(rootFolder);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+// ---- The archive dialogs
+
+TEST_F(DocumentManagerTest, TheEnclosedObjectsDialogSetsItsBoxesByLevel)
+{
+    const struct {
+        TADC_TreeEntryType Level;
+        bool Checked[3];
+        bool Enabled[3];
+    } cases[] = {
+        {AdcTet_Database, {true, true, true}, {false, true, true}},
+        {AdcTet_Project, {false, true, true}, {false, false, true}},
+        {AdcTet_Location, {false, false, true}, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Level));
+        QList<bool> checked;
+        QList<bool> enabled;
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* form = qobject_cast<TDlg_ADCSubParams*>(dialog);
+            ASSERT_NE(form, nullptr);
+            for (QCheckBox* box : {form->CBProjects, form->CBObjects, form->CBMesPoints}) {
+                checked.append(box->isChecked());
+                enabled.append(box->isEnabled());
+            }
+            EXPECT_TRUE(form->RBWithDocuments->isChecked());
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1651)));
+        });
+        bool sub1 = false, sub2 = false, sub3 = false, all = true;
+        EXPECT_TRUE(ADCSubParamsDialog(c.Level, sub1, sub2, sub3, all, QPoint(300, 300)));
+        EXPECT_EQ(checked, (QList<bool>{c.Checked[0], c.Checked[1], c.Checked[2]}));
+        EXPECT_EQ(enabled, (QList<bool>{c.Enabled[0], c.Enabled[1], c.Enabled[2]}));
+        EXPECT_EQ((QList<bool>{sub1, sub2, sub3}), (QList<bool>{c.Checked[0], c.Checked[1], c.Checked[2]}));
+        EXPECT_FALSE(all);
+    }
+    // Cancel answers false but hands back the boxes and the choice.
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDlg_ADCSubParams*>(dialog);
+        ASSERT_NE(form, nullptr);
+        form->CBMesPoints->click();
+        form->RBAll->click();
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1652)));
+    });
+    bool sub1 = true, sub2 = false, sub3 = true, all = false;
+    EXPECT_FALSE(ADCSubParamsDialog(AdcTet_Database, sub1, sub2, sub3, all, QPoint(300, 300)));
+    EXPECT_TRUE(sub1);
+    EXPECT_TRUE(sub2);
+    EXPECT_FALSE(sub3);
+    EXPECT_TRUE(all);
+}
+
+TEST_F(DocumentManagerTest, TheRegistrationDialogRegistersATypeOnce)
+{
+    InstallSystemType();
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    QStringList available;
+    QStringList registered;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDlgAddADCReg*>(dialog);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->LVAvailable->count(), 1);
+        EXPECT_EQ(form->LVRegistered->count(), 0);
+        form->LVAvailable->setCurrentRow(0);
+        form->BTRegister->click();
+        for (int i = 0; i < form->LVAvailable->count(); ++i)
+            available.append(form->LVAvailable->item(i)->text());
+        for (int i = 0; i < form->LVRegistered->count(); ++i)
+            registered.append(form->LVRegistered->item(i)->text());
+        // Again, once the driver is free for the message: already registered.
+        QTimer::singleShot(0, form, [form] {
+            form->BTRegister->click();
+            form->ButtonClose->click();
+        });
+    });
+    driver.ExpectClick(MessageText(1651));
+    ShowDocumentRegistrationDialog(Database(), {});
+    EXPECT_EQ(available, QStringList{u"Borehole image"_s});
+    EXPECT_EQ(registered, QStringList{u"Borehole image"_s});
+    ASSERT_EQ(driver.Records().size(), 2);
+    EXPECT_EQ(driver.Records()[1].Text.simplified(), MessageText(2851).simplified());
+    EXPECT_TRUE(Database()->DatabaseOTD().HasObjectType(u"BHIMG"_s));
+    // A limit to other types offers none.
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDlgAddADCReg*>(dialog);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->LVAvailable->count(), 0);
+        EXPECT_EQ(form->LVRegistered->count(), 1);
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    ShowDocumentRegistrationDialog(Database(), {u"OTHER"_s});
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(DocumentManagerTest, TheAliasDialogWritesEveryRowAtOnceAndReloadsTheAliases)
+{
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    const QString table = Table(u"ADC_ADCALIAS"_s);
+    Run(u"INSERT INTO "_s + table + u" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (7, 'OLD', '/data/old')"_s);
+    Database()->DOCUMENTS_GetADCAliasNames();
+    TModalDialogDriver driver;
+    QString realName;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDLG_ADC_EditAliasNames*>(dialog);
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(form->EditGrid, nullptr);
+        // A new row: the next free id, written at once.
+        form->SBInsert->click();
+        TKClass_Record* record = form->EditGrid->FocusedKolvexRecord();
+        ASSERT_NE(record, nullptr);
+        record->SetValue(1, u"DOCS"_s);
+        record->SetValue(2, u"/data/docs"_s);
+        record->SetRecordState(trst_update);
+        form->EditGrid->PostDataEdit();
+        realName = Database()->DOCUMENTS_GetADCRealFileName(u"$DOCS$/a.pdf"_s);
+        // The old row deleted in the database as soon as the grid deletes it.
+        for (qsizetype i = 0; i < form->AliasTab->GetRecordCount(); ++i)
+            if (form->AliasTab->GetRecord(i)->GetValue(0).trimmed() == u"7"_s)
+                form->EditGrid->SetFocusedKolvexRecordIndex(qint32(i));
+        ASSERT_EQ(form->EditGrid->FocusedKolvexRecord()->GetValue(1).trimmed(), u"OLD"_s);
+        QTimer::singleShot(0, form, [form] {
+            form->SBDelete->click();
+            form->ButtonClose->click();
+        });
+    });
+    // The grid's own confirmation of a deletion.
+    QString confirmation;
+    driver.Expect([&confirmation](QWidget* dialog, const TModalDialogRecord& record) {
+        confirmation = record.Text;
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbYes)));
+    });
+    ShowAliasNamesDialog(Database());
+    EXPECT_EQ(driver.Records().size(), 2) << confirmation.toStdString();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Text(u"SELECT ALIAS_NAME || '=' || ALIAS_TEXT FROM "_s + table + u" WHERE ALIAS_ID = 8"_s), u"DOCS=/data/docs"_s);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE ALIAS_ID = 7"_s), 0);
+    EXPECT_EQ(realName, u"/data/docs/a.pdf"_s);
+    EXPECT_FALSE(Database()->ADCAliasNames().HasAlias(u"$OLD$"_s));
+}
+
+} // namespace
+} // namespace Meth_ADCManager_test
+
+#include "Meth_ADCManager_test.moc"
