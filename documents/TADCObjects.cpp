@@ -180,11 +180,12 @@ bool TADCObjects::HasDocumentFullPath(const QString& AFullPathDocument) const
     const TADCTreeEntry* root = DocumentTree ? DocumentTree->GetRootEntry() : nullptr;
     if (AFullPathDocument.isEmpty() || !root)
         return false;
+    // The archive path form, as GetFullDocumentPath gives it and AddFullDocumentPath takes it:
+    // "\\Documents\Photos\B12.jpg", the root's name first (leading "\" optional).
     QString path = AFullPathDocument;
     while (path.startsWith(u'\\'))
         path.remove(0, 1);
-    // The path lies below the root: "Photos\B12.jpg" is looked for in "\\Documents\Photos\".
-    return DocumentTree->GetSearchPathADCList(u"\\\\"_s + root->EntryName + u'\\' + path, nullptr, false);
+    return DocumentTree->GetSearchPathADCList(u"\\\\"_s + path, nullptr, false);
 }
 
 bool TADCObjects::HasDocument(const QString& SourceADCPath, const TADCObject& SourceADCObject,
