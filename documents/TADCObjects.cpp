@@ -1,5 +1,7 @@
 #include "documents/TADCObjects.h"
 
+#include "core/model/TK_KolvexCollection.h"
+
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "documents/TADCAliasNames.h"
@@ -135,7 +137,7 @@ TADCObject* TADCObjects::FindFirstDokumentByName(const QString& AnName) const
         QString wanted = AnName;
         if (item->IsPDF() && wanted.contains(u'|'))
             wanted = wanted.left(wanted.indexOf(u'|')).trimmed();
-        if (item->ADC_NAME.compare(wanted, Qt::CaseInsensitive) == 0)
+        if (CompareTextAsciiCase(item->ADC_NAME, wanted, true) == 0)
             return item.get();
     }
     return nullptr;
@@ -192,10 +194,10 @@ bool TADCObjects::HasDocument(const QString& SourceADCPath, const TADCObject& So
                               qint32& DestinationADC_ID, bool& DocumentIsUpdated) const
 {
     for (const auto& item : FItems) {
-        if (item->ADC_NAME.compare(SourceADCObject.ADC_NAME, Qt::CaseInsensitive) != 0 ||
-            item->ADC_TYPE.compare(SourceADCObject.ADC_TYPE, Qt::CaseInsensitive) != 0)
+        if (CompareTextAsciiCase(item->ADC_NAME, SourceADCObject.ADC_NAME, true) != 0 ||
+            CompareTextAsciiCase(item->ADC_TYPE, SourceADCObject.ADC_TYPE, true) != 0)
             continue;
-        if (GetFullDocumentPath(item->ADC_ID).compare(SourceADCPath, Qt::CaseInsensitive) != 0)
+        if (CompareTextAsciiCase(GetFullDocumentPath(item->ADC_ID), SourceADCPath, true) != 0)
             continue;
         DestinationADC_ID = item->ADC_ID;
         DocumentIsUpdated = SourceADCObject.ADC_DATETIME > item->ADC_DATETIME;
