@@ -219,41 +219,67 @@ TADCMan::TADCMan(QWidget* owner)
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(LBPosition);
     rightLayout->addWidget(PreviewPage, 1);
-    // The first page: the folder list and the document's buttons.
-    LBReadOnly1 = named<QLabel>(TabInfo, "LBReadOnly1");
-    LVFolder = named<QTreeWidget>(TabInfo, "LVFolder");
-    LVFolder->setColumnCount(4);
-    LVFolder->setRootIsDecorated(false);
-    BTShowDoc1 = named<QPushButton>(TabInfo, "BTShowDoc1");
-    BTStartLinked = named<QPushButton>(TabInfo, "BTStartLinked");
-    BTSaveAs = named<QPushButton>(TabInfo, "BTSaveAs");
-    BTReplace = named<QPushButton>(TabInfo, "BTReplace");
-    auto* infoLayout = new QVBoxLayout(TabInfo);
-    infoLayout->addWidget(LBReadOnly1);
-    infoLayout->addWidget(LVFolder, 1);
+    // The first page: the document's information panel or the folder list.
+    InfoPanel = named<QWidget>(TabInfo, "InfoPanel");
+    IconImage = named<QLabel>(InfoPanel, "IconImage");
+    LBInfoType = named<QLabel>(InfoPanel, "LBInfoType");
+    LBStore = named<QLabel>(InfoPanel, "LBStore");
+    LBSize = named<QLabel>(InfoPanel, "LBSize");
+    LBDate = named<QLabel>(InfoPanel, "LBDate");
+    LBAlias = named<QLabel>(InfoPanel, "LBAlias");
+    LBReadOnly1 = named<QLabel>(InfoPanel, "LBReadOnly1");
+    BTExplorer = named<QPushButton>(InfoPanel, "BTExplorer");
+    BTOLE = named<QPushButton>(InfoPanel, "BTOLE");
+    BTSaveAs = named<QPushButton>(InfoPanel, "BTSaveAs");
+    BTExchange = named<QPushButton>(InfoPanel, "BTExchange");
+    auto* infoLayout = new QVBoxLayout(InfoPanel);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(IconImage);
+    typeRow->addWidget(LBInfoType, 1);
+    infoLayout->addLayout(typeRow);
+    for (QLabel* label : {LBStore, LBAlias, LBSize, LBDate, LBReadOnly1}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        infoLayout->addWidget(label);
+    }
+    infoLayout->addStretch(1);
     auto* infoButtons = new QHBoxLayout;
-    infoButtons->addWidget(BTShowDoc1);
-    infoButtons->addWidget(BTStartLinked);
+    infoButtons->addWidget(BTExplorer);
+    infoButtons->addWidget(BTOLE);
     infoButtons->addWidget(BTSaveAs);
-    infoButtons->addWidget(BTReplace);
+    infoButtons->addWidget(BTExchange);
     infoLayout->addLayout(infoButtons);
+    LVPanel = named<QWidget>(TabInfo, "LVPanel");
+    LV = named<QTreeWidget>(LVPanel, "LV");
+    LV->setColumnCount(4);
+    LV->setRootIsDecorated(false);
+    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV->setDragEnabled(true);
+    auto* lvLayout = new QVBoxLayout(LVPanel);
+    lvLayout->setContentsMargins(0, 0, 0, 0);
+    lvLayout->addWidget(LV, 1);
+    auto* pageLayout = new QVBoxLayout(TabInfo);
+    pageLayout->addWidget(InfoPanel, 1);
+    pageLayout->addWidget(LVPanel, 1);
+    InfoPanel->hide();
+    LVPanel->hide();
     // The preview page.
-    CBUpdatePreview = named<QCheckBox>(TabPreview, "CBUpdatePreview");
-    BTShowDoc2 = named<QPushButton>(TabPreview, "BTShowDoc2");
+    CBPreview = named<QCheckBox>(TabPreview, "CBPreview");
+    CBPreview->setChecked(true);
+    BTExplorerPreview = named<QPushButton>(TabPreview, "BTExplorerPreview");
     auto* previewLayout = new QVBoxLayout(TabPreview);
     previewLayout->addStretch(1);
     auto* previewButtons = new QHBoxLayout;
-    previewButtons->addWidget(CBUpdatePreview);
+    previewButtons->addWidget(CBPreview);
     previewButtons->addStretch(1);
-    previewButtons->addWidget(BTShowDoc2);
+    previewButtons->addWidget(BTExplorerPreview);
     previewLayout->addLayout(previewButtons);
     // The description page.
-    LBReadOnly2 = named<QLabel>(TabData, "LBReadOnly2");
-    BTApply = named<QPushButton>(TabData, "BTApply");
+    LBReadOnly2 = named<QLabel>(LVPanel, "LBReadOnly2");
+    lvLayout->addWidget(LBReadOnly2);
+    BTUeb = named<QPushButton>(TabData, "BTUeb");
     auto* dataLayout = new QVBoxLayout(TabData);
-    dataLayout->addWidget(LBReadOnly2);
     dataLayout->addStretch(1);
-    dataLayout->addWidget(BTApply, 0, Qt::AlignRight);
+    dataLayout->addWidget(BTUeb, 0, Qt::AlignRight);
     splitter->addWidget(left);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
@@ -288,13 +314,19 @@ TADCMan::TADCMan(QWidget* owner)
     BTAlias->hide();
     LBReadOnly1->hide();
     LBReadOnly2->hide();
-    BTApply->hide();
+    BTUeb->hide();
     PreviewPage->setCurrentIndex(0);
 
     connect(DocTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         CurrentNodeChanged(current && current->type() == TKolvexTreeNode::NodeType ? static_cast<TKolvexTreeNode*>(current)
                                                                                    : nullptr);
     });
+    connect(LV->header(), &QHeaderView::sectionClicked, this, [this](int column) { LVColumnClick(column); });
+    LV->header()->setSectionsClickable(true);
+    connect(LV, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { LVClick(item); });
+    connect(BTExplorer, &QPushButton::clicked, this, [this] { BTExplorerClick(); });
+    connect(BTExplorerPreview, &QPushButton::clicked, this, [this] { BTExplorerClick(); });
+    connect(BTSaveAs, &QPushButton::clicked, this, [this] { BTSaveAsClick(); });
     connect(CBSubDoks, &QCheckBox::clicked, this, [this](bool checked) { CBSubDoksClick(checked); });
     const auto registerTypes = [this] {
         ShowDocumentRegistrationDialog(TheDatabase, {});
@@ -335,18 +367,18 @@ void TADCMan::SetControlResources()
     LBReadOnly1->setText(GetResMessage(2612));
     LBReadOnly2->setText(GetResMessage(2612));
     ButtonEnd->setText(GetResMessage(1659));
-    CBUpdatePreview->setText(GetResMessage(1417));
+    CBPreview->setText(GetResMessage(1417));
     PreviewPage->setTabText(0, GetResMessage(2930) + QStringLiteral(" / ") + GetResMessage(2891));
     PreviewPage->setTabText(1, GetResMessage(2280));
     PreviewPage->setTabText(2, GetResMessage(2877));
-    BTApply->setText(GetResMessage(1750));
-    BTStartLinked->setText(GetResMessage(2879));
-    BTShowDoc1->setText(GetResMessage(2890));
-    BTShowDoc2->setText(GetResMessage(2890));
+    BTUeb->setText(GetResMessage(1750));
+    BTOLE->setText(GetResMessage(2879));
+    BTExplorer->setText(GetResMessage(2890));
+    BTExplorerPreview->setText(GetResMessage(2890));
     BTSaveAs->setText(GetResMessage(2923));
-    BTReplace->setText(GetResMessage(2924));
+    BTExchange->setText(GetResMessage(2924));
     CBSubDoks->setText(GetResMessage(kMsgEnclosed));
-    LVFolder->setHeaderLabels({GetResMessage(2051), GetResMessage(2854), GetResMessage(2892) + QStringLiteral(" (KB)"),
+    LV->setHeaderLabels({GetResMessage(2051), GetResMessage(2854), GetResMessage(2892) + QStringLiteral(" (KB)"),
                                GetResMessage(2053)});
     ButtonHelp->setText(GetResMessage(2684));
     ButtonHelp->show();
@@ -757,14 +789,14 @@ void TADCMan::SetSaveAndLinkedButtons(const TKolvexTreeNode* Node, bool ReadOnly
     const TADCObject* document = entry && entry->IsDocument() ? entry->PToADCObject : nullptr;
     if (!document || !TheDatabase) {
         BTSaveAs->setEnabled(false);
-        BTStartLinked->setEnabled(false);
+        BTOLE->setEnabled(false);
         return;
     }
     TADCAddObjectInfo info;
     TheDatabase->DOCUMENTS_GetTypeInfo(document->ADC_TYPE, info);
     const bool graphic = Meth_ADCManager_impl::isGraphicType(*document);
     BTSaveAs->setEnabled(!document->IsUAN() && !graphic);
-    BTStartLinked->setEnabled(!ReadOnly && info.EditDocument && !document->NoOLEEdit() && !document->IsUAN() &&
+    BTOLE->setEnabled(!ReadOnly && info.EditDocument && !document->NoOLEEdit() && !document->IsUAN() &&
                               (!graphic || !TheDatabase->USERRIGHTS_IsHiddenMethod(2)));
 }
 
@@ -776,8 +808,8 @@ void TADCMan::SetButtonStatus(const TKolvexTreeNode* Node)
         BTNewFolder->setEnabled(false);
         BTNewDoc->setEnabled(false);
         BTDel->setEnabled(false);
-        BTApply->hide();
-        BTReplace->setEnabled(false);
+        BTUeb->hide();
+        BTExchange->setEnabled(false);
         SetSaveAndLinkedButtons(Node, true);
         SetReadOnlyLabels(true, inUse);
         return;
@@ -789,27 +821,26 @@ void TADCMan::SetButtonStatus(const TKolvexTreeNode* Node)
         BTNewFolder->setEnabled(!fixed);
         BTNewDoc->setEnabled(true);
         BTDel->setEnabled(entry->ParentID != 0 && !fixed);
-        BTApply->hide();
-        BTReplace->setEnabled(false);
+        BTUeb->hide();
+        BTExchange->setEnabled(false);
     } else {
         BTNewFolder->setEnabled(false);
         BTNewDoc->setEnabled(false);
         BTDel->setEnabled(!FolderStructureReadOnly);
-        BTApply->show();
-        BTReplace->setEnabled(true);
+        BTUeb->show();
+        BTExchange->setEnabled(true);
     }
     SetSaveAndLinkedButtons(Node, false);
 }
 
 void TADCMan::CurrentNodeChanged(TKolvexTreeNode* Node)
 {
-    SetButtonStatus(Node);
     ShowNodeInPages(Node);
 }
 
 void TADCMan::ShowNodeInPages(TKolvexTreeNode* Node)
 {
-    LBPosition->setText(Node ? DocTreeView->GetFullItemName(Node, u'\\') : QString());
+    DocTreeViewChange(Node);
 }
 
 // ---- Leaving, storing and closing

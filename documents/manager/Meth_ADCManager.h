@@ -112,16 +112,24 @@ public:
     QWidget* TabInfo = nullptr;
     QWidget* TabPreview = nullptr;
     QWidget* TabData = nullptr;
+    QWidget* InfoPanel = nullptr;
+    QLabel* IconImage = nullptr;
+    QLabel* LBInfoType = nullptr;
+    QLabel* LBStore = nullptr;
+    QLabel* LBSize = nullptr;
+    QLabel* LBDate = nullptr;
+    QLabel* LBAlias = nullptr;
+    QWidget* LVPanel = nullptr;
     QLabel* LBReadOnly1 = nullptr;
     QLabel* LBReadOnly2 = nullptr;
-    QTreeWidget* LVFolder = nullptr;
-    QPushButton* BTShowDoc1 = nullptr;
-    QPushButton* BTShowDoc2 = nullptr;
-    QPushButton* BTStartLinked = nullptr;
+    QTreeWidget* LV = nullptr;
+    QPushButton* BTExplorer = nullptr;
+    QPushButton* BTExplorerPreview = nullptr;
+    QPushButton* BTOLE = nullptr;
     QPushButton* BTSaveAs = nullptr;
-    QPushButton* BTReplace = nullptr;
-    QCheckBox* CBUpdatePreview = nullptr;
-    QPushButton* BTApply = nullptr;
+    QPushButton* BTExchange = nullptr;
+    QCheckBox* CBPreview = nullptr;
+    QPushButton* BTUeb = nullptr;
     QPushButton* ButtonEnd = nullptr;
     QPushButton* BTLocType2 = nullptr;
     QPushButton* BTAlias = nullptr;
@@ -183,6 +191,26 @@ public:
     void StoreTreeChanges();
     // The selected node shown in the pages.
     virtual void ShowNodeInPages(TKolvexTreeNode* Node);
+
+    // ---- The first page (Meth_ADCManager_Info.cpp).
+    // After every selection change: the description loaded and, with "Update preview", the
+    // document prepared (an error reaches the error handler); then buttons and first page.
+    void DocTreeViewChange(TKolvexTreeNode* Node);
+    // The selected document's information, or a folder's contents; with KeepIcon the icon and
+    // the type label stay.
+    void ShowDocumentInfo(bool KeepIcon);
+    void FillFolderList(TKolvexTreeNode* FolderNode);
+    // Sorts the folder list by the column, then inverts the column's direction flag.
+    void LVColumnClick(int Column);
+    // Names and types as texts of the user's locale ignoring case, sizes as integers, dates as
+    // dates; an unreadable value counts as 0; negated when the column's flag is false.
+    int LVCompare(const QTreeWidgetItem& A, const QTreeWidgetItem& B) const;
+    void LVClick(QTreeWidgetItem* Item);
+    // Show document: the database layer displays the selected document.
+    void BTExplorerClick();
+    // Save document under: the selected document written to a file the user chooses.
+    void BTSaveAsClick();
+    TADCObject* SelectedDocument() const;
 
 protected:
     void BeforeDestruction() override;

@@ -8,6 +8,7 @@
 #include "core/collections/TExtIniFile.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCAliasNames.h"
@@ -36,7 +37,10 @@
 #include "db/connection/KDO_Database.h"
 #include "db/commands/KDO_CommandObjects.h"
 
+#include <QtCore/QFile>
 #include <QtSql/QSqlError>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTreeWidget>
 #include <QtSql/QSqlQuery>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -297,7 +301,7 @@ TEST_F(DocumentManagerTest, ReadOnlyRulesSetTheButtonsAndLabels)
         EXPECT_EQ(form->BTNewFolder->isEnabled(), c.NewFolder);
         EXPECT_EQ(form->BTNewDoc->isEnabled(), c.NewDocument);
         EXPECT_EQ(form->BTDel->isEnabled(), c.Delete);
-        EXPECT_EQ(form->BTApply->isVisibleTo(form->TabData), c.Apply);
+        EXPECT_EQ(form->BTUeb->isVisibleTo(form->TabData), c.Apply);
         EXPECT_EQ(form->LBReadOnly1->isVisibleTo(form->TabInfo), c.Labels);
         if (c.Labels) {
             EXPECT_EQ(form->LBReadOnly1->text(), c.Label);
@@ -525,6 +529,169 @@ TEST_F(DocumentManagerTest, TheObjectNodeStartsTheManagerModallyAndCommand30Sele
     ProcessEvents();
     EXPECT_EQ(driver.Records().size(), 2);
     EXPECT_TRUE(rootFolder);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+// ---- The first page
+
+TEST_F(DocumentManagerTest, TheFirstPageDescribesEachKindOfDocument)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B2);
+    TADCObjects& list = *form->ADCColl.front();
+    const QString linked = TestFolder + u"plan.pdf"_s;
+    {
+        QFile file(linked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(10, 'x'));
+    }
+    const struct {
+        const char* Name;
+        const char* Type;
+        QString File;
+        qint32 Size;
+        qint32 Options;
+        QString Place;
+        QString Alias;
+        QString SizeText;
+        bool Shows;
+        quint16 LinkedCaption;
+    } cases[] = {
+        {"stored 1024", "TXT", {}, 1024, 0, MessageText(2324), {}, u"1024 Byte  (2 KB)"_s, true, 2879},
+        {"stored 1000", "TXT", {}, 1000, 0, MessageText(2324), {}, u"1000 Byte  (1 KB)"_s, true, 2879},
+        {"compressed", "TXT", {}, 300, 1, MessageText(2324), {}, u"300 Byte  (1 KB) ("_s + MessageText(2917) + u')', true, 2879},
+        {"linked", "PDF", linked, 0, 0, linked, linked, u"10 Byte  (1 KB)"_s, true, 2879},
+        {"missing link", "PDF", TestFolder + u"gone.pdf"_s, 0, 0, TestFolder + u"gone.pdf"_s, TestFolder + u"gone.pdf"_s,
+         MessageText(2893), true, 2879},
+        {"web address", "URL", u"https://example.org/a"_s, 0, 0, u"https://example.org/a"_s, u"-"_s, MessageText(2893), true, 2879},
+        {"document link", "ADCL", u"Report"_s, 0, 0, u"Report"_s, u"-"_s, u"-"_s, false, 2879},
+        {"without document", "NULL", {}, 0, 0, u"-"_s, u"-"_s, u"-"_s, false, 2879},
+        {"layout", "KLO", {}, 50, 0, MessageText(2324), {}, u"50 Byte  (1 KB)"_s, false, 2315},
+    };
+    qint32 id = 900;
+    for (const auto& c : cases) {
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_ID = ++id;
+        document->ADC_TYPE = QString::fromLatin1(c.Type);
+        document->ADC_NAME = QString::fromLatin1(c.Name);
+        document->ADC_FILE = c.File;
+        document->ADC_SIZE = c.Size;
+        document->ADC_OPT = c.Options;
+        document->ADC_DB = Database();
+        list.AddDocumentTreeEntry(list.DocumentTree->GetRootEntry(), list.Add(std::move(document)));
+    }
+    form->BuildPrimaryTree();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TKolvexTreeNode* node = Child(folder, QString::fromLatin1(c.Name));
+        ASSERT_NE(node, nullptr);
+        form->DocTreeView->SetSelected(node);
+        EXPECT_TRUE(form->InfoPanel->isVisibleTo(form->TabInfo));
+        EXPECT_FALSE(form->LVPanel->isVisibleTo(form->TabInfo));
+        EXPECT_EQ(form->LBStore->text(), MessageText(2894) + u":  "_s + c.Place);
+        EXPECT_EQ(form->LBAlias->text(), MessageText(2052) + u":  "_s + c.Alias);
+        EXPECT_EQ(form->LBSize->text(), MessageText(2892) + u":  "_s + c.SizeText);
+        EXPECT_EQ(form->BTExplorer->isEnabled(), c.Shows);
+        EXPECT_EQ(form->BTExplorerPreview->isVisibleTo(form->TabPreview), c.Shows);
+        EXPECT_EQ(form->BTOLE->text(), MessageText(c.LinkedCaption));
+    }
+    // The target node shows neither the information nor a folder list.
+    form->DocTreeView->SetSelected(Root(*form));
+    EXPECT_FALSE(form->InfoPanel->isVisibleTo(form->TabInfo));
+    EXPECT_FALSE(form->LVPanel->isVisibleTo(form->TabInfo));
+}
+
+TEST_F(DocumentManagerTest, TheFolderListShowsTheFoldersContentsAndSortsByAnyColumn)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B2);
+    TADCObjects& list = *form->ADCColl.front();
+    TADCDocumentTree& tree = *list.DocumentTree;
+    tree.AddFolder(tree.GetRootEntry(), u"Maps"_s);
+    const struct {
+        qint32 ID;
+        const char* Name;
+        qint32 Size;
+        QDate Date;
+    } documents[] = {
+        {1, "beta", 5000, QDate(2025, 3, 1)},
+        {2, "Alpha", 100, QDate(2026, 1, 5)},
+        {3, "gamma", 2100, QDate(2024, 7, 9)},
+    };
+    for (const auto& d : documents) {
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_ID = d.ID;
+        document->ADC_TYPE = u"TXT"_s;
+        document->ADC_NAME = QString::fromLatin1(d.Name);
+        document->ADC_SIZE = d.Size;
+        document->ADC_DATETIME = QDateTime(d.Date, QTime(8, 0));
+        document->ADC_DB = Database();
+        list.AddDocumentTreeEntry(tree.GetRootEntry(), list.Add(std::move(document)));
+    }
+    form->BuildPrimaryTree();
+    form->show();
+    ProcessEvents();
+    form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
+    ASSERT_TRUE(form->LVPanel->isVisibleTo(form->TabInfo));
+    const auto column = [form](int c) {
+        QStringList texts;
+        for (int i = 0; i < form->LV->topLevelItemCount(); ++i)
+            texts.append(form->LV->topLevelItem(i)->text(c));
+        return texts;
+    };
+    EXPECT_EQ(column(0), (QStringList{u"Maps"_s, u"beta"_s, u"Alpha"_s, u"gamma"_s}));
+    EXPECT_EQ(column(1)[0], MessageText(2930));
+    EXPECT_EQ(column(2), (QStringList{QString(), u"5"_s, u"1"_s, u"3"_s}));
+    EXPECT_EQ(form->LVCS, (std::array<bool, 4>{false, true, true, true}));
+    // Clicks on the headers: size twice (the folder counts as 0), then the name (its flag was
+    // inverted by the fill), then the date.
+    QHeaderView* header = form->LV->header();
+    const auto click = [header](int c) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2));
+    };
+    const struct {
+        int Column;
+        QStringList Names;
+    } clicks[] = {
+        {2, {u"Maps"_s, u"Alpha"_s, u"gamma"_s, u"beta"_s}},
+        {2, {u"beta"_s, u"gamma"_s, u"Alpha"_s, u"Maps"_s}},
+        {0, {u"Maps"_s, u"gamma"_s, u"beta"_s, u"Alpha"_s}},
+        {0, {u"Alpha"_s, u"beta"_s, u"gamma"_s, u"Maps"_s}},
+        {3, {u"Maps"_s, u"gamma"_s, u"beta"_s, u"Alpha"_s}},
+    };
+    for (const auto& c : clicks) {
+        click(c.Column);
+        EXPECT_EQ(column(0), c.Names) << c.Column;
+    }
+    // A click on a read-only item shows the labels.
+    list.READONLY = true;
+    QTest::mouseClick(form->LV->viewport(), Qt::LeftButton, {}, form->LV->visualItemRect(form->LV->topLevelItem(1)).center());
+    EXPECT_TRUE(form->LBReadOnly2->isVisibleTo(form->LVPanel));
+}
+
+TEST_F(DocumentManagerTest, SaveDocumentUnderWritesTheDataAndNamesTheFile)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B1);
+    TKolvexTreeNode* report = Child(Child(Root(*form), MessageText(2857)), u"Report"_s);
+    ASSERT_NE(report, nullptr);
+    form->DocTreeView->SetSelected(report);
+    ASSERT_TRUE(form->BTSaveAs->isEnabled());
+    const QString target = TestFolder + u"copy.txt"_s;
+    TModalDialogDriver driver;
+    driver.Expect([this](QWidget* dialog, const TModalDialogRecord&) { ChooseInFileDialog(dialog, TestFolder, u"copy.txt"_s); });
+    QString saved;
+    driver.Expect([&saved](QWidget* dialog, const TModalDialogRecord& record) {
+        saved = record.Text;
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1651)));
+    });
+    form->BTSaveAs->click();
+    EXPECT_EQ(saved.simplified(), GetResMessageFmt(1736, {target}).simplified());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Report"));
     EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
