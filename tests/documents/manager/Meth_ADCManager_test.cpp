@@ -302,7 +302,8 @@ TEST_F(DocumentManagerTest, ReadOnlyRulesSetTheButtonsAndLabels)
         EXPECT_EQ(form->BTNewDoc->isEnabled(), c.NewDocument);
         EXPECT_EQ(form->BTDel->isEnabled(), c.Delete);
         EXPECT_EQ(form->BTUeb->isVisibleTo(form->TabData), c.Apply);
-        EXPECT_EQ(form->LBReadOnly1->isVisibleTo(form->TabInfo), c.Labels);
+        EXPECT_EQ(!form->LBReadOnly1->isHidden(), c.Labels);
+        EXPECT_EQ(!form->LBReadOnly2->isHidden(), c.Labels);
         if (c.Labels) {
             EXPECT_EQ(form->LBReadOnly1->text(), c.Label);
             EXPECT_EQ(form->LBReadOnly2->text(), c.Label);
