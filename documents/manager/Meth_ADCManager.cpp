@@ -25,6 +25,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/forms/KolvexUIResources.h"
+#include "graphics/primitives/World.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -208,7 +209,7 @@ TADCMan::TADCMan(QWidget* owner)
     auto* right = new QWidget(splitter);
     LBPosition = named<QLabel>(right, "LBPosition");
     PreviewPage = named<TADCManPageControl>(right, "PreviewPage");
-    PreviewPage->PageBar()->CanLeave = [this] { return CanLeaveDocument(); };
+    PreviewPage->PageBar()->CanLeave = [this] { return PreviewPageChanging(); };
     TabInfo = named<QWidget>(PreviewPage, "TabInfo");
     TabPreview = named<QWidget>(PreviewPage, "TabPreview");
     TabData = named<QWidget>(PreviewPage, "TabData");
@@ -266,8 +267,11 @@ TADCMan::TADCMan(QWidget* owner)
     CBPreview = named<QCheckBox>(TabPreview, "CBPreview");
     CBPreview->setChecked(true);
     BTExplorerPreview = named<QPushButton>(TabPreview, "BTExplorerPreview");
+    PreviewMonitor = named<TADCPreviewMonitor>(TabPreview, "PreviewMonitor");
+    PreviewMonitor->OnPaint = [this](QPainter& painter) { PreviewMonitorPaint(painter); };
+    PreviewMonitor->OnMouseMove = [this](const QPoint& point) { PreviewMonitorMouseMove(point); };
     auto* previewLayout = new QVBoxLayout(TabPreview);
-    previewLayout->addStretch(1);
+    previewLayout->addWidget(PreviewMonitor, 1);
     auto* previewButtons = new QHBoxLayout;
     previewButtons->addWidget(CBPreview);
     previewButtons->addStretch(1);
@@ -309,6 +313,7 @@ TADCMan::TADCMan(QWidget* owner)
     if (TKolvexImageList* images = GlobalImageList(kil_MethodImages))
         ImgTop->setPixmap(images->Pixmap(kTopImage, this));
     PNWork->hide();
+    LBPosition->hide();
     BTLocType1->hide();
     BTLocType2->hide();
     BTAlias->hide();
@@ -327,6 +332,8 @@ TADCMan::TADCMan(QWidget* owner)
     connect(BTExplorer, &QPushButton::clicked, this, [this] { BTExplorerClick(); });
     connect(BTExplorerPreview, &QPushButton::clicked, this, [this] { BTExplorerClick(); });
     connect(BTSaveAs, &QPushButton::clicked, this, [this] { BTSaveAsClick(); });
+    connect(CBPreview, &QCheckBox::clicked, this, [this] { CBPreviewClick(); });
+    connect(PreviewPage, &QTabWidget::currentChanged, this, [this](int index) { PreviewPageChange(index); });
     connect(CBSubDoks, &QCheckBox::clicked, this, [this](bool checked) { CBSubDoksClick(checked); });
     const auto registerTypes = [this] {
         ShowDocumentRegistrationDialog(TheDatabase, {});
@@ -349,6 +356,7 @@ void TADCMan::BeforeDestruction()
     // DoneMethod: the tree's nodes point into the targets.
     DocTreeView->clear();
     OLEADCObject = nullptr;
+    PreviewWorld.reset();
     ADCColl.clear();
     TKolvexMethodForm::BeforeDestruction();
 }

@@ -25,6 +25,7 @@ class TADCTreeEntry;
 struct TADCLinkInfo;
 class TKOM_Elementar;
 class TPJO_Database;
+class TWO_System;
 
 // The tree of the document manager: a change of its current node by the pointer or the keys
 // asks first and is not made when refused.
@@ -50,6 +51,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+};
+
+// The preview's paint box: painting and pointer moves go to the manager.
+class TADCPreviewMonitor : public QWidget {
+    Q_OBJECT
+public:
+    explicit TADCPreviewMonitor(QWidget* parent = nullptr);
+    std::function<void(QPainter&)> OnPaint;
+    std::function<void(const QPoint&)> OnMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 class TADCManPageControl : public QTabWidget {
@@ -92,6 +106,9 @@ public:
     QDateTime OLEFileAge;
     qint32 LVColumnToSort = 0;
     std::array<bool, 4> LVCS{true, true, true, true};
+    // Maps the preview area onto the picture's pixels (y = 0 at the top); none without a
+    // raster picture.
+    std::unique_ptr<TWO_System> PreviewWorld;
     bool CallFromBaseEdit = false;
     qint32 FSetToEntryID = -1;
 
@@ -129,6 +146,7 @@ public:
     QPushButton* BTSaveAs = nullptr;
     QPushButton* BTExchange = nullptr;
     QCheckBox* CBPreview = nullptr;
+    TADCPreviewMonitor* PreviewMonitor = nullptr;
     QPushButton* BTUeb = nullptr;
     QPushButton* ButtonEnd = nullptr;
     QPushButton* BTLocType2 = nullptr;
@@ -211,6 +229,16 @@ public:
     // Save document under: the selected document written to a file the user chooses.
     void BTSaveAsClick();
     TADCObject* SelectedDocument() const;
+
+    // ---- The preview page (Meth_ADCManager_Preview.cpp).
+    void PreviewMonitorPaint(QPainter& Painter);
+    // The position label: the picture's size and the pixel under the point, clamped to it.
+    void PreviewMonitorMouseMove(const QPoint& Point);
+    void CBPreviewClick();
+    // Allowed when leaving the document is allowed.
+    bool PreviewPageChanging();
+    void PreviewPageChange(int Index);
+    void SetPositionLabelVisible();
 
 protected:
     void BeforeDestruction() override;

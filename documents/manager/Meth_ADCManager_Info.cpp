@@ -82,12 +82,17 @@ void TADCMan::DocTreeViewChange(TKolvexTreeNode* Node)
     if (document && TheDatabase) {
         try {
             TheDatabase->DOCUMENTS_LoadDocumentDescription(*document);
+            if (CBPreview->isChecked()) {
+                if (dynamic_cast<const TADCInfo*>(document->ADC_PRDATA.get()))
+                    document->UnPrepareData();
+                TheDatabase->DOCUMENTS_ADCPrepare(*document, AdcPo_RaiseException);
+            }
         } catch (...) {
             HandleCurrentException(this);
         }
     }
     // 2.
-    TabPreview->update();
+    PreviewMonitor->update();
     SetButtonStatus(Node);
     ShowDocumentInfo(false);
 }

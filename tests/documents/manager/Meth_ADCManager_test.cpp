@@ -9,6 +9,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCAliasNames.h"
@@ -37,7 +38,10 @@
 #include "db/connection/KDO_Database.h"
 #include "db/commands/KDO_CommandObjects.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtSql/QSqlError>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTreeWidget>
@@ -581,6 +585,8 @@ TEST_F(DocumentManagerTest, TheFirstPageDescribesEachKindOfDocument)
         document->ADC_DB = Database();
         list.AddDocumentTreeEntry(list.DocumentTree->GetRootEntry(), list.Add(std::move(document)));
     }
+    // Without preview: nothing is prepared for display.
+    form->CBPreview->setChecked(false);
     form->BuildPrimaryTree();
     TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
     for (const auto& c : cases) {
@@ -694,6 +700,77 @@ TEST_F(DocumentManagerTest, SaveDocumentUnderWritesTheDataAndNamesTheFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Report"));
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(DocumentManagerTest, ThePreviewNamesThePicturePixelUnderThePointer)
+{
+    InstallDatabaseType();
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+    }
+    TADCObjects owner;
+    owner.PRJID = u"P00001"_s;
+    owner.INVID = InvID(B2);
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    Database()->DOCUMENTS_GetADCObjects(owner);
+    auto picture = std::make_unique<TADCObject>();
+    picture->ADC_TYPE = u"PNG"_s;
+    picture->ADC_NAME = u"Core"_s;
+    picture->ADC_PRJID = owner.PRJID;
+    picture->ADC_INVID = owner.INVID;
+    picture->ADC_DATETIME = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
+    picture->ADC_DATA = std::make_unique<TKolvexStream>(png);
+    picture->ADC_SIZE = qint32(png.size());
+    Database()->DOCUMENTS_AddDocument(*picture, true);
+    owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(picture)));
+    Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+
+    TADCMan* form = ObjectManager(B2);
+    form->PreviewMonitor->setFixedSize(200, 120);
+    form->show();
+    form->PreviewPage->setCurrentWidget(form->TabPreview);
+    form->DocTreeView->SetSelected(Child(Child(Root(*form), MessageText(2857)), u"Core"_s));
+    form->PreviewMonitor->repaint();
+    ProcessEvents();
+    ASSERT_NE(form->PreviewWorld, nullptr);
+    EXPECT_TRUE(form->LBPosition->isVisibleTo(form));
+    const auto label = [](int x, int y) -> QString {
+        return MessageText(1050) + u": 40  "_s + MessageText(1051) + u": 20    "_s + MessageText(1256) + u"  X: "_s +
+               QString::number(x) + u"  Y: "_s + QString::number(y);
+    };
+    // The picture fitted and centred: 5 pixels per picture pixel, 10 pixels free above and below.
+    const struct {
+        QPoint At;
+        int X, Y;
+    } points[] = {
+        {{100, 60}, 20, 10}, {{0, 10}, 0, 0}, {{199, 109}, 40, 20}, {{100, 0}, 20, 0}, {{100, 119}, 20, 20},
+        {{-30, 500}, 0, 20}, {{500, -40}, 40, 0},
+    };
+    for (const auto& p : points) {
+        form->PreviewMonitorMouseMove(p.At);
+        EXPECT_EQ(form->LBPosition->text(), label(p.X, p.Y)) << p.At.x() << ',' << p.At.y();
+    }
+    // A pointer move over the paint box.
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 35), form->PreviewMonitor->mapToGlobal(QPointF(50, 35)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->PreviewMonitor, &move);
+    EXPECT_EQ(form->LBPosition->text(), label(10, 5));
+    // Without "Update preview" nothing is drawn and the label goes.
+    form->CBPreview->click();
+    form->PreviewMonitor->repaint();
+    EXPECT_EQ(form->PreviewWorld, nullptr);
+    EXPECT_FALSE(form->LBPosition->isVisibleTo(form));
+    EXPECT_TRUE(form->LBPosition->text().isEmpty());
+    // A document without picture: an empty label.
+    form->CBPreview->click();
+    form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
+    form->PreviewMonitor->repaint();
+    EXPECT_TRUE(form->LBPosition->text().isEmpty());
 }
 
 // ---- The archive dialogs
