@@ -332,6 +332,7 @@ TADCMan::TADCMan(QWidget* owner)
     connect(BTExplorer, &QPushButton::clicked, this, [this] { BTExplorerClick(); });
     connect(BTExplorerPreview, &QPushButton::clicked, this, [this] { BTExplorerClick(); });
     connect(BTSaveAs, &QPushButton::clicked, this, [this] { BTSaveAsClick(); });
+    connect(BTOLE, &QPushButton::clicked, this, [this] { BTOLEClick(); });
     connect(CBPreview, &QCheckBox::clicked, this, [this] { CBPreviewClick(); });
     connect(PreviewPage, &QTabWidget::currentChanged, this, [this](int index) { PreviewPageChange(index); });
     connect(CBSubDoks, &QCheckBox::clicked, this, [this](bool checked) { CBSubDoksClick(checked); });
@@ -858,11 +859,6 @@ bool TADCMan::StoreDescription(bool)
     return true;
 }
 
-bool TADCMan::CheckOLEEditing()
-{
-    return true;
-}
-
 bool TADCMan::CanLeaveDocument()
 {
     if (!StoreDescription(true))
@@ -871,6 +867,9 @@ bool TADCMan::CanLeaveDocument()
     if (agreed) {
         OLEADCObject = nullptr;
         OLEFileName.clear();
+        OLEFileAge = QDateTime();
+        OLEFileSize = -1;
+        OLEFileHash.clear();
     }
     return agreed;
 }

@@ -5,6 +5,7 @@
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMethodWindows.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtWidgets/QTabBar>
@@ -229,6 +230,17 @@ public:
     // Save document under: the selected document written to a file the user chooses.
     void BTSaveAsClick();
     TADCObject* SelectedDocument() const;
+
+    // ---- Opening and editing (Meth_ADCManager_Open.cpp).
+    // Start linked program: the file prepared for editing handed to the desktop's program, its
+    // time, size and (for data held in the database) hash remembered; "Edit graphic" for
+    // layouts, graphics and layout lists.
+    void BTOLEClick();
+    // The graphic document loaded into the graphics window (started when not open), the
+    // graphics window queued to come up, the manager closed with OK.
+    void OpenInGraphicsWindow(TADCObject& Document);
+    qint64 OLEFileSize = -1;
+    QByteArray OLEFileHash;
 
     // ---- The preview page (Meth_ADCManager_Preview.cpp).
     void PreviewMonitorPaint(QPainter& Painter);

@@ -12,6 +12,7 @@
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_TC.h"
+#include "documents/ADCDocumentOpener.h"
 #include "documents/TADCAliasNames.h"
 #include "documents/TADCDocumentTree.h"
 #include "documents/TADCObject.h"
@@ -32,6 +33,7 @@
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
+#include "ui/forms/KolvexMainWindowServices.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/grid/TKolvexCxGrid.h"
@@ -103,6 +105,36 @@ public:
     static inline qint32 UsedID = -1;
 };
 
+// The graphics window as the manager reaches it: it records the documents it loads.
+class TGraphicsDouble : public TKolvexMethodForm, public IKolvexGraphicsWindow {
+    Q_OBJECT
+public:
+    explicit TGraphicsDouble(QWidget* owner = nullptr)
+        : TKolvexMethodForm(owner)
+    {
+        resize(200, 100);
+    }
+    bool LoadObjToMethod() override { return true; }
+    void DoGeoProfil() override {}
+    void DoLageplan() override {}
+    void MsgFromPalette(qint32, qintptr) override {}
+    void ChangeZOZAVADSign() override {}
+    void QuickView_DetailViewNeeded() override {}
+    void LoadFile(const QString&) override {}
+    void SetLoadOnStartFile(const QString&) override {}
+    void SetStartWithQV(bool) override {}
+    void QuickView_Off() override {}
+    void QuickView_On() override {}
+    void COM_OpenGraphicFile(const QString&) override {}
+    void QuickView_COMLayoutNeeded(const QString&) override {}
+    QWidget* ADCLoadDocument(const TADCObject& ADCObject) override
+    {
+        Loaded.append(ADCObject.ADC_NAME);
+        return nullptr;
+    }
+    static inline QStringList Loaded;
+};
+
 class DocumentManagerTest : public ObjectCommandsTest {
 protected:
     void RegisterMoreStartupSteps(TKStartupSteps& Steps) override { RegisterDocumentsManagerStartupSteps(Steps); }
@@ -120,6 +152,7 @@ protected:
     }
     void TearDown() override
     {
+        SetADCOpenProc({});
         for (TKolvexMethodForm* form : Forms)
             form->Free();
         Forms.clear();
@@ -170,6 +203,39 @@ protected:
         QTest::mouseClick(Form.DocTreeView->viewport(), Qt::LeftButton, {},
                           Form.DocTreeView->visualItemRect(Node).center());
     }
+    // A document held in the database in the root folder of the object's archive.
+    void StoreDocument(qint32 LocID, const QString& Name, const QString& Type, const QByteArray& Data)
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = InvID(LocID);
+        Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = Type;
+        document->ADC_NAME = Name;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        document->ADC_DATETIME = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
+        document->ADC_DATA = std::make_unique<TKolvexStream>(Data);
+        document->ADC_SIZE = qint32(Data.size());
+        Database()->DOCUMENTS_AddDocument(*document, true);
+        owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    }
+    QByteArray StoredData(const QString& Name, qint32 LocID)
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = InvID(LocID);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        TADCObject* document = owner.FindFirstDokumentByName(Name);
+        if (!document)
+            return {};
+        Database()->DOCUMENTS_ReadDocumentData(*document, true);
+        return document->ADC_DATA ? document->ADC_DATA->Bytes() : QByteArray();
+    }
+
     // Makes the database's archive configuration read this ini text.
     void ReadArchiveConfig(const QString& Text)
     {
@@ -771,6 +837,106 @@ TEST_F(DocumentManagerTest, ThePreviewNamesThePicturePixelUnderThePointer)
     form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
     form->PreviewMonitor->repaint();
     EXPECT_TRUE(form->LBPosition->text().isEmpty());
+}
+
+TEST_F(DocumentManagerTest, AnEditInTheDesktopsProgramIsTakenBackWhenTheUserFinished)
+{
+    InstallDatabaseType();
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    ProcessEvents();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    TKolvexTreeNode* report = Child(folder, u"Report"_s);
+    ClickNode(*form, report);
+    form->BTOLE->click();
+    ASSERT_EQ(opened.size(), 1);
+    const QString copy = opened[0];
+    EXPECT_EQ(form->OLEFileName, copy);
+    const auto write = [&copy](const QByteArray& Bytes, const QDateTime& Time) {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Bytes);
+        file.close();
+        if (Time.isValid()) {
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(Time, QFileDevice::FileModificationTime));
+        }
+    };
+    const auto answer = [](const QString& Caption) {
+        return [Caption](QWidget* dialog, const TModalDialogRecord&) {
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, Caption)) << Caption.toStdString();
+        };
+    };
+    // The same size and time, other bytes: found by the content.
+    write(QByteArray("Rxport"), form->OLEFileAge);
+    {
+        TModalDialogDriver driver;
+        // Still editing keeps the selection.
+        driver.Expect(answer(MessageText(15502)));
+        ClickNode(*form, folder);
+        EXPECT_EQ(form->DocTreeView->Selected(), report);
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(2884));
+        // Finished, then Cancel at the question of taking the changes back.
+        driver.Expect(answer(MessageText(15501)));
+        driver.Expect(answer(MsgDlgButtonCaption(mbCancel)));
+        ClickNode(*form, folder);
+        EXPECT_EQ(form->DocTreeView->Selected(), report);
+        ASSERT_EQ(driver.Records().size(), 3);
+        EXPECT_EQ(driver.Records()[2].Text.simplified(), GetResMessageFmt(2883, {u"Report"_s}).simplified());
+        // Finished, Yes: the new data in the database, the copy gone, the selection moves.
+        driver.Expect(answer(MessageText(15501)));
+        driver.Expect(answer(MsgDlgButtonCaption(mbYes)));
+        ClickNode(*form, folder);
+        EXPECT_EQ(form->DocTreeView->Selected(), folder);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_EQ(StoredData(u"Report"_s, B1), QByteArray("Rxport"));
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(form->OLEADCObject, nullptr);
+
+    // Unchanged: finished editing asks nothing more and removes the copy.
+    ClickNode(*form, Child(folder, u"Photo"_s));
+    form->BTOLE->click();
+    ASSERT_EQ(opened.size(), 2);
+    {
+        TModalDialogDriver driver;
+        driver.Expect(answer(MessageText(15501)));
+        ClickNode(*form, folder);
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(opened[1]));
+    EXPECT_EQ(StoredData(u"Photo"_s, B1), QByteArray("Photo"));
+}
+
+TEST_F(DocumentManagerTest, EditGraphicOpensTheLayoutInTheGraphicsWindowAndClosesTheManager)
+{
+    InstallDatabaseType();
+    StoreDocument(B1, u"Site layout"_s, u"KLO"_s, QByteArray("layout"));
+    Window->MethodHandler().AddMethod(CWT_GrfMain, MethodClassOf<TGraphicsDouble>(), CWS_NoModal, MTT_Both, 0, 0, 0);
+    TGraphicsDouble::Loaded.clear();
+    Select(*ObjectNode(B1));
+    QString caption;
+    TModalDialogDriver driver;
+    driver.Expect([&caption](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(form, nullptr);
+        form->CBPreview->click();
+        TKolvexTreeNode* layout = Child(Child(Root(*form), MessageText(2857)), u"Site layout"_s);
+        ASSERT_NE(layout, nullptr);
+        form->DocTreeView->SetSelected(layout);
+        caption = form->BTOLE->text();
+        form->BTOLE->click();
+    });
+    ASSERT_TRUE(StartOffered(MessageText(2843)));
+    EXPECT_EQ(caption, MessageText(2315));
+    EXPECT_EQ(TGraphicsDouble::Loaded, QStringList{u"Site layout"_s});
+    EXPECT_EQ(Window->FindMethodForm(CWT_ADCManager), nullptr);
+    EXPECT_NE(Window->FindMethodForm(CWT_GrfMain), nullptr);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
 // ---- The archive dialogs
