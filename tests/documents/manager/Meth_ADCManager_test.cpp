@@ -744,6 +744,23 @@ TEST_F(DocumentManagerTest, TheFolderListShowsTheFoldersContentsAndSortsByAnyCol
     EXPECT_TRUE(form->LBReadOnly2->isVisibleTo(form->LVPanel));
 }
 
+TEST_F(DocumentManagerTest, ShowDocumentHandsTheDocumentToTheOpenerOnce)
+{
+    InstallDatabaseType();
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    TADCMan* form = ObjectManager(B1);
+    form->DocTreeView->SetSelected(Child(Child(Root(*form), MessageText(2857)), u"Report"_s));
+    ASSERT_TRUE(form->BTExplorer->isEnabled());
+    form->BTExplorer->click();
+    ASSERT_EQ(opened.size(), 1);
+    QFile copy(opened[0]);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("Report"));
+    form->BTExplorerPreview->click();
+    EXPECT_EQ(opened.size(), 2);
+}
+
 TEST_F(DocumentManagerTest, SaveDocumentUnderWritesTheDataAndNamesTheFile)
 {
     InstallDatabaseType();
