@@ -280,9 +280,14 @@ TADCMan::TADCMan(QWidget* owner)
     // The description page.
     LBReadOnly2 = named<QLabel>(LVPanel, "LBReadOnly2");
     lvLayout->addWidget(LBReadOnly2);
+    LBMaskName = named<QLabel>(TabData, "LBMaskName");
+    LBMaskName->setAlignment(Qt::AlignCenter);
+    EditPanel = named<QWidget>(TabData, "EditPanel");
+    new QVBoxLayout(EditPanel);
     BTUeb = named<QPushButton>(TabData, "BTUeb");
     auto* dataLayout = new QVBoxLayout(TabData);
-    dataLayout->addStretch(1);
+    dataLayout->addWidget(LBMaskName);
+    dataLayout->addWidget(EditPanel, 1);
     dataLayout->addWidget(BTUeb, 0, Qt::AlignRight);
     splitter->addWidget(left);
     splitter->addWidget(right);
@@ -333,6 +338,7 @@ TADCMan::TADCMan(QWidget* owner)
     connect(BTExplorerPreview, &QPushButton::clicked, this, [this] { BTExplorerClick(); });
     connect(BTSaveAs, &QPushButton::clicked, this, [this] { BTSaveAsClick(); });
     connect(BTOLE, &QPushButton::clicked, this, [this] { BTOLEClick(); });
+    connect(BTUeb, &QPushButton::clicked, this, [this] { BTUebClick(); });
     connect(CBPreview, &QCheckBox::clicked, this, [this] { CBPreviewClick(); });
     connect(PreviewPage, &QTabWidget::currentChanged, this, [this](int index) { PreviewPageChange(index); });
     connect(CBSubDoks, &QCheckBox::clicked, this, [this](bool checked) { CBSubDoksClick(checked); });
@@ -354,7 +360,8 @@ TADCMan::~TADCMan() = default;
 
 void TADCMan::BeforeDestruction()
 {
-    // DoneMethod: the tree's nodes point into the targets.
+    // DoneMethod: the editor and the tree's nodes point into the targets.
+    FreeDescriptionEditor();
     DocTreeView->clear();
     OLEADCObject = nullptr;
     PreviewWorld.reset();
@@ -853,11 +860,6 @@ void TADCMan::ShowNodeInPages(TKolvexTreeNode* Node)
 }
 
 // ---- Leaving, storing and closing
-
-bool TADCMan::StoreDescription(bool)
-{
-    return true;
-}
 
 bool TADCMan::CanLeaveDocument()
 {

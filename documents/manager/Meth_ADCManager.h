@@ -25,6 +25,7 @@ class TADCObjects;
 class TADCTreeEntry;
 struct TADCLinkInfo;
 class TKOM_Elementar;
+class TTitelNote;
 class TPJO_Database;
 class TWO_System;
 
@@ -149,6 +150,10 @@ public:
     QCheckBox* CBPreview = nullptr;
     TADCPreviewMonitor* PreviewMonitor = nullptr;
     QPushButton* BTUeb = nullptr;
+    QLabel* LBMaskName = nullptr;
+    QWidget* EditPanel = nullptr;
+    // The editor of the selected document's description (owned by its panel).
+    TTitelNote* EditNote = nullptr;
     QPushButton* ButtonEnd = nullptr;
     QPushButton* BTLocType2 = nullptr;
     QPushButton* BTAlias = nullptr;
@@ -202,9 +207,11 @@ public:
 
     // ---- Leaving the current document and storing.
     bool CanLeaveDocument();
-    // Pending description edits stored (asking when Ask) and the check of a document edited in
-    // its own program: both agree until the pages store descriptions and edit documents.
+    // Pending description edits stored (asking when Ask); false when the syntax check fails or
+    // storing failed.
     virtual bool StoreDescription(bool Ask);
+    // The end of an edit in the desktop's program: changed data taken back on request; false
+    // while the user is still editing or cancels.
     virtual bool CheckOLEEditing();
     // Writes the changed trees of every target; an error of the database layer passes on.
     void StoreTreeChanges();
@@ -241,6 +248,15 @@ public:
     void OpenInGraphicsWindow(TADCObject& Document);
     qint64 OLEFileSize = -1;
     QByteArray OLEFileHash;
+
+    // ---- The description page (Meth_ADCManager_Description.cpp).
+    // The editor of the selected document's description record in its input mask, editable
+    // when the document may be changed.
+    void BuildDescriptionEditor();
+    void FreeDescriptionEditor();
+    // Apply: the description stored without a question.
+    void BTUebClick();
+    bool PreviewKeyDown(QKeyEvent* event) override;
 
     // ---- The preview page (Meth_ADCManager_Preview.cpp).
     void PreviewMonitorPaint(QPainter& Painter);

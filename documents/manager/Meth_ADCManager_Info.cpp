@@ -94,6 +94,9 @@ void TADCMan::DocTreeViewChange(TKolvexTreeNode* Node)
     // 2.
     PreviewMonitor->update();
     SetButtonStatus(Node);
+    FreeDescriptionEditor();
+    if (PreviewPage->currentWidget() == TabData)
+        BuildDescriptionEditor();
     ShowDocumentInfo(false);
 }
 

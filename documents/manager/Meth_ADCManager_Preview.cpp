@@ -92,5 +92,7 @@ void TADCMan::PreviewPageChange(int)
 {
     if (PreviewPage->currentWidget() == TabPreview)
         PreviewMonitor->update();
+    else if (PreviewPage->currentWidget() == TabData)
+        BuildDescriptionEditor();
     SetPositionLabelVisible();
 }
