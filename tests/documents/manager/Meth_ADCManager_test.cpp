@@ -31,6 +31,8 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
+#include "tests/layers/editor/BaseEditMasks_fixture.h"
+#include "layers/editor/TITNOTE.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexMainWindowServices.h"
@@ -41,11 +43,13 @@
 #include "db/commands/KDO_CommandObjects.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtSql/QSqlError>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
 #include <QtSql/QSqlQuery>
 #include <QtCore/QTimer>
@@ -127,6 +131,7 @@ public:
     void QuickView_On() override {}
     void COM_OpenGraphicFile(const QString&) override {}
     void QuickView_COMLayoutNeeded(const QString&) override {}
+    using TKolvexMethodForm::ADCLoadDocument;
     QWidget* ADCLoadDocument(const TADCObject& ADCObject) override
     {
         Loaded.append(ADCObject.ADC_NAME);
@@ -204,7 +209,8 @@ protected:
                           Form.DocTreeView->visualItemRect(Node).center());
     }
     // A document held in the database in the root folder of the object's archive.
-    void StoreDocument(qint32 LocID, const QString& Name, const QString& Type, const QByteArray& Data)
+    void StoreDocument(qint32 LocID, const QString& Name, const QString& Type, const QByteArray& Data,
+                       const QString& Description = QString())
     {
         TADCObjects owner;
         owner.PRJID = u"P00001"_s;
@@ -214,6 +220,7 @@ protected:
         auto document = std::make_unique<TADCObject>();
         document->ADC_TYPE = Type;
         document->ADC_NAME = Name;
+        document->ADC_DESC = Description;
         document->ADC_PRJID = owner.PRJID;
         document->ADC_INVID = owner.INVID;
         document->ADC_DATETIME = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
@@ -954,6 +961,88 @@ TEST_F(DocumentManagerTest, EditGraphicOpensTheLayoutInTheGraphicsWindowAndClose
     EXPECT_EQ(Window->FindMethodForm(CWT_ADCManager), nullptr);
     EXPECT_NE(Window->FindMethodForm(CWT_GrfMain), nullptr);
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(DocumentManagerTest, TheDescriptionIsEditedAndStoredOnLeavingOrByApply)
+{
+    InstallSystemType();
+    InstallDatabaseType();
+    TKClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    // The mask of the description table in the system library, where masks are read from.
+    masks->MaskFolder = Syslib();
+    if (!masks->MaskFolder.endsWith(u'/'))
+        masks->MaskFolder += u'/';
+    AddTestMask(*masks, u"BHIMGD"_s, kmaskt_GeneralData, u"BHIMGD"_s, u"NOTE"_s);
+    // Its edit enabled.
+    TKOwned<TKClass_Mask> mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+    mask->SetDescriptor(u"BHIMGD"_s);
+    mask->SetName(u"Image description"_s);
+    mask->SetWidth(400);
+    mask->SetHeight(200);
+    auto* edit = static_cast<TKClass_MaskItem_Edit*>(
+        mask->GetMaskPages()->AddPage()->GetMaskItems()->AddItem(ClassOf<TKClass_MaskItem_Edit>()));
+    edit->SetBounds(8, 8, 150, 21);
+    edit->SetFieldName(u"NOTE"_s);
+    edit->SetValidationType(VNoV);
+    edit->SetEnabled(true);
+    mask->SaveKolvexClassToFile(masks->MaskFolder + u"BHIMGD.KBM"_s);
+    masks->ReloadKolvexMask(kmaskt_GeneralData, u"BHIMGD"_s);
+    StoreDocument(B1, u"Core box"_s, u"TXT"_s, QByteArray("box"), u"BHIMG"_s);
+    const auto storedNote = [this] {
+        return Text(u"SELECT NOTE FROM "_s + Table(u"ADC_BHIMGD"_s)).trimmed();
+    };
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    ProcessEvents();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    TKolvexTreeNode* box = Child(folder, u"Core box"_s);
+    ASSERT_NE(box, nullptr);
+    ClickNode(*form, box);
+    TADCManTabBar* bar = form->PreviewPage->PageBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    ASSERT_EQ(form->PreviewPage->currentWidget(), form->TabData);
+    ASSERT_NE(form->EditNote, nullptr);
+    const auto type = [form](const QString& Text) {
+        auto* edit = form->EditNote->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, Text);
+    };
+    // Leaving with No: not stored, the selection moves.
+    type(u"first"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, MessageText(2877));
+            EXPECT_EQ(record.DefaultButton, MsgDlgButtonCaption(mbYes));
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbNo)));
+        });
+        ClickNode(*form, folder);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_EQ(form->DocTreeView->Selected(), folder);
+    EXPECT_EQ(storedNote(), QString());
+    // Apply stores without a question.
+    ClickNode(*form, box);
+    ASSERT_NE(form->EditNote, nullptr);
+    type(u"second"_s);
+    {
+        TModalDialogDriver driver;
+        form->BTUeb->click();
+        EXPECT_TRUE(driver.Records().isEmpty());
+    }
+    EXPECT_EQ(storedNote(), u"second"_s);
+    // Leaving with Yes stores.
+    type(u"third"_s);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MsgDlgButtonCaption(mbYes));
+        ClickNode(*form, folder);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_EQ(storedNote(), u"third"_s);
 }
 
 // ---- The archive dialogs
