@@ -24,6 +24,7 @@
 #include "documents/manager/TDlg_ADCSubParams.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Objects.h"
+#include "manager/nodes/TKOMDB_Project.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -608,6 +609,14 @@ TEST_F(DocumentManagerTest, TheObjectNodeStartsTheManagerModallyAndCommand30Sele
     EXPECT_EQ(driver.Records().size(), 2);
     EXPECT_TRUE(rootFolder);
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+
+    // Documents linked to projects only: the object node offers no document management, the
+    // project node does.
+    ReadArchiveConfig(u"[Documents]\r\nEnabled=TRUE\r\n[DocumentLinks]\r\n1=Project\r\n"_s);
+    Select(*ProjectNode());
+    EXPECT_TRUE(OfferedCommands().contains(MessageText(2843))) << OfferedCommands().join(u'|').toStdString();
+    Select(*ObjectNode(B1));
+    EXPECT_FALSE(OfferedCommands().contains(MessageText(2843))) << OfferedCommands().join(u'|').toStdString();
 }
 
 // ---- The first page
