@@ -48,6 +48,8 @@
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtSql/QSqlError>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
@@ -865,6 +867,29 @@ TEST_F(DocumentManagerTest, ThePreviewNamesThePicturePixelUnderThePointer)
     EXPECT_EQ(form->PreviewWorld, nullptr);
     EXPECT_FALSE(form->LBPosition->isVisibleTo(form));
     EXPECT_TRUE(form->LBPosition->text().isEmpty());
+    // A stored PDF: its first page is the picture.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(100, 100, u"Core log"_s);
+    }
+    StoreDocument(B2, u"Core log"_s, u"PDF"_s, pdf);
+    TADCMan* second = ObjectManager(B2);
+    second->PreviewMonitor->setFixedSize(200, 120);
+    second->show();
+    second->PreviewPage->setCurrentWidget(second->TabPreview);
+    TKolvexTreeNode* log = Child(Child(Root(*second), MessageText(2857)), u"Core log"_s);
+    ASSERT_NE(log, nullptr);
+    second->DocTreeView->SetSelected(log);
+    second->PreviewMonitor->repaint();
+    ProcessEvents();
+    EXPECT_NE(second->PreviewWorld, nullptr);
+    EXPECT_TRUE(second->BTExplorerPreview->isVisibleTo(second->TabPreview));
+    EXPECT_TRUE(second->LBPosition->text().startsWith(MessageText(1050) + u": "_s)) << second->LBPosition->text().toStdString();
+    second->hide();
     // A document without picture: an empty label.
     form->CBPreview->click();
     form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
