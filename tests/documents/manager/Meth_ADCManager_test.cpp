@@ -9,6 +9,8 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/util/DateSettings.h"
+#include "core/util/FormatSettings.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_TC.h"
@@ -45,6 +47,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QLocale>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -756,6 +759,19 @@ TEST_F(DocumentManagerTest, TheFolderListShowsTheFoldersContentsAndSortsByAnyCol
         click(c.Column);
         EXPECT_EQ(column(0), c.Names) << c.Column;
     }
+    // Under a German locale the dates read "dd.MM.yyyy" and still sort as dates.
+    KolvexDateSettings().DateFieldOrder = {0, 1, 2};
+    InstallFormatSettings(FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    form->DocTreeView->SetSelected(Root(*form));
+    form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
+    const QStringList germanDates = column(3);
+    form->LVCS[3] = true;
+    click(3);
+    const QStringList sorted = column(0);
+    ResetFormatSettings();
+    ResetKolvexDateSettings();
+    EXPECT_TRUE(germanDates[1].startsWith(u"01.03.2025"_s)) << germanDates.join(u'|').toStdString();
+    EXPECT_EQ(sorted, (QStringList{u"Maps"_s, u"gamma"_s, u"beta"_s, u"Alpha"_s}));
     // A click on a read-only item shows the labels.
     list.READONLY = true;
     QTest::mouseClick(form->LV->viewport(), Qt::LeftButton, {}, form->LV->visualItemRect(form->LV->topLevelItem(1)).center());
