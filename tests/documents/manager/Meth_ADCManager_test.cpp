@@ -1036,6 +1036,7 @@ TEST_F(DocumentManagerTest, TheDescriptionIsEditedAndStoredOnLeavingOrByApply)
     edit->SetFieldName(u"NOTE"_s);
     edit->SetValidationType(VNoV);
     edit->SetEnabled(true);
+    edit->SetRequired(true);
     mask->SaveKolvexClassToFile(masks->MaskFolder + u"BHIMGD.KBM"_s);
     masks->ReloadKolvexMask(kmaskt_GeneralData, u"BHIMGD"_s);
     StoreDocument(B1, u"Core box"_s, u"TXT"_s, QByteArray("box"), u"BHIMG"_s);
@@ -1092,6 +1093,28 @@ TEST_F(DocumentManagerTest, TheDescriptionIsEditedAndStoredOnLeavingOrByApply)
         ClickNode(*form, folder);
         EXPECT_EQ(driver.Records().size(), 1);
     }
+    EXPECT_EQ(storedNote(), u"third"_s);
+    // A required entry left empty fails the syntax check: selection and page stay.
+    ClickNode(*form, box);
+    ASSERT_NE(form->EditNote, nullptr);
+    type(u"x"_s);
+    {
+        auto* edit = form->EditNote->findChild<QLineEdit*>();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        ASSERT_TRUE(edit->text().isEmpty());
+    }
+    QString shown;
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&shown](QWidget* dialog, const TModalDialogRecord& record) {
+            shown = record.Text;
+            ASSERT_FALSE(record.Buttons.isEmpty());
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, record.Buttons.first()));
+        });
+        ClickNode(*form, folder);
+    }
+    EXPECT_EQ(form->DocTreeView->Selected(), box);
+    EXPECT_EQ(form->PreviewPage->currentWidget(), form->TabData);
     EXPECT_EQ(storedNote(), u"third"_s);
 }
 
