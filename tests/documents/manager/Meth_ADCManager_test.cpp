@@ -648,6 +648,7 @@ TEST_F(DocumentManagerTest, TheFirstPageDescribesEachKindOfDocument)
         QString SizeText;
         bool Shows;
         quint16 LinkedCaption;
+        bool Saves = true;
     } cases[] = {
         {"stored 1024", "TXT", {}, 1024, 0, MessageText(2324), {}, u"1024 Byte  (2 KB)"_s, true, 2879},
         {"stored 1000", "TXT", {}, 1000, 0, MessageText(2324), {}, u"1000 Byte  (1 KB)"_s, true, 2879},
@@ -655,10 +656,10 @@ TEST_F(DocumentManagerTest, TheFirstPageDescribesEachKindOfDocument)
         {"linked", "PDF", linked, 0, 0, linked, linked, u"10 Byte  (1 KB)"_s, true, 2879},
         {"missing link", "PDF", TestFolder + u"gone.pdf"_s, 0, 0, TestFolder + u"gone.pdf"_s, TestFolder + u"gone.pdf"_s,
          MessageText(2893), true, 2879},
-        {"web address", "URL", u"https://example.org/a"_s, 0, 0, u"https://example.org/a"_s, u"-"_s, MessageText(2893), true, 2879},
-        {"document link", "ADCL", u"Report"_s, 0, 0, u"Report"_s, u"-"_s, u"-"_s, false, 2879},
-        {"without document", "NULL", {}, 0, 0, u"-"_s, u"-"_s, u"-"_s, false, 2879},
-        {"layout", "KLO", {}, 50, 0, MessageText(2324), {}, u"50 Byte  (1 KB)"_s, false, 2315},
+        {"web address", "URL", u"https://example.org/a"_s, 0, 0, u"https://example.org/a"_s, u"-"_s, MessageText(2893), true, 2879, false},
+        {"document link", "ADCL", u"Report"_s, 0, 0, u"Report"_s, u"-"_s, u"-"_s, false, 2879, false},
+        {"without document", "NULL", {}, 0, 0, u"-"_s, u"-"_s, u"-"_s, false, 2879, false},
+        {"layout", "KLO", {}, 50, 0, MessageText(2324), {}, u"50 Byte  (1 KB)"_s, false, 2315, false},
     };
     qint32 id = 900;
     for (const auto& c : cases) {
@@ -689,6 +690,7 @@ TEST_F(DocumentManagerTest, TheFirstPageDescribesEachKindOfDocument)
         EXPECT_EQ(form->BTExplorer->isEnabled(), c.Shows);
         EXPECT_EQ(form->BTExplorerPreview->isVisibleTo(form->TabPreview), c.Shows);
         EXPECT_EQ(form->BTOLE->text(), MessageText(c.LinkedCaption));
+        EXPECT_EQ(form->BTSaveAs->isEnabled(), c.Saves);
     }
     // The target node shows neither the information nor a folder list.
     form->DocTreeView->SetSelected(Root(*form));
