@@ -988,6 +988,53 @@ TEST_F(DocumentManagerTest, AnEditInTheDesktopsProgramIsTakenBackWhenTheUserFini
     EXPECT_EQ(StoredData(u"Photo"_s, B1), QByteArray("Photo"));
 }
 
+TEST_F(DocumentManagerTest, AnEditedLinkedFileIsShownAgainAndNeverRemoved)
+{
+    InstallDatabaseType();
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    const QString linked = TestFolder + u"notes.txt"_s;
+    {
+        QFile file(linked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("short");
+    }
+    TADCMan* form = ObjectManager(B2);
+    form->CBPreview->setChecked(false);
+    TADCObjects& list = *form->ADCColl.front();
+    auto document = std::make_unique<TADCObject>();
+    document->ADC_ID = 700;
+    document->ADC_TYPE = u"TXT"_s;
+    document->ADC_NAME = u"Notes"_s;
+    document->ADC_FILE = linked;
+    document->ADC_DB = Database();
+    list.AddDocumentTreeEntry(list.DocumentTree->GetRootEntry(), list.Add(std::move(document)));
+    form->BuildPrimaryTree();
+    form->show();
+    ProcessEvents();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    ClickNode(*form, Child(folder, u"Notes"_s));
+    form->BTOLE->click();
+    ASSERT_EQ(opened, QStringList{linked});
+    {
+        QFile file(linked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("a longer text");
+    }
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(15501)));
+    });
+    ClickNode(*form, folder);
+    // Only the end of the edit is asked: a linked file is nothing to take back.
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(form->DocTreeView->Selected(), folder);
+    QFile file(linked);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("a longer text"));
+}
+
 TEST_F(DocumentManagerTest, EditGraphicOpensTheLayoutInTheGraphicsWindowAndClosesTheManager)
 {
     InstallDatabaseType();
