@@ -12,6 +12,7 @@
 #include "manager/KolvexProgram.h"
 #include "manager/KolvexProjectDatabase.h"
 #include "documents/DocumentsStart.h"
+#include "documents/manager/DocumentsManagerStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "exchange/imports/ExchangeImportsStart.h"
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
@@ -123,6 +124,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterExchangeMesExportStartupSteps(steps);
     RegisterFoundationStartupSteps(steps);
     RegisterReportsFramesStartupSteps(steps);
+    RegisterDocumentsManagerStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

@@ -1,5 +1,7 @@
 #include "documents/TADCAliasNames.h"
 
+#include "core/model/TK_KolvexCollection.h"
+
 #include <algorithm>
 
 namespace TADCAliasNames_impl {
@@ -17,6 +19,12 @@ QString withoutTrailingDelimiter(QString folder)
     return folder;
 }
 
+// The text begins with the prefix, the letters a-z folded.
+bool startsWithAscii(const QString& Text, const QString& Prefix)
+{
+    return Text.size() >= Prefix.size() && CompareTextAsciiCase(Text.left(Prefix.size()), Prefix, true) == 0;
+}
+
 } // namespace
 } // namespace TADCAliasNames_impl
 
@@ -32,7 +40,7 @@ TADCAliasName& TADCAliasNames::Add(const QString& Alias, const QString& Param)
 const TADCAliasName* TADCAliasNames::GetAlias(const QString& AnAlias) const
 {
     for (const auto& alias : FItems) {
-        if (alias->Alias.compare(AnAlias, Qt::CaseInsensitive) == 0)
+        if (CompareTextAsciiCase(alias->Alias, AnAlias, true) == 0)
             return alias.get();
     }
     return nullptr;
@@ -51,7 +59,7 @@ QString TADCAliasNames::ToAliasFileName(const QString& FileName) const
     });
     for (const TADCAliasName* alias : order) {
         const QString folder = withoutTrailingDelimiter(alias->Param);
-        if (!FileName.startsWith(folder, Qt::CaseInsensitive))
+        if (!startsWithAscii(FileName, folder))
             continue;
         if (FileName.size() == folder.size() || isDelimiter(FileName.at(folder.size())) ||
             isDelimiter(folder.back()))
@@ -64,7 +72,7 @@ QString TADCAliasNames::ToRealFileName(const QString& FileName) const
 {
     using namespace TADCAliasNames_impl;
     for (const auto& alias : FItems) {
-        if (alias->Alias.isEmpty() || !FileName.startsWith(alias->Alias, Qt::CaseInsensitive))
+        if (alias->Alias.isEmpty() || !startsWithAscii(FileName, alias->Alias))
             continue;
         return withoutTrailingDelimiter(alias->Param) + FileName.mid(alias->Alias.size());
     }

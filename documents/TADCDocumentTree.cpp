@@ -40,6 +40,16 @@ bool sameAsciiName(const QString& a, const QString& b)
     return true;
 }
 
+// The text with the letters a-z in upper case, every other character kept.
+QString asciiUpper(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(char16_t(c.unicode() - (u'a' - u'A')));
+    return result;
+}
+
 // The positions of an alias list ("0, 2") up to the first part that is no integer.
 std::vector<qsizetype> leftOutPositions(const QString& list)
 {
@@ -388,16 +398,17 @@ bool TADCDocumentTree::GetSearchPathADCList(const QString& SearchPath, std::vect
             folder = static_cast<const TADCTreeEntry*>(folders.Objects(i));
     if (!folder)
         return result;
-    const QString foldedName = name.toCaseFolded();
+    const QString foldedName = TADCDocumentTree_impl::asciiUpper(name);
     TADCSortIDTreeEntries children;
     GetSortedChildEntries(folder->EntryID, children);
     for (TADCTreeEntry* child : children) {
         if (!child->IsDocument() || !child->PToADCObjects)
             continue;
         const QString documentName = child->GetDocumentName();
-        const bool hit = all || (pattern ? TADCDocumentTree_impl::matches(documentName.toCaseFolded(), 0, foldedName, 0,
-                                                                          WildCardSupport)
-                                         : documentName.compare(name, Qt::CaseInsensitive) == 0);
+        const bool hit =
+            all || (pattern ? TADCDocumentTree_impl::matches(TADCDocumentTree_impl::asciiUpper(documentName), 0,
+                                                             foldedName, 0, WildCardSupport)
+                            : TADCDocumentTree_impl::sameAsciiName(documentName, name));
         if (!hit)
             continue;
         if (!List)

@@ -1,5 +1,7 @@
 #include "documents/TADCObjects.h"
 
+#include "core/model/TK_KolvexCollection.h"
+
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "documents/TADCAliasNames.h"
@@ -135,7 +137,7 @@ TADCObject* TADCObjects::FindFirstDokumentByName(const QString& AnName) const
         QString wanted = AnName;
         if (item->IsPDF() && wanted.contains(u'|'))
             wanted = wanted.left(wanted.indexOf(u'|')).trimmed();
-        if (item->ADC_NAME.compare(wanted, Qt::CaseInsensitive) == 0)
+        if (CompareTextAsciiCase(item->ADC_NAME, wanted, true) == 0)
             return item.get();
     }
     return nullptr;
@@ -180,21 +182,22 @@ bool TADCObjects::HasDocumentFullPath(const QString& AFullPathDocument) const
     const TADCTreeEntry* root = DocumentTree ? DocumentTree->GetRootEntry() : nullptr;
     if (AFullPathDocument.isEmpty() || !root)
         return false;
+    // The archive path form, as GetFullDocumentPath gives it and AddFullDocumentPath takes it:
+    // "\\Documents\Photos\B12.jpg", the root's name first (leading "\" optional).
     QString path = AFullPathDocument;
     while (path.startsWith(u'\\'))
         path.remove(0, 1);
-    // The path lies below the root: "Photos\B12.jpg" is looked for in "\\Documents\Photos\".
-    return DocumentTree->GetSearchPathADCList(u"\\\\"_s + root->EntryName + u'\\' + path, nullptr, false);
+    return DocumentTree->GetSearchPathADCList(u"\\\\"_s + path, nullptr, false);
 }
 
 bool TADCObjects::HasDocument(const QString& SourceADCPath, const TADCObject& SourceADCObject,
                               qint32& DestinationADC_ID, bool& DocumentIsUpdated) const
 {
     for (const auto& item : FItems) {
-        if (item->ADC_NAME.compare(SourceADCObject.ADC_NAME, Qt::CaseInsensitive) != 0 ||
-            item->ADC_TYPE.compare(SourceADCObject.ADC_TYPE, Qt::CaseInsensitive) != 0)
+        if (CompareTextAsciiCase(item->ADC_NAME, SourceADCObject.ADC_NAME, true) != 0 ||
+            CompareTextAsciiCase(item->ADC_TYPE, SourceADCObject.ADC_TYPE, true) != 0)
             continue;
-        if (GetFullDocumentPath(item->ADC_ID).compare(SourceADCPath, Qt::CaseInsensitive) != 0)
+        if (CompareTextAsciiCase(GetFullDocumentPath(item->ADC_ID), SourceADCPath, true) != 0)
             continue;
         DestinationADC_ID = item->ADC_ID;
         DocumentIsUpdated = SourceADCObject.ADC_DATETIME > item->ADC_DATETIME;

@@ -85,9 +85,13 @@ public:
     TADCTreeEntry* GetTreeEntryByADCID(qint32 ADCID) const;
     // The full folder name of the folder holding the document; empty without entry.
     QString GetFullDocumentPath(qint32 ADCID) const;
-    // Makes the folders of a path ("\Documents\A\B": the root's name dropped); the last one, or
-    // the root when nothing was made.
+    // Archive paths name the root folder first: "\\Documents\A\B\" for a folder (as
+    // GetFullDocumentPath gives it), "\\Documents\A\B\Report.pdf" for a document; leading "\"
+    // characters are optional.
+    // Makes the folders of a path (the root's name dropped); the last one, or the root when
+    // nothing was made.
     TADCTreeEntry* AddFullDocumentPath(const QString& DocumentPath);
+    // A document of the name (or a pattern with "?") lies in the folder of the path.
     bool HasDocumentFullPath(const QString& AFullPathDocument) const;
     // The first document with the source's name and type whose full path equals the path; its
     // id and whether the source is newer.

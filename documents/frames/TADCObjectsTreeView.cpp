@@ -9,6 +9,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace TADCObjectsTreeView_impl {
 namespace {
@@ -16,10 +17,12 @@ namespace {
 constexpr qint32 kRootFolderImage = 157;
 constexpr qint32 kFolderImage = 129;
 
-TKolvexTreeNode* addNode(TKolvexTreeView& View, TKolvexTreeNode* Parent, const QString& Caption, qint32 Image,
-                         TADCTreeEntry* Entry)
+// A node outside the view: a subtree is made whole and inserted once, so the view's model
+// signals one insertion instead of one per node.
+TKolvexTreeNode* makeNode(const QString& Caption, qint32 Image, TADCTreeEntry* Entry)
 {
-    TKolvexTreeNode* node = View.AddChild(Parent, Caption);
+    auto* node = new TKolvexTreeNode();
+    node->SetText(Caption);
     node->SetImageIndex(Image);
     node->SetData(Entry);
     return node;
@@ -54,16 +57,15 @@ QHash<qint32, TADCObject*> documentsOf(const TADCObjects& Objects)
 }
 
 struct TFill {
-    TKolvexTreeView& View;
     const TChildren Children;
     const QHash<qint32, TADCObject*> Documents;
     QSet<const TADCTreeEntry*> Visited;
 };
 
-// The entry's node and those of its subtree; Visited keeps a damaged tree from looping.
-TKolvexTreeNode* fill(TFill& Fill, TADCTreeEntry* Entry, TKolvexTreeNode* Parent)
+// The entry's node and those of its subtree, outside the view; Visited keeps a damaged tree
+// from looping.
+TKolvexTreeNode* fill(TFill& Fill, TADCTreeEntry* Entry)
 {
-    TKolvexTreeView& View = Fill.View;
     QSet<const TADCTreeEntry*>& Visited = Fill.Visited;
     if (Visited.contains(Entry))
         return nullptr;
@@ -71,20 +73,25 @@ TKolvexTreeNode* fill(TFill& Fill, TADCTreeEntry* Entry, TKolvexTreeNode* Parent
     TKolvexTreeNode* node = nullptr;
     if (Entry->IsFolder()) {
         Entry->PToADCObject = nullptr;
-        node = addNode(View, Parent, Entry->EntryName, Entry->ParentID == 0 ? kRootFolderImage : kFolderImage, Entry);
+        node = makeNode(Entry->EntryName, Entry->ParentID == 0 ? kRootFolderImage : kFolderImage, Entry);
     } else if (Entry->IsDocument()) {
         TADCObject* document = Fill.Documents.value(Entry->GetIDFromName());
         if (!document)
             return nullptr;
         Entry->PToADCObject = document;
-        node = addNode(View, Parent, document->ADC_NAME, document->GetTreeViewImageIndex(), Entry);
+        node = makeNode(document->ADC_NAME, document->GetTreeViewImageIndex(), Entry);
     } else {
-        node = addNode(View, Parent, QString(), kFolderImage, Entry);
+        node = makeNode(QString(), kFolderImage, Entry);
     }
     const auto children = Fill.Children.constFind(Entry->EntryID);
-    if (children != Fill.Children.constEnd())
+    if (children != Fill.Children.constEnd()) {
+        QList<QTreeWidgetItem*> nodes;
+        nodes.reserve(qsizetype(children->size()));
         for (TADCTreeEntry* child : *children)
-            fill(Fill, child, node);
+            if (TKolvexTreeNode* childNode = fill(Fill, child))
+                nodes.append(childNode);
+        node->addChildren(nodes);
+    }
     return node;
 }
 
@@ -106,17 +113,17 @@ TKolvexTreeNode* FillTreeView(TADCObjects& Objects, quint32 AEntryID, TKolvexTre
     if (!entry)
         return nullptr;
     using namespace TADCObjectsTreeView_impl;
-    TFill fill_{TheTreeView, childrenOf(*Objects.DocumentTree), documentsOf(Objects), {}};
+    TFill fill_{childrenOf(*Objects.DocumentTree), documentsOf(Objects), {}};
+    std::unique_ptr<TKolvexTreeNode> node(fill(fill_, entry));
+    if (!node)
+        return nullptr;
     TheTreeView.BeginNodesUpdate();
-    TKolvexTreeNode* node = nullptr;
-    try {
-        node = fill(fill_, entry, ParentNode);
-    } catch (...) {
-        TheTreeView.EndNodesUpdate();
-        throw;
-    }
+    if (ParentNode)
+        ParentNode->addChild(node.get());
+    else
+        TheTreeView.addTopLevelItem(node.get());
     TheTreeView.EndNodesUpdate();
-    return node;
+    return node.release();
 }
 
 void SetRootImageIndex(TADCObjects& Objects)

@@ -20,6 +20,8 @@
 #include "db/project/TK_KQResult.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/TK_KQQuery.h"
+
+#include "core/model/TK_KolvexCollection.h"
 #include "queries/object/TK_KQQueryJobs.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -551,7 +553,7 @@ void TKClass_KQQuery::OBJECTS_ImportDocumentFiles(const QString& DocumentName, c
                         candidates.push_back(document);
                 }
                 for (const TADCObject* candidate : candidates) {
-                    if (candidate->ADC_NAME.compare(name, Qt::CaseInsensitive) == 0) {
+                    if (CompareTextAsciiCase(candidate->ADC_NAME, name, true) == 0) {
                         existing = const_cast<TADCObject*>(candidate);
                         break;
                     }

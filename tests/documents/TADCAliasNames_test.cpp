@@ -30,6 +30,12 @@ TEST(ADCAliasNamesTest, AliasReplacesOnlyALeadingFolderAtAComponentBoundary)
     EXPECT_EQ(aliases.ToRealFileName(QStringLiteral("x/$DOCS$/a.pdf")), QStringLiteral("x/$DOCS$/a.pdf"));
     EXPECT_TRUE(aliases.HasAlias(QStringLiteral("$plans$")));
     EXPECT_FALSE(aliases.HasAlias(QStringLiteral("PLANS")));
+    // Only the letters A-Z are folded: other letters stay as they are.
+    aliases.Add(QStringLiteral("$BÖDEN$"), QStringLiteral("/data/Böden"));
+    EXPECT_FALSE(aliases.HasAlias(QStringLiteral("$böDEN$")));
+    EXPECT_TRUE(aliases.HasAlias(QStringLiteral("$bÖden$")));
+    EXPECT_EQ(aliases.ToAliasFileName(QStringLiteral("/DATA/BöDEN/a.pdf")), QStringLiteral("$BÖDEN$/a.pdf"));
+    EXPECT_EQ(aliases.ToAliasFileName(QStringLiteral("/data/BÖDEN/a.pdf")), QStringLiteral("$%DBROOT$/BÖDEN/a.pdf"));
 }
 
 } // namespace

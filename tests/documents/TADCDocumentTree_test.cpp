@@ -269,9 +269,9 @@ TEST_F(DocumentTreeTest, TADCObjects_CheckTreeBindsDocumentsAndFilesLinkedFiles)
     EXPECT_EQ(list.GetFullDocumentPath(2), u"\\\\Documents\\Reports\\"_s);
     EXPECT_EQ(list.GetFullDocumentPath(1), u"\\\\Documents\\"_s);
     EXPECT_EQ(list.GetFullDocumentPath(3), u"\\\\Documents\\"_s);
-    EXPECT_TRUE(list.HasDocumentFullPath(u"Reports\\LINKED"_s));
-    EXPECT_FALSE(list.HasDocumentFullPath(u"linked"_s));
-    EXPECT_FALSE(list.HasDocumentFullPath(u"Unknown\\linked"_s));
+    EXPECT_TRUE(list.HasDocumentFullPath(u"\\\\Documents\\Reports\\LINKED"_s));
+    EXPECT_FALSE(list.HasDocumentFullPath(u"\\\\Documents\\linked"_s));
+    EXPECT_FALSE(list.HasDocumentFullPath(u"\\\\Documents\\Unknown\\linked"_s));
 
     // A count that differs rebuilds the tree.
     list.Add(document(4, u"late"_s));
@@ -444,10 +444,32 @@ TEST_F(DocumentTreeTest, SearchPathsFindTheDocumentsOfOneFolder)
         }
         EXPECT_EQ(names, r.Found) << r.Path;
     }
-    // The path of an import below the root.
-    EXPECT_TRUE(list.HasDocumentFullPath(u"Photos\\b12.jpg"_s));
-    EXPECT_FALSE(list.HasDocumentFullPath(u"Photos\\deep.jpg"_s));
-    EXPECT_TRUE(list.HasDocumentFullPath(u"\\Photos\\Sub\\DEEP.JPG"_s));
+    list.AddDocumentTreeEntry(photos, list.Add(document(id++, u"Ärger.jpg"_s, u"JPG"_s)));
+    // Archive paths name the root first, as GetFullDocumentPath gives them and
+    // AddFullDocumentPath takes them; the leading backslashes are optional.
+    const struct {
+        const char* Path;
+        bool Found;
+    } paths[] = {
+        {"\\\\Documents\\Photos\\b12.jpg", true},
+        {"Documents\\Photos\\b12.jpg", true},
+        {"\\\\Documents\\Photos\\deep.jpg", false},   // a subfolder's document
+        {"\\\\Documents\\Photos\\Sub\\DEEP.JPG", true},
+        {"\\\\Photos\\b12.jpg", false},                // the root's name missing
+        {"\\\\Documents\\Photos\\b?2.jpg", true},       // "?" still makes a pattern
+        {"\\\\Documents\\Photos\\*.jpg", false},        // "*" is literal here
+        {"\\\\Documents\\Photos\\ÄRGER.JPG", true},        // A-Z folded, Ä kept
+        {"\\\\Documents\\Photos\\ärger.jpg", false},
+        {"\\\\Documents\\Photos\\?RGER.jpg", true},
+        {"", false},
+    };
+    for (const auto& p : paths)
+        EXPECT_EQ(list.HasDocumentFullPath(QString::fromUtf8(p.Path)), p.Found) << p.Path;
+    // The same form makes folders: the root's name dropped, the rest made below the root.
+    const TADCTreeEntry* made = list.AddFullDocumentPath(list.GetFullDocumentPath(list.Items(0)->ADC_ID) + u"New\\"_s);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(list.DocumentTree->GetFullFolderName(made),
+              list.GetFullDocumentPath(list.Items(0)->ADC_ID) + u"New\\"_s);
 }
 
 // Folders are ordered before documents whatever their names, in the user's language.
@@ -555,6 +577,10 @@ TEST_F(DocumentTreeTest, TADCObjects_LinkKeysAndLookUps)
     EXPECT_EQ(list.FindFirstDokumentByName(u"PLAN | page=4"_s), pdf);
     list.Add(document(4, u"Note|x"_s, u"TXT"_s));
     EXPECT_EQ(list.FindFirstDokumentByName(u"note|X"_s)->ADC_ID, 4);
+    // Names fold the letters A-Z only.
+    list.Add(document(5, u"Bodenprobe Äcker"_s, u"TXT"_s));
+    EXPECT_EQ(list.FindFirstDokumentByName(u"BODENPROBE Äcker"_s)->ADC_ID, 5);
+    EXPECT_EQ(list.FindFirstDokumentByName(u"Bodenprobe äcker"_s), nullptr);
 
     // Renamed ids reach the tree entries.
     list.AddDocumentTreeEntry(list.DocumentTree->GetRootEntry(), pdf);

@@ -5,6 +5,11 @@
 
 #include <functional>
 
+class QWidget;
+class TADCAddGraphic;
+class TADCObject;
+class TPJO_Database;
+
 // What the main window's start-up and shutdown ask of subsystems that come later. Each service
 // does nothing until its subsystem installs it; installing an empty one uninstalls it.
 
@@ -81,6 +86,23 @@ public:
     {
         Q_UNUSED(Params);
         return 0;
+    }
+    // The archive of the database changed (documents, folders or names): the pages showing its
+    // documents follow.
+    virtual void ADCDataChanged(TPJO_Database* DataBase) { Q_UNUSED(DataBase); }
+    // Opens the archive document once: a page already showing it only becomes current and none
+    // is returned, else the surface that shows it.
+    virtual QWidget* ADCLoadDocument(const TADCObject& ADCObject)
+    {
+        Q_UNUSED(ADCObject);
+        return nullptr;
+    }
+    // Whether the active page may go to the archive of the database; the record is filled.
+    virtual bool ADCCanAddGrafik(TPJO_Database* DataBase, TADCAddGraphic& GrafikData)
+    {
+        Q_UNUSED(DataBase);
+        Q_UNUSED(GrafikData);
+        return false;
     }
 
 protected:

@@ -1,5 +1,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 
+#include <QtCore/QHash>
+
 #include "core/messages/MessageText.h"
 #include "core/util/TextConversions.h"
 #include "ui/forms/KolvexBaseForms.h"
@@ -129,10 +131,36 @@ QString MsgDlgButtonCaption(TMsgDlgBtn button)
     return MessageText(KolvexMsgBox_impl::ButtonKinds[button].CaptionId);
 }
 
+namespace KolvexMsgBox_impl {
+namespace {
+
+TModalResult showBox(const QString& Msg, const QString& Caption, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+                     quint8 DefaultButtonNo, qint32 HelpCtx, qint32 X, qint32 Y, TEW_PosType PosType,
+                     const QHash<int, QString>& Captions);
+
+} // namespace
+} // namespace KolvexMsgBox_impl
+
 TModalResult MsgBoxShow(const QString& Msg, const QString& Caption, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
                         quint8 DefaultButtonNo, qint32 HelpCtx, qint32 X, qint32 Y, TEW_PosType PosType)
 {
-    using namespace KolvexMsgBox_impl;
+    return KolvexMsgBox_impl::showBox(Msg, Caption, DlgType, Buttons, DefaultButtonNo, HelpCtx, X, Y, PosType, {});
+}
+
+TModalResult MsgBoxAskCaptions(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons,
+                               TMsgDlgBtn DefaultButton, TMsgDlgType DlgType, const QHash<int, QString>& Captions)
+{
+    return KolvexMsgBox_impl::showBox(Msg, Caption, DlgType, Buttons, MsgDlgDefaultButtonNo(Buttons, DefaultButton), 0,
+                                      -1, -1, ewpt_Center, Captions);
+}
+
+namespace KolvexMsgBox_impl {
+namespace {
+
+TModalResult showBox(const QString& Msg, const QString& Caption, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+                     quint8 DefaultButtonNo, qint32 HelpCtx, qint32 X, qint32 Y, TEW_PosType PosType,
+                     const QHash<int, QString>& Captions)
+{
     if (Buttons.IsEmpty())
         Buttons.Include(mbOK);
     if (UiContext::Exists() && UiContext::Get().SilentMode())
@@ -173,6 +201,8 @@ TModalResult MsgBoxShow(const QString& Msg, const QString& Caption, TMsgDlgType 
             if (!caption.isEmpty())
                 button->setText(caption);
         }
+        if (const auto own = Captions.constFind(kind); own != Captions.constEnd())
+            button->setText(*own);
         if (kind == mbHelp) {
             // Help shows the help topic and keeps the dialog open.
             QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
@@ -199,6 +229,9 @@ TModalResult MsgBoxShow(const QString& Msg, const QString& Caption, TMsgDlgType 
     }
     return mrCancel;
 }
+
+} // namespace
+} // namespace KolvexMsgBox_impl
 
 quint8 MsgDlgDefaultButtonNo(TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton)
 {

@@ -4,6 +4,7 @@
 #include "ui/forms/KolvexFormTypes.h"
 
 #include <QtCore/QFlags>
+#include <QtCore/QHash>
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -36,6 +37,9 @@ TModalResult MsgBoxPosOK(const QString& Msg, const QString& Caption, TMsgDlgType
 void MsgBoxResPosOK(quint16 MsgId, quint16 CaptionId, TMsgDlgType DlgType, const QPoint& Pos);
 TModalResult MsgBoxAsk(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
                        TMsgDlgType DlgType);
+// A question whose buttons of the given kinds read the given captions (keyed by TMsgDlgBtn).
+TModalResult MsgBoxAskCaptions(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons,
+                               TMsgDlgBtn DefaultButton, TMsgDlgType DlgType, const QHash<int, QString>& Captions);
 TModalResult MsgBoxResAsk(quint16 MsgId, quint16 CaptionId, TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
                           TMsgDlgType DlgType);
 TModalResult MsgBoxFmtResAsk(quint16 MsgId, const QVariantList& Args, quint16 CaptionId, TMsgDlgButtons Buttons,

@@ -10,6 +10,7 @@
 #include "graphics/window/frames/GRFMain_Commands.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/window/frames/GRFPages.h"
+#include "graphics/window/frames/Grform.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMainWindowServices.h"
 #include "ui/forms/KolvexMessageChannel.h"
@@ -310,7 +311,7 @@ public:
     void MsgFromPalette(qint32 Command, qintptr Argument) override;
     void ChangeZOZAVADSign() override;
     // Archive data of the database changed: every page's surface is told.
-    void ADCDataChanged(TPJO_Database* DataBase);
+    void ADCDataChanged(TPJO_Database* DataBase) override;
     void QuickView_DetailViewNeeded() override;
     void LoadFile(const QString& FileName) override;
     void SetLoadOnStartFile(const QString& FileName) override { LoadOnStartFile = FileName; }
@@ -372,12 +373,13 @@ public:
     // ---- Archive documents.
     TGRFADCAddType GetGRFADCAddType() const;
     // Whether the active page may go to the archive of the database; the record is filled.
-    bool ADCCanAddGrafik(TPJO_Database* DataBase, TADCAddGraphic& GrafikData);
+    bool ADCCanAddGrafik(TPJO_Database* DataBase, TADCAddGraphic& GrafikData) override;
     // The page showing the archive document (same database, same document id); -1 when none.
     qsizetype FindDocumentPage(const TPJO_Database* DataBase, qint32 ADC_ID) const;
     // Opens the archive document once: a page already showing it only becomes current (and
     // none is returned); else the surface that shows it.
-    TKGPaintForm* ADCLoadDocument(const TADCObject& ADCObject, TKOwned<TKClass_Graphic> Instance = {});
+    TKGPaintForm* ADCLoadDocument(const TADCObject& ADCObject, TKOwned<TKClass_Graphic> Instance);
+    TKGPaintForm* ADCLoadDocument(const TADCObject& ADCObject) override { return ADCLoadDocument(ADCObject, {}); }
     bool ADCUsedInMethod(TPJO_Database* DataBase, qint32 ADC_ID) const;
     // The pages of the database close after the save question; false at the first refusal.
     bool ADCCanDatabaseClose(TPJO_Database* DataBase);

@@ -1,0 +1,1314 @@
+// The document manager over a project with objects and documents: its loading states, the
+// primary and enclosed trees, the read-only rules against the buttons, the leave veto, storing
+// at close, and its start from the object node and through command 30; the three archive
+// dialogs driven as a user drives them.
+
+#include "config/KolvexConfigServices.h"
+#include "config/KolvexStartupSteps.h"
+#include "core/collections/TExtIniFile.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/MessageText.h"
+#include "core/messages/KolvexMessages.h"
+#include "core/util/DateSettings.h"
+#include "core/util/FormatSettings.h"
+#include "core/model/TK_KolvexStream.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "db/project/PJ_TC.h"
+#include "documents/ADCDocumentOpener.h"
+#include "documents/TADCAliasNames.h"
+#include "documents/TADCDocumentTree.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
+#include "documents/manager/DocumentsManagerStart.h"
+#include "documents/manager/Meth_ADCManager.h"
+#include "documents/manager/TDLG_ADC_EditAliasNames.h"
+#include "documents/manager/TDlgAddADCReg.h"
+#include "documents/manager/TDlg_ADCSubParams.h"
+#include "manager/MainForm.h"
+#include "manager/nodes/TKOMDB_Objects.h"
+#include "manager/nodes/TKOMDB_Project.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "tests/exchange/commands/ObjectCommands_fixture.h"
+#include "tests/layers/editor/BaseEditMasks_fixture.h"
+#include "layers/editor/TITNOTE.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexMethods.h"
+#include "ui/forms/KolvexMainWindowServices.h"
+#include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/KolvexServices.h"
+#include "ui/grid/TKolvexCxGrid.h"
+#include "db/connection/KDO_Database.h"
+#include "db/commands/KDO_CommandObjects.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QLocale>
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtSql/QSqlError>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeWidget>
+#include <QtSql/QSqlQuery>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace Meth_ADCManager_test {
+namespace {
+
+// A description type of special type 7 with its description table (table type 33).
+TKolvexObjectTypeDefinitionsPtr DescriptionTypes(const QString& Descriptor, const QString& Name)
+{
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    const QString table = Descriptor + u'D';
+    definitions->AppendObjectType({Descriptor, Name, 1u << 7, {table}});
+    auto* structure = static_cast<TKClass_TableStructure*>(
+        definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+    structure->Description()->SetTab_Desc(table);
+    structure->Description()->SetTab_Name(Name);
+    structure->Description()->SetTab_Type(33);
+    TKClass_FieldDefs* fields = structure->FieldDefs();
+    fields->AddField(u"ADC_ID"_s, u"N"_s, 10, 0, 1, 3, u"Id"_s);
+    fields->AddField(u"NOTE"_s, u"C"_s, 20, 0, 2, 0, u"Note"_s);
+    fields->AddField(u"DEPTHTOP"_s, u"N"_s, 10, 2, 3, 0, u"From"_s);
+    fields->AddField(u"DEPTHBOT"_s, u"N"_s, 10, 2, 4, 0, u"To"_s);
+    return definitions;
+}
+
+// A manager whose description store can refuse; it counts the nodes shown in its pages.
+class TVetoADCMan : public TADCMan {
+    Q_OBJECT
+public:
+    using TADCMan::TADCMan;
+    bool StoreDescription(bool Ask) override { return Refuse ? false : TADCMan::StoreDescription(Ask); }
+    void ShowNodeInPages(TKolvexTreeNode* Node) override
+    {
+        ++Shown;
+        TADCMan::ShowNodeInPages(Node);
+    }
+    bool Refuse = false;
+    int Shown = 0;
+};
+
+// A running method that has one document open.
+class TDocumentUser : public TKolvexMethodForm {
+    Q_OBJECT
+public:
+    using TKolvexMethodForm::TKolvexMethodForm;
+    bool ADCUsedInMethod(TKOMDB_Database*, qint32 ADC_ID) override { return ADC_ID == UsedID; }
+    static inline qint32 UsedID = -1;
+};
+
+// The graphics window as the manager reaches it: it records the documents it loads.
+class TGraphicsDouble : public TKolvexMethodForm, public IKolvexGraphicsWindow {
+    Q_OBJECT
+public:
+    explicit TGraphicsDouble(QWidget* owner = nullptr)
+        : TKolvexMethodForm(owner)
+    {
+        resize(200, 100);
+    }
+    bool LoadObjToMethod() override { return true; }
+    void DoGeoProfil() override {}
+    void DoLageplan() override {}
+    void MsgFromPalette(qint32, qintptr) override {}
+    void ChangeZOZAVADSign() override {}
+    void QuickView_DetailViewNeeded() override {}
+    void LoadFile(const QString&) override {}
+    void SetLoadOnStartFile(const QString&) override {}
+    void SetStartWithQV(bool) override {}
+    void QuickView_Off() override {}
+    void QuickView_On() override {}
+    void COM_OpenGraphicFile(const QString&) override {}
+    void QuickView_COMLayoutNeeded(const QString&) override {}
+    using TKolvexMethodForm::ADCLoadDocument;
+    QWidget* ADCLoadDocument(const TADCObject& ADCObject) override
+    {
+        Loaded.append(ADCObject.ADC_NAME);
+        return nullptr;
+    }
+    static inline QStringList Loaded;
+};
+
+class DocumentManagerTest : public ObjectCommandsTest {
+protected:
+    void RegisterMoreStartupSteps(TKStartupSteps& Steps) override { RegisterDocumentsManagerStartupSteps(Steps); }
+
+    void SetUp() override
+    {
+        ObjectCommandsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        CreateProject(u"P00001"_s, u"Site A"_s);
+        B1 = AddObject(u"BOHRUNG"_s);
+        B2 = AddObject(u"BOHRUNG"_s);
+        AddDocument(B1, u"Report"_s);
+        AddDocument(B1, u"Photo"_s);
+    }
+    void TearDown() override
+    {
+        SetADCOpenProc({});
+        for (TKolvexMethodForm* form : Forms)
+            form->Free();
+        Forms.clear();
+        ObjectCommandsTest::TearDown();
+    }
+
+    // The type known to the system only, or to the system and the database.
+    void InstallSystemType()
+    {
+        KolvexObjectTypeDefinitions()->AddObjectType(*DescriptionTypes(u"BHIMG"_s, u"Borehole image"_s), u"BHIMG"_s,
+                                                     false);
+    }
+    void InstallDatabaseType(const QString& Descriptor = u"BHIMG"_s)
+    {
+        Database()->DatabaseOTD().AddObjectType(*DescriptionTypes(Descriptor, Descriptor + u" type"_s), Descriptor,
+                                                false);
+    }
+
+    template <class T = TADCMan>
+    T* Manager(const QString& InvID, TADC_TreeEntryType Level, bool ReadOnly = false)
+    {
+        auto* form = static_cast<T*>(TKolvexMethodForm::CreateMethodForm(MethodClassOf<T>(), nullptr, nullptr));
+        Forms.append(form);
+        form->SetPrimaryParams(u"P00001"_s, InvID, Database(), DatabaseNode(), u"Target"_s, Level, ReadOnly);
+        form->LoadArchive();
+        return form;
+    }
+    TADCMan* ObjectManager(qint32 LocID, bool ReadOnly = false) { return Manager(InvID(LocID), AdcTet_Location, ReadOnly); }
+
+    static TKolvexTreeNode* Child(TKolvexTreeNode* Node, const QString& Caption)
+    {
+        for (int i = 0; Node && i < Node->Count(); ++i)
+            if (Node->Item(i)->Text() == Caption)
+                return Node->Item(i);
+        return nullptr;
+    }
+    static QStringList Captions(const TKolvexTreeNode* Node)
+    {
+        QStringList captions;
+        for (int i = 0; Node && i < Node->Count(); ++i)
+            captions.append(Node->Item(i)->Text());
+        return captions;
+    }
+    static TKolvexTreeNode* Root(const TADCMan& Form) { return Form.DocTreeView->TopNode(0); }
+    static void ClickNode(TADCMan& Form, TKolvexTreeNode* Node)
+    {
+        Form.DocTreeView->scrollToItem(Node);
+        QTest::mouseClick(Form.DocTreeView->viewport(), Qt::LeftButton, {},
+                          Form.DocTreeView->visualItemRect(Node).center());
+    }
+    // A document held in the database in the root folder of the object's archive.
+    void StoreDocument(qint32 LocID, const QString& Name, const QString& Type, const QByteArray& Data,
+                       const QString& Description = QString())
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = InvID(LocID);
+        Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = Type;
+        document->ADC_NAME = Name;
+        document->ADC_DESC = Description;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        document->ADC_DATETIME = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
+        document->ADC_DATA = std::make_unique<TKolvexStream>(Data);
+        document->ADC_SIZE = qint32(Data.size());
+        Database()->DOCUMENTS_AddDocument(*document, true);
+        owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    }
+    QByteArray StoredData(const QString& Name, qint32 LocID)
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = InvID(LocID);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        TADCObject* document = owner.FindFirstDokumentByName(Name);
+        if (!document)
+            return {};
+        Database()->DOCUMENTS_ReadDocumentData(*document, true);
+        return document->ADC_DATA ? document->ADC_DATA->Bytes() : QByteArray();
+    }
+
+    // Makes the database's archive configuration read this ini text.
+    void ReadArchiveConfig(const QString& Text)
+    {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(Text);
+        const_cast<TADCObjectTypeDefs*>(Database()->DOCUMENTS_GetObjectTypeDefs())->ReadFromConfigFile(ini);
+    }
+
+    void Run(const QString& Sql)
+    {
+        QSqlQuery query(Database()->ADOConnection()->Database());
+        EXPECT_TRUE(query.exec(Sql)) << query.lastError().text().toStdString() << ' ' << Sql.toStdString();
+    }
+
+    qint16 B1 = 0;
+    qint16 B2 = 0;
+    QList<TKolvexMethodForm*> Forms;
+};
+
+TEST_F(DocumentManagerTest, TheLoadingStateFollowsTheDescriptionTypesOfSystemAndDatabase)
+{
+    const struct {
+        bool System;
+        bool Database;
+        TADCManState State;
+        quint16 Hint;
+    } cases[] = {
+        {false, false, adcms_NoTypes, 2844},
+        {true, false, adcms_SystemTypesOnly, 2849},
+        {true, true, adcms_Working, 0},
+    };
+    for (const auto& c : cases) {
+        if (c.System)
+            InstallSystemType();
+        if (c.Database)
+            InstallDatabaseType();
+        TADCMan* form = ObjectManager(B1);
+        SCOPED_TRACE(int(c.State));
+        EXPECT_EQ(form->LoadState(), c.State);
+        EXPECT_EQ(form->PNWork->isVisibleTo(form), c.State == adcms_Working);
+        EXPECT_EQ(form->PNHint->isVisibleTo(form), c.State != adcms_Working);
+        EXPECT_EQ(form->BTLocType1->isVisibleTo(form), c.State == adcms_SystemTypesOnly);
+        EXPECT_EQ(form->BTLocType2->isVisibleTo(form), c.State == adcms_Working);
+        EXPECT_EQ(form->NoLocTypesLabel->text(), c.Hint ? MessageText(c.Hint) : QString());
+        // Without types the tree stays empty.
+        EXPECT_EQ(form->DocTreeView->topLevelItemCount(), c.State == adcms_Working ? 1 : 0);
+    }
+}
+
+TEST_F(DocumentManagerTest, ThePrimaryTreeShowsTheTargetItsFoldersAndDocuments)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B1);
+    TKolvexTreeNode* root = Root(*form);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Text(), u"Target"_s);
+    EXPECT_EQ(root->ImageIndex(), 231);
+    EXPECT_EQ(form->windowTitle(), MessageText(2843) + u" : Target"_s);
+    EXPECT_EQ(form->DocTreeView->Selected(), root);
+    EXPECT_TRUE(root->isExpanded());
+    TKolvexTreeNode* folder = Child(root, MessageText(2857));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_TRUE(folder->isExpanded());
+    EXPECT_EQ(Captions(folder), (QStringList{u"Report"_s, u"Photo"_s}));
+    // An object without documents: the picture without documents, the root folder alone.
+    TADCMan* empty = ObjectManager(B2);
+    EXPECT_EQ(Root(*empty)->ImageIndex(), 232);
+    EXPECT_EQ(Captions(Root(*empty)), QStringList{MessageText(2857)});
+
+    // A configured default tree of the level: its folders, and no new folder even with the
+    // folder structure writable.
+    ReadArchiveConfig(u"[Documents]\r\nEnabled=TRUE\r\n[Location_DocumentTree]\r\nNODE1=0=Documents\r\n"
+                      u"NODE2=1=Photos\r\nNODE3=1=Reports\r\n"_s);
+    TADCMan* defaulted = ObjectManager(B2);
+    EXPECT_FALSE(defaulted->FolderStructureReadOnly);
+    TKolvexTreeNode* documents = Child(Root(*defaulted), u"Documents"_s);
+    ASSERT_NE(documents, nullptr);
+    EXPECT_EQ(Captions(documents), (QStringList{u"Photos"_s, u"Reports"_s}));
+    defaulted->DocTreeView->SetSelected(Child(documents, u"Photos"_s));
+    EXPECT_FALSE(defaulted->BTNewFolder->isEnabled());
+    EXPECT_TRUE(defaulted->BTNewDoc->isEnabled());
+    EXPECT_FALSE(defaulted->BTDel->isEnabled());
+}
+
+TEST_F(DocumentManagerTest, ReadOnlyRulesSetTheButtonsAndLabels)
+{
+    InstallDatabaseType();
+    const QString objectProtection = MessageText(2612) + u" ("_s + MessageText(2963) + u')';
+    const QString inUse = MessageText(2612) + u" ("_s + MessageText(2964) + u')';
+    TADCObjects owner;
+    owner.PRJID = u"P00001"_s;
+    owner.INVID = InvID(B1);
+    Database()->DOCUMENTS_GetADCObjects(owner);
+    const qint32 photoID = owner.FindFirstDokumentByName(u"Photo"_s)->ADC_ID;
+    const qint32 reportID = owner.FindFirstDokumentByName(u"Report"_s)->ADC_ID;
+    Run(u"UPDATE "_s + Table(u"ADC_ADCDATA"_s) + u" SET ADC_OPT = 2 WHERE ADC_ID = "_s + QString::number(reportID));
+    Window->MethodHandler().AddMethod(CWT_MESEditor, MethodClassOf<TDocumentUser>(), CWS_NoModal, MTT_DB, 0, 0, 0);
+    Window->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, nullptr, ewpt_Ignore, {});
+    ProcessEvents();
+    ASSERT_NE(Window->FindMethodForm(CWT_MESEditor), nullptr);
+
+    const struct {
+        const char* Name;
+        bool TargetReadOnly;
+        bool StructureReadOnly;
+        const char* Node;   // a document, the root folder, a subfolder or the target
+        bool NewFolder, NewDocument, Delete, Apply, Labels;
+        QString Label;
+    } cases[] = {
+        {"writable document", false, false, "Photo", false, false, true, true, false, {}},
+        {"writable root folder", false, false, "folder", true, true, false, false, false, {}},
+        {"the target node", false, false, "target", false, false, false, false, true, objectProtection},
+        {"read-only list", true, false, "Photo", false, false, false, false, true, objectProtection},
+        {"read-only document", false, false, "Report", false, false, false, false, true, objectProtection},
+        {"document in use", false, false, "in use", false, false, false, false, true, inUse},
+        {"folder structure read-only", false, true, "folder", false, false, false, false, true, objectProtection},
+        {"document, folder structure read-only", false, true, "Photo", false, false, false, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDocumentUser::UsedID = QByteArray(c.Node) == "in use" ? photoID : -1;
+        const_cast<TADCObjectTypeDefs*>(Database()->DOCUMENTS_GetObjectTypeDefs())->FolderStructureReadOnly =
+            c.StructureReadOnly;
+        TADCMan* form = ObjectManager(B1, c.TargetReadOnly);
+        TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+        const QByteArray node(c.Node);
+        TKolvexTreeNode* selected = node == "target" ? Root(*form)
+                                    : node == "folder" ? folder
+                                    : Child(folder, node == "in use" ? u"Photo"_s : QString::fromLatin1(c.Node));
+        ASSERT_NE(selected, nullptr);
+        form->DocTreeView->SetSelected(Root(*form) == selected ? folder : Root(*form));
+        form->DocTreeView->SetSelected(selected);
+        EXPECT_EQ(form->BTNewFolder->isEnabled(), c.NewFolder);
+        EXPECT_EQ(form->BTNewDoc->isEnabled(), c.NewDocument);
+        EXPECT_EQ(form->BTDel->isEnabled(), c.Delete);
+        EXPECT_EQ(form->BTUeb->isVisibleTo(form->TabData), c.Apply);
+        EXPECT_EQ(!form->LBReadOnly1->isHidden(), c.Labels);
+        EXPECT_EQ(!form->LBReadOnly2->isHidden(), c.Labels);
+        if (c.Labels) {
+            EXPECT_EQ(form->LBReadOnly1->text(), c.Label);
+            EXPECT_EQ(form->LBReadOnly2->text(), c.Label);
+        }
+    }
+    const_cast<TADCObjectTypeDefs*>(Database()->DOCUMENTS_GetObjectTypeDefs())->FolderStructureReadOnly = false;
+}
+
+TEST_F(DocumentManagerTest, EnclosedTargetsFollowTheLevelAndTheChoice)
+{
+    InstallDatabaseType();
+    // The project's objects: only B1 has documents.
+    {
+        TADCMan* form = Manager(u"PROJECT"_s, AdcTet_Project);
+        form->Sub3 = true;
+        form->AllObj = false;
+        form->ShowEnclosedObjects();
+        TKolvexTreeNode* root = Root(*form);
+        EXPECT_EQ(Captions(root).size(), 2) << Captions(root).join(u'|').toStdString();
+        EXPECT_EQ(form->ADCColl.size(), 2u);
+        EXPECT_EQ(form->ADCColl[1]->LinkType, AdcTet_Location);
+        EXPECT_EQ(form->ADCColl[1]->Count(), 2);
+        // All objects: both, each with its root folder below it.
+        form->HideEnclosedObjects();
+        EXPECT_EQ(Captions(root), QStringList{MessageText(2857)});
+        EXPECT_EQ(form->ADCColl.size(), 1u);
+        form->AllObj = true;
+        form->ShowEnclosedObjects();
+        EXPECT_EQ(form->ADCColl.size(), 3u);
+        EXPECT_EQ(Captions(root->Item(2)), QStringList{MessageText(2857)});
+    }
+    // The database's projects and, below them, their objects; a cancel after the first target
+    // keeps it.
+    {
+        TADCMan* form = Manager(u"DATABASE"_s, AdcTet_Database);
+        form->Sub2 = true;
+        form->AllObj = true;
+        form->ShowEnclosedObjects();
+        ASSERT_GE(form->ADCColl.size(), 4u);
+        EXPECT_EQ(form->ADCColl[1]->LinkType, AdcTet_Project);
+        EXPECT_EQ(form->ADCColl[2]->LinkType, AdcTet_Location);
+        form->HideEnclosedObjects();
+        Progress.CancelAtStep = Progress.Steps + 2;
+        form->ShowEnclosedObjects();
+        Progress.CancelAtStep = 0;
+        EXPECT_EQ(form->ADCColl.size(), 2u);
+        Progress.SetActionCancelled(false);
+    }
+    // A project none of whose objects has documents, only objects with documents: 2949.
+    CreateProject(u"P00002"_s, u"Site B"_s);
+    AddObject(u"BOHRUNG"_s, u"P00002"_s);
+    {
+        auto* form = static_cast<TADCMan*>(TKolvexMethodForm::CreateMethodForm(MethodClassOf<TADCMan>(), nullptr, nullptr));
+        Forms.append(form);
+        form->SetPrimaryParams(u"P00002"_s, u"PROJECT"_s, Database(), DatabaseNode(), u"Site B"_s, AdcTet_Project, false);
+        form->LoadArchive();
+        form->AllObj = false;
+        TModalDialogDriver driver;
+        driver.ExpectClick(MessageText(1651));
+        form->ShowEnclosedObjects();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), MessageText(2949).simplified());
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(2925));
+    }
+    // A measuring point offers no enclosed objects.
+    EXPECT_FALSE(Manager(InvID(B1).left(10) + u"PRB001"_s, AdcTet_InvId)->CBSubDoks->isEnabled());
+    EXPECT_TRUE(ObjectManager(B1)->CBSubDoks->isEnabled());
+}
+
+TEST_F(DocumentManagerTest, HidingEnclosedTargetsStoresTheirTreesFirst)
+{
+    InstallDatabaseType();
+    TADCMan* form = Manager(u"PROJECT"_s, AdcTet_Project);
+    form->AllObj = true;
+    form->ShowEnclosedObjects();
+    ASSERT_EQ(form->ADCColl.size(), 3u);
+    TADCObjects& object = *form->ADCColl[2];
+    object.DocumentTree->AddFolder(object.DocumentTree->GetRootEntry(), u"Logs"_s);
+    form->MarkTreeChanged(object);
+    const QString invID = object.INVID;
+    form->HideEnclosedObjects();
+    TADCObjects stored;
+    stored.PRJID = u"P00001"_s;
+    stored.INVID = invID;
+    Database()->DOCUMENTS_GetADCObjects(stored);
+    EXPECT_NE(stored.DocumentTree->FindFolder(u"Logs"_s), nullptr);
+}
+
+TEST_F(DocumentManagerTest, ARefusedLeaveKeepsSelectionAndPage)
+{
+    InstallDatabaseType();
+    auto* form = Manager<TVetoADCMan>(InvID(B1), AdcTet_Location);
+    form->show();
+    ProcessEvents();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    TKolvexTreeNode* photo = Child(folder, u"Photo"_s);
+    ASSERT_NE(photo, nullptr);
+    ClickNode(*form, photo);
+    ASSERT_EQ(form->DocTreeView->Selected(), photo);
+    const int shown = form->Shown;
+    form->Refuse = true;
+    ClickNode(*form, folder);
+    EXPECT_EQ(form->DocTreeView->Selected(), photo);
+    form->DocTreeView->setFocus();
+    QTest::keyClick(form->DocTreeView, Qt::Key_Up);
+    EXPECT_EQ(form->DocTreeView->Selected(), photo);
+    TADCManTabBar* bar = form->PreviewPage->PageBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(form->PreviewPage->currentIndex(), 0);
+    // The enclosed-objects box goes back.
+    form->CBSubDoks->click();
+    EXPECT_FALSE(form->CBSubDoks->isChecked());
+    EXPECT_EQ(form->Shown, shown);
+    // Agreeing again, both change.
+    form->Refuse = false;
+    ClickNode(*form, folder);
+    EXPECT_EQ(form->DocTreeView->Selected(), folder);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(form->PreviewPage->currentIndex(), 1);
+    EXPECT_EQ(form->Shown, shown + 1);
+    // A refused leave keeps the window open.
+    form->Refuse = true;
+    EXPECT_FALSE(form->CanDestroyMethod());
+}
+
+TEST_F(DocumentManagerTest, ClosingQueuesTheSelectedEntryAndAFailedStoreKeepsTheWindowOpen)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B2);
+    TADCObjects& primary = *form->ADCColl.front();
+    ASSERT_TRUE(primary.NewDocTree);
+    primary.DocumentTree->AddFolder(primary.DocumentTree->GetRootEntry(), u"Logs"_s);
+    form->MarkTreeChanged(primary);
+    form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
+    const QString structure = Table(u"ADC_ADCSTRUC"_s);
+    Run(u"CREATE TRIGGER refuse_structure BEFORE INSERT ON "_s + structure + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    QList<TK3_StartupMethod>& queue = Window->MethodHandler().StartupMethods;
+    queue.clear();
+    {
+        // The error reaches the error handler, then the question: Cancel keeps the window open.
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbCancel)));
+        });
+        EXPECT_FALSE(form->CanDestroyMethod());
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), MessageText(15500).simplified());
+        EXPECT_EQ(Exceptions.size(), 1);
+        Exceptions.clear();
+    }
+    EXPECT_TRUE(queue.isEmpty());
+    EXPECT_TRUE(primary.DocTreeChange);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + structure + u" WHERE INVID = '"_s + InvID(B2) + u"'"_s), 0);
+    {
+        // Retry after the trigger is gone stores the tree and closes.
+        TModalDialogDriver driver;
+        driver.Expect([this, structure](QWidget* dialog, const TModalDialogRecord&) {
+            Run(u"DROP TRIGGER refuse_structure"_s);
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbRetry)));
+        });
+        EXPECT_TRUE(form->CanDestroyMethod());
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(Exceptions.size(), 1);
+        Exceptions.clear();
+    }
+    EXPECT_FALSE(primary.DocTreeChange);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + structure + u" WHERE INVID = '"_s + InvID(B2) + u"'"_s), 1);
+    ASSERT_FALSE(queue.isEmpty());
+    EXPECT_EQ(queue.front().MethodIdent, kmc_SelectDocumentEntry);
+    EXPECT_EQ(queue.front().MethodParam, 1);
+    queue.clear();
+
+    // Discard closes without storing.
+    primary.DocumentTree->AddFolder(primary.DocumentTree->GetRootEntry(), u"Maps"_s);
+    form->MarkTreeChanged(primary);
+    Run(u"CREATE TRIGGER refuse_update BEFORE UPDATE ON "_s + structure + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    form->DocTreeView->SetSelected(Root(*form));
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbIgnore)));
+    });
+    EXPECT_TRUE(form->CanDestroyMethod());
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    EXPECT_TRUE(primary.DocTreeChange);
+    // The target node is no folder or document: nothing is queued.
+    EXPECT_TRUE(queue.isEmpty());
+}
+
+TEST_F(DocumentManagerTest, TheObjectNodeStartsTheManagerModallyAndCommand30SelectsTheEntry)
+{
+    InstallDatabaseType();
+    Select(*ObjectNode(B1));
+    ASSERT_TRUE(OfferedCommands().contains(MessageText(2843))) << OfferedCommands().join(u'|').toStdString();
+    const TKolvexMethodRegistration* registration = Window->MethodHandler().Registration(CWT_ADCManager);
+    ASSERT_NE(registration, nullptr);
+    EXPECT_EQ(registration->ShowType, CWS_Modal);
+    QStringList seen;
+    TModalDialogDriver driver;
+    driver.Expect([&seen](QWidget* dialog, const TModalDialogRecord& record) {
+        auto* form = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(form, nullptr) << record.ClassName.toStdString();
+        seen.append(record.Title);
+        seen.append(Captions(Root(*form)));
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    ASSERT_TRUE(StartOffered(MessageText(2843)));
+    EXPECT_EQ(driver.Records().size(), 1);
+    ASSERT_EQ(seen.size(), 2) << seen.join(u'|').toStdString();
+    EXPECT_EQ(seen[1], MessageText(2857));
+    EXPECT_EQ(Window->FindMethodForm(CWT_ADCManager), nullptr);
+
+    // Command 30 with entry 1 on the selected node: the root folder selected and expanded.
+    bool rootFolder = false;
+    driver.Expect([&rootFolder](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(form, nullptr);
+        TKolvexTreeNode* selected = form->DocTreeView->Selected();
+        rootFolder = selected && selected->Text() == MessageText(2857) && selected->isExpanded() &&
+                     form->FSetToEntryID == 1;
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    PostMainWindowCommand(kmc_StartDocumentManager, 1);
+    ProcessEvents();
+    EXPECT_EQ(driver.Records().size(), 2);
+    EXPECT_TRUE(rootFolder);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+
+    // Documents linked to projects only: the object node offers no document management, the
+    // project node does.
+    ReadArchiveConfig(u"[Documents]\r\nEnabled=TRUE\r\n[DocumentLinks]\r\n1=Project\r\n"_s);
+    Select(*ProjectNode());
+    EXPECT_TRUE(OfferedCommands().contains(MessageText(2843))) << OfferedCommands().join(u'|').toStdString();
+    Select(*ObjectNode(B1));
+    EXPECT_FALSE(OfferedCommands().contains(MessageText(2843))) << OfferedCommands().join(u'|').toStdString();
+}
+
+// ---- The first page
+
+TEST_F(DocumentManagerTest, TheFirstPageDescribesEachKindOfDocument)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B2);
+    TADCObjects& list = *form->ADCColl.front();
+    const QString linked = TestFolder + u"plan.pdf"_s;
+    {
+        QFile file(linked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(10, 'x'));
+    }
+    const struct {
+        const char* Name;
+        const char* Type;
+        QString File;
+        qint32 Size;
+        qint32 Options;
+        QString Place;
+        QString Alias;
+        QString SizeText;
+        bool Shows;
+        quint16 LinkedCaption;
+        bool Saves = true;
+    } cases[] = {
+        {"stored 1024", "TXT", {}, 1024, 0, MessageText(2324), {}, u"1024 Byte  (2 KB)"_s, true, 2879},
+        {"stored 1000", "TXT", {}, 1000, 0, MessageText(2324), {}, u"1000 Byte  (1 KB)"_s, true, 2879},
+        {"compressed", "TXT", {}, 300, 1, MessageText(2324), {}, u"300 Byte  (1 KB) ("_s + MessageText(2917) + u')', true, 2879},
+        {"linked", "PDF", linked, 0, 0, linked, linked, u"10 Byte  (1 KB)"_s, true, 2879},
+        {"missing link", "PDF", TestFolder + u"gone.pdf"_s, 0, 0, TestFolder + u"gone.pdf"_s, TestFolder + u"gone.pdf"_s,
+         MessageText(2893), true, 2879},
+        {"web address", "URL", u"https://example.org/a"_s, 0, 0, u"https://example.org/a"_s, u"-"_s, MessageText(2893), true, 2879, false},
+        {"document link", "ADCL", u"Report"_s, 0, 0, u"Report"_s, u"-"_s, u"-"_s, false, 2879, false},
+        {"without document", "NULL", {}, 0, 0, u"-"_s, u"-"_s, u"-"_s, false, 2879, false},
+        {"layout", "KLO", {}, 50, 0, MessageText(2324), {}, u"50 Byte  (1 KB)"_s, false, 2315, false},
+    };
+    qint32 id = 900;
+    for (const auto& c : cases) {
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_ID = ++id;
+        document->ADC_TYPE = QString::fromLatin1(c.Type);
+        document->ADC_NAME = QString::fromLatin1(c.Name);
+        document->ADC_FILE = c.File;
+        document->ADC_SIZE = c.Size;
+        document->ADC_OPT = c.Options;
+        document->ADC_DB = Database();
+        list.AddDocumentTreeEntry(list.DocumentTree->GetRootEntry(), list.Add(std::move(document)));
+    }
+    // Without preview: nothing is prepared for display.
+    form->CBPreview->setChecked(false);
+    form->BuildPrimaryTree();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TKolvexTreeNode* node = Child(folder, QString::fromLatin1(c.Name));
+        ASSERT_NE(node, nullptr);
+        form->DocTreeView->SetSelected(node);
+        EXPECT_TRUE(form->InfoPanel->isVisibleTo(form->TabInfo));
+        EXPECT_FALSE(form->LVPanel->isVisibleTo(form->TabInfo));
+        EXPECT_EQ(form->LBStore->text(), MessageText(2894) + u":  "_s + c.Place);
+        EXPECT_EQ(form->LBAlias->text(), MessageText(2052) + u":  "_s + c.Alias);
+        EXPECT_EQ(form->LBSize->text(), MessageText(2892) + u":  "_s + c.SizeText);
+        EXPECT_EQ(form->BTExplorer->isEnabled(), c.Shows);
+        EXPECT_EQ(form->BTExplorerPreview->isVisibleTo(form->TabPreview), c.Shows);
+        EXPECT_EQ(form->BTOLE->text(), MessageText(c.LinkedCaption));
+        EXPECT_EQ(form->BTSaveAs->isEnabled(), c.Saves);
+    }
+    // The target node shows neither the information nor a folder list.
+    form->DocTreeView->SetSelected(Root(*form));
+    EXPECT_FALSE(form->InfoPanel->isVisibleTo(form->TabInfo));
+    EXPECT_FALSE(form->LVPanel->isVisibleTo(form->TabInfo));
+}
+
+TEST_F(DocumentManagerTest, TheFolderListShowsTheFoldersContentsAndSortsByAnyColumn)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B2);
+    TADCObjects& list = *form->ADCColl.front();
+    TADCDocumentTree& tree = *list.DocumentTree;
+    tree.AddFolder(tree.GetRootEntry(), u"Maps"_s);
+    const struct {
+        qint32 ID;
+        const char* Name;
+        qint32 Size;
+        QDate Date;
+    } documents[] = {
+        {1, "beta", 5000, QDate(2025, 3, 1)},
+        {2, "Alpha", 100, QDate(2026, 1, 5)},
+        {3, "gamma", 2100, QDate(2024, 7, 9)},
+    };
+    for (const auto& d : documents) {
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_ID = d.ID;
+        document->ADC_TYPE = u"TXT"_s;
+        document->ADC_NAME = QString::fromLatin1(d.Name);
+        document->ADC_SIZE = d.Size;
+        document->ADC_DATETIME = QDateTime(d.Date, QTime(8, 0));
+        document->ADC_DB = Database();
+        list.AddDocumentTreeEntry(tree.GetRootEntry(), list.Add(std::move(document)));
+    }
+    form->BuildPrimaryTree();
+    form->show();
+    ProcessEvents();
+    form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
+    ASSERT_TRUE(form->LVPanel->isVisibleTo(form->TabInfo));
+    const auto column = [form](int c) {
+        QStringList texts;
+        for (int i = 0; i < form->LV->topLevelItemCount(); ++i)
+            texts.append(form->LV->topLevelItem(i)->text(c));
+        return texts;
+    };
+    EXPECT_EQ(column(0), (QStringList{u"Maps"_s, u"beta"_s, u"Alpha"_s, u"gamma"_s}));
+    EXPECT_EQ(column(1)[0], MessageText(2930));
+    EXPECT_EQ(column(2), (QStringList{QString(), u"5"_s, u"1"_s, u"3"_s}));
+    EXPECT_EQ(form->LVCS, (std::array<bool, 4>{false, true, true, true}));
+    // Clicks on the headers: size twice (the folder counts as 0), then the name (its flag was
+    // inverted by the fill), then the date.
+    QHeaderView* header = form->LV->header();
+    const auto click = [header](int c) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2));
+    };
+    const struct {
+        int Column;
+        QStringList Names;
+    } clicks[] = {
+        {2, {u"Maps"_s, u"Alpha"_s, u"gamma"_s, u"beta"_s}},
+        {2, {u"beta"_s, u"gamma"_s, u"Alpha"_s, u"Maps"_s}},
+        {0, {u"Maps"_s, u"gamma"_s, u"beta"_s, u"Alpha"_s}},
+        {0, {u"Alpha"_s, u"beta"_s, u"gamma"_s, u"Maps"_s}},
+        {3, {u"Maps"_s, u"gamma"_s, u"beta"_s, u"Alpha"_s}},
+    };
+    for (const auto& c : clicks) {
+        click(c.Column);
+        EXPECT_EQ(column(0), c.Names) << c.Column;
+    }
+    // Under a German locale the dates read "dd.MM.yyyy" and still sort as dates.
+    KolvexDateSettings().DateFieldOrder = {0, 1, 2};
+    InstallFormatSettings(FormatSettingsFromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    form->DocTreeView->SetSelected(Root(*form));
+    form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
+    const QStringList germanDates = column(3);
+    form->LVCS[3] = true;
+    click(3);
+    const QStringList sorted = column(0);
+    ResetFormatSettings();
+    ResetKolvexDateSettings();
+    EXPECT_TRUE(germanDates[1].startsWith(u"01.03.2025"_s)) << germanDates.join(u'|').toStdString();
+    EXPECT_EQ(sorted, (QStringList{u"Maps"_s, u"gamma"_s, u"beta"_s, u"Alpha"_s}));
+    // A click on a read-only item shows the labels.
+    list.READONLY = true;
+    QTest::mouseClick(form->LV->viewport(), Qt::LeftButton, {}, form->LV->visualItemRect(form->LV->topLevelItem(1)).center());
+    EXPECT_TRUE(form->LBReadOnly2->isVisibleTo(form->LVPanel));
+}
+
+TEST_F(DocumentManagerTest, ShowDocumentHandsTheDocumentToTheOpenerOnce)
+{
+    InstallDatabaseType();
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    TADCMan* form = ObjectManager(B1);
+    form->DocTreeView->SetSelected(Child(Child(Root(*form), MessageText(2857)), u"Report"_s));
+    ASSERT_TRUE(form->BTExplorer->isEnabled());
+    form->BTExplorer->click();
+    ASSERT_EQ(opened.size(), 1);
+    QFile copy(opened[0]);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("Report"));
+    form->BTExplorerPreview->click();
+    EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(DocumentManagerTest, SaveDocumentUnderWritesTheDataAndNamesTheFile)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B1);
+    TKolvexTreeNode* report = Child(Child(Root(*form), MessageText(2857)), u"Report"_s);
+    ASSERT_NE(report, nullptr);
+    form->DocTreeView->SetSelected(report);
+    ASSERT_TRUE(form->BTSaveAs->isEnabled());
+    const QString target = TestFolder + u"copy.txt"_s;
+    TModalDialogDriver driver;
+    driver.Expect([this](QWidget* dialog, const TModalDialogRecord&) { ChooseInFileDialog(dialog, TestFolder, u"copy.txt"_s); });
+    QString saved;
+    driver.Expect([&saved](QWidget* dialog, const TModalDialogRecord& record) {
+        saved = record.Text;
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1651)));
+    });
+    form->BTSaveAs->click();
+    EXPECT_EQ(saved.simplified(), GetResMessageFmt(1736, {target}).simplified());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Report"));
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(DocumentManagerTest, ThePreviewNamesThePicturePixelUnderThePointer)
+{
+    InstallDatabaseType();
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+    }
+    TADCObjects owner;
+    owner.PRJID = u"P00001"_s;
+    owner.INVID = InvID(B2);
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    Database()->DOCUMENTS_GetADCObjects(owner);
+    auto picture = std::make_unique<TADCObject>();
+    picture->ADC_TYPE = u"PNG"_s;
+    picture->ADC_NAME = u"Core"_s;
+    picture->ADC_PRJID = owner.PRJID;
+    picture->ADC_INVID = owner.INVID;
+    picture->ADC_DATETIME = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
+    picture->ADC_DATA = std::make_unique<TKolvexStream>(png);
+    picture->ADC_SIZE = qint32(png.size());
+    Database()->DOCUMENTS_AddDocument(*picture, true);
+    owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(picture)));
+    Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+
+    TADCMan* form = ObjectManager(B2);
+    form->PreviewMonitor->setFixedSize(200, 120);
+    form->show();
+    form->PreviewPage->setCurrentWidget(form->TabPreview);
+    form->DocTreeView->SetSelected(Child(Child(Root(*form), MessageText(2857)), u"Core"_s));
+    form->PreviewMonitor->repaint();
+    ProcessEvents();
+    ASSERT_NE(form->PreviewWorld, nullptr);
+    EXPECT_TRUE(form->LBPosition->isVisibleTo(form));
+    const auto label = [](int x, int y) -> QString {
+        return MessageText(1050) + u": 40  "_s + MessageText(1051) + u": 20    "_s + MessageText(1256) + u"  X: "_s +
+               QString::number(x) + u"  Y: "_s + QString::number(y);
+    };
+    // The picture fitted and centred: 5 pixels per picture pixel, 10 pixels free above and below.
+    const struct {
+        QPoint At;
+        int X, Y;
+    } points[] = {
+        {{100, 60}, 20, 10}, {{0, 10}, 0, 0}, {{199, 109}, 40, 20}, {{100, 0}, 20, 0}, {{100, 119}, 20, 20},
+        {{-30, 500}, 0, 20}, {{500, -40}, 40, 0},
+    };
+    for (const auto& p : points) {
+        form->PreviewMonitorMouseMove(p.At);
+        EXPECT_EQ(form->LBPosition->text(), label(p.X, p.Y)) << p.At.x() << ',' << p.At.y();
+    }
+    // A pointer move over the paint box.
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 35), form->PreviewMonitor->mapToGlobal(QPointF(50, 35)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->PreviewMonitor, &move);
+    EXPECT_EQ(form->LBPosition->text(), label(10, 5));
+    // Without "Update preview" nothing is drawn and the label goes.
+    form->CBPreview->click();
+    form->PreviewMonitor->repaint();
+    EXPECT_EQ(form->PreviewWorld, nullptr);
+    EXPECT_FALSE(form->LBPosition->isVisibleTo(form));
+    EXPECT_TRUE(form->LBPosition->text().isEmpty());
+    // A stored PDF: its first page is the picture.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(100, 100, u"Core log"_s);
+    }
+    StoreDocument(B2, u"Core log"_s, u"PDF"_s, pdf);
+    TADCMan* second = ObjectManager(B2);
+    second->PreviewMonitor->setFixedSize(200, 120);
+    second->show();
+    second->PreviewPage->setCurrentWidget(second->TabPreview);
+    TKolvexTreeNode* log = Child(Child(Root(*second), MessageText(2857)), u"Core log"_s);
+    ASSERT_NE(log, nullptr);
+    second->DocTreeView->SetSelected(log);
+    second->PreviewMonitor->repaint();
+    ProcessEvents();
+    EXPECT_NE(second->PreviewWorld, nullptr);
+    EXPECT_TRUE(second->BTExplorerPreview->isVisibleTo(second->TabPreview));
+    EXPECT_TRUE(second->LBPosition->text().startsWith(MessageText(1050) + u": "_s)) << second->LBPosition->text().toStdString();
+    second->hide();
+    // A document without picture: an empty label.
+    form->CBPreview->click();
+    form->DocTreeView->SetSelected(Child(Root(*form), MessageText(2857)));
+    form->PreviewMonitor->repaint();
+    EXPECT_TRUE(form->LBPosition->text().isEmpty());
+}
+
+TEST_F(DocumentManagerTest, AnEditInTheDesktopsProgramIsTakenBackWhenTheUserFinished)
+{
+    InstallDatabaseType();
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    ProcessEvents();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    TKolvexTreeNode* report = Child(folder, u"Report"_s);
+    ClickNode(*form, report);
+    form->BTOLE->click();
+    ASSERT_EQ(opened.size(), 1);
+    const QString copy = opened[0];
+    EXPECT_EQ(form->OLEFileName, copy);
+    const auto write = [&copy](const QByteArray& Bytes, const QDateTime& Time) {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Bytes);
+        file.close();
+        if (Time.isValid()) {
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(Time, QFileDevice::FileModificationTime));
+        }
+    };
+    const auto answer = [](const QString& Caption) {
+        return [Caption](QWidget* dialog, const TModalDialogRecord&) {
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, Caption)) << Caption.toStdString();
+        };
+    };
+    // The same size and time, other bytes: found by the content.
+    write(QByteArray("Rxport"), form->OLEFileAge);
+    {
+        TModalDialogDriver driver;
+        // Still editing keeps the selection.
+        driver.Expect(answer(MessageText(15502)));
+        ClickNode(*form, folder);
+        EXPECT_EQ(form->DocTreeView->Selected(), report);
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(2884));
+        // Finished, then Cancel at the question of taking the changes back.
+        driver.Expect(answer(MessageText(15501)));
+        driver.Expect(answer(MsgDlgButtonCaption(mbCancel)));
+        ClickNode(*form, folder);
+        EXPECT_EQ(form->DocTreeView->Selected(), report);
+        ASSERT_EQ(driver.Records().size(), 3);
+        EXPECT_EQ(driver.Records()[2].Text.simplified(), GetResMessageFmt(2883, {u"Report"_s}).simplified());
+        // Finished, Yes: the new data in the database, the copy gone, the selection moves.
+        driver.Expect(answer(MessageText(15501)));
+        driver.Expect(answer(MsgDlgButtonCaption(mbYes)));
+        ClickNode(*form, folder);
+        EXPECT_EQ(form->DocTreeView->Selected(), folder);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_EQ(StoredData(u"Report"_s, B1), QByteArray("Rxport"));
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(form->OLEADCObject, nullptr);
+
+    // Unchanged: finished editing asks nothing more and removes the copy.
+    ClickNode(*form, Child(folder, u"Photo"_s));
+    form->BTOLE->click();
+    ASSERT_EQ(opened.size(), 2);
+    {
+        TModalDialogDriver driver;
+        driver.Expect(answer(MessageText(15501)));
+        ClickNode(*form, folder);
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(opened[1]));
+    EXPECT_EQ(StoredData(u"Photo"_s, B1), QByteArray("Photo"));
+}
+
+TEST_F(DocumentManagerTest, AnEditedLinkedFileIsShownAgainAndNeverRemoved)
+{
+    InstallDatabaseType();
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    const QString linked = TestFolder + u"notes.txt"_s;
+    {
+        QFile file(linked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("short");
+    }
+    TADCMan* form = ObjectManager(B2);
+    form->CBPreview->setChecked(false);
+    TADCObjects& list = *form->ADCColl.front();
+    auto document = std::make_unique<TADCObject>();
+    document->ADC_ID = 700;
+    document->ADC_TYPE = u"TXT"_s;
+    document->ADC_NAME = u"Notes"_s;
+    document->ADC_FILE = linked;
+    document->ADC_DB = Database();
+    list.AddDocumentTreeEntry(list.DocumentTree->GetRootEntry(), list.Add(std::move(document)));
+    form->BuildPrimaryTree();
+    form->show();
+    ProcessEvents();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    ClickNode(*form, Child(folder, u"Notes"_s));
+    form->BTOLE->click();
+    ASSERT_EQ(opened, QStringList{linked});
+    {
+        QFile file(linked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("a longer text");
+    }
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(15501)));
+    });
+    ClickNode(*form, folder);
+    // Only the end of the edit is asked: a linked file is nothing to take back.
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(form->DocTreeView->Selected(), folder);
+    QFile file(linked);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("a longer text"));
+}
+
+TEST_F(DocumentManagerTest, EditGraphicOpensTheLayoutInTheGraphicsWindowAndClosesTheManager)
+{
+    InstallDatabaseType();
+    StoreDocument(B1, u"Site layout"_s, u"KLO"_s, QByteArray("layout"));
+    Window->MethodHandler().AddMethod(CWT_GrfMain, MethodClassOf<TGraphicsDouble>(), CWS_NoModal, MTT_Both, 0, 0, 0);
+    TGraphicsDouble::Loaded.clear();
+    Select(*ObjectNode(B1));
+    QString caption;
+    TModalDialogDriver driver;
+    driver.Expect([&caption](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(form, nullptr);
+        form->CBPreview->click();
+        TKolvexTreeNode* layout = Child(Child(Root(*form), MessageText(2857)), u"Site layout"_s);
+        ASSERT_NE(layout, nullptr);
+        form->DocTreeView->SetSelected(layout);
+        caption = form->BTOLE->text();
+        form->BTOLE->click();
+    });
+    ASSERT_TRUE(StartOffered(MessageText(2843)));
+    EXPECT_EQ(caption, MessageText(2315));
+    EXPECT_EQ(TGraphicsDouble::Loaded, QStringList{u"Site layout"_s});
+    EXPECT_EQ(Window->FindMethodForm(CWT_ADCManager), nullptr);
+    EXPECT_NE(Window->FindMethodForm(CWT_GrfMain), nullptr);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(DocumentManagerTest, TheDescriptionIsEditedAndStoredOnLeavingOrByApply)
+{
+    InstallSystemType();
+    InstallDatabaseType();
+    TKClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    // The mask of the description table in the system library, where masks are read from.
+    masks->MaskFolder = Syslib();
+    if (!masks->MaskFolder.endsWith(u'/'))
+        masks->MaskFolder += u'/';
+    AddTestMask(*masks, u"BHIMGD"_s, kmaskt_GeneralData, u"BHIMGD"_s, u"NOTE"_s);
+    // Its edit enabled.
+    TKOwned<TKClass_Mask> mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+    mask->SetDescriptor(u"BHIMGD"_s);
+    mask->SetName(u"Image description"_s);
+    mask->SetWidth(400);
+    mask->SetHeight(200);
+    auto* edit = static_cast<TKClass_MaskItem_Edit*>(
+        mask->GetMaskPages()->AddPage()->GetMaskItems()->AddItem(ClassOf<TKClass_MaskItem_Edit>()));
+    edit->SetBounds(8, 8, 150, 21);
+    edit->SetFieldName(u"NOTE"_s);
+    edit->SetValidationType(VNoV);
+    edit->SetEnabled(true);
+    edit->SetRequired(true);
+    mask->SaveKolvexClassToFile(masks->MaskFolder + u"BHIMGD.KBM"_s);
+    masks->ReloadKolvexMask(kmaskt_GeneralData, u"BHIMGD"_s);
+    StoreDocument(B1, u"Core box"_s, u"TXT"_s, QByteArray("box"), u"BHIMG"_s);
+    const auto storedNote = [this] {
+        return Text(u"SELECT NOTE FROM "_s + Table(u"ADC_BHIMGD"_s)).trimmed();
+    };
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    ProcessEvents();
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    TKolvexTreeNode* box = Child(folder, u"Core box"_s);
+    ASSERT_NE(box, nullptr);
+    ClickNode(*form, box);
+    TADCManTabBar* bar = form->PreviewPage->PageBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    ASSERT_EQ(form->PreviewPage->currentWidget(), form->TabData);
+    ASSERT_NE(form->EditNote, nullptr);
+    const auto type = [form](const QString& Text) {
+        auto* edit = form->EditNote->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, Text);
+    };
+    // Leaving with No: not stored, the selection moves.
+    type(u"first"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, MessageText(2877));
+            EXPECT_EQ(record.DefaultButton, MsgDlgButtonCaption(mbYes));
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbNo)));
+        });
+        ClickNode(*form, folder);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_EQ(form->DocTreeView->Selected(), folder);
+    EXPECT_EQ(storedNote(), QString());
+    // Apply stores without a question.
+    ClickNode(*form, box);
+    ASSERT_NE(form->EditNote, nullptr);
+    type(u"second"_s);
+    {
+        TModalDialogDriver driver;
+        form->BTUeb->click();
+        EXPECT_TRUE(driver.Records().isEmpty());
+    }
+    EXPECT_EQ(storedNote(), u"second"_s);
+    // Leaving with Yes stores.
+    type(u"third"_s);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MsgDlgButtonCaption(mbYes));
+        ClickNode(*form, folder);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_EQ(storedNote(), u"third"_s);
+    // A required entry left empty fails the syntax check: selection and page stay.
+    ClickNode(*form, box);
+    ASSERT_NE(form->EditNote, nullptr);
+    type(u"x"_s);
+    {
+        auto* edit = form->EditNote->findChild<QLineEdit*>();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        ASSERT_TRUE(edit->text().isEmpty());
+    }
+    QString shown;
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&shown](QWidget* dialog, const TModalDialogRecord& record) {
+            shown = record.Text;
+            ASSERT_FALSE(record.Buttons.isEmpty());
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, record.Buttons.first()));
+        });
+        ClickNode(*form, folder);
+    }
+    EXPECT_EQ(form->DocTreeView->Selected(), box);
+    EXPECT_EQ(form->PreviewPage->currentWidget(), form->TabData);
+    EXPECT_EQ(storedNote(), u"third"_s);
+}
+
+// ---- The archive dialogs
+
+TEST_F(DocumentManagerTest, TheEnclosedObjectsDialogSetsItsBoxesByLevel)
+{
+    const struct {
+        TADC_TreeEntryType Level;
+        bool Checked[3];
+        bool Enabled[3];
+    } cases[] = {
+        {AdcTet_Database, {true, true, true}, {false, true, true}},
+        {AdcTet_Project, {false, true, true}, {false, false, true}},
+        {AdcTet_Location, {false, false, true}, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Level));
+        QList<bool> checked;
+        QList<bool> enabled;
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* form = qobject_cast<TDlg_ADCSubParams*>(dialog);
+            ASSERT_NE(form, nullptr);
+            for (QCheckBox* box : {form->CBProjects, form->CBObjects, form->CBMesPoints}) {
+                checked.append(box->isChecked());
+                enabled.append(box->isEnabled());
+            }
+            EXPECT_TRUE(form->RBWithDocuments->isChecked());
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1651)));
+        });
+        bool sub1 = false, sub2 = false, sub3 = false, all = true;
+        EXPECT_TRUE(ADCSubParamsDialog(c.Level, sub1, sub2, sub3, all, QPoint(300, 300)));
+        EXPECT_EQ(checked, (QList<bool>{c.Checked[0], c.Checked[1], c.Checked[2]}));
+        EXPECT_EQ(enabled, (QList<bool>{c.Enabled[0], c.Enabled[1], c.Enabled[2]}));
+        EXPECT_EQ((QList<bool>{sub1, sub2, sub3}), (QList<bool>{c.Checked[0], c.Checked[1], c.Checked[2]}));
+        EXPECT_FALSE(all);
+    }
+    // Cancel answers false but hands back the boxes and the choice.
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDlg_ADCSubParams*>(dialog);
+        ASSERT_NE(form, nullptr);
+        form->CBMesPoints->click();
+        form->RBAll->click();
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1652)));
+    });
+    bool sub1 = true, sub2 = false, sub3 = true, all = false;
+    EXPECT_FALSE(ADCSubParamsDialog(AdcTet_Database, sub1, sub2, sub3, all, QPoint(300, 300)));
+    EXPECT_TRUE(sub1);
+    EXPECT_TRUE(sub2);
+    EXPECT_FALSE(sub3);
+    EXPECT_TRUE(all);
+}
+
+TEST_F(DocumentManagerTest, TheRegistrationDialogRegistersATypeOnce)
+{
+    InstallSystemType();
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    QStringList available;
+    QStringList registered;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDlgAddADCReg*>(dialog);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->LVAvailable->count(), 1);
+        EXPECT_EQ(form->LVRegistered->count(), 0);
+        form->LVAvailable->setCurrentRow(0);
+        form->BTRegister->click();
+        for (int i = 0; i < form->LVAvailable->count(); ++i)
+            available.append(form->LVAvailable->item(i)->text());
+        for (int i = 0; i < form->LVRegistered->count(); ++i)
+            registered.append(form->LVRegistered->item(i)->text());
+        // Again, once the driver is free for the message: already registered.
+        QTimer::singleShot(0, form, [form] {
+            form->BTRegister->click();
+            form->ButtonClose->click();
+        });
+    });
+    driver.ExpectClick(MessageText(1651));
+    ShowDocumentRegistrationDialog(Database(), {});
+    EXPECT_EQ(available, QStringList{u"Borehole image"_s});
+    EXPECT_EQ(registered, QStringList{u"Borehole image"_s});
+    ASSERT_EQ(driver.Records().size(), 2);
+    EXPECT_EQ(driver.Records()[1].Text.simplified(), MessageText(2851).simplified());
+    EXPECT_TRUE(Database()->DatabaseOTD().HasObjectType(u"BHIMG"_s));
+    // A limit to other types offers none.
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDlgAddADCReg*>(dialog);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->LVAvailable->count(), 0);
+        EXPECT_EQ(form->LVRegistered->count(), 1);
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    ShowDocumentRegistrationDialog(Database(), {u"OTHER"_s});
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(DocumentManagerTest, TheAliasDialogWritesEveryRowAtOnceAndReloadsTheAliases)
+{
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    const QString table = Table(u"ADC_ADCALIAS"_s);
+    Run(u"INSERT INTO "_s + table + u" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (7, 'OLD', '/data/old')"_s);
+    Database()->DOCUMENTS_GetADCAliasNames();
+    TModalDialogDriver driver;
+    QString realName;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDLG_ADC_EditAliasNames*>(dialog);
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(form->EditGrid, nullptr);
+        // A new row: the next free id, written at once.
+        form->SBInsert->click();
+        TKClass_Record* record = form->EditGrid->FocusedKolvexRecord();
+        ASSERT_NE(record, nullptr);
+        record->SetValue(1, u"DOCS"_s);
+        record->SetValue(2, u"/data/docs"_s);
+        record->SetRecordState(trst_update);
+        form->EditGrid->PostDataEdit();
+        realName = Database()->DOCUMENTS_GetADCRealFileName(u"$DOCS$/a.pdf"_s);
+        // The old row deleted in the database as soon as the grid deletes it.
+        for (qsizetype i = 0; i < form->AliasTab->GetRecordCount(); ++i)
+            if (form->AliasTab->GetRecord(i)->GetValue(0).trimmed() == u"7"_s)
+                form->EditGrid->SetFocusedKolvexRecordIndex(qint32(i));
+        ASSERT_EQ(form->EditGrid->FocusedKolvexRecord()->GetValue(1).trimmed(), u"OLD"_s);
+        QTimer::singleShot(0, form, [form] {
+            form->SBDelete->click();
+            form->ButtonClose->click();
+        });
+    });
+    // The grid's own confirmation of a deletion.
+    QString confirmation;
+    driver.Expect([&confirmation](QWidget* dialog, const TModalDialogRecord& record) {
+        confirmation = record.Text;
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbYes)));
+    });
+    ShowAliasNamesDialog(Database());
+    EXPECT_EQ(driver.Records().size(), 2) << confirmation.toStdString();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Text(u"SELECT ALIAS_NAME || '=' || ALIAS_TEXT FROM "_s + table + u" WHERE ALIAS_ID = 8"_s), u"DOCS=/data/docs"_s);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE ALIAS_ID = 7"_s), 0);
+    EXPECT_EQ(realName, u"/data/docs/a.pdf"_s);
+    EXPECT_FALSE(Database()->ADCAliasNames().HasAlias(u"$OLD$"_s));
+}
+
+} // namespace
+} // namespace Meth_ADCManager_test
+
+#include "Meth_ADCManager_test.moc"
