@@ -455,7 +455,12 @@ void TMethExport_AGS::rbt_Click()
     if (GridPanel->isVisible() != ags4 || GridPanel->isHidden() == ags4) {
         GridPanel->setVisible(ags4);
         const int sign = ags4 ? 1 : -1;
-        resize(width() + sign * 95, height() + sign * 55);
+        const QSize size(width() + sign * 95, height() + sign * 55);
+        // A dialog of a fixed size keeps it fixed at the new size.
+        if (minimumSize() == maximumSize())
+            setFixedSize(size);
+        else
+            resize(size);
     }
     SetControlStatus();
 }

@@ -28,7 +28,19 @@
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_MObjectFrame.h"
+#include "layers/LayersStart.h"
+#include "projects/KolvexObjectClassData.h"
+#include "layers/TK_UGL_Borehole.h"
+#include "layers/TK_UGL_Layer.h"
+#include "layers/TK_UGL_LayerData.h"
+#include "layers/TK_UGL_Layers.h"
+#include "layers/TK_UGL_SubLayer.h"
+#include "layers/TK_UGL_SubLayers.h"
 #include "manager/nodes/TKOM_Elementar.h"
+#include "db/project/TK_Databases.h"
+#include "db/project/TK_ProjectParams.h"
+#include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -45,6 +57,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -71,18 +84,31 @@ class TKClass_AGSReportDouble : public TKClass_GraphicElementar, public IKolvexR
 public:
     static constexpr quint8 PropLines31 = 200;
     static constexpr quint8 PropLines40 = 201;
-    void SetLines(const QStringList& AGS31, const QStringList& AGS40)
+    static constexpr quint8 PropWithHits = 202;
+    void SetLines(const QStringList& AGS31, const QStringList& AGS40, bool WithHits)
     {
         SetPVString(PropLines31, AGS31.join(u'\n'));
         SetPVString(PropLines40, AGS40.join(u'\n'));
+        SetPVBoolean(PropWithHits, WithHits);
     }
     void DATA_DefineCols(const TStringList&) override {}
     void SetReportDataSourceDescriptor(const QString&) override {}
     QList<QStringList> ReportContentRows() override { return {}; }
+    // The stored lines, and with WithHits a data line naming the hits of the frame it lies in.
     void IntExportToAGS(TStringList& Lines, qint32& ColumnCount, bool AGS4) override
     {
         ++ColumnCount;
         Lines.AddStrings(GetPVString(AGS4 ? PropLines40 : PropLines31).split(u'\n'));
+        if (!GetPVBoolean(PropWithHits))
+            return;
+        QStringList names;
+        TK_Kolvex* parent = ParentKolvex;
+        while (parent && !ObjectAs<TKClass_MObjectFrame>(parent))
+            parent = parent->ParentKolvex;
+        const TKClass_KQResult* result = parent ? ObjectAs<TKClass_MObjectFrame>(parent)->FrameElements() : nullptr;
+        for (qsizetype i = 0; result && i < result->GetObjects()->Count(); ++i)
+            names << result->GetObjects()->Object(i)->VisName();
+        Lines.Add((AGS4 ? u"\"DATA\","_s : QString()) + u"\"HITS\",\""_s + names.join(u'+') + u'"');
     }
     void IntExportToExcel(TEXO_Excel&, qint32, qint32&) override {}
     qint32 GetPagePictEnd(qint32) override { return 0; }
@@ -94,6 +120,7 @@ protected:
         TKClass_GraphicElementar::InitProperties();
         InitProperty(ClassOf<TK_PropertyString>(), PropLines31);
         InitProperty(ClassOf<TK_PropertyString>(), PropLines40);
+        InitProperty(ClassOf<TK_PropertyByte>(), PropWithHits);
     }
 };
 
@@ -221,6 +248,7 @@ struct TRun {
     bool Started = false;
     bool OKEnabled = false;
     QStringList Records;   // title|flat text of the dialogs after the form
+    QStringList Texts;     // their texts as shown
 };
 
 class AGSExportTest : public AddObjectsTest {
@@ -235,11 +263,17 @@ protected:
             RegisterGraphicsPrimitivesClasses();
         if (!GetKolvexClass(GraphicQVConfigClassID))
             RegisterGraphicsDocumentClasses();
+        if (!GetKolvexClass(UGLBoreholeClassID))
+            RegisterLayersClasses();
         if (!GetKolvexClass(kReportDoubleClassID))
             RegisterModelClass<TKClass_AGSReportDouble>(kReportDoubleClassID);
         AddBoreholeType();
         Prepare([this](TPJO_Database& Node, TPJO_Database&, TPJO_Database&) {
-            AddProjectWithObjects(Node, u"P00003"_s, u"Epsilon"_s, {u"K1BORLOG|BH 1"_s, u"K1BORLOG|BH 2"_s});
+            AddBoreholeProject(Node, u"P00003"_s, u"Epsilon"_s,
+                               {{u"BH 1"_s,
+                                 {{2.5, u"Sand, \"gravelly\""_s, u"Q"_s, {{1.0, 1.5, u"Clay lens"_s}}},
+                                  {6.0, u"Clay"_s, u"T"_s, {}}}},
+                                {u"BH 2"_s, {{3.0, u"Fill"_s, u"A"_s, {}}}}});
             AddProjectWithObjects(Node, u"P00004"_s, u"Empty"_s, {});
         });
         ASSERT_FALSE(HasFatalFailure());
@@ -265,8 +299,65 @@ protected:
         for (const auto& [name, length] : {std::pair{u"SHORTNAME"_s, 15}, std::pair{u"LONGNAME"_s, 160},
                                            std::pair{u"ANAME"_s, 80}, std::pair{u"AKBEZ"_s, 15}})
             fields->AddField(name, u"C"_s, quint8(length), 0, quint16(fields->Count() + 1), 0, name);
-        AddType(*definitions, u"K1BORLOG"_s, {u"AG_HEAD"_s}, 1u << TKClass_ObjectType::OptCanCreate);
+        // The layer table of the configurable layer description: its class data is a borehole.
+        TKClass_TableStructure* layers = AddTable(*definitions, u"K1GROUND"_s, 2,
+                                                  (1u << TKClass_TableDescription::OptDepthNumb) |
+                                                      (1u << TKClass_TableDescription::OptClassData));
+        for (const QString& name : {u"GEOLDESC"_s, u"GROUNDUNIT"_s})
+            layers->FieldDefs()->AddField(name, u"C"_s, 254, 0, quint16(layers->FieldDefs()->Count() + 1), 0, name);
+        AddType(*definitions, u"K1BORLOG"_s, {u"AG_HEAD"_s, u"K1GROUND"_s}, 1u << TKClass_ObjectType::OptCanCreate);
         definitions->CheckObjectTypeStructures();
+    }
+
+    // A layer of a borehole: its bottom, description and ground unit, and sub-layers (top,
+    // bottom, description).
+    struct TLayer {
+        double Bottom;
+        QString Text;
+        QString Unit;
+        QList<std::tuple<double, double, QString>> SubLayers;
+    };
+    // A project of the open database with boreholes, each "name" with its layers, saved as the
+    // object data editor saves them; the project is closed again.
+    void AddBoreholeProject(TPJO_Database& Database, const QString& PrjID, const QString& Name,
+                            const QList<std::pair<QString, QList<TLayer>>>& Boreholes)
+    {
+        TKOwned<TKClass_ProjectParams> params = CreateProject(Database, PrjID, Name);
+        TKClass_DatabaseProject* project = LoadProject(*params);
+        ASSERT_NE(project, nullptr);
+        for (const auto& [name, layers] : Boreholes) {
+            const qint16 locID = project->OBJECT_AddNew(u"K1BORLOG"_s);
+            TStringList replaces;
+            replaces.Add(u"LONGNAME="_s + name);
+            replaces.Add(u"SHORTNAME="_s + name.left(15));
+            project->OBJECT_ReplaceObjectGeneralData(locID, replaces);
+            if (layers.isEmpty())
+                continue;
+            TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+            project->OBJECT_LoadWithoutDataSequenceData(*object, locID, tuc_original, lim_Check, QString(), false);
+            TKClass_Table* table = object->TABLES_TableNeeded(u"K1GROUND"_s);
+            ASSERT_NE(table, nullptr);
+            auto* borehole = ObjectAs<TKClass_UGL_Borehole>(table->GetTableClassData());
+            ASSERT_NE(borehole, nullptr);
+            for (const TLayer& spec : layers) {
+                TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+                layer->SetBottom(spec.Bottom);
+                layer->SetDescriptionText(spec.Text);
+                layer->SetGroundUnit(spec.Unit);
+                for (const auto& [top, bottom, text] : spec.SubLayers) {
+                    TKClass_UGL_SubLayer* sub = layer->GetUGL_SubLayers()->AddSubLayer();
+                    sub->SetAtDepth(false);
+                    sub->SetTop(top);
+                    sub->SetHasTop(true);
+                    sub->SetBottom(bottom);
+                    sub->SetHasBottom(true);
+                    sub->SetDescriptionText(text);
+                }
+            }
+            table->GetTableData()->WasUpdateC = true;
+            ASSERT_TRUE(project->OBJECT_SaveUpdates(*object, false));
+        }
+        GetDatabases()->RemoveProject(*params);
     }
 
     // A layout of the name with the comment lines, optionally with a report double in a frame.
@@ -281,7 +372,7 @@ protected:
                 layout->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
             auto* report = ObjectAs<TKClass_AGSReportDouble>(
                 frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_AGSReportDouble>()));
-            report->SetLines(*AGS31, *AGS40);
+            report->SetLines(*AGS31, *AGS40, Name == u"Project"_s);
         }
         return List.AddLayout(std::move(layout));
     }
@@ -333,8 +424,10 @@ protected:
         EXPECT_TRUE(StartFromList(MessageText(5416)));
         ProcessEvents();
         for (qsizetype i = 1; i < driver.Records().size(); ++i)
-            if (driver.Records().at(i).ClassName != u"QFileDialog"_s)
+            if (driver.Records().at(i).ClassName != u"QFileDialog"_s) {
                 run.Records << driver.Records().at(i).Title + u'|' + FlatText(driver.Records().at(i).Text);
+                run.Texts << driver.Records().at(i).Text;
+            }
         for (const TKRecordingInteraction::TNotice& notice : Interaction.Notices)
             run.Records << notice.Caption + u'|' + FlatText(notice.Msg);
         Interaction.Notices.clear();
@@ -345,10 +438,11 @@ protected:
 
     // The form set as the user sets it: the definition, the version, separate files, the file
     // or folder chosen in the dialog.
+    // The legend-unit warning that follows (the system library has no legend query) is taken.
     std::function<bool(TMethExport_AGS&, TModalDialogDriver&)> Choose(bool AGS4, bool Separate,
-                                                                     const QString& Definition)
+                                                                     const QString& Definition, bool Warning = true)
     {
-        return [this, AGS4, Separate, Definition](TMethExport_AGS& Form, TModalDialogDriver& Driver) {
+        return [this, AGS4, Separate, Definition, Warning](TMethExport_AGS& Form, TModalDialogDriver& Driver) {
             Form.Edit_AGSConfigFile->setText(Definition);
             ClickIndicator(AGS4 ? Form.rbt_AGS40 : Form.rbt_AGS31);
             if (Form.CB_SeparateFiles->isChecked() != Separate)
@@ -359,6 +453,8 @@ protected:
                 else
                     ChooseInFileDialog(dialog, Out, u"all.ags"_s);
             });
+            if (Warning)
+                Driver.ExpectClick(MsgDlgButtonCaption(mbOK));
             return true;
         };
     }
@@ -381,51 +477,96 @@ protected:
     QString Definition;
 };
 
-// The four rounds of one file or separate files in both versions: the groups in order, their
-// header rules, the empty layer groups (written in 4.0, left out in 3.1), the abbreviation layout
-// after the layer layout and the missing layout skipped.
+// The rounds of one file or separate files in both versions, with the report layout bound to
+// the whole result ("LOCATIONS" 1) or to one object: the groups in order and their header rules,
+// the layer groups of the boreholes, an empty DETL group kept in 4.0 and left out in 3.1, the
+// abbreviation layout after the layer layout, the missing layout skipped and the legend-unit
+// warning after the run.
 TEST_F(AGSExportTest, RoundsWriteTheGroupsOfTheDefinitionInBothVersions)
 {
+    const QString oneObject = TestFolder + u"One.AED"_s;
+    WriteDefinition(oneObject, u"AGSExport"_s, u"LOCATIONS=11"_s);
+    const QStringList all31{u"PROJ"_s, u"GEOL"_s, u"DETL"_s, u"ABBR"_s};
+    const QStringList all40 = QStringList{u"TRAN"_s} + all31;
     struct Case {
         const char* Name;
         bool AGS4;
         bool Separate;
+        bool Locations;
         QStringList Files;
-        QStringList Groups;
+        QList<QStringList> Groups;   // per file
+        QStringList Hits;            // per file
     };
     const Case cases[] = {
-        {"one 3.1 file", false, false, {u"all.ags"_s}, {u"PROJ"_s, u"ABBR"_s}},
-        {"one 4.0 file", true, false, {u"all.ags"_s}, {u"TRAN"_s, u"PROJ"_s, u"GEOL"_s, u"DETL"_s, u"ABBR"_s}},
-        {"3.1 files per object", false, true, {u"BH 1.AGS"_s, u"BH 2.AGS"_s}, {u"PROJ"_s, u"ABBR"_s}},
-        {"4.0 files per object", true, true, {u"BH 1.AGS"_s, u"BH 2.AGS"_s},
-         {u"TRAN"_s, u"PROJ"_s, u"GEOL"_s, u"DETL"_s, u"ABBR"_s}},
+        {"one 3.1 file, all objects", false, false, true, {u"all.ags"_s}, {all31}, {u"BH 1+BH 2"_s}},
+        {"one 3.1 file, one object", false, false, false, {u"all.ags"_s}, {all31}, {u"BH 1"_s}},
+        {"one 4.0 file, all objects", true, false, true, {u"all.ags"_s}, {all40}, {u"BH 1+BH 2"_s}},
+        {"one 4.0 file, one object", true, false, false, {u"all.ags"_s}, {all40}, {u"BH 1"_s}},
+        {"3.1 files, all objects", false, true, true, {u"BH 1.AGS"_s, u"BH 2.AGS"_s},
+         {all31, {u"PROJ"_s, u"GEOL"_s, u"ABBR"_s}}, {u"BH 1"_s, u"BH 2"_s}},
+        {"3.1 files, one object", false, true, false, {u"BH 1.AGS"_s, u"BH 2.AGS"_s},
+         {all31, {u"PROJ"_s, u"GEOL"_s, u"ABBR"_s}}, {u"BH 1"_s, u"BH 2"_s}},
+        {"4.0 files, all objects", true, true, true, {u"BH 1.AGS"_s, u"BH 2.AGS"_s}, {all40, all40},
+         {u"BH 1"_s, u"BH 2"_s}},
+        {"4.0 files, one object", true, true, false, {u"BH 1.AGS"_s, u"BH 2.AGS"_s}, {all40, all40},
+         {u"BH 1"_s, u"BH 2"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         QDir(Out).removeRecursively();
         QDir().mkpath(Out);
-        const TRun run = Run(Choose(c.AGS4, c.Separate, Definition));
+        const TRun run = Run(Choose(c.AGS4, c.Separate, c.Locations ? Definition : oneObject));
         EXPECT_TRUE(run.Started);
-        EXPECT_TRUE(run.Records.isEmpty()) << run.Records.join(u"; "_s).toStdString();
+        ASSERT_EQ(run.Records.size(), 1) << run.Records.join(u"; "_s).toStdString();
+        EXPECT_TRUE(run.Records.at(0).startsWith(MessageText(5417) + u'|' + FlatText(MessageText(1792))));
         ASSERT_EQ(Files(), c.Files);
-        for (const QString& name : c.Files) {
-            const TAGSFile file = ReadAGS(Out + u'/' + name, c.AGS4);
-            EXPECT_EQ(file.Error, QString()) << name.toStdString() << "\n" << file.Bytes.toStdString();
-            EXPECT_EQ(file.Groups, c.Groups) << file.Bytes.toStdString();
+        for (qsizetype f = 0; f < c.Files.size(); ++f) {
+            const TAGSFile file = ReadAGS(Out + u'/' + c.Files.at(f), c.AGS4);
+            EXPECT_EQ(file.Error, QString()) << c.Files.at(f).toStdString() << "\n" << file.Bytes.toStdString();
+            EXPECT_EQ(file.Groups, c.Groups.at(f)) << file.Bytes.toStdString();
+            const QStringList hits = c.AGS4 ? QStringList{u"DATA"_s, u"HITS"_s, c.Hits.at(f)}
+                                            : QStringList{u"HITS"_s, c.Hits.at(f)};
+            EXPECT_TRUE(file.Lines.contains(hits)) << file.Bytes.toStdString();
         }
     }
-    // The layer groups of 4.0 carry their header lines as specified.
-    const TAGSFile last = ReadAGS(Out + u"/BH 1.AGS"_s, true);
-    const qsizetype geol = last.Lines.indexOf(QStringList{u"GROUP"_s, u"GEOL"_s});
+    // The 4.0 layer groups: their header lines, the layers and sub-layers of the first borehole
+    // with the quotes of a description doubled, every row as long as its heading line.
+    const TAGSFile file = ReadAGS(Out + u"/BH 1.AGS"_s, true);
+    const qsizetype geol = file.Lines.indexOf(QStringList{u"GROUP"_s, u"GEOL"_s});
     ASSERT_GE(geol, 0);
-    EXPECT_EQ(last.Lines.at(geol + 1),
-              (QStringList{u"HEADING"_s, u"LOCA_ID"_s, u"GEOL_TOP"_s, u"GEOL_BASE"_s, u"GEOL_DESC"_s, u"GEOL_LEG"_s,
-                           u"GEOL_GEOL"_s, u"GEOL_GEO2"_s, u"GEOL_STAT"_s, u"GEOL_BGS"_s, u"GEOL_FORM"_s}));
-    EXPECT_EQ(last.Lines.at(geol + 2), (QStringList{u"UNIT"_s, {}, u"m"_s, u"m"_s, {}, {}, {}, {}, {}, {}, {}}));
-    EXPECT_EQ(last.Lines.at(geol + 3), (QStringList{u"TYPE"_s, u"ID"_s, u"2DP"_s, u"2DP"_s, u"X"_s, u"PA"_s,
-                                                    u"PA"_s, u"PA"_s, u"X"_s, u"PA"_s, u"X"_s}));
+    const QList<QStringList> expected{
+        {u"GROUP"_s, u"GEOL"_s},
+        {u"HEADING"_s, u"LOCA_ID"_s, u"GEOL_TOP"_s, u"GEOL_BASE"_s, u"GEOL_DESC"_s, u"GEOL_LEG"_s, u"GEOL_GEOL"_s,
+         u"GEOL_GEO2"_s, u"GEOL_STAT"_s, u"GEOL_BGS"_s, u"GEOL_FORM"_s},
+        {u"UNIT"_s, {}, u"m"_s, u"m"_s, {}, {}, {}, {}, {}, {}, {}},
+        {u"TYPE"_s, u"ID"_s, u"2DP"_s, u"2DP"_s, u"X"_s, u"PA"_s, u"PA"_s, u"PA"_s, u"X"_s, u"PA"_s, u"X"_s},
+        {u"DATA"_s, u"BH 1"_s, u"0.00"_s, u"2.50"_s, u"Sand, \"gravelly\""_s, {}, {}, u"Q"_s, {}, {}, {}},
+        {u"DATA"_s, u"BH 1"_s, u"2.50"_s, u"6.00"_s, u"Clay"_s, {}, {}, u"T"_s, {}, {}, {}},
+        {},
+        {u"GROUP"_s, u"DETL"_s},
+        {u"HEADING"_s, u"LOCA_ID"_s, u"DETL_TOP"_s, u"DETL_BASE"_s, u"DETL_DESC"_s},
+        {u"UNIT"_s, {}, u"m"_s, u"m"_s, {}},
+        {u"TYPE"_s, u"ID"_s, u"2DP"_s, u"2DP"_s, u"X"_s},
+        {u"DATA"_s, u"BH 1"_s, u"1.00"_s, u"1.50"_s, u"Clay lens"_s},
+    };
+    EXPECT_EQ(file.Lines.mid(geol, expected.size()), expected);
     // The definition is remembered.
-    EXPECT_EQ(ReadRegistryString(u"ChildWindows\\AGSExport"_s, QString(), u"LastUsedConfig"_s, QString()), Definition);
+    EXPECT_EQ(ReadRegistryString(u"ChildWindows\\AGSExport"_s, QString(), u"LastUsedConfig"_s, QString()), oneObject);
+}
+
+// The first legend-unit error of a run is the warning: message 1792, an empty line and the
+// error text.
+TEST_F(AGSExportTest, TheLegendUnitErrorIsShownOnceAfterTheRun)
+{
+    const TRun run = Run(Choose(false, false, Definition));
+    const QString legend = ProgramConfig()->ConfigSystem()->GetSyslibFolder() + u"AGSLEGEND.KLQ"_s;
+    ASSERT_EQ(run.Texts.size(), 1) << run.Records.join(u"; "_s).toStdString();
+    // The box wraps long lines; the empty line stays the one break between two paragraphs.
+    const QStringList paragraphs = run.Texts.at(0).split(u"\n\n"_s);
+    ASSERT_EQ(paragraphs.size(), 2) << run.Texts.at(0).toStdString();
+    const auto letters = [](QString Text) { return Text.remove(QRegularExpression(u"\\s"_s)); };
+    EXPECT_EQ(letters(paragraphs.at(0)), letters(MessageText(1792)));
+    EXPECT_EQ(letters(paragraphs.at(1)), letters(MessageText(3692).replace(u"%s"_s, legend)));
 }
 
 // The TRAN group: its defaults, the hidden columns, a refused insertion, a quote in a value
@@ -439,6 +580,8 @@ TEST_F(AGSExportTest, TransmissionRecordIsTheFirstGroupOfA40File)
     QStringList hidden;
     qsizetype records = 0;
     bool gridShown31 = true;
+    bool gridShown40 = false;
+    QSize grown;
     const TRun run = Run([&](TMethExport_AGS& Form, TModalDialogDriver& Driver) {
         gridShown31 = Form.GridPanel->isVisible();
         TKClass_Table* tran = Form.TRANTable();
@@ -454,8 +597,14 @@ TEST_F(AGSExportTest, TransmissionRecordIsTheFirstGroupOfA40File)
         records = tran->GetRecordCount();
         tran->ChangeRecordFieldData(0, 4, u"2\" gravel"_s);
         tran->ChangeRecordFieldData(0, 2, u"Producer"_s);
-        return Choose(true, false, Definition)(Form, Driver);
+        const QSize before = Form.size();
+        const bool ok = Choose(true, false, Definition)(Form, Driver);
+        grown = Form.size() - before;
+        gridShown40 = Form.GridPanel->isVisible();
+        return ok;
     });
+    EXPECT_TRUE(gridShown40);
+    EXPECT_EQ(grown, QSize(95, 55));
     EXPECT_FALSE(gridShown31);
     EXPECT_EQ(defaults, (QStringList{u"0"_s, QString::number(day), {}, {}, {}, u"4.0"_s, {}, u"|"_s, u"+"_s, {}}));
     EXPECT_EQ(hidden, (QStringList{u"TRAN_DATE"_s, u"TRAN_AGS"_s, u"TRAN_DLIM"_s, u"TRAN_RCON"_s}));
@@ -481,8 +630,12 @@ TEST_F(AGSExportTest, SeparateFilesOfTheSameOrAnUnsafeNameStayApartInTheFolder)
 {
     NameHits({u"../up"_s, u"../up"_s});
     const TRun run = Run(Choose(false, true, Definition));
-    EXPECT_TRUE(run.Records.isEmpty()) << run.Records.join(u"; "_s).toStdString();
+    EXPECT_EQ(run.Records.size(), 1) << "the legend-unit warning only";
     EXPECT_EQ(Files(), (QStringList{u"___up (2).AGS"_s, u"___up.AGS"_s}));
+    // Each file holds its own borehole.
+    EXPECT_TRUE(ReadAGS(Out + u"/___up.AGS"_s, false).Lines.contains(QStringList{u"HITS"_s, u"../up"_s}));
+    EXPECT_TRUE(ReadAGS(Out + u"/___up (2).AGS"_s, false).Lines.contains(
+        QStringList{u"BH 2"_s, u"0.00"_s, u"3.00"_s, u"Fill"_s, {}, {}, {}, u"A"_s}));
     EXPECT_FALSE(QFileInfo::exists(TestFolder + u"up.AGS"_s));
 }
 
@@ -503,7 +656,7 @@ TEST_F(AGSExportTest, FailuresWriteNothing)
     // No report "AGSExport".
     const QString other = TestFolder + u"Other.AED"_s;
     WriteDefinition(other, u"Something else"_s);
-    run = Run(Choose(true, false, other));
+    run = Run(Choose(true, false, other, false));
     EXPECT_TRUE(run.Records.isEmpty()) << run.Records.join(u"; "_s).toStdString();
     EXPECT_EQ(Exceptions, QStringList{MessageText(3304).replace(u"%s"_s, u"AGSExport"_s)});
     Exceptions.clear();
@@ -514,7 +667,7 @@ TEST_F(AGSExportTest, AQueryWithoutHitsShowsANote)
 {
     TKOM_Elementar* empty = AllObjectsOf(kNode, u"P00004"_s);
     ASSERT_NE(empty, nullptr);
-    const auto choose = Choose(true, false, Definition);
+    const auto choose = Choose(true, false, Definition, false);
     const TRun run = Run([&](TMethExport_AGS& Form, TModalDialogDriver& Driver) {
         const bool ok = choose(Form, Driver);
         Driver.ExpectClick(MsgDlgButtonCaption(mbOK));
@@ -529,7 +682,7 @@ TEST_F(AGSExportTest, AQueryWithoutHitsShowsANote)
 // written until then.
 TEST_F(AGSExportTest, ACancelAfterTheFirstLayoutEndsTheRun)
 {
-    const auto choose = Choose(true, false, Definition);
+    const auto choose = Choose(true, false, Definition, false);
     const TRun run = Run([&](TMethExport_AGS& Form, TModalDialogDriver& Driver) {
         Interaction.Steps = 0;
         Interaction.Texts.clear();
