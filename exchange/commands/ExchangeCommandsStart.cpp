@@ -28,6 +28,7 @@
 #include "exchange/commands/TMeth_ProjectProperties.h"
 #include "exchange/commands/TMethXMLExport.h"
 #include "exchange/commands/TMethExport_AGS.h"
+#include "exchange/commands/TMethXMLExport_DBTarget.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
@@ -131,6 +132,8 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
                    [key] { RemoveMethodClassRegistration(*key); });
     Steps.Register(kstp_UserInterface, QStringLiteral("object creation dialogs"), &InstallObjectCreationDialogs,
                    &RemoveObjectCreationDialogs);
+    Steps.Register(kstp_UserInterface, QStringLiteral("XML export database target"), &InstallXMLExportDBTarget,
+                   &RemoveXMLExportDBTarget);
     Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
                    [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

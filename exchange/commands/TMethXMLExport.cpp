@@ -944,8 +944,10 @@ void TMethXMLExport::WriteOutput(TKClass_XML_Document& Copy, qint32 TargetState,
         Row.setText(2, QString::number(stream.data().size() / 1024));
     } else if (target == xmlET_Database) {
         if (IXMLExportDatabaseTarget* database = XMLExportDatabaseTarget();
-            database && (TargetState == 1 || TargetState == 2 || TargetState == 4))
+            database && (TargetState == 1 || TargetState == 2 || TargetState == 4)) {
+            Row.setText(2, QString::number(XML_ExportXMLText(Copy).size() / 1024));
             database->ImportObject(*this, Copy);
+        }
     } else if (target == xmlET_BigFile && FBigFile) {
         const QString text = XML_ExportXMLText(Copy);
         WriteAll(*FBigFile, XML_FeatureMemberLineOfText(text).toUtf8());
