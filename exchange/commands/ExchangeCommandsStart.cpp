@@ -28,6 +28,7 @@
 #include "exchange/commands/TMeth_ProjectProperties.h"
 #include "exchange/commands/TMethXMLExport.h"
 #include "exchange/commands/TMethExport_AGS.h"
+#include "exchange/commands/TFunc_XMLExportAutomation.h"
 #include "exchange/commands/TMethXMLExport_DBTarget.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
@@ -91,6 +92,8 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_ExportLT, {MethodClassOf<TLTExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_XMLExport, {MethodClassOf<TMethXMLExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ExportAGS, {MethodClassOf<TMethExport_AGS>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_XMLExportAutomation,
+                           {MethodClassOf<TFunc_XMLExportAutomation>(), CWS_Function, MPS_None});
     // Adding objects of other projects and databases.
     Handler.RegisterMethod(CWT_ProjectAddObj, {MethodClassOf<TMethProjectAddObjects>(), CWS_NoModalObj, MPS_None});
     Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});

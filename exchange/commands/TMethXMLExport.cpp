@@ -100,6 +100,10 @@ constexpr quint16 kMsgNotForDatabase = 10021;
 constexpr quint16 kMsgWarning = 5950;
 constexpr quint16 kMsgXMLFilter = 8408;
 constexpr quint16 kMsgFileNotCreated = 1709;
+constexpr quint16 kMsgFileError = 8482;
+constexpr quint16 kMsgFolderMissing = 8212;
+constexpr quint16 kMsgTemplateMissing = 8477;
+constexpr quint16 kMsgTargetUnknown = 8478;
 
 TMethXMLExport::TConfigTester& installedTester()
 {
@@ -679,9 +683,47 @@ void TMethXMLExport::Btn_OpenConfigClick()
         tester(*this);
 }
 
-void TMethXMLExport::SetupAutoStartParams(bool AutoStart)
+void TMethXMLExport::SetupAutoStartParams(const TAutoExportParams& Params)
 {
-    FAutoStart = AutoStart;
+    using namespace TMethXMLExport_impl;
+    if (!FOptions)
+        return;
+    const auto fail = [&Params](const QString& Text) {
+        MsgBoxOK(Text, GetResMessageFmt(kMsgFileError, {Params.ExportConfigFile}), mtError);
+    };
+    {
+        const TFlagGuard guard(FInSetup);
+        if (!FSettingsLoaded) {
+            FOptions->LoadFromRegistry();
+            FSettingsLoaded = true;
+        }
+    }
+    if (!QFileInfo(Params.ExportFolder).isDir()) {
+        fail(GetResMessageFmt(kMsgFolderMissing, {Params.ExportFolder}));
+        return;
+    }
+    FOptions->SetExportFolder(Params.ExportFolder);
+    if (!FTemplates)
+        LoadTemplates();
+    const qint32 index = CB_Docs->findText(Params.ExportTemplate);
+    if (index < 0) {
+        fail(GetResMessageFmt(kMsgTemplateMissing, {Params.ExportTemplate}));
+        return;
+    }
+    {
+        const TFlagGuard guard(FInSetup);
+        CB_Docs->setCurrentIndex(index);
+    }
+    FOptions->SetTemplateName(Params.ExportTemplate);
+    static constexpr TExportTarget kTargets[] = {xmlET_File, xmlET_ZipFile, xmlET_Database, xmlET_BigFile};
+    if (Params.ExportTarget < 0 || Params.ExportTarget > 3) {
+        fail(GetResMessageFmt(kMsgTargetUnknown, {QString::number(Params.ExportTarget)}));
+        return;
+    }
+    FOptions->SetExportTarget(kTargets[Params.ExportTarget]);
+    FOptions->XML_ExportOptionsDB()->SetTarget_DB(Params.TargetDBName);
+    LoadSettings();
+    FAutoStart = true;
 }
 
 void TMethXMLExport::FormActivate()
