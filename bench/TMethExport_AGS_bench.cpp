@@ -3,7 +3,8 @@
 // writer (GEOL and DETL rows of every object, the groups, the file through a temporary file),
 // against a raw baseline in the same iteration: a plain writer that formats the same GEOL and
 // DETL rows with the same quoting and writes them into the same file. Counter "export_vs_raw"
-// (target at most 2); the two files are checked to hold the same data rows.
+// (target at most 2) and "rows_share", the part of the export's time spent in the objects' layer
+// rows; the two files are checked to hold the same data rows.
 #include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -169,7 +170,7 @@ void BM_LayerGroupsOfBoreholes(benchmark::State& state)
     QTemporaryDir folder;
     const QString exported = folder.filePath(u"export.ags"_s);
     const QString plain = folder.filePath(u"plain.ags"_s);
-    double exportTime = 0, rawTime = 0;
+    double exportTime = 0, rawTime = 0, rowsTime = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         TKAGSGroupWriter writer(true);
@@ -177,6 +178,7 @@ void BM_LayerGroupsOfBoreholes(benchmark::State& state)
         abbr.SetSorted(true);
         for (const TKOwned<TKClass_KolvexObject>& object : objects)
             writer.AppendObject(*object, abbr);
+        const auto rowsDone = Clock::now();
         TStringList output;
         writer.AppendTo(output);
         TKAGSGroupWriter::SaveFile(output, exported);
@@ -184,12 +186,16 @@ void BM_LayerGroupsOfBoreholes(benchmark::State& state)
         writeRaw(objects, plain);
         const auto t2 = Clock::now();
         exportTime += seconds(t1 - t0);
+        rowsTime += seconds(rowsDone - t0);
         rawTime += seconds(t2 - t1);
         const QList<QByteArray> rows = dataRows(exported);
         if (rows.isEmpty() || rows != dataRows(plain))
             state.SkipWithError("the export's data rows differ from the plain writer's");
     }
     state.counters["export_vs_raw"] = exportTime / rawTime;
+    // Where the export's time goes: the layer writer's rows of the objects, and the rest
+    // (the groups, the file text and writing it).
+    state.counters["rows_share"] = rowsTime / exportTime;
 }
 BENCHMARK(BM_LayerGroupsOfBoreholes)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 

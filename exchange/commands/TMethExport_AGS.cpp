@@ -218,6 +218,10 @@ QStringList TKAGSGroupWriter::LayerHeader(bool AGS4, bool Detl)
 QByteArray TKAGSGroupWriter::FileBytes(const TStringList& Lines)
 {
     QString text;
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < Lines.Count(); ++i)
+        size += Lines[i].size() + 2;
+    text.reserve(size);
     for (qsizetype i = 0; i < Lines.Count(); ++i) {
         text += Lines[i];
         text += u"\r\n"_s;
