@@ -29,6 +29,7 @@
 #include "exchange/commands/TMethXMLExport.h"
 #include "exchange/commands/TMethExport_AGS.h"
 #include "exchange/commands/TFunc_XMLExportAutomation.h"
+#include "exchange/commands/TFunc_EditXMLConfiguration.h"
 #include "exchange/commands/TMethXMLExport_DBTarget.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
@@ -92,6 +93,7 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_ExportLT, {MethodClassOf<TLTExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_XMLExport, {MethodClassOf<TMethXMLExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ExportAGS, {MethodClassOf<TMethExport_AGS>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_XMLConfig, {MethodClassOf<TFunc_EditXMLConfiguration>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_XMLExportAutomation,
                            {MethodClassOf<TFunc_XMLExportAutomation>(), CWS_Function, MPS_None});
     // Adding objects of other projects and databases.
