@@ -30,6 +30,7 @@
 #include "exchange/commands/TMethExport_AGS.h"
 #include "exchange/commands/TFunc_XMLExportAutomation.h"
 #include "exchange/commands/TFunc_EditXMLConfiguration.h"
+#include "exchange/commands/TDlg_XML_ConfigTester.h"
 #include "exchange/commands/TMethXMLExport_DBTarget.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
@@ -139,6 +140,8 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
                    &RemoveObjectCreationDialogs);
     Steps.Register(kstp_UserInterface, QStringLiteral("XML export database target"), &InstallXMLExportDBTarget,
                    &RemoveXMLExportDBTarget);
+    Steps.Register(kstp_UserInterface, QStringLiteral("XML template tester"), &InstallXMLConfigTester,
+                   &RemoveXMLConfigTester);
     Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
                    [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

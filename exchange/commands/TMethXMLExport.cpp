@@ -340,7 +340,7 @@ TMethXMLExport::TMethXMLExport(QWidget* owner)
     connect(ButtonExecute, &QPushButton::clicked, this, guarded(&TMethXMLExport::ButtonExecuteClick));
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
-    connect(Btn_OpenConfig, &QToolButton::clicked, this, [this] { Btn_OpenConfigClick(); });
+    connect(Btn_OpenConfig, &QToolButton::clicked, this, guarded(&TMethXMLExport::Btn_OpenConfigClick));
     connect(Edit_DestpathBtn, &QToolButton::clicked, this, [this] { Edit_DestpathBtnClick(); });
     connect(Edit_Destpath, &QLineEdit::textChanged, this, [this] { Edit_DestpathChange(); });
     connect(CB_Docs, &QComboBox::currentIndexChanged, this, guarded(&TMethXMLExport::CB_DocsChange));
