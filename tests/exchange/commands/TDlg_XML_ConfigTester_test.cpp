@@ -84,7 +84,7 @@ protected:
     // Starts the XML export on the query node and clicks "..."; Inside runs with the tester, which
     // is then closed by the button.
     void OpenTester(const std::function<void(TDlg_XML_ConfigTester&)>& Inside, bool OK = false,
-                    TKOM_Elementar* Node = nullptr)
+                    TKOM_Elementar* Node = nullptr, const std::function<void(TMethXMLExport&)>& Before = {})
     {
         TKOM_Elementar* node = Node ? Node : QueryNode();
         ASSERT_NE(node, nullptr);
@@ -108,6 +108,8 @@ protected:
                     Inside(*dlg);
                     QTest::mouseClick(OK ? dlg->ButtonOK : dlg->ButtonCancel, Qt::LeftButton);
                 });
+                if (Before)
+                    Before(*form);
                 form->Btn_OpenConfig->click();
                 form->ButtonCancel->click();
             });
@@ -228,6 +230,41 @@ TEST_F(XMLConfigTesterTest, AQueryWithoutHitsOpensNoTester)
     ASSERT_EQ(Exceptions.size(), 1);
     EXPECT_EQ(Exceptions.at(0), MessageText(8297).replace(u"%s"_s, empty->GetQueryName()));
     Exceptions.clear();
+}
+
+// On an object node the tester previews that object; its object list, label and hint are hidden
+// and both panes' header rows collapsed.
+TEST_F(XMLConfigTesterTest, TheOneObjectSetupPreviewsTheObjectWithoutAList)
+{
+    bool listHidden = false;
+    int headers = -1;
+    qint32 previews = -1;
+    QString preview;
+    TKOMDB_Object* object = ObjectNode(2);
+    ASSERT_NE(object, nullptr);
+    OpenTester(
+        [&](TDlg_XML_ConfigTester& Tester) {
+            listHidden = Tester.Cbx_ObjectNames->isHidden() && Tester.LBObjects->isHidden() && Tester.LBHint->isHidden();
+            headers = Tester.ConfigHeader->height() + Tester.PreviewHeader->height();
+            previews = Tester.PreviewCount;
+            preview = Tester.Preview->toPlainText();
+        },
+        false, object);
+    ASSERT_TRUE(Opened);
+    EXPECT_TRUE(listHidden);
+    EXPECT_EQ(headers, 0);
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(preview.contains(u"<bml:kind>Borehole</bml:kind>"_s)) << preview.toStdString();
+}
+
+// A template name the collection does not know opens nothing.
+TEST_F(XMLConfigTesterTest, ATemplateNameNotInTheCollectionOpensNothing)
+{
+    OpenTester([](TDlg_XML_ConfigTester&) {}, false, nullptr, [](TMethXMLExport& Form) {
+        Form.Templates()->XML_Documents()->Document(0)->SetDisplayName(u"Renamed meanwhile"_s);
+    });
+    EXPECT_FALSE(Opened);
+    EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(u"; "_s).toStdString();
 }
 
 } // namespace
