@@ -12,6 +12,7 @@
 #include "exchange/xml/TK_XML_ExportOptions.h"
 #include "exchange/xml/TK_XML_Node.h"
 #include "manager/MainForm.h"
+#include "manager/nodes/TKOMNodeTrail.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
