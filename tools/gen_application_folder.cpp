@@ -9,7 +9,8 @@
 // (DICREG.SYS), input-mask registration (MSKREG.SYS), import and export filters (IMEXFLTR.SYS)
 // and, from the ASCII symbol table given, the default symbol library (ZOZAVAD.SYM), and the
 // standard layout list (ZOZAVAD.KLL) holding the layouts of the packages given (their
-// LAYOUTS/*.KLO in name order). The files are written by the program's own classes; files that
+// LAYOUTS/*.KLO in name order), and the default export definition of the AGS export
+// (<folder>/CONFIG/AGSExport.AED). The files are written by the program's own classes; files that
 // exist already are left as they are.
 //
 // Each package (an object-type package folder, kolvex_gen_objecttype_package) is then installed
@@ -24,12 +25,14 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"
 #include "core/util/TextFiles.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/SGN_SgnReg.h"
@@ -56,6 +59,8 @@ namespace {
 
 // The standard layout list of the system library.
 const QString kStandardLayoutList = QStringLiteral("ZOZAVAD.KLL");
+// The default export definition of the AGS export, in the configuration folder.
+const QString kAGSExportDefinition = QStringLiteral("CONFIG/AGSExport.AED");
 
 int fail(const QString& message)
 {
@@ -167,6 +172,21 @@ void writeLayoutList(const QString& fileName, const QStringList& packages)
             list->AddLayout(std::move(layout));
         }
     }
+    list->SaveToFileExt(fileName);
+}
+
+// The default AGS export definition: its report "AGSExport" lists one layout whose quick-view
+// comment asks for the layer groups of the exported objects.
+void writeAGSExportDefinition(const QString& fileName)
+{
+    if (!QDir().mkpath(QFileInfo(fileName).path()))
+        throw EKolvexError::CreateStr(QStringLiteral("%1 cannot be created").arg(QFileInfo(fileName).path()));
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    layout->SetDescription(QStringLiteral("AGS layers"));
+    layout->GetQVConfig()->SetComments(QStringLiteral("AGSEXPORT=GEOL"));
+    const quint16 id = list->AddLayout(std::move(layout));
+    list->Reports()->AddReport(QStringLiteral("AGSExport"))->LayoutIDs()->AddID(id);
     list->SaveToFileExt(fileName);
 }
 
@@ -325,6 +345,8 @@ int main(int argc, char** argv)
         }
         if (!QFileInfo::exists(syslib + kStandardLayoutList))
             writeLayoutList(syslib + kStandardLayoutList, packages);
+        if (!QFileInfo::exists(folder + kAGSExportDefinition))
+            writeAGSExportDefinition(folder + kAGSExportDefinition);
         steps.Stop();
     } catch (const std::exception& e) {
         return fail(GetErrorTextOneLine(e));

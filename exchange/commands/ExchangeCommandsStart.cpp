@@ -29,6 +29,11 @@
 #include "exchange/commands/TMethXMLExport.h"
 #include "exchange/commands/TMeth_Import_GeneralData.h"
 #include "exchange/commands/TFunc_EditSep3ConvertConfig.h"
+#include "exchange/commands/TMethExport_AGS.h"
+#include "exchange/commands/TFunc_XMLExportAutomation.h"
+#include "exchange/commands/TFunc_EditXMLConfiguration.h"
+#include "exchange/commands/TDlg_XML_ConfigTester.h"
+#include "exchange/commands/TMethXMLExport_DBTarget.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TMeth_DOSV_Geothermie.h"
 #include "exchange/commands/TMeth_MulpaImportWst.h"
@@ -99,6 +104,10 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_XMLExport, {MethodClassOf<TMethXMLExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportGeneralData, {MethodClassOf<TMeth_Import_GeneralData>(), CWS_Modal, MPS_All});
     Handler.RegisterMethod(CWT_Sep3ConvertConfig, {MethodClassOf<TFunc_EditSep3ConvertConfig>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_ExportAGS, {MethodClassOf<TMethExport_AGS>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_XMLConfig, {MethodClassOf<TFunc_EditXMLConfiguration>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_XMLExportAutomation,
+                           {MethodClassOf<TFunc_XMLExportAutomation>(), CWS_Function, MPS_None});
     // Adding objects of other projects and databases.
     Handler.RegisterMethod(CWT_ProjectAddObj, {MethodClassOf<TMethProjectAddObjects>(), CWS_NoModalObj, MPS_None});
     Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});
@@ -148,6 +157,10 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
                    [key] { RemoveMethodClassRegistration(*key); });
     Steps.Register(kstp_UserInterface, QStringLiteral("object creation dialogs"), &InstallObjectCreationDialogs,
                    &RemoveObjectCreationDialogs);
+    Steps.Register(kstp_UserInterface, QStringLiteral("XML export database target"), &InstallXMLExportDBTarget,
+                   &RemoveXMLExportDBTarget);
+    Steps.Register(kstp_UserInterface, QStringLiteral("XML template tester"), &InstallXMLConfigTester,
+                   &RemoveXMLConfigTester);
     Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
                    [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
 }

@@ -100,6 +100,10 @@ constexpr quint16 kMsgNotForDatabase = 10021;
 constexpr quint16 kMsgWarning = 5950;
 constexpr quint16 kMsgXMLFilter = 8408;
 constexpr quint16 kMsgFileNotCreated = 1709;
+constexpr quint16 kMsgFileError = 8482;
+constexpr quint16 kMsgFolderMissing = 8212;
+constexpr quint16 kMsgTemplateMissing = 8477;
+constexpr quint16 kMsgTargetUnknown = 8478;
 
 TMethXMLExport::TConfigTester& installedTester()
 {
@@ -336,7 +340,7 @@ TMethXMLExport::TMethXMLExport(QWidget* owner)
     connect(ButtonExecute, &QPushButton::clicked, this, guarded(&TMethXMLExport::ButtonExecuteClick));
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
-    connect(Btn_OpenConfig, &QToolButton::clicked, this, [this] { Btn_OpenConfigClick(); });
+    connect(Btn_OpenConfig, &QToolButton::clicked, this, guarded(&TMethXMLExport::Btn_OpenConfigClick));
     connect(Edit_DestpathBtn, &QToolButton::clicked, this, [this] { Edit_DestpathBtnClick(); });
     connect(Edit_Destpath, &QLineEdit::textChanged, this, [this] { Edit_DestpathChange(); });
     connect(CB_Docs, &QComboBox::currentIndexChanged, this, guarded(&TMethXMLExport::CB_DocsChange));
@@ -679,9 +683,47 @@ void TMethXMLExport::Btn_OpenConfigClick()
         tester(*this);
 }
 
-void TMethXMLExport::SetupAutoStartParams(bool AutoStart)
+void TMethXMLExport::SetupAutoStartParams(const TAutoExportParams& Params)
 {
-    FAutoStart = AutoStart;
+    using namespace TMethXMLExport_impl;
+    if (!FOptions)
+        return;
+    const auto fail = [&Params](const QString& Text) {
+        MsgBoxOK(Text, GetResMessageFmt(kMsgFileError, {Params.ExportConfigFile}), mtError);
+    };
+    {
+        const TFlagGuard guard(FInSetup);
+        if (!FSettingsLoaded) {
+            FOptions->LoadFromRegistry();
+            FSettingsLoaded = true;
+        }
+    }
+    if (!QFileInfo(Params.ExportFolder).isDir()) {
+        fail(GetResMessageFmt(kMsgFolderMissing, {Params.ExportFolder}));
+        return;
+    }
+    FOptions->SetExportFolder(Params.ExportFolder);
+    if (!FTemplates)
+        LoadTemplates();
+    const qint32 index = CB_Docs->findText(Params.ExportTemplate);
+    if (index < 0) {
+        fail(GetResMessageFmt(kMsgTemplateMissing, {Params.ExportTemplate}));
+        return;
+    }
+    {
+        const TFlagGuard guard(FInSetup);
+        CB_Docs->setCurrentIndex(index);
+    }
+    FOptions->SetTemplateName(Params.ExportTemplate);
+    static constexpr TExportTarget kTargets[] = {xmlET_File, xmlET_ZipFile, xmlET_Database, xmlET_BigFile};
+    if (Params.ExportTarget < 0 || Params.ExportTarget > 3) {
+        fail(GetResMessageFmt(kMsgTargetUnknown, {QString::number(Params.ExportTarget)}));
+        return;
+    }
+    FOptions->SetExportTarget(kTargets[Params.ExportTarget]);
+    FOptions->XML_ExportOptionsDB()->SetTarget_DB(Params.TargetDBName);
+    LoadSettings();
+    FAutoStart = true;
 }
 
 void TMethXMLExport::FormActivate()
@@ -944,8 +986,10 @@ void TMethXMLExport::WriteOutput(TKClass_XML_Document& Copy, qint32 TargetState,
         Row.setText(2, QString::number(stream.data().size() / 1024));
     } else if (target == xmlET_Database) {
         if (IXMLExportDatabaseTarget* database = XMLExportDatabaseTarget();
-            database && (TargetState == 1 || TargetState == 2 || TargetState == 4))
+            database && (TargetState == 1 || TargetState == 2 || TargetState == 4)) {
+            Row.setText(2, QString::number(XML_ExportXMLText(Copy).size() / 1024));
             database->ImportObject(*this, Copy);
+        }
     } else if (target == xmlET_BigFile && FBigFile) {
         const QString text = XML_ExportXMLText(Copy);
         WriteAll(*FBigFile, XML_FeatureMemberLineOfText(text).toUtf8());

@@ -40,6 +40,17 @@ enum TXMLExportRowState : quint8 {
     xrs_Skipped,     // its file exists and may not be overwritten
 };
 
+// The start parameters of an automation client, from the database's XML export configuration
+// file: the file (named in messages), the folder, the target database, the template and the
+// target (0 single files, 1 zip file, 2 target database, 3 collective file).
+struct TAutoExportParams {
+    QString ExportConfigFile;
+    QString ExportFolder;
+    QString TargetDBName;
+    QString ExportTemplate;
+    qint32 ExportTarget = 0;
+};
+
 // What the export runs on: the hits of an object query, or one object.
 enum TXMLExportMode : quint8 { em_Query, em_singleObject };
 
@@ -170,8 +181,11 @@ public:
     void RB_ExportOutput();
     void CategoryPanelFlip(QToolButton* Expanded);
     void FInfoListClick();
-    // The automation client's parameters; the export starts when the form is first activated.
-    void SetupAutoStartParams(bool AutoStart);
+    // The automation client's parameters applied to the form and the start armed: the stored
+    // settings first, then the folder (8212 when it does not exist), the template (8477 when the
+    // list lacks it), the target (8478 for another number) and the target database. A failure
+    // shows its text under 8482 with the configuration file and arms nothing.
+    void SetupAutoStartParams(const TAutoExportParams& Params);
     void FormActivate();
 
     // The template of the listed name; none when there is none.

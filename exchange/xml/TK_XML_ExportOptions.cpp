@@ -239,7 +239,8 @@ void TKClass_XML_ExportOptions::SaveToRegistry()
 // ---------------------------------------------------------------------------------------------
 // What the targets receive
 
-QString XML_ExportObjectFileName(const QString& AExportFolder, const QString& AObjectName, qint32 AResultPosition)
+QString XML_ExportObjectFileName(const QString& AExportFolder, const QString& AObjectName, qint32 AResultPosition,
+                                 const QString& AExtension)
 {
     using namespace TK_XML_ExportOptions_impl;
     // The name is cut to its valid length before the position is added, so that two hits of a
@@ -247,10 +248,10 @@ QString XML_ExportObjectFileName(const QString& AExportFolder, const QString& AO
     QString name = EFO_ValidFileName(AObjectName, true);
     if (AResultPosition > 0)
         name += u" ("_s + QString::number(AResultPosition) + u')';
-    const QString fileName = EFO_IncludeTrailingDelimiter(AExportFolder) + name + u".XML"_s;
+    const QString fileName = EFO_IncludeTrailingDelimiter(AExportFolder) + name + AExtension;
     if (AExportFolder.isEmpty() ||
         ComparableFolder(QFileInfo(fileName).absolutePath()) != ComparableFolder(AExportFolder) ||
-        QFileInfo(fileName).fileName() != name + u".XML"_s)
+        QFileInfo(fileName).fileName() != name + AExtension)
         throw EKolvexError::CreateResFmt(kMsgFileNotCreated, {fileName});
     return fileName;
 }

@@ -168,10 +168,11 @@ private:
 // The output file of an object: the folder with a trailing delimiter, the object's name made a
 // valid file name (every character not allowed in file names, the folder separators and "."
 // replaced by "_"), for a hit of a query result (AResultPosition from 1) followed by " (", the
-// position and ")", then ".XML". A single object (AResultPosition 0 or less) has no suffix.
-// A name whose file would not lie directly in the folder (compared by canonical paths) raises
-// EKolvexError 1709 naming the file.
-QString XML_ExportObjectFileName(const QString& AExportFolder, const QString& AObjectName, qint32 AResultPosition);
+// position and ")", then the extension (".XML" unless another is given). A single object
+// (AResultPosition 0 or less) has no suffix. A name whose file would not lie directly in the
+// folder (compared by canonical paths) raises EKolvexError 1709 naming the file.
+QString XML_ExportObjectFileName(const QString& AExportFolder, const QString& AObjectName, qint32 AResultPosition,
+                                 const QString& AExtension = QStringLiteral(".XML"));
 
 // The XML text of the document (its TKStoreXML tree) without XML declaration and without line
 // breaks between elements.

@@ -915,6 +915,88 @@ TEST_F(KolvexRoadTest, EditingTheDetailsOfAQuerysLayoutStartsWithTheObjectTheOve
     CloseAndWaitForEnd();
 }
 
+// ---- The AGS and XML exports.
+
+// The fields of an AGS line: quoted fields separated by ",", a doubled quote inside a field.
+QStringList AGSFields(const QString& Line)
+{
+    QStringList fields;
+    QString field;
+    bool inside = false;
+    for (qsizetype i = 0; i < Line.size(); ++i) {
+        const QChar c = Line.at(i);
+        if (inside && c == u'"' && i + 1 < Line.size() && Line.at(i + 1) == u'"') {
+            field += c;
+            ++i;
+        } else if (c == u'"') {
+            inside = !inside;
+            if (!inside) {
+                fields << field;
+                field.clear();
+            }
+        }  else if (inside) {
+            field += c;
+        }
+    }
+    return fields;
+}
+
+TEST_F(KolvexRoadTest, ABoreholesLayersGoOutAsAnAGS4File)
+{
+    // The installation's default export definition lies in the configuration folder.
+    ASSERT_TRUE(CopyTestFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/CONFIG"), AppFolder + u"CONFIG"_s));
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The AGS export started from the query of all objects, as version 4.0 into one file.
+    const QString ags = Folder + u"road.ags"_s;
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("the query offers the AGS export", InMethodList("item", Msg(5416))));
+    ASSERT_TRUE(Do("start the AGS export", InMethodList("activate", Msg(5416))));
+    ASSERT_TRUE(Do("the AGS export opens", Window("window", Msg(5417))));
+    ASSERT_TRUE(Do("choose version 4.0", Click(u"4.0"_s)));
+    ASSERT_TRUE(Do("OK in the AGS export", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, ags)));
+    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Save As"_s)));
+    // The installation has no legend query: the export says so once it is done.
+    ASSERT_TRUE(Do("the legend-unit warning", DriverStep("look"), kStartMs));
+    EXPECT_TRUE(Last.Describe().contains(u"WARNING!"_s)) << Last.Describe().toStdString();
+    ASSERT_TRUE(Do("take the warning", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the AGS export closes", Window("closed", Msg(5417))));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The file: CR LF lines, TRAN first, the borehole's layers in GEOL with their depths.
+    QFile file(ags);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ags.toStdString();
+    const QString text = QString::fromUtf8(file.readAll());
+    ASSERT_TRUE(text.endsWith(u"\r\n"_s));
+    QStringList lines = text.split(u"\r\n"_s);
+    lines.removeLast();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r')) << line.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(AGSFields(lines.first()), (QStringList{u"GROUP"_s, u"TRAN"_s}));
+    const qsizetype geol = lines.indexOf(u"\"GROUP\",\"GEOL\""_s);
+    ASSERT_GE(geol, 0) << text.toStdString();
+    const qsizetype headings = AGSFields(lines.at(geol + 1)).size();
+    QStringList depths;
+    for (qsizetype i = geol + 4; i < lines.size() && !lines.at(i).isEmpty(); ++i) {
+        const QStringList fields = AGSFields(lines.at(i));
+        EXPECT_EQ(fields.size(), headings) << lines.at(i).toStdString();
+        EXPECT_EQ(fields.value(1), kLongName);
+        depths << fields.value(2) + u'-' + fields.value(3);
+    }
+    EXPECT_EQ(depths, (QStringList{u"0.00-2.50"_s, u"2.50-6.00"_s}));
+}
+
 
 // Samples of a text file imported into the borehole of the query of all objects through the
 // measurement-data import wizard, walked to its end: the file opened on the data-source stage,

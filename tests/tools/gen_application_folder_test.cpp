@@ -4,7 +4,9 @@
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "tables/TK_FieldDef.h"
 #include "tests/support/TestEnvironment.h"
@@ -187,6 +189,21 @@ TEST_F(FolderStepTest, StandardLayoutListHoldsThePackagesLayoutAndIsKept)
     TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
     list->LoadKolvexClassFromFile(listFile, true);
     EXPECT_EQ(list->LayoutCount(), 2);
+}
+
+// The configuration folder gets the AGS export's default definition: its report "AGSExport"
+// lists the layout that asks for the layer groups.
+TEST_F(FolderStepTest, DefaultAGSExportDefinitionListsTheLayerLayout)
+{
+    ASSERT_EQ(Run(Package).ExitCode, 0);
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    list->LoadKolvexClassFromFile(App + u"CONFIG/AGSExport.AED"_s, true);
+    const TKClass_LayoutReport* report = list->Reports()->GetReportByName(u"AGSExport"_s);
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->LayoutIDs()->Count(), 1);
+    const TKClass_Graphic* layout = list->GetLayoutByLListID(qint32(report->LayoutIDs()->GetID(0)), false);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->GetQVConfig()->GetCommentParam(u"AGSEXPORT"_s), u"GEOL"_s);
 }
 
 // A folder's own main ini file stays as it is; a package that cannot be installed fails the

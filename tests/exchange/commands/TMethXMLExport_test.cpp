@@ -548,7 +548,8 @@ TEST_F(XMLExportTest, DatabaseTargetNeedsTheImportStyleSheetOfTheTemplate)
     EXPECT_TRUE(offeredWith);
     EXPECT_TRUE(executeWith);
     EXPECT_EQ(target.Imported.size(), 3);
-    EXPECT_EQ(result.Rows, (QStringList{u"1|B 1|Export...|1"_s, u"2|B 2|Export...|1"_s, u"3|B 3|Export...|1"_s}));
+    // The size column shows the exported text's size in KB, as for the files.
+    EXPECT_EQ(result.Rows, (QStringList{u"1|B 1|0|1"_s, u"2|B 2|0|1"_s, u"3|B 3|0|1"_s}));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-kolvex_add_test(exchange_commands DIR tests/exchange/commands WIDGETS MAIN kolvex_testmain_ui LINK Kolvex::exchange_commands
+kolvex_add_test(exchange_commands DIR tests/exchange/commands WIDGETS MAIN kolvex_testmain_ui LINK Kolvex::exchange_commands Kolvex::layers
                 Kolvex::queries_object Kolvex::app_services kolvex_testsupport_ui kolvex_testsupport_messages)
 # The commands run on the program's main window over an application folder written by the
 # program's generator, with the node tests' fixtures and the sample object types of the
