@@ -357,6 +357,10 @@ void TKClass_KQQuery::ExportMesData(const TKQMesExportRequest& Request)
     auto& dataType = static_cast<TKClass_MeasurementDataType&>(*copy);
     if (!Request.FieldList.isEmpty())
         found->DATTYP_GetFromFieldList(dataType, Request.FieldList);
+    // The values are read with every parameter of the data type: the stored tables hold them
+    // all, in their order. The field list picks and orders them afterwards.
+    TKOwned<TK_Kolvex> fullCopy = found->CreateCopy();
+    auto& loadType = static_cast<TKClass_MeasurementDataType&>(*fullCopy);
     // Creating fails when the tables exist already; a table that is really missing makes the
     // load of the first hit report.
     try {
@@ -411,7 +415,7 @@ void TKClass_KQQuery::ExportMesData(const TKQMesExportRequest& Request)
                     value = FloatToStrDot(info->ZCOORDB - value.toDouble());
                 values.append(value);
             }
-            TKOwned<TKClass_Table> data = loadExportTable(*project->Database(), dataType, *hit, Request,
+            TKOwned<TKClass_Table> data = loadExportTable(*project->Database(), loadType, *hit, Request,
                                                           qint32(info->UnitConversionType()));
             if (data->GetRecordCount() == 0)
                 continue;
