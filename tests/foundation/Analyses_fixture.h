@@ -24,7 +24,7 @@ protected:
     TTestGroundMass() = default;
 };
 
-class TTestAction : public TKClass_PendraO_Action, public IPendraAnalysesOwner {
+class TTestAction : public TKClass_PendraO_Action {
     TK_DECLARE_CLASS(TTestAction, TKClass_PendraO_Action)
 public:
     bool IsGenerator() const override { return Generator; }
@@ -36,7 +36,7 @@ protected:
     TTestAction() = default;
 };
 
-class TTestRun : public TKClass_PendraO_AnalyseExecute, public IPendraAnalysesOwner {
+class TTestRun : public TKClass_PendraO_AnalyseExecute {
     TK_DECLARE_CLASS(TTestRun, TKClass_PendraO_AnalyseExecute)
 public:
     bool IsGenerator() const override { return Generator; }
