@@ -329,15 +329,18 @@ void TKClass_PendraO_Action::DrawClassEditPreview(QPainter* drawDC, const QRect&
     TKolvexDC dc(*drawDC);
     dc.SelectPen(pen);
     dc.SelectBrush(brush);
-    const TWO_System world(0, 0, W, R + B, destinationRectangle.left(), destinationRectangle.bottom(),
+    // The world system counts y downward: the spudcan's heights enter negated, the tip at 0 on
+    // the lower edge of the rectangle.
+    const TWO_System world(0, 0, W, -(R + B), destinationRectangle.left(), destinationRectangle.bottom(),
                            destinationRectangle.right(), destinationRectangle.top(), true, FitType::Center);
+    const auto line = [&](double x1, double y1, double x2, double y2) { world.Line(dc, x1, -y1, x2, -y2); };
     // 1. The tip, its edges and the top line.
-    world.Line(dc, E + D / 3, 0, D + E - D / 3, 0);
-    world.Line(dc, E + D / 3, 0, E, 0.7);
-    world.Line(dc, E, 0.7, E, 1);
-    world.Line(dc, D + E - D / 3, 0, D + E, 0.7);
-    world.Line(dc, D + E, 0.7, D + E, 1);
-    world.Line(dc, 0, 1, W, 1);
+    line(E + D / 3, 0, D + E - D / 3, 0);
+    line(E + D / 3, 0, E, 0.7);
+    line(E, 0.7, E, 1);
+    line(D + E - D / 3, 0, D + E, 0.7);
+    line(D + E, 0.7, D + E, 1);
+    line(0, 1, W, 1);
     // 2. The sections from the top down.
     double y = T;
     double u = 0;
@@ -348,8 +351,8 @@ void TKClass_PendraO_Action::DrawClassEditPreview(QPainter* drawDC, const QRect&
         const double h = set->Value(1) ? set->Value(1)->RealValue() : 0;
         const double y2 = y - h;
         const double v = w / 2;
-        world.Line(dc, C - u, y, C - v, y2);
-        world.Line(dc, C + u, y, C + v, y2);
+        line(C - u, y, C - v, y2);
+        line(C + u, y, C + v, y2);
         u = v;
         y = y2;
     }
@@ -357,15 +360,15 @@ void TKClass_PendraO_Action::DrawClassEditPreview(QPainter* drawDC, const QRect&
     if (!edit)
         return;
     if (sameShape(shape, "Circular")) {
-        world.Circle(dc, C, B + D / 2, D / 2);
+        world.Circle(dc, C, -(B + D / 2), D / 2);
     } else if (sameShape(shape, "Square")) {
-        world.Rectangle(dc, C - D / 2, B, C + D / 2, B + D);
+        world.Rectangle(dc, C - D / 2, -B, C + D / 2, -(B + D));
     } else if (sameShape(shape, "Rectangular")) {
-        world.Rectangle(dc, C - D / 2, B, C + D / 2, B + H);
+        world.Rectangle(dc, C - D / 2, -B, C + D / 2, -(B + H));
     } else if (sameShape(shape, "Triangular")) {
-        world.Line(dc, C - D / 2, B, C - D / 2, B + H);
-        world.Line(dc, C - D / 2, B + H, C + D / 2, B + H);
-        world.Line(dc, C + D / 2, B + H, C - D / 2, B);
+        line(C - D / 2, B, C - D / 2, B + H);
+        line(C - D / 2, B + H, C + D / 2, B + H);
+        line(C + D / 2, B + H, C - D / 2, B);
     }
 }
 
