@@ -50,6 +50,9 @@ protected:
     TTestRun() = default;
 };
 
+// The catalogue of AnalysesTest (below) built into the configuration.
+void BuildAnalysesCatalogue(TKClass_Pendra_Config& config);
+
 // The link's classes and the test ground model, and a global configuration:
 //   foundation classes {C-1} with type {T-1} "Pad" and {C-2} with {T-2} "Pile";
 //   "Base" {A-1}: model "Bearing capacity" {M-1} (tag "bc") with "EC7" {N-1} (default, for
