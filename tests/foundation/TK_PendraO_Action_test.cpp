@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace TK_PendraO_Action_test {
 namespace {
 
@@ -280,21 +282,16 @@ protected:
         for (const char* guid : {kWidth, kHeight, kDiameter, kSectionHeight, kShape, kRatio}) {
             TKOwned<TKClass_InputProperty> parameter = TK_Kolvex::CreateRoot<TKClass_InputProperty>();
             parameter->SetPropertyGUID(Q(guid));
-            Parameters.append(parameter.release());
+            Parameters.push_back(std::move(parameter));
         }
         Action = PadType()->PreDefinedFoundations()->AddAction();
         Action->SubInputPropertyValues()->FreeAll();
     }
-    void TearDown() override
-    {
-        qDeleteAll(Parameters);
-        ActionTest::TearDown();
-    }
     TKClass_InputPropertyValue* Set(TKClass_InputPropertiesValues* values, const char* guid, const QString& value)
     {
-        for (TKClass_InputProperty* parameter : Parameters) {
+        for (const TKOwned<TKClass_InputProperty>& parameter : Parameters) {
             if (parameter->PropertyGUID() == Q(guid)) {
-                TKClass_InputPropertyValue* added = values->AddProperty(parameter, QString(), false);
+                TKClass_InputPropertyValue* added = values->AddProperty(parameter.get(), QString(), false);
                 added->SetInputValue(value);
                 return added;
             }
@@ -330,7 +327,7 @@ protected:
     static constexpr const char* kSectionHeight = "{80D273AE-2167-4ADA-A07A-A75FF1E32EF6}";
     static constexpr const char* kShape = "{4C10E884-2922-4210-9DAC-C9F08CED4BE9}";
     static constexpr const char* kRatio = "{F445865E-E052-42ED-942D-4EA1B95D4DF7}";
-    QList<TKClass_InputProperty*> Parameters;
+    std::vector<TKOwned<TKClass_InputProperty>> Parameters;
     TKClass_PendraO_Action* Action = nullptr;
 };
 
