@@ -123,7 +123,6 @@ void releasePickList(TKOwned<TKClass_InputPropertyValue>& value)
 
 void TKClass_PendraO_AnalyseExecute::InitProperties()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     TK_Kolvex::InitProperties();
     if (InitProperty(ClassOf<TK_PropertyString>(), PropGUID))
         SetGUID(NewGUIDString());
@@ -199,7 +198,6 @@ void TKClass_PendraO_AnalyseExecute::FreeRuntimeFields()
 
 void TKClass_PendraO_AnalyseExecute::AssignRuntime(const TK_Kolvex* source)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     TK_Kolvex::AssignRuntime(source);
     const auto* other = dynamic_cast<const TKClass_PendraO_AnalyseExecute*>(source);
     if (!other)
@@ -212,7 +210,6 @@ void TKClass_PendraO_AnalyseExecute::AssignRuntime(const TK_Kolvex* source)
 
 void TKClass_PendraO_AnalyseExecute::AfterInitProperties()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     TK_Kolvex::AfterInitProperties();
     TKClass_PendraO_Analyses* analyses = PendraO_Analyses();
     // Data of the single-analysis form, saved before the analysis list existed, get their one
@@ -235,56 +232,47 @@ void TKClass_PendraO_AnalyseExecute::AfterInitProperties()
 
 void TKClass_PendraO_AnalyseExecute::AfterAddCollectionItem()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     TK_Kolvex::AfterAddCollectionItem();
     SetGUID(NewGUIDString());
 }
 
 TKClass_InputPropertiesValues* TKClass_PendraO_AnalyseExecute::InputPropertiesValues() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     return GetObjectAs<TKClass_InputPropertiesValues>(ObjInputPropertiesValues);
 }
 
 TKClass_PendraO_ModelNorms* TKClass_PendraO_AnalyseExecute::SingleModelNorms() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     return GetObjectAs<TKClass_PendraO_ModelNorms>(ObjSingleModelNorms);
 }
 
 TKClass_PendraO_Analyses* TKClass_PendraO_AnalyseExecute::PendraO_Analyses() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     return GetObjectAs<TKClass_PendraO_Analyses>(ObjPendraO_Analyses);
 }
 
 TKClass_PendraO_Analyse_ExeResults* TKClass_PendraO_AnalyseExecute::PostProcExeResults() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     return GetObjectAs<TKClass_PendraO_Analyse_ExeResults>(ObjPostProcExeResults);
 }
 
 QString TKClass_PendraO_AnalyseExecute::FirstActionGUID() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     return StrBeforeChar(ActionGUIDs(), u',', true);
 }
 
 QString TKClass_PendraO_AnalyseExecute::FirstGroundMassGUID() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     return StrBeforeChar(GroundMassGUIDs(), u',', true);
 }
 
 TKClass_KolvexObject* TKClass_PendraO_AnalyseExecute::KolvexObject() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     return ObjectAs<TKClass_KolvexObject>(GetParentClass(TK_KolvexClass::Of<TKClass_KolvexObject>()));
 }
 
 bool TKClass_PendraO_AnalyseExecute::IsGenerator() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     const TKClass_KolvexObject* object = KolvexObject();
     return !object || object->GENDATA_GetFieldContentInteger(QStringLiteral("OBJECTOPT")) == 1;
 }
@@ -300,7 +288,6 @@ TPendraAnalysisProcessType TKClass_PendraO_AnalyseExecute::AnalysisProcessType()
 
 TKClass_DatabaseProject* TKClass_PendraO_AnalyseExecute::Project() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     if (CurrentProject)
         return CurrentProject;
     const TKClass_KolvexObject* object = KolvexObject();
@@ -312,7 +299,6 @@ TKClass_DatabaseProject* TKClass_PendraO_AnalyseExecute::Project() const
 
 void TKClass_PendraO_AnalyseExecute::PrepareProperties()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     TKClass_InputPropertiesValues* values = InputPropertiesValues();
     if (!values)
         return;
@@ -340,7 +326,6 @@ void TKClass_PendraO_AnalyseExecute::PrepareProperties()
 
 void TKClass_PendraO_AnalyseExecute::SetupUnitSystem()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     if (TKClass_InputPropertiesValues* values = InputPropertiesValues())
         values->SetupUnitSystem(UnitSystemGUID());
 }
@@ -373,7 +358,6 @@ bool TKClass_PendraO_AnalyseExecute::HasNeededResultObjects(const TKClass_Pendra
 
 qint32 TKClass_PendraO_AnalyseExecute::CountResultType(const QString& AnalysisTypeGUID) const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     qint32 count = 0;
     const TKClass_PendraO_Analyse_ExeResults* results = PostProcExeResults();
     for (qsizetype i = 0; results && i < results->Count(); ++i) {
@@ -448,7 +432,6 @@ qint32 TKClass_PendraO_AnalyseExecute::FoundationVariationSum()
 
 qint32 TKClass_PendraO_AnalyseExecute::AnalysisVariationCount(const TKClass_PendraO_Analyse* analyse)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     const TKClass_PendraO_ModelNorms* modelNorms = analyse ? analyse->ModelNorms() : nullptr;
     if (!modelNorms)
         return 0;
@@ -459,7 +442,6 @@ qint32 TKClass_PendraO_AnalyseExecute::AnalysisVariationCount(const TKClass_Pend
 
 qint32 TKClass_PendraO_AnalyseExecute::SerieVariationCount(TKClass_PendraO_Analyse* masterAnalyse)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     const TKClass_PendraO_Analyses* analyses = PendraO_Analyses();
     if (!analyses || !masterAnalyse)
         return 0;
@@ -473,7 +455,6 @@ qint32 TKClass_PendraO_AnalyseExecute::SerieVariationCount(TKClass_PendraO_Analy
 
 QString TKClass_PendraO_AnalyseExecute::VariationCount()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     const TKClass_PendraO_Analyses* analyses = PendraO_Analyses();
     QStringList parts;
     qint64 sum = 0;
@@ -493,7 +474,6 @@ QString TKClass_PendraO_AnalyseExecute::VariationCount()
 
 QString TKClass_PendraO_AnalyseExecute::VariationCountRefreshed()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     CurrentGroundMassVarCount = -1;
     CurrentFoundationVarCount = -1;
     return VariationCount();
@@ -616,30 +596,26 @@ QString itemGUIDs(const TK_Kolvex* items)
 
 void TKClass_PendraO_AnalyseExecute::GetPossibleActionGUIDs(TK_Kolvex* Items, TInputPropertyVariationType)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     QString guids = ActionGUIDs();
     QString saved = SaveActionGUIDSList;
-    possibleItems(*this, DBActions(), Items, guids, saved);
+    TK_PendraO_AnalyseExecute_impl::possibleItems(*this, DBActions(), Items, guids, saved);
     SetActionGUIDs(guids);
     SaveActionGUIDSList = saved;
 }
 
 void TKClass_PendraO_AnalyseExecute::GetCurrentActionGUIDs(TK_Kolvex* Items)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
-    currentItems(IsGenerator(), DBActions(), ActionGUIDs(), Items);
+    TK_PendraO_AnalyseExecute_impl::currentItems(IsGenerator(), DBActions(), ActionGUIDs(), Items);
 }
 
 void TKClass_PendraO_AnalyseExecute::SetCurrentActionGUIDs(const TK_Kolvex* Items)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
-    SetActionGUIDs(itemGUIDs(Items));
+    SetActionGUIDs(TK_PendraO_AnalyseExecute_impl::itemGUIDs(Items));
     SaveActionGUIDSList = ActionGUIDs();
 }
 
 void TKClass_PendraO_AnalyseExecute::ActionGUIDsValueChange(TK_Kolvex*, TK_Kolvex* SelectedObject)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     const TKClass_InputPropertyValue* value = FInputActionGUIDS.get();
     if (!value)
         return;
@@ -654,30 +630,26 @@ void TKClass_PendraO_AnalyseExecute::ActionGUIDsValueChange(TK_Kolvex*, TK_Kolve
 
 void TKClass_PendraO_AnalyseExecute::GetPossibleGroundMassGUIDs(TK_Kolvex* Items, TInputPropertyVariationType)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     QString guids = GroundMassGUIDs();
     QString saved = SaveGroundMassGUIDSList;
-    possibleItems(*this, DBGroundMasses(), Items, guids, saved);
+    TK_PendraO_AnalyseExecute_impl::possibleItems(*this, DBGroundMasses(), Items, guids, saved);
     SetGroundMassGUIDs(guids);
     SaveGroundMassGUIDSList = saved;
 }
 
 void TKClass_PendraO_AnalyseExecute::GetCurrentGroundMassGUIDs(TK_Kolvex* Items)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
-    currentItems(IsGenerator(), DBGroundMasses(), GroundMassGUIDs(), Items);
+    TK_PendraO_AnalyseExecute_impl::currentItems(IsGenerator(), DBGroundMasses(), GroundMassGUIDs(), Items);
 }
 
 void TKClass_PendraO_AnalyseExecute::SetCurrentGroundMassGUIDs(const TK_Kolvex* Items)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
-    SetGroundMassGUIDs(itemGUIDs(Items));
+    SetGroundMassGUIDs(TK_PendraO_AnalyseExecute_impl::itemGUIDs(Items));
     SaveGroundMassGUIDSList = GroundMassGUIDs();
 }
 
 void TKClass_PendraO_AnalyseExecute::GroundMassGUIDsValueChange(TK_Kolvex*, TK_Kolvex* SelectedObject)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     const TKClass_InputPropertyValue* value = FInputGroundMassGUIDS.get();
     if (!value)
         return;
@@ -722,7 +694,8 @@ void TKClass_PendraO_AnalyseExecute::PrepareInputAction()
     for (qsizetype i = 0; i < current->Count(); ++i)
         names.append(current->CollectionItemClass(i)->GetPVString(1));
     SaveActionGUIDSList = ActionGUIDs();
-    preparePickList(*FInputActionGUIDS, kMsgFoundation, names, ActionGUIDs(), UseActionInAnalysisName(), IsGenerator());
+    TK_PendraO_AnalyseExecute_impl::preparePickList(*FInputActionGUIDS, kMsgFoundation, names, ActionGUIDs(),
+                                                    UseActionInAnalysisName(), IsGenerator());
 }
 
 void TKClass_PendraO_AnalyseExecute::PrepareInputGroundMass()
@@ -736,8 +709,8 @@ void TKClass_PendraO_AnalyseExecute::PrepareInputGroundMass()
     for (qsizetype i = 0; i < current->Count(); ++i)
         names.append(current->CollectionItemClass(i)->GetPVString(1));
     SaveGroundMassGUIDSList = GroundMassGUIDs();
-    preparePickList(*FInputGroundMassGUIDS, kMsgGroundModel, names, GroundMassGUIDs(), UseGroundMassInAnalysisName(),
-                    IsGenerator());
+    TK_PendraO_AnalyseExecute_impl::preparePickList(*FInputGroundMassGUIDS, kMsgGroundModel, names,
+                                                    GroundMassGUIDs(), UseGroundMassInAnalysisName(), IsGenerator());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -745,7 +718,6 @@ void TKClass_PendraO_AnalyseExecute::PrepareInputGroundMass()
 
 void TKClass_PendraO_AnalyseExecute::RefreshFieldContentOnSVObject()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     TKClass_KolvexObject* object = KolvexObject();
     if (!object)
         return;
@@ -758,7 +730,6 @@ void TKClass_PendraO_AnalyseExecute::RefreshFieldContentOnSVObject()
 void TKClass_PendraO_AnalyseExecute::PrepareAfterObjectLoad(TKClass_KolvexObject& KolvexObject,
                                                             TKClass_DatabaseProject& Project)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     CurrentProject = &Project;
     const QString name = UserClassName();
     KolvexObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), name, true, false);
@@ -768,7 +739,6 @@ void TKClass_PendraO_AnalyseExecute::PrepareAfterObjectLoad(TKClass_KolvexObject
 
 QString TKClass_PendraO_AnalyseExecute::UserClassName() const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     return IsGenerator() ? Name() : TreeName();
 }
 
@@ -780,20 +750,17 @@ qint32 TKClass_PendraO_AnalyseExecute::ClassImageIndex() const
 
 void TKClass_PendraO_AnalyseExecute::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo& info)
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     info = TTK_ClipboardInfo();
 }
 
 void TKClass_PendraO_AnalyseExecute::TreeViewUI_CreateChildNodes()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     if (TKClass_PendraO_Analyses* analyses = PendraO_Analyses())
         TreeViewUI_AddChildClass(analyses);
 }
 
 void TKClass_PendraO_AnalyseExecute::AfterInitEditor()
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
     TK_Kolvex::AfterInitEditor();
     TreeViewUI_ExpandNode(true);
     TKClass_PendraO_Analyses* analyses = PendraO_Analyses();
