@@ -3,7 +3,9 @@
 #include "config/TK_InputPropertiesValues.h"
 #include "config/TK_InputPropertyValue.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "core/model/TKXMLNode.h"
 #include "core/util/TextConversions.h"
+#include "foundation/PendraExchangeFiles.h"
 #include "foundation/PendraLinkIDs.h"
 #include "foundation/TK_PendraO_Analyse.h"
 #include "foundation/TK_PendraO_Analyses.h"
@@ -380,4 +382,53 @@ void TKClass_PendraO_Action::AfterAddCollectionItem()
         SetFoundationTypeGUID(type->GUID());
         PrepareProperties();
     }
+}
+
+TKXMLNode* TKClass_PendraO_Action::PendraXML(TKXMLNode* ParentNode, bool UseActionInAnalysisName,
+                                             bool WriteAnalysisResult) const
+{
+    using A = TPendraXMLAttribute;
+    const TKClass_Pendra_FoundationType* type = GetFoundationType();
+    if (!type)
+        return nullptr;
+    TKXMLNode* node = PendraXMLAddElement(
+        ParentNode, WriteAnalysisResult ? TPendraXMLElement::Action : TPendraXMLElement::ActionGenerator,
+        [&](A attribute) -> std::optional<QString> {
+            switch (attribute) {
+            case A::UseInObjectIDs:
+                return PendraXMLYes(UseActionInAnalysisName);
+            case A::Name:
+                return Name();
+            case A::GUID:
+                return PendraXMLGUIDText(GUID());
+            case A::Variation:
+                return VariationName();
+            case A::TreeName:
+                return TreeName();
+            case A::FullName:
+                return FullName();
+            default:
+                return std::nullopt;
+            }
+        });
+    if (!node)
+        return nullptr;
+    PendraXMLAddParameter(node, {{QStringLiteral("guid"), PendraXMLGUIDText(type->GUID())},
+                                 {QStringLiteral("name"), type->XMLParameterName()},
+                                 {QStringLiteral("type"), QStringLiteral("enum")},
+                                 {QStringLiteral("value"), type->XMLName()}});
+    if (const TKClass_InputPropertiesValues* values = InputPropertiesValues())
+        values->PendraXML(node);
+    if (!type->HasSections())
+        return node;
+    QString sectionName = type->SectionsName();
+    sectionName.remove(u' ');
+    if (WriteAnalysisResult)
+        sectionName.remove(QStringLiteral("Generator"), Qt::CaseSensitive);
+    const TKClass_InputPropertiesValuesCollection* sections = SubInputPropertyValues();
+    for (qsizetype i = 0; sections && i < sections->Count(); ++i) {
+        if (const TKClass_InputPropertiesValues* section = sections->Section(i))
+            section->PendraXML(node->AddChild(sectionName));
+    }
+    return node;
 }

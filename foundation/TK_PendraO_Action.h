@@ -12,6 +12,7 @@ class TKClass_InputPropertiesValuesCollection;
 class TKClass_KolvexObject;
 class TKClass_PendraO_Analyses;
 class TKClass_Pendra_FoundationType;
+class TKXMLNode;
 
 // A foundation action (load case) of an object, a predefined foundation of a foundation type,
 // or the configuration's template of new actions (class id 810).
@@ -82,6 +83,13 @@ public:
     void SetupUnitSystem();
     // The main values' count, times the sections' count for a type with sections.
     qint32 VariationCount() const;
+    // The action's element: a generator's ActionGenerator (use-in-object-ids when asked, name,
+    // guid) or a result's Action (variation, tree-name, full-name, name, guid), with the
+    // foundation-type parameter, the values and, for a type with sections, one element per
+    // section named by the type's SectionsName without blanks (a result's also without
+    // "Generator"). Nothing, and none, without a foundation type.
+    TKXMLNode* PendraXML(TKXMLNode* ParentNode, bool UseActionInAnalysisName, bool WriteAnalysisResult) const;
+
     // The display name into LONGNAME and SHORTNAME, TreeName into RESOBJNAME of the object.
     void RefreshFieldContentOnSVObject();
     // The object the action is the class data of; none.

@@ -22,6 +22,7 @@ class TKClass_PendraO_Analyses;
 class TKClass_PendraO_GroundMass;
 class TKClass_PendraO_ModelNorms;
 class TKClass_Pendra_Analyse;
+class TKXMLNode;
 
 // An analysis run (class id 811): what is computed for which ground models and actions, or, as a
 // result, what the analysis program reported.
@@ -166,6 +167,17 @@ public:
     void GetCurrentGroundMassGUIDs(TK_Kolvex* Items);
     void SetCurrentGroundMassGUIDs(const TK_Kolvex* Items);
     void GroundMassGUIDsValueChange(TK_Kolvex* Sender, TK_Kolvex* SelectedObject);
+
+    // The exchange file of the series of the master entry (the entry alone for a result):
+    // a basic run's AnalysisInputData (version, output-filename) with the AnalysisGenerator and
+    // the ground models and actions that load, a post-processing run's PostProcessingInputData
+    // with the results it evaluates; for a result inside an AnalysisResult its
+    // AnalysisInputData with the Analysis, the result ground model and the result action.
+    // Raises EKolvexError when a result to evaluate has no analysis of its type.
+    void PendraXML(TKXMLNode* ParentNode, TKClass_PendraO_Analyse* MasterAnalyse, const QString& OutputFileName,
+                   bool WriteAnalysisResult);
+    // The input file of the series, written to the file through a temporary file beside it.
+    void WriteInputFile(const QString& FileName, TKClass_PendraO_Analyse* MasterAnalyse, const QString& OutputFileName);
 
     // The object the run is the class data of; none.
     TKClass_KolvexObject* KolvexObject() const;

@@ -11,6 +11,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tables/TK_Tables.h"
 #include "tests/foundation/Analyses_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -21,17 +22,17 @@ namespace {
 const QStringList kTypes{u"K1GRGRM"_s, u"K1GRACTN"_s, u"K1GRANLY"_s, u"K1GRPANL"_s};
 
 void addTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor, quint32 flags,
-              const QString& investigationType, const QStringList& fields)
+              const QString& investigationType, const QStringList& fields, quint16 tableType = 1)
 {
     auto* structure = static_cast<TKClass_TableStructure*>(
         definitions.GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
     TKClass_TableDescription* description = structure->Description();
     description->SetTab_Desc(descriptor);
     description->SetTab_Name(descriptor.toLower());
-    description->SetTab_Type(1);
+    description->SetTab_Type(tableType);
     description->SetTab_Opt(flags);
     description->SetTab_InvestigationType(investigationType);
-    const QString prototype = TableTypePrototype(1, false);
+    const QString prototype = TableTypePrototype(tableType, false);
     if (const TKClass_TableStructure* system = prototype.isEmpty() ? nullptr : GetSystemStructure(prototype))
         structure->FieldDefs()->AppendFields(system->FieldDefs(), {}, QString());
     TKClass_FieldDefs* defs = structure->FieldDefs();
@@ -66,8 +67,15 @@ void FoundationProjectTest::SetUp()
         addTable(*Definitions, type, head, type.mid(4, 3), {u"SHORTNAME"_s, u"LONGNAME"_s});
     addTable(*Definitions, u"K1GROOPT"_s, 0, {},
              {u"OBJECTGUID"_s, u"PARENTGUID"_s, u"OBJECTOPT:N"_s, u"ANTYPEGUID"_s, u"RESOBJNAME"_s});
-    for (const QString& type : kTypes)
-        Definitions->AppendObjectType({type, type, 0, {type, u"K1GROOPT"_s}});
+    // Runs keep the data sequences of their results.
+    addTable(*Definitions, u"K1GRSREG"_s, 0, {}, {}, 10);
+    addTable(*Definitions, u"K1GRSDAT"_s, 0, {}, {}, 11);
+    for (const QString& type : kTypes) {
+        QStringList tables{type, u"K1GROOPT"_s};
+        if (type == u"K1GRANLY"_s)
+            tables += QStringList{u"K1GRSREG"_s, u"K1GRSDAT"_s};
+        Definitions->AppendObjectType({type, type, 0, tables});
+    }
     Definitions->CheckObjectTypeStructures();
     for (const QString& type : kTypes) {
         ASSERT_EQ(Db().LOCTYPE_Register(type, Definitions.get(), false), 1) << type.toStdString();
@@ -141,8 +149,10 @@ QString FoundationProjectTest::AddStored(const QString& type, int locID, const Q
     const quint8 guidProperty = type.startsWith(u"K1GRA"_s) && type != u"K1GRACTN"_s ? 1 : 2;
     const QString guid = classData->GetPVString(guidProperty);
     object->GENDATA_SetFieldContent(u"OBJECTGUID"_s, guid, true, false);
-    object->GENDATA_GetKolvexClassTable()->GetTableData()->WasUpdateC = true;
-    object->TABLES_FindTable(u"K1GROOPT"_s)->GetTableData()->WasUpdateC = true;
+    // As after the editor: every table counts as changed.
+    TKClass_Tables* tables = object->GetDataTables();
+    for (qsizetype i = 0; i < tables->Count(); ++i)
+        tables->Table(i)->GetTableData()->WasUpdateC = true;
     Project().OBJECT_Save(*object, {});
     if (prjID != u"PRJ001"_s) {
         for (const QString& table : QStringList{u"LOC_LOCREG"_s, u"LOC_"_s + type, u"LOC_K1GROOPT"_s})
