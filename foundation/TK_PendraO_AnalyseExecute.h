@@ -179,6 +179,34 @@ public:
     // The input file of the series, written to the file through a temporary file beside it.
     void WriteInputFile(const QString& FileName, TKClass_PendraO_Analyse* MasterAnalyse, const QString& OutputFileName);
 
+    // ---- Running the analysis program (TK_PendraO_AnalyseExecute_Run.cpp).
+    // What ExecuteAnalyse answers: nothing ran (a program is missing before any series ran), no
+    // errors or warnings, the user declined to view them, the user wants to view them.
+    enum TExecuteResult : qint32 { per_NotRun = -1, per_Clean = 0, per_Declined = 1, per_View = 2 };
+    // Runs every analysis series (an entry no other entry depends on, with a configured
+    // analysis) through the program, or with a debug file name only writes the input files;
+    // then asks whether to view the errors and warnings of the series that ran.
+    qint32 ExecuteAnalyse(const QString& DebugXMLFileName);
+    // Starts the program with the input file as its one argument in the working folder and
+    // waits for it under the action window; a cancel ends the program. False when cancelled.
+    // Raises 15601 with the program and the system's error when it cannot be started.
+    bool RunEngine(const QString& Program, const QString& InputFileName, const QString& WorkingFolder,
+                   qint32 ExpectedResults);
+    // The message file into K1GRWAER and the counts, then every numbered result file into result
+    // objects (none when cancelled); each result file is kept or removed afterwards.
+    void ReadExecuteResults(const QString& FileName, bool CalculationCancel);
+    // One result file into a result run with its result ground model and result action, all
+    // saved; on a failure the objects made for the file are deleted again.
+    void ReadResult(const QString& FileName);
+    // The project holds objects whose PARENTGUID is the run's GUID.
+    bool HasAnalysisResults();
+    // Deletes the result runs of the run and, below each, its result ground model and action.
+    void DeleteAnalysisResults();
+    // The entries of "Message" of the current run (stored, not counted as warnings).
+    qint32 FCurrentMessages = 0;
+    // The folder kept result files go to: "Kolvex/analysis files" in the user's state folder.
+    static QString KeptFilesFolder();
+
     // The object the run is the class data of; none.
     TKClass_KolvexObject* KolvexObject() const;
     // The display name into LONGNAME and SHORTNAME, TreeName into RESOBJNAME of the object.

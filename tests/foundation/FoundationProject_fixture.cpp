@@ -67,11 +67,13 @@ void FoundationProjectTest::SetUp()
         addTable(*Definitions, type, head, type.mid(4, 3), {u"SHORTNAME"_s, u"LONGNAME"_s});
     addTable(*Definitions, u"K1GROOPT"_s, 0, {},
              {u"OBJECTGUID"_s, u"PARENTGUID"_s, u"OBJECTOPT:N"_s, u"ANTYPEGUID"_s, u"RESOBJNAME"_s});
-    // Runs keep the data sequences of their results.
+    // Every type has the messages table; runs keep the data sequences of their results.
+    addTable(*Definitions, u"K1GRWAER"_s, 0x10, {}, {u"MSGTYPE"_s, u"MSGCATEG"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANALYGUID"_s},
+             16);
     addTable(*Definitions, u"K1GRSREG"_s, 0, {}, {}, 10);
     addTable(*Definitions, u"K1GRSDAT"_s, 0, {}, {}, 11);
     for (const QString& type : kTypes) {
-        QStringList tables{type, u"K1GROOPT"_s};
+        QStringList tables{type, u"K1GROOPT"_s, u"K1GRWAER"_s};
         if (type == u"K1GRANLY"_s)
             tables += QStringList{u"K1GRSREG"_s, u"K1GRSDAT"_s};
         Definitions->AppendObjectType({type, type, 0, tables});
