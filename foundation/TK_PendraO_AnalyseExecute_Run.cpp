@@ -180,11 +180,17 @@ TResultObject createResultObject(TKClass_DatabaseProject& project, const QString
     return result;
 }
 
+// Everything of a new result object is written.
 void saveResultObject(TKClass_DatabaseProject& project, TKClass_KolvexObject& object)
 {
     TKClass_Tables* tables = object.GetDataTables();
-    for (qsizetype i = 0; tables && i < tables->Count(); ++i)
-        tables->Table(i)->GetTableData()->WasUpdateC = true;
+    for (qsizetype i = 0; tables && i < tables->Count(); ++i) {
+        TKClass_TableData* data = tables->Table(i)->GetTableData();
+        data->WasUpdateC = true;
+        // The values of the data sequences are written whole.
+        if (tables->Table(i)->GetTableStructure()->Description()->Tab_Type() == 11)
+            data->DuplRecIDsLoaded = true;
+    }
     object.TABLES_CalculateUpdated();
     project.OBJECT_Save(object, {});
 }
@@ -494,9 +500,15 @@ void TKClass_PendraO_AnalyseExecute::ReadResult(const QString& FileName)
             foundation->RefreshFieldContentOnSVObject();
         }
 
-        // The result run.
-        auto* result = ObjectAs<TKClass_PendraO_AnalyseExecute>(run.ClassData);
+        // The result run. Its data sequences are loaded, then emptied, before it is filled: the
+        // load reads the object's tables again.
         TKClass_KolvexObject& runObject = *run.Object;
+        const bool sequences = runObject.TABLES_FindStructure(quint16(10)) && runObject.TABLES_FindStructure(quint16(11));
+        if (sequences) {
+            runObject.DATASEQ_CheckLoadData();
+            runObject.DATASEQ_RemoveAll();
+        }
+        auto* result = ObjectAs<TKClass_PendraO_AnalyseExecute>(runObject.GENDATA_GetKolvexClassTable()->GetTableClassData());
         runObject.GENDATA_SetFieldContent(QStringLiteral("PARENTGUID"), GUID(), true, false);
         runObject.GENDATA_SetFieldContentInteger(QStringLiteral("OBJECTOPT"), 2, true);
         result->CurrentProject = project;
@@ -528,8 +540,8 @@ void TKClass_PendraO_AnalyseExecute::ReadResult(const QString& FileName)
         }
         result->RefreshFieldContentOnSVObject();
 
-        // The data sets into data sequences: each series against its independent series.
-        runObject.DATASEQ_CheckLoadData();
+        // The data sets into data sequences: each series against its independent series (for
+        // an object type with data sequences, whose sequences were emptied first).
         runObject.DATASEQ_RemoveAll();
         QList<const TPendraResultSeries*> series;
         for (const TPendraResultSeries& entry : file.DataSet) {
@@ -538,7 +550,7 @@ void TKClass_PendraO_AnalyseExecute::ReadResult(const QString& FileName)
         }
         const TKClass_Pendra_Analyse* resultAnalyse =
             config() && config()->Pendra_Analyses() ? config()->Pendra_Analyses()->FindAnalyse(file.AnalysisTypeGUID) : nullptr;
-        for (const TPendraResultSeries* dependent : series) {
+        for (const TPendraResultSeries* dependent : sequences ? series : QList<const TPendraResultSeries*>()) {
             if (dependent->IndependentSeries.isEmpty())
                 continue;
             const TPendraResultSeries* independent = nullptr;
@@ -577,7 +589,8 @@ void TKClass_PendraO_AnalyseExecute::ReadResult(const QString& FileName)
                 depthName += QStringLiteral(" [") + independent->Unit + u']';
             runObject.DATASEQ_SetUniplotParamDescription(descriptor, QStringLiteral("PendraDepthName:") + depthName);
         }
-        runObject.DATASEQ_UpdatedTempTables();
+        if (sequences)
+            runObject.DATASEQ_UpdatedTempTables();
 
         if (model) {
             groundModel.Object->GENDATA_SetFieldContent(QStringLiteral("PARENTGUID"), result->GUID(), true, false);

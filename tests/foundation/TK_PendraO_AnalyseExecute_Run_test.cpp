@@ -103,7 +103,7 @@ QString ResultFile(const char* name, bool withObjects, const char* analysisType 
                   "<Action name='Pad'><parameter guid='{T-1}' name='foundationType' value='spudcan'/>"
                   "<parameter guid='{P-RUN}' value='7'/><ConeSections><parameter guid='{P-RUN}' value='1'/></ConeSections>"
                   "</Action>");
-    text += Q("<DataSet><parameterSeries name='depth1' unit='m' seperator=','>0,1.5,&lt;2,3</parameterSeries>"
+    text += Q("<DataSet><parameterSeries name='depth1' unit='m' seperator=','>0,1.5,2,3</parameterSeries>"
               "<parameterSeries name='Settlement' unit='mm' independent-parameter-series='DEPTH1'>1,2,3</parameterSeries>"
               "<parameterSeries name='Empty' independent-parameter-series='depth1'></parameterSeries></DataSet>"
               "</AnalysisResult>");
@@ -315,6 +315,21 @@ TEST_P(RunEngineTest, EveryIndependentSeriesRunsOnceAndItsResultsBecomeObjects)
     ASSERT_NE(safety, nullptr);
     EXPECT_EQ(safety->InputValue(), Q("1,5"));
     EXPECT_EQ(safety->PendraUnitGUID(), Q("{U-M}"));
+
+    // The data set as a data sequence against its depth series: cut to the dependent series'
+    // length (the depth column of the stored values is numeric), the empty series left out.
+    TKOwned<TKClass_KolvexCollection> stored = TK_Kolvex::CreateRoot<TKClass_KolvexCollection>();
+    Project().PENDRA_ReadObjects(u"K1GRANLY"_s, *stored, 2, withObjects->GUID(), true);
+    ASSERT_EQ(stored->Count(), 1);
+    auto* storedRun = static_cast<TKClass_KolvexObject*>(stored->CollectionItemClass(0));
+    storedRun->DATASEQ_CheckLoadData();
+    EXPECT_EQ(storedRun->DATASEQ_GetFirstName(), Q("Settlement [mm]"));
+    const TKClass_Table* sequence = storedRun->DATASEQ_FindTableByName(Q("Settlement [mm]"));
+    ASSERT_NE(sequence, nullptr);
+    QStringList lines;
+    for (qsizetype i = 0; i < sequence->GetRecordCount(); ++i)
+        lines.append(sequence->GetRecord(i)->GetValue(3) + u'|' + sequence->GetRecord(i)->GetValue(4));
+    EXPECT_EQ(lines, (QStringList{Q("0|1"), Q("1.5|2"), Q("2|3")}));
 
     TKOwned<TKClass_PendraO_GroundMass> groundModel = TK_Kolvex::CreateRoot<TKClass_PendraO_GroundMass>();
     ASSERT_TRUE(Run->LoadGroundMassByGUID(withObjects->GroundMassGUIDs(), *groundModel));
