@@ -38,6 +38,8 @@
 #include "layers/LayersStart.h"
 #include "help/frames/HelpFramesStart.h"
 #include "foundation/FoundationStart.h"
+#include "foundation/PendraEngineProcess.h"
+#include "ui/forms/KolvexServices.h"
 #include "lab/frames/LabFramesStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
@@ -117,6 +119,8 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterExchangeImportsStartupSteps(steps);
     RegisterExchangeMeasuredValuesStartupSteps(steps);
     RegisterFoundationStartupSteps(steps);
+    // The analysis link posts its main-window commands through the user interface.
+    SetPendraMainWindowCommandHook(&PostMainWindowCommand);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
