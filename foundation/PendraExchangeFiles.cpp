@@ -516,10 +516,12 @@ TPendraResultFile ReadPendraResultBytes(const QByteArray& bytes, const QString& 
             continue;
         containerLimit.Add();
         TPendraDataPointContainer container;
+        container.HasAttributes = hasAttributes(node);
+        container.HasHeaders = firstChild(node, "DataPointHeaders") != nullptr;
         container.Name = attribute(node, "name");
         container.FullName = attribute(node, "full-name");
         for (const xmlNode* header : childElements(firstChild(node, "DataPointHeaders"))) {
-            if (!isElement(header, "DataPointHeader"))
+            if (!isElement(header, "DataPointHeader") || !hasAttributes(header))
                 continue;
             parameters.Add();
             container.Headers.append({attribute(header, "name"), attribute(header, "type"), attribute(header, "full-name"),

@@ -148,6 +148,9 @@ struct TPendraDataPointHeader {
 };
 
 struct TPendraDataPointContainer {
+    // The container element has attributes, and a child "DataPointHeaders".
+    bool HasAttributes = false;
+    bool HasHeaders = false;
     QString Name;
     QString FullName;
     QList<TPendraDataPointHeader> Headers;

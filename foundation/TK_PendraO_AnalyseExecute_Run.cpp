@@ -34,8 +34,11 @@
 #include "foundation/TK_Pendra_Unit.h"
 #include "foundation/TK_Pendra_UnitConfig.h"
 #include "foundation/TK_Pendra_Units.h"
+#include "projects/KolvexObjectClassData.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -244,6 +247,53 @@ QString objectGUIDOf(TKClass_DatabaseProject& project, qint16 locID)
                         project.SQL_GetTableName(QStringLiteral("LOC_K1GROOPT")) + QStringLiteral("WHERE (PRJ_ID = ") +
                         TKDOBASDatabase::BoundParam(0) + QStringLiteral(") AND (LOCID = ") + QString::number(locID) + u')';
     return boundValues(project, sql, {project.ProjectID()}).value(0);
+}
+
+// The data-point containers as tables of type 38 of the dynamic measurement data that the
+// object's table K1GRDYDA holds (emptied, one record); nothing further without such data.
+void readDataPoints(TKClass_KolvexObject& object, const TPendraResultFile& file)
+{
+    const QString descriptor = QStringLiteral("K1GRDYDA");
+    TKClass_Table* table = object.TABLES_FindTable(descriptor);
+    if (!table && object.TABLES_FindStructure(descriptor))
+        table = object.TABLES_CreateObjectTable(descriptor);
+    if (!table)
+        return;
+    table->GetTableData()->ClearRecords();
+    table->GetTableData()->AppendRecord();
+    table->GetTableData()->WasUpdateC = true;
+    auto* dynamic = dynamic_cast<IKolvexDynamicMeasurementData*>(table->GetTableClassData());
+    TKClass_Tables* tables = dynamic ? dynamic->GetDataTables() : nullptr;
+    if (!tables)
+        return;
+    tables->FreeAll();
+    for (const TPendraDataPointContainer& container : file.DataPointContainers) {
+        if (!container.HasHeaders)
+            continue;
+        auto* data = static_cast<TKClass_Table*>(tables->AddClassToCollection(TK_KolvexClass::Of<TKClass_Table>()));
+        TKClass_TableDescription* description = data->GetTableStructure()->Description();
+        description->SetTab_Type(38);
+        description->SetTab_Desc(container.HasAttributes ? container.Name : QStringLiteral("PENDRAXY"));
+        description->SetTab_Name(container.HasAttributes ? container.FullName : QStringLiteral("XY Data"));
+        TKClass_FieldDefs* fields = data->GetTableStructure()->FieldDefs();
+        for (const TPendraDataPointHeader& header : container.Headers) {
+            const bool number = header.Type == u"float";
+            TKClass_FieldDef* field = fields->AddField(header.Name, number ? QStringLiteral("N") : QStringLiteral("C"),
+                                                       number ? 20 : 254, number ? 4 : 0, quint16(fields->Count() + 1), 0,
+                                                       header.FullName);
+            field->SetField_Unit(header.Unit);
+            if (!number)
+                field->SetField_Fmt(QStringLiteral("30"));
+        }
+        for (const QList<QPair<QString, QString>>& point : container.Points) {
+            TKClass_Record* record = data->GetTableData()->AppendRecord();
+            for (const auto& [name, value] : point) {
+                const qint32 index = fields->FindFieldIndex(name);
+                if (index >= 0)
+                    record->SetValue(index, value);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -589,8 +639,17 @@ void TKClass_PendraO_AnalyseExecute::ReadResult(const QString& FileName)
                 depthName += QStringLiteral(" [") + independent->Unit + u']';
             runObject.DATASEQ_SetUniplotParamDescription(descriptor, QStringLiteral("PendraDepthName:") + depthName);
         }
-        if (sequences)
+        if (sequences) {
+            // The values of the result ground model and action as profile data.
+            if (model)
+                model->GroundModelPropertiesValues()->AddRuntimeProfilData(&runObject.RUNTIME_Data(), QStringLiteral("GM "));
+            if (foundation)
+                foundation->InputPropertiesValues()->AddRuntimeProfilData(&runObject.RUNTIME_Data(), QStringLiteral("FD "));
             runObject.DATASEQ_UpdatedTempTables();
+        }
+
+        // The data-point containers into the dynamic measurement data of K1GRDYDA.
+        readDataPoints(runObject, file);
 
         if (model) {
             groundModel.Object->GENDATA_SetFieldContent(QStringLiteral("PARENTGUID"), result->GUID(), true, false);

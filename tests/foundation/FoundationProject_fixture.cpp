@@ -2,7 +2,9 @@
 
 #include "db/project/TK_ProjectParams.h"
 #include "foundation/FoundationStart.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "foundation/TK_Pendra_Config.h"
+#include "measurements/data/TK_DynamicMeasurementData.h"
 #include "projects/KolvexObjectStart.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
@@ -52,6 +54,7 @@ void FoundationProjectTest::RegisterClasses()
     DatabaseProjectFixture::RegisterClasses();
     RegisterKolvexObjectClasses();
     RegisterFoundationClasses();
+    RegisterModelClass<TKClass_DynamicMeasurementData>(DynamicMeasurementDataClassID);
 }
 
 void FoundationProjectTest::SetUp()
@@ -71,11 +74,12 @@ void FoundationProjectTest::SetUp()
     addTable(*Definitions, u"K1GRWAER"_s, 0x10, {}, {u"MSGTYPE"_s, u"MSGCATEG"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANALYGUID"_s},
              16);
     addTable(*Definitions, u"K1GRSREG"_s, 0, {}, {}, 10);
+    addTable(*Definitions, u"K1GRDYDA"_s, 1u << D::OptClassData, {}, {}, 37);
     addTable(*Definitions, u"K1GRSDAT"_s, 0, {}, {}, 11);
     for (const QString& type : kTypes) {
         QStringList tables{type, u"K1GROOPT"_s, u"K1GRWAER"_s};
         if (type == u"K1GRANLY"_s)
-            tables += QStringList{u"K1GRSREG"_s, u"K1GRSDAT"_s};
+            tables += QStringList{u"K1GRSREG"_s, u"K1GRSDAT"_s, u"K1GRDYDA"_s};
         Definitions->AppendObjectType({type, type, 0, tables});
     }
     Definitions->CheckObjectTypeStructures();

@@ -32,9 +32,15 @@
 #include "foundation/TK_Pendra_Unit.h"
 #include "foundation/TK_Pendra_UnitConfig.h"
 #include "foundation/TK_Pendra_Units.h"
+#include "projects/KolvexObjectClassData.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
 #include "tests/foundation/FoundationProject_fixture.h"
 
 #include <QtCore/QDir>
@@ -106,6 +112,12 @@ QString ResultFile(const char* name, bool withObjects, const char* analysisType 
     text += Q("<DataSet><parameterSeries name='depth1' unit='m' seperator=','>0,1.5,2,3</parameterSeries>"
               "<parameterSeries name='Settlement' unit='mm' independent-parameter-series='DEPTH1'>1,2,3</parameterSeries>"
               "<parameterSeries name='Empty' independent-parameter-series='depth1'></parameterSeries></DataSet>"
+              "<DataPointContainers><DataPointContainer name='LOADCURVE' full-name='Load curve'><DataPointHeaders>"
+              "<DataPointHeader name='z' type='float' full-name='Depth' unit='m'/><DataPointHeader name='state' type='text'/>"
+              "</DataPointHeaders><DataPoints><DataPoint><v name='z'>1.5</v><v name='state'>ok</v><v name='x'>9</v>"
+              "</DataPoint><DataPoint><v name='z'>2</v></DataPoint></DataPoints></DataPointContainer>"
+              "<DataPointContainer><DataPointHeaders><DataPointHeader name='x' type='float'/></DataPointHeaders>"
+              "</DataPointContainer><DataPointContainer name='NOHEADERS'/></DataPointContainers>"
               "</AnalysisResult>");
     return text;
 }
@@ -330,6 +342,30 @@ TEST_P(RunEngineTest, EveryIndependentSeriesRunsOnceAndItsResultsBecomeObjects)
     for (qsizetype i = 0; i < sequence->GetRecordCount(); ++i)
         lines.append(sequence->GetRecord(i)->GetValue(3) + u'|' + sequence->GetRecord(i)->GetValue(4));
     EXPECT_EQ(lines, (QStringList{Q("0|1"), Q("1.5|2"), Q("2|3")}));
+
+    // The data points as tables of the dynamic data; a container without attributes is the XY data.
+    const TKClass_Table* dynamic = storedRun->TABLES_FindTable(u"K1GRDYDA"_s);
+    ASSERT_NE(dynamic, nullptr);
+    const auto* data = dynamic_cast<const IKolvexDynamicMeasurementData*>(dynamic->GetTableClassData());
+    ASSERT_NE(data, nullptr);
+    const TKClass_Tables* curves = data->GetDataTables();
+    ASSERT_EQ(curves->Count(), 2);
+    const TKClass_Table* curve = curves->Table(0);
+    EXPECT_EQ(curve->GetTableStructure()->Description()->Tab_Desc(), Q("LOADCURVE"));
+    EXPECT_EQ(curve->GetTableStructure()->Description()->Tab_Name(), Q("Load curve"));
+    EXPECT_EQ(curve->GetTableStructure()->Description()->Tab_Type(), 38);
+    const TKClass_FieldDefs* fields = curve->GetTableStructure()->FieldDefs();
+    ASSERT_EQ(fields->Count(), 2);
+    EXPECT_EQ(fields->GetFieldDef(0)->Field_Type(), Q("N"));
+    EXPECT_EQ(fields->GetFieldDef(0)->Field_Unit(), Q("m"));
+    EXPECT_EQ(fields->GetFieldDef(0)->Field_Long(), Q("Depth"));
+    EXPECT_EQ(fields->GetFieldDef(1)->Field_Type(), Q("C"));
+    EXPECT_EQ(fields->GetFieldDef(1)->Field_Fmt(), Q("30"));
+    ASSERT_EQ(curve->GetRecordCount(), 2);
+    EXPECT_DOUBLE_EQ(curve->GetRecord(0)->GetValue(0).toDouble(), 1.5);
+    EXPECT_EQ(curve->GetRecord(0)->GetValue(1), Q("ok"));
+    EXPECT_EQ(curves->Table(1)->GetTableStructure()->Description()->Tab_Desc(), Q("PENDRAXY"));
+    EXPECT_EQ(curves->Table(1)->GetTableStructure()->Description()->Tab_Name(), Q("XY Data"));
 
     TKOwned<TKClass_PendraO_GroundMass> groundModel = TK_Kolvex::CreateRoot<TKClass_PendraO_GroundMass>();
     ASSERT_TRUE(Run->LoadGroundMassByGUID(withObjects->GroundMassGUIDs(), *groundModel));
