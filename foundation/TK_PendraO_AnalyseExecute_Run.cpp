@@ -27,6 +27,7 @@
 #include "foundation/TK_Pendra_Analyse.h"
 #include "foundation/TK_Pendra_Analyse_Model.h"
 #include "foundation/TK_Pendra_Analyse_Models.h"
+#include "foundation/TK_Pendra_Analyses.h"
 #include "foundation/TK_Pendra_Config.h"
 #include "foundation/TK_Pendra_FoundationClasses.h"
 #include "foundation/TK_Pendra_ParameterTranslation.h"

@@ -9,6 +9,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClipboard.h"
+#include "core/model/TK_KolvexStringList.h"
 #include "core/util/FloatText.h"
 #include "core/util/NumberParsing.h"
 #include "dictionaries/TK_Dictionary.h"

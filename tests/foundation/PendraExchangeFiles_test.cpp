@@ -16,6 +16,7 @@
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodes.h"
+#include "foundation/PendraLinkIDs.h"
 #include "foundation/TK_PendraO_Action.h"
 #include "foundation/TK_PendraO_Analyse.h"
 #include "foundation/TK_PendraO_Analyse_ExeResult.h"
