@@ -136,7 +136,11 @@ void TKClass_PendraO_Action::PrepareProperties()
     TKClass_InputPropertiesValuesCollection* sections = SubInputPropertyValues();
     if (!values || !sections)
         return;
-    if (!IsGenerator()) {
+    // A new object prepares its class data before it is marked as a generator (OBJECTOPT is
+    // still empty then): it is prepared as one.
+    const TKClass_KolvexObject* object = KolvexObject();
+    const bool unmarked = object && object->GENDATA_GetFieldContent(QStringLiteral("OBJECTOPT")).trimmed().isEmpty();
+    if (!IsGenerator() && !unmarked) {
         if (const TKClass_Pendra_Config* config = PendraGlobalConfig()) {
             config->PrepareResultInputPropertiesValues(values);
             for (qsizetype i = 0; i < sections->Count(); ++i)

@@ -4,7 +4,19 @@
 
 #include "foundation/TK_PendraO_Action.h"
 
+#include "config/TK_InputProperty.h"
+#include "config/TK_InputPropertiesValues.h"
+#include "config/TK_InputPropertyRef.h"
+#include "config/TK_InputPropertyValue.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "foundation/TK_Pendra_Analyse.h"
+#include "foundation/TK_Pendra_Analyse_FD.h"
+#include "foundation/TK_Pendra_Analyse_FD_Type.h"
+#include "foundation/TK_Pendra_Analyse_Model.h"
+#include "foundation/TK_Pendra_Analyse_Models.h"
+#include "foundation/TK_Pendra_Analyse_Norm.h"
+#include "foundation/TK_Pendra_Analyse_Norms.h"
+#include "foundation/TK_Pendra_Analyses.h"
 #include "foundation/TK_PendraO_Actions.h"
 #include "foundation/TK_PendraO_Analyse.h"
 #include "foundation/TK_PendraO_Analyses.h"
@@ -36,6 +48,21 @@ protected:
         FoundationProjectTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The default norm of "Base" asks a pad for a load.
+        TKClass_InputProperty* load = Config().InputProperties()->AddInputProperty();
+        load->SetPropertyGUID(u"{P-LOAD}"_s);
+        load->SetMacroName(u"LOAD"_s);
+        Config()
+            .Pendra_Analyses()
+            ->FindAnalyse(u"{A-1}"_s)
+            ->Models()
+            ->FindModel(u"{M-1}"_s)
+            ->Pendra_Norms()
+            ->FindNorm(u"{N-1}"_s)
+            ->Foundations()
+            ->FindEntry(u"{T-1}"_s)
+            ->FoundationPropertyRefs()
+            ->AddRef(u"{P-LOAD}"_s);
         TKClass_PendraO_Action* ready = Pad()->PreDefinedFoundations()->AddAction();
         ready->SetName(u"Pad 2 m"_s);
         ready->SetIsConfigCustom(true);
@@ -113,6 +140,10 @@ TEST_P(ActionTemplateTest, TheCopiedClassesOfferTypesAndPredefinedActionsAndTake
     const auto* fromConfig = static_cast<const TKClass_PendraO_Action*>(ClassData(*second));
     EXPECT_EQ(fromConfig->Name(), u"Pad 2 m"_s);
     EXPECT_EQ(fromConfig->PendraO_Analyses()->Count(), 1);
+    // Prepared as the generator it becomes: its values can be edited.
+    ASSERT_EQ(fromConfig->InputPropertiesValues()->Count(), 1);
+    EXPECT_TRUE(fromConfig->InputPropertiesValues()->Value(0)->AllowEdit);
+    EXPECT_TRUE(fromConfig->IsGenerator());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ActionTemplateTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
