@@ -496,8 +496,22 @@ void TKClass_PendraO_AnalyseExecute::ReadResult(const QString& FileName)
         if (file.Action.Found)
             action = createResultObject(*project, QStringLiteral("K1GRACTN"), created);
 
-        // The result ground model.
+        // The result ground model. The generator ground model it names, loaded as an object, gives
+        // its coordinates to the result objects.
         auto* model = ObjectAs<TKClass_PendraO_GroundMass>(groundModel.ClassData);
+        TKOwned<TKClass_KolvexCollection> generators = TK_Kolvex::CreateRoot<TKClass_KolvexCollection>();
+        const TKClass_Table* coordinates = nullptr;
+        if (model && !file.GroundMass.GUID.isEmpty()) {
+            project->PENDRA_ReadObjects(QStringLiteral("K1GRGRM"), *generators, 0, file.GroundMass.GUID, true);
+            for (qsizetype i = 0; i < generators->Count() && !coordinates; ++i) {
+                const auto* object = ObjectAs<TKClass_KolvexObject>(generators->CollectionItemClass(i));
+                const TKClass_Table* classTable = object ? object->GENDATA_GetKolvexClassTable() : nullptr;
+                const auto* generator =
+                    classTable ? ObjectAs<TKClass_PendraO_GroundMass>(classTable->GetTableClassData()) : nullptr;
+                if (generator && generator->GUID() == file.GroundMass.GUID && generator->HasCoordinates)
+                    coordinates = generator->K1GROOPTTable();
+            }
+        }
         if (model) {
             groundModel.Object->GENDATA_SetFieldContentInteger(QStringLiteral("OBJECTOPT"), 2, true);
             model->GroundModelPropertiesValues()->FreeAll();
@@ -661,8 +675,11 @@ void TKClass_PendraO_AnalyseExecute::ReadResult(const QString& FileName)
             result->SetActionGUIDs(foundation->GUID());
         }
         for (TResultObject* object : {&groundModel, &action, &run}) {
-            if (object->Object)
-                saveResultObject(*project, *object->Object);
+            if (!object->Object)
+                continue;
+            if (coordinates)
+                object->Object->PENDRA_SetCoords(coordinates);
+            saveResultObject(*project, *object->Object);
         }
     } catch (...) {
         for (const qint16 locID : created) {

@@ -6,6 +6,7 @@
 #include "foundation/TK_Pendra_Config.h"
 #include "measurements/data/TK_DynamicMeasurementData.h"
 #include "projects/KolvexObjectStart.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
@@ -39,10 +40,13 @@ void addTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descrip
         structure->FieldDefs()->AppendFields(system->FieldDefs(), {}, QString());
     TKClass_FieldDefs* defs = structure->FieldDefs();
     for (const QString& field : fields) {
-        const bool numeric = field.endsWith(u":N"_s);
+        // ":N" a number, ":P" a number that passes to the objects made from it (coordinates).
+        const bool passed = field.endsWith(u":P"_s);
+        const bool numeric = passed || field.endsWith(u":N"_s);
         const QString name = numeric ? field.chopped(2) : field;
-        defs->AddField(name, numeric ? u"N"_s : u"C"_s, numeric ? 12 : 80, numeric ? 4 : 0, quint16(defs->Count() + 1), 0,
-                       name.toLower());
+        TKClass_FieldDef* def = defs->AddField(name, numeric ? u"N"_s : u"C"_s, numeric ? 12 : 80, numeric ? 4 : 0,
+                                               quint16(defs->Count() + 1), 0, name.toLower());
+        def->SetMesParamLastValueDefault(passed);
     }
 }
 
@@ -69,7 +73,7 @@ void FoundationProjectTest::SetUp()
     for (const QString& type : kTypes)
         addTable(*Definitions, type, head, type.mid(4, 3), {u"SHORTNAME"_s, u"LONGNAME"_s});
     addTable(*Definitions, u"K1GROOPT"_s, 0, {},
-             {u"OBJECTGUID"_s, u"PARENTGUID"_s, u"OBJECTOPT:N"_s, u"ANTYPEGUID"_s, u"RESOBJNAME"_s});
+             {u"OBJECTGUID"_s, u"PARENTGUID"_s, u"OBJECTOPT:N"_s, u"ANTYPEGUID"_s, u"RESOBJNAME"_s, u"LATITUDE:P"_s});
     // Every type has the messages table; runs keep the data sequences of their results.
     addTable(*Definitions, u"K1GRWAER"_s, 0x10, {}, {u"MSGTYPE"_s, u"MSGCATEG"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANALYGUID"_s},
              16);

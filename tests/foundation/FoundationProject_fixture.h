@@ -13,7 +13,8 @@ class TKClass_Pendra_Config;
 // The link's object types in a SQLite project database with the projects PRJ001 (the open
 // one) and PRJ002: ground models K1GRGRM, actions K1GRACTN, basic runs K1GRANLY and
 // post-processing runs K1GRPANL, each with its class-data table of the same name and the
-// options table K1GROOPT (OBJECTGUID, PARENTGUID, OBJECTOPT, ANTYPEGUID, RESOBJNAME); basic runs
+// options table K1GROOPT (OBJECTGUID, PARENTGUID, OBJECTOPT, ANTYPEGUID, RESOBJNAME and the
+// coordinate LATITUDE); basic runs
 // also have the data-sequence register K1GRSREG and values K1GRSDAT. The global
 // configuration holds the catalogue of BuildAnalysesCatalogue, and the link's services are
 // installed.

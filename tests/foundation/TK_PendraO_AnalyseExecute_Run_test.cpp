@@ -102,7 +102,7 @@ QString ResultFile(const char* name, bool withObjects, const char* analysisType 
                    Q("'/><parameter guid='{M-1}' name='bc' value='DIN' type='enum'/>"
                      "<parameter guid='{P-RUN}' name='safety' value='1,5' unit='m'/></Analysis>");
     if (withObjects)
-        text += Q("<GroundmassModel name='Slope' variation='GM-V' guid='{G-GONE}'>"
+        text += Q("<GroundmassModel name='Slope' variation='GM-V' guid='{G-GEN}'>"
                   "<parameter guid='{P-RUN}' value='2'/>"
                   "<GroundUnit><parameter name='zBot' value='3,5' unit='m'/><parameter name='groundType' value='Sand'/>"
                   "<parameter name='groundBehaviour' value='Drained'/></GroundUnit><GroundUnit/></GroundmassModel>"
@@ -176,6 +176,12 @@ protected:
         WriteEngine(Q("cp \"$FIX/messages.xml\" \"$msg\"\n"
                       "for f in \"$FIX\"/result_*.xml; do n=${f##*_}; cp \"$f\" \"${msg%.xml}_$n\"; done\n"));
         PreviousHook = SetPendraMainWindowCommandHook([this](int command, qintptr) { Commands.append(command); });
+        // The generator ground model the results name, with its coordinate.
+        AddStored(u"K1GRGRM"_s, 49, Q("Generator model"), 1, [](TK_Kolvex& classData) {
+            auto& groundMass = static_cast<TKClass_PendraO_GroundMass&>(classData);
+            groundMass.SetGUID(Q("{G-GEN}"));
+            groundMass.KolvexObject()->GENDATA_SetFieldContent(u"LATITUDE"_s, Q("52.5"), true, false);
+        });
         RunObject = Create(u"K1GRANLY"_s, 50);
         Run = static_cast<TKClass_PendraO_AnalyseExecute*>(ClassData(*RunObject));
         ASSERT_NE(Run, nullptr);
@@ -342,6 +348,9 @@ TEST_P(RunEngineTest, EveryIndependentSeriesRunsOnceAndItsResultsBecomeObjects)
     for (qsizetype i = 0; i < sequence->GetRecordCount(); ++i)
         lines.append(sequence->GetRecord(i)->GetValue(3) + u'|' + sequence->GetRecord(i)->GetValue(4));
     EXPECT_EQ(lines, (QStringList{Q("0|1"), Q("1.5|2"), Q("2|3")}));
+
+    // The generator ground model's coordinate passed to the result objects.
+    EXPECT_DOUBLE_EQ(storedRun->GENDATA_GetFieldContent(u"LATITUDE"_s).toDouble(), 52.5);
 
     // The data points as tables of the dynamic data; a container without attributes is the XY data.
     const TKClass_Table* dynamic = storedRun->TABLES_FindTable(u"K1GRDYDA"_s);
