@@ -41,6 +41,8 @@
 #include "layers/LayersStart.h"
 #include "help/frames/HelpFramesStart.h"
 #include "foundation/FoundationStart.h"
+#include "foundation/PendraEngineProcess.h"
+#include "ui/forms/KolvexServices.h"
 #include "lab/frames/LabFramesStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/editor/MeasurementsEditorStart.h"
@@ -123,6 +125,8 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterExchangeMeasuredValuesStartupSteps(steps);
     RegisterExchangeMesExportStartupSteps(steps);
     RegisterFoundationStartupSteps(steps);
+    // The analysis link posts its main-window commands through the user interface.
+    SetPendraMainWindowCommandHook(&PostMainWindowCommand);
     RegisterReportsFramesStartupSteps(steps);
     RegisterDocumentsManagerStartupSteps(steps);
 

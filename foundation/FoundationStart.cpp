@@ -97,13 +97,98 @@ public:
         const TKClass_Pendra_Config* config = PendraGlobalConfig();
         return config ? config->ActionTemplate() : nullptr;
     }
-    // Ground models rebuild their values; actions and runs are not prepared here yet.
+    // Ground models, actions and runs rebuild their values.
     void PrepareProperties(TK_Kolvex& ClassData) override
     {
-        if (auto* groundMass = ObjectAs<TKClass_PendraO_GroundMass>(&ClassData))
-            groundMass->PrepareProperties();
+        if (auto* owner = dynamic_cast<IPendraAnalysesOwner*>(&ClassData))
+            owner->PrepareProperties();
     }
     void PrepareRuntimeGeneralData(TK_Kolvex&) override {}
+
+    TKOwned<TK_Kolvex> CopyFoundationClasses() const override
+    {
+        const TKClass_Pendra_Config* config = PendraGlobalConfig();
+        const TKClass_Pendra_FoundationClasses* classes = config ? config->Pendra_FoundationClasses() : nullptr;
+        return classes && classes->Count() > 0 ? classes->CreateCopy() : TKOwned<TK_Kolvex>();
+    }
+    QList<TK_Kolvex*> FoundationClassList(TK_Kolvex& Classes) const override
+    {
+        return itemsOf<TKClass_Pendra_FoundationClasses, TKClass_Pendra_FoundationClass>(&Classes);
+    }
+    QList<TK_Kolvex*> FoundationTypeList(TK_Kolvex& FoundationClass) const override
+    {
+        const auto* own = ObjectAs<TKClass_Pendra_FoundationClass>(&FoundationClass);
+        return itemsOf<TKClass_Pendra_FoundationTypes, TKClass_Pendra_FoundationType>(own ? own->FoundationTypes()
+                                                                                          : nullptr);
+    }
+    QList<TK_Kolvex*> PredefinedActionList(TK_Kolvex& FoundationType) const override
+    {
+        const auto* own = ObjectAs<TKClass_Pendra_FoundationType>(&FoundationType);
+        return itemsOf<TKClass_PendraO_Actions, TKClass_PendraO_Action>(own ? own->PreDefinedFoundations() : nullptr);
+    }
+    TK_Kolvex* FoundFoundationType(TK_Kolvex& Classes, const QString& GUID) const override
+    {
+        const auto* own = ObjectAs<TKClass_Pendra_FoundationClasses>(&Classes);
+        return own ? own->FoundFoundationType(GUID) : nullptr;
+    }
+    // The project's action joins the type's list as it is (its GUID and values unchanged),
+    // marked as a project template.
+    bool AddPredefinedAction(TK_Kolvex& FoundationType, TKOwned<TK_Kolvex> Action, bool FromProject) override
+    {
+        const auto* type = ObjectAs<TKClass_Pendra_FoundationType>(&FoundationType);
+        TKClass_PendraO_Actions* actions = type ? type->PreDefinedFoundations() : nullptr;
+        auto* action = ObjectAs<TKClass_PendraO_Action>(Action.get());
+        if (!actions || !action)
+            return false;
+        action->IsProjectTemplate = FromProject;
+        actions->Insert(Action.release());
+        return true;
+    }
+    bool IsFoundationAction(const TK_Kolvex& Object) const override
+    {
+        return dynamic_cast<const TKClass_PendraO_Action*>(&Object) != nullptr;
+    }
+    void SetActionTemplate(const TK_Kolvex& Action) override
+    {
+        const TKClass_Pendra_Config* config = PendraGlobalConfig();
+        TKClass_PendraO_Action* actionTemplate = config ? config->ActionTemplate() : nullptr;
+        if (actionTemplate && IsFoundationAction(Action))
+            actionTemplate->AssignClass(&Action);
+    }
+
+private:
+    template <class TList, class TItem>
+    static QList<TK_Kolvex*> itemsOf(TK_Kolvex* list)
+    {
+        QList<TK_Kolvex*> items;
+        const auto* own = ObjectAs<TList>(list);
+        for (qsizetype i = 0; own && i < own->Count(); ++i) {
+            if (auto* item = ObjectAs<TItem>(own->CollectionItemClass(i)))
+                items.append(item);
+        }
+        return items;
+    }
+};
+
+// The value sets' questions about the action they lie in.
+class TPendraActions final : public IKolvexPendraActions {
+public:
+    bool IsGenerator(const TK_Kolvex* action) const override
+    {
+        const auto* own = dynamic_cast<const TKClass_PendraO_Action*>(action);
+        return own && own->IsGenerator();
+    }
+    QString FoundationTypeName(const TK_Kolvex* action) const override
+    {
+        const auto* own = dynamic_cast<const TKClass_PendraO_Action*>(action);
+        const TKClass_Pendra_FoundationType* type = own ? own->GetFoundationType() : nullptr;
+        return type ? type->Name() : QString();
+    }
+    void PrepareProperties(TK_Kolvex* action) const override
+    {
+        if (auto* own = ObjectAs<TKClass_PendraO_Action>(action))
+            own->PrepareProperties();
+    }
 };
 
 class TFoundationAnalysisDictionaries final : public IKolvexFoundationAnalysisDictionaries {
@@ -190,6 +275,7 @@ public:
 };
 
 TFoundationAnalysis gAnalysis;
+TPendraActions gActions;
 TFoundationAnalysisDictionaries gDictionaries;
 TFoundationAnalysisConfig gConfig;
 TPendraUnitCatalog gCatalog;
@@ -245,6 +331,7 @@ void InstallFoundationServices()
     InstallKolvexFoundationAnalysis(&gAnalysis);
     InstallKolvexFoundationAnalysisDictionaries(&gDictionaries);
     InstallKolvexPendraUnitCatalog(&gCatalog);
+    InstallKolvexPendraActions(&gActions);
 }
 
 void UninstallFoundationServices()
@@ -256,6 +343,8 @@ void UninstallFoundationServices()
         InstallKolvexFoundationAnalysisDictionaries(nullptr);
     if (&KolvexPendraUnitCatalog() == &gCatalog)
         InstallKolvexPendraUnitCatalog(nullptr);
+    if (&KolvexPendraActions() == &gActions)
+        InstallKolvexPendraActions(nullptr);
 }
 
 void LoadFoundationAnalysisConfig(const QString& Folder)

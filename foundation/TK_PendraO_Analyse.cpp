@@ -244,3 +244,9 @@ void TKClass_PendraO_Analyse::BeforeLeaveNode()
     if (TKClass_PendraO_Analyses* list = EnclosingList())
         list->PrepareObjectProperties();
 }
+
+void TKClass_PendraO_Analyse::PendraXML(TKXMLNode* parentNode) const
+{
+    if (const TKClass_PendraO_ModelNorms* modelNorms = ModelNorms())
+        modelNorms->PendraXML(parentNode);
+}

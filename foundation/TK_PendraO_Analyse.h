@@ -8,6 +8,7 @@
 class TKClass_PendraO_Analyses;
 class TKClass_PendraO_ModelNorms;
 class TKClass_Pendra_Analyse;
+class TKXMLNode;
 
 // One analysis chosen for a ground model, an action or a run (class id 806): the configured
 // analysis type by GUID, and the model and norm choices for it.
@@ -47,6 +48,9 @@ public:
     bool ExclusiveModelsAllowed() const;
     // The enclosing ground model, action or run (in that order) is a generator.
     bool IsPartOfGenerator() const;
+
+    // The parameter elements of the model norms.
+    void PendraXML(TKXMLNode* parentNode) const;
 
     // Name, or message 4974 "Analysis".
     QString UserClassName() const override;

@@ -7,6 +7,7 @@
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/util/TextConversions.h"
+#include "foundation/PendraExchangeFiles.h"
 #include "foundation/PendraLinkIDs.h"
 #include "foundation/TK_PendraO_Analyses.h"
 #include "foundation/TK_PendraO_Coordinates.h"
@@ -275,4 +276,39 @@ bool TKClass_PendraO_GroundMass::ClassIsValid(TTK_ValidInfo& validInfo)
     validInfo.InvalidClass = this;
     validInfo.ErrorMessage = MessageText(TK_PendraO_GroundMass_impl::kMsgNoAnalysis);
     return false;
+}
+
+TKXMLNode* TKClass_PendraO_GroundMass::PendraXML(TKXMLNode* parentNode, bool useInObjectIDs, bool writeAnalysisResult) const
+{
+    using A = TPendraXMLAttribute;
+    TKXMLNode* node = PendraXMLAddElement(
+        parentNode, writeAnalysisResult ? TPendraXMLElement::GroundmassModel : TPendraXMLElement::GroundmassModelGenerator,
+        [&](A attribute) -> std::optional<QString> {
+            switch (attribute) {
+            case A::UseInObjectIDs:
+                return PendraXMLYes(useInObjectIDs);
+            case A::Name:
+                return Name();
+            case A::GUID:
+                return PendraXMLGUIDText(GUID());
+            case A::Variation:
+                return VariationName();
+            case A::TreeName:
+                return TreeName();
+            case A::FullName:
+                return FullName();
+            default:
+                return std::nullopt;
+            }
+        });
+    if (!node)
+        return nullptr;
+    if (const TKClass_InputPropertiesValues* values = GroundModelPropertiesValues())
+        values->PendraXML(node);
+    const TKClass_PendraO_GroundUnits* units = PendraO_GroundUnits();
+    for (qsizetype i = 0; units && i < units->Count(); ++i) {
+        if (const TKClass_PendraO_GroundUnit* unit = units->GroundUnit(i))
+            unit->PendraXML(node, writeAnalysisResult);
+    }
+    return node;
 }

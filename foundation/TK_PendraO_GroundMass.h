@@ -13,6 +13,7 @@ class TKClass_InputPropertiesValues;
 class TKClass_KolvexObject;
 class TKClass_PendraO_Analyses;
 class TKClass_PendraO_GroundUnits;
+class TKXMLNode;
 
 // The ground model of an object (class id 804): the subsoil description the analysis works
 // on, kept as the class data of the object. A generator (general-data OBJECTOPT 1) is edited by
@@ -70,6 +71,11 @@ public:
     void SetupUnitSystem();
     // Variation count of the ground-model values times that of the units.
     qint32 VariationCount() const;
+
+    // The ground model's element: a generator's GroundmassModelGenerator (use-in-object-ids when
+    // asked, name, guid) or a result's GroundmassModel (variation, tree-name, full-name, name,
+    // guid), with the values and one element per ground unit.
+    TKXMLNode* PendraXML(TKXMLNode* parentNode, bool useInObjectIDs, bool writeAnalysisResult) const;
 
     // From the enclosing object: LONGNAME and SHORTNAME := Name, a first K1GROOPT record, the
     // copy of that table and HasCoordinates. Nothing outside an object.

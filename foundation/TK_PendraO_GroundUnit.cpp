@@ -1,7 +1,7 @@
 #include "foundation/TK_PendraO_GroundUnit.h"
 
-#include "config/TK_InputProperty.h"
 #include "config/TK_InputPropertiesValues.h"
+#include "config/TK_InputProperty.h"
 #include "config/TK_InputPropertyNumeric.h"
 #include "config/TK_InputPropertyValue.h"
 #include "core/collections/TStringList.h"
@@ -9,10 +9,12 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClipboard.h"
+#include "core/model/TK_KolvexStringList.h"
 #include "core/util/FloatText.h"
 #include "core/util/NumberParsing.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "foundation/PendraAnalysesOwner.h"
+#include "foundation/PendraExchangeFiles.h"
 #include "foundation/TK_PendraO_Analyse.h"
 #include "foundation/TK_PendraO_Analyses.h"
 #include "foundation/TK_PendraO_GroundMass.h"
@@ -374,4 +376,23 @@ bool TKClass_PendraO_GroundUnit::ClassIsValid(TTK_ValidInfo& validInfo)
     if (GroundType().isEmpty())
         return invalid(this, validInfo, withCaption(kMsgGroundUnitName, MessageText(kMsgInputRequired)));
     return true;
+}
+
+TKXMLNode* TKClass_PendraO_GroundUnit::PendraXML(TKXMLNode* parentNode, bool writeAnalysisResult) const
+{
+    TKXMLNode* node = PendraXMLAddElement(
+        parentNode, writeAnalysisResult ? TPendraXMLElement::GroundUnit : TPendraXMLElement::GroundUnitGenerator, {});
+    if (!node)
+        return nullptr;
+    PendraXMLAddParameter(node, {{QStringLiteral("name"), QStringLiteral("groundType")},
+                                 {QStringLiteral("type"), QStringLiteral("enum")},
+                                 {QStringLiteral("value"), GroundTypeName()}});
+    PendraXMLAddParameter(node, {{QStringLiteral("name"), QStringLiteral("groundBehaviour")},
+                                 {QStringLiteral("type"), QStringLiteral("enum")},
+                                 {QStringLiteral("value"), GroundBehaviourName()}});
+    if (const TKClass_InputPropertyValue* bottom = BottomVariant())
+        bottom->PendraXML(node);
+    if (const TKClass_InputPropertiesValues* values = InputPropertiesValues())
+        values->PendraXML(node);
+    return node;
 }

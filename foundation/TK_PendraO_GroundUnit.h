@@ -8,6 +8,7 @@
 class TKClass_InputPropertiesValues;
 class TKClass_InputPropertyValue;
 class TStringList;
+class TKXMLNode;
 
 // The bottom-depth parameter of the configuration and the parameter whose value older units
 // carry for two newer ones.
@@ -60,6 +61,10 @@ public:
     bool HasPossibleBehaviour() const;
     // Moves the bottom down by the distance, at most to 200, and refreshes the node.
     void ShiftBottom(double distance);
+
+    // The unit's element (GroundUnitGenerator or GroundUnit): ground type, ground behaviour, the
+    // bottom depth and the unit's values.
+    TKXMLNode* PendraXML(TKXMLNode* parentNode, bool writeAnalysisResult) const;
 
     QString UserClassName() const override;
     quint16 ClassChangeMsg() const override { return 296; }

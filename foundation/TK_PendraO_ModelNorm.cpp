@@ -5,6 +5,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClipboard.h"
 #include "foundation/PendraAnalysesOwner.h"
+#include "foundation/PendraExchangeFiles.h"
 #include "foundation/PendraLinkIDs.h"
 #include "foundation/TK_PendraO_Action.h"
 #include "foundation/TK_PendraO_Analyse.h"
@@ -379,4 +380,20 @@ bool TKClass_PendraO_ModelNorm::ClassIsValid(TTK_ValidInfo& validInfo)
                     config->Name() + kLineBreak + kLineBreak + MessageText(kMsgExclusiveModels) + u':' + kLineBreak +
                         kLineBreak + modelName + QStringLiteral(": ") + exclusive);
     return true;
+}
+
+TKXMLNode* TKClass_PendraO_ModelNorm::PendraXML(TKXMLNode* parentNode) const
+{
+    QList<QPair<QString, QString>> attributes{{QStringLiteral("guid"), PendraXMLGUIDText(ModelGUID())},
+                                              {QStringLiteral("name"), ModelNameXML()}};
+    if (UseNormInAnalysisName())
+        attributes.append({QStringLiteral("use-in-object-ids"), QStringLiteral("yes")});
+    if (NormCount() < 2) {
+        attributes.append({QStringLiteral("value"), NormNamesXML()});
+    } else {
+        attributes.append({QStringLiteral("variation"), QStringLiteral("values")});
+        attributes.append({QStringLiteral("values"), NormNamesXML()});
+    }
+    attributes.append({QStringLiteral("type"), QStringLiteral("enum")});
+    return PendraXMLAddParameter(parentNode, attributes);
 }

@@ -10,6 +10,7 @@ class TKClass_InputPropertyValue;
 class TKClass_Pendra_Analyse_Model;
 class TKClass_Pendra_Analyse_Norm;
 class TStringList;
+class TKXMLNode;
 
 // The choice of norms for one model of an analysis (class id 808). The choice is edited through
 // a pick-list input value of its own, so that it looks and behaves like the other input
@@ -73,6 +74,10 @@ public:
     // The IsGenerator of the nearest run, else of the ground model, else of the action; false
     // without any.
     bool IsInGenerator() const;
+
+    // The "parameter" element of the choice in the exchange files: guid, name, the norms (one
+    // as value, several as values) and type "enum".
+    TKXMLNode* PendraXML(TKXMLNode* parentNode) const;
 
     // Prepares the pick-list value from the choice (caption, texts, variant, switches).
     void PrepareInputModelNorm();

@@ -98,3 +98,11 @@ void TKClass_PendraO_ModelNorms::GetCollectionClassInfo(TCollectionOptions& opti
     options.PropsMsg = 296;
     options.MinItemCount = 0;
 }
+
+void TKClass_PendraO_ModelNorms::PendraXML(TKXMLNode* parentNode) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TKClass_PendraO_ModelNorm* entry = ModelNorm(i))
+            entry->PendraXML(parentNode);
+    }
+}

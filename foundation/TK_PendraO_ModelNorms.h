@@ -6,6 +6,7 @@
 #include "core/model/TK_Kolvex.h"
 
 class TKClass_PendraO_ModelNorm;
+class TKXMLNode;
 class TKClass_Pendra_Analyse;
 class TKClass_Pendra_Analyse_Model;
 
@@ -31,6 +32,9 @@ public:
     // Some entry has exclusive norms; the text lists one line per such entry, ModelName + ": " +
     // its exclusive norms, lines joined with a line break.
     bool HasExclusiveModels(QString& text) const;
+
+    // The parameter element of every entry.
+    void PendraXML(TKXMLNode* parentNode) const;
 
     // Message 5788 "Models".
     QString UserClassName() const override;

@@ -94,6 +94,8 @@ void TKClass_Pendra_Config::AfterInitProperties()
     TK_Kolvex::AfterInitProperties();
     describe(DictionaryGroundType(), QStringLiteral("$GEGTYPE"), QStringLiteral("Ground unit name"));
     describe(DictionaryGroundBehaviour(), QStringLiteral("$GEGBEHA"), MessageText(kMsgGroundBehaviour));
+    if (TKClass_Pendra_FoundationClasses* classes = Pendra_FoundationClasses())
+        classes->PreparePreDefinedFoundations();
 }
 
 TKClass_InputProperties* TKClass_Pendra_Config::InputProperties() const

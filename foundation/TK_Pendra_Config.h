@@ -73,7 +73,8 @@ public:
     void LoadKolvexClassFromStream(QIODevice* stream) override;
 
     // The two dictionaries' descriptions: "$GEGTYPE" "Ground unit name" and "$GEGBEHA" with
-    // message 4985 "Ground behaviour", both language 9, whatever was loaded.
+    // message 4985 "Ground behaviour", both language 9, whatever was loaded; then the
+    // predefined foundations are prepared.
     void AfterInitProperties() override;
 
     // Message 4959 "Geotechnical calculations".

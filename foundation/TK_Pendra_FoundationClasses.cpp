@@ -76,3 +76,12 @@ void TKClass_Pendra_FoundationClasses::GetClipboardInfo(TK_KolvexClass, TTK_Clip
 {
     info = TTK_ClipboardInfo();
 }
+
+void TKClass_Pendra_FoundationClasses::PreparePreDefinedFoundations()
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_Pendra_FoundationClass* foundationClass = FoundationClass(i);
+        if (TKClass_Pendra_FoundationTypes* types = foundationClass ? foundationClass->FoundationTypes() : nullptr)
+            types->PreparePreDefinedFoundations();
+    }
+}

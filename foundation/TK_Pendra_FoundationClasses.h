@@ -21,6 +21,8 @@ public:
     QString FoundFoundationClassGUID(const QString& foundationTypeGUID) const;
     // Appends name and object of every foundation type of every class, class by class.
     void GetFoundationTypesList(TStringList& list) const;
+    // PreparePreDefinedFoundations of every type, class by class.
+    void PreparePreDefinedFoundations();
 
     // Message 4352 "Foundation classes".
     QString UserClassName() const override;

@@ -2,7 +2,11 @@
 
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/util/TextConversions.h"
+#include "foundation/TK_PendraO_Action.h"
 #include "foundation/TK_PendraO_Actions.h"
+#include "foundation/TK_PendraO_Analyse.h"
+#include "foundation/TK_PendraO_Analyses.h"
+#include "foundation/TK_PendraO_ModelNorms.h"
 
 void TKClass_Pendra_FoundationType::InitProperties()
 {
@@ -45,4 +49,23 @@ void TKClass_Pendra_FoundationType::AfterAddCollectionItem()
 void TKClass_Pendra_FoundationType::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo& info)
 {
     info = TTK_ClipboardInfo();
+}
+
+void TKClass_Pendra_FoundationType::PreparePreDefinedFoundations()
+{
+    const TKClass_PendraO_Actions* actions = PreDefinedFoundations();
+    for (qsizetype i = 0; actions && i < actions->Count(); ++i) {
+        TKClass_PendraO_Action* action = actions->Action(i);
+        TKClass_PendraO_Analyses* analyses = action ? action->PendraO_Analyses() : nullptr;
+        if (!analyses)
+            continue;
+        for (qsizetype a = 0; a < analyses->Count(); ++a) {
+            const TKClass_PendraO_Analyse* entry = analyses->Analyse(a);
+            if (const TKClass_Pendra_Analyse* configAnalyse = entry ? entry->AnalyseConfig() : nullptr)
+                if (TKClass_PendraO_ModelNorms* modelNorms = entry->ModelNorms())
+                    modelNorms->BuildupModelNorms(configAnalyse);
+        }
+        analyses->PrepareInputModelNorms();
+        action->PrepareProperties();
+    }
 }

@@ -43,6 +43,11 @@ public:
     void SetDrawType(TPendraFoundationDrawType value) { SetPVByte(PropDrawType, value); }
     TKClass_PendraO_Actions* PreDefinedFoundations() const;
 
+    // Every predefined foundation gets a model choice for each model of its analyses' catalogue
+    // analyses (new ones with the model's default norms), prepares its model norms and builds
+    // its values.
+    void PreparePreDefinedFoundations();
+
     // Name, or message 1042 "untitled".
     QString UserClassName() const override;
     // A new GUID, so that copies never share one.

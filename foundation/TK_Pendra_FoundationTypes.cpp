@@ -45,3 +45,11 @@ void TKClass_Pendra_FoundationTypes::GetClipboardInfo(TK_KolvexClass, TTK_Clipbo
 {
     info = TTK_ClipboardInfo();
 }
+
+void TKClass_Pendra_FoundationTypes::PreparePreDefinedFoundations()
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TKClass_Pendra_FoundationType* type = FoundationType(i))
+            type->PreparePreDefinedFoundations();
+    }
+}

@@ -14,6 +14,8 @@ public:
     TKClass_Pendra_FoundationType* AddFoundationType();
     // The first type whose GUID equals the text exactly; none.
     TKClass_Pendra_FoundationType* FindFoundationType(const QString& foundationTypeGUID) const;
+    // PreparePreDefinedFoundations of every type.
+    void PreparePreDefinedFoundations();
 
     // Message 4975 "Foundation types".
     QString UserClassName() const override;

@@ -64,7 +64,11 @@ void AnalysesTest::SetUp()
 {
     FoundationTest::SetUp();
     CreatePendraGlobalConfig();
-    TKClass_Pendra_Config& config = Config();
+    BuildAnalysesCatalogue(Config());
+}
+
+void BuildAnalysesCatalogue(TKClass_Pendra_Config& config)
+{
     for (auto [classGUID, typeGUID, typeName] : {std::tuple{"{C-1}", "{T-1}", "Pad"}, std::tuple{"{C-2}", "{T-2}", "Pile"}}) {
         TKClass_Pendra_FoundationClass* foundationClass = config.Pendra_FoundationClasses()->AddFoundationClass();
         foundationClass->SetGUID(QString::fromLatin1(classGUID));

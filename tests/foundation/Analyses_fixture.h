@@ -24,7 +24,7 @@ protected:
     TTestGroundMass() = default;
 };
 
-class TTestAction : public TKClass_PendraO_Action, public IPendraAnalysesOwner {
+class TTestAction : public TKClass_PendraO_Action {
     TK_DECLARE_CLASS(TTestAction, TKClass_PendraO_Action)
 public:
     bool IsGenerator() const override { return Generator; }
@@ -36,7 +36,7 @@ protected:
     TTestAction() = default;
 };
 
-class TTestRun : public TKClass_PendraO_AnalyseExecute, public IPendraAnalysesOwner {
+class TTestRun : public TKClass_PendraO_AnalyseExecute {
     TK_DECLARE_CLASS(TTestRun, TKClass_PendraO_AnalyseExecute)
 public:
     bool IsGenerator() const override { return Generator; }
@@ -49,6 +49,9 @@ public:
 protected:
     TTestRun() = default;
 };
+
+// The catalogue of AnalysesTest (below) built into the configuration.
+void BuildAnalysesCatalogue(TKClass_Pendra_Config& config);
 
 // The link's classes and the test ground model, and a global configuration:
 //   foundation classes {C-1} with type {T-1} "Pad" and {C-2} with {T-2} "Pile";

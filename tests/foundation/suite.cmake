@@ -8,4 +8,5 @@ target_sources(test_foundation PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/TK_DatabaseProject_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
-target_link_libraries(test_foundation PRIVATE Kolvex::queries_object)
+# Result runs keep dynamic measurement data.
+target_link_libraries(test_foundation PRIVATE Kolvex::queries_object Kolvex::measurements_data)

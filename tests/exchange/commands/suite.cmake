@@ -1,5 +1,7 @@
 kolvex_add_test(exchange_commands DIR tests/exchange/commands WIDGETS MAIN kolvex_testmain_ui LINK Kolvex::exchange_commands Kolvex::layers
                 Kolvex::queries_object Kolvex::app_services kolvex_testsupport_ui kolvex_testsupport_messages)
+# The template dialog is also driven against the foundation-analysis link itself.
+target_link_libraries(test_exchange_commands PRIVATE Kolvex::foundation)
 # The commands run on the program's main window over an application folder written by the
 # program's generator, with the node tests' fixtures and the sample object types of the
 # configuration tests; the export package is opened with libzip itself to check its password.
