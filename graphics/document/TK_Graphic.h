@@ -733,10 +733,11 @@ public:
     // failure empties the frame and passes on.
     void AdHocDOSVGeothermic(TPJO_Database& database);
     // The search's site plan: when CreateSitePlan is set and the result object holds the table
-    // "%SEARCHRESULT", the master site plan takes its objects from that table over the coordinate
-    // fields SearchXField and SearchYField, its range becomes SearchX ± MaxDistance by SearchY ±
+    // "%SEARCHRESULT", the master site plan takes its objects from that table (their projects in
+    // the database of the name) over the coordinate fields SearchXField and SearchYField, its range becomes SearchX ± MaxDistance by SearchY ±
     // MaxDistance, and it re-places its objects (through the section and site-plan model).
-    void AdHocDOSVGeothermicSitePlan(const TKClass_DOSVGeothermic& parameters, const TKClass_KolvexObject& result);
+    void AdHocDOSVGeothermicSitePlan(const TKClass_DOSVGeothermic& parameters, const TKClass_KolvexObject& result,
+                                     const QString& DatabaseName);
 
     // ---- Fill-pattern graphics (TK_Graphic_FillPattern.cpp) ----
 

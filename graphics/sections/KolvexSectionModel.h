@@ -18,6 +18,37 @@ public:
     bool SectionHasPoints(const TK_Kolvex* Section) const override;
     bool SectionHasPlacedObjects(const TK_Kolvex* Section) const override;
     bool FindSectionSceneName(const TK_Kolvex* Section, quint8 Layer, qint32 SceneID, QString& Name) const override;
+
+    // ---- The site plans (KolvexSectionModel_SitePlans.cpp): the master site plan and the
+    //      sub-site plans answer as TKClass_SitePlan; records kept of another class keep the
+    //      interface's own answers ----
+    void AddSitePlanNames(const TKClass_Graphic& Graphic, TStringList& Names) const override;
+    TK_Kolvex* FindSitePlan(const TKClass_Graphic& Graphic, const QString& Name) const override;
+    bool MasterSitePlanScale(const TKClass_Graphic& Graphic, double& Scale) const override;
+    // The nearest site plan around the object (the object itself when it is one); none.
+    TK_Kolvex* SitePlanOf(const TKClass_Graphic& Graphic, const TK_Kolvex* Object) const override;
+    void SitePlansObjectsFromLayoutOverview(TKClass_Graphic& Graphic, TKClass_KQResult* Result) const override;
+    // Every layout-overview plan drops its objects.
+    void SitePlansClearLayoutOverviewObjects(TKClass_Graphic& Graphic) const override;
+    // The site plans' side: every site plan of the graphic follows.
+    void CheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, const QString& ADCDatabaseName,
+                                    bool Force) const override;
+    void ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
+                              const TKClass_ProjectParams& Destination, qint32 OldLocationID,
+                              qint32 NewLocationID) const override;
+    void CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check) const override;
+    void SitePlanStartStop(TK_Kolvex* SitePlan) const override;
+    bool SitePlanKonfigurePage(const TK_Kolvex* SitePlan) const override;
+    void SitePlanDrawnSize(const TK_Kolvex* SitePlan, qint32& Width, qint32& Height) const override;
+    void SitePlanPosition(const TK_Kolvex* SitePlan, qint32& X, qint32& Y) const override;
+    bool SitePlanHasObjects(const TK_Kolvex* SitePlan) const override;
+    void SetSitePlanCoordFieldNames(TK_Kolvex* SitePlan, const QString& XCoordFieldName,
+                                    const QString& YCoordFieldName) const override;
+    void SitePlanObjectsFromTable(TK_Kolvex* SitePlan, const QString& DatabaseName,
+                                  const TKClass_Table& Table) const override;
+    void SetSitePlanRange(TK_Kolvex* SitePlan, double MinRP, double MaxRP, double MinHP, double MaxHP) const override;
+    void SitePlanFrameChanged(TK_Kolvex* SitePlan) const override;
+    void ConvertOldSitePlan(TK_Kolvex* SitePlan, const TKLO_Plan& Old) const override;
 };
 
 // The program's model, installed by the library's services step.
