@@ -132,7 +132,11 @@ void TKClass_SitePlan::AfterUserDuplicateCollectionItem()
 
 bool TKClass_SitePlan::IsMasterSiteplan() const
 {
-    return !HasAsParent(SiteplansClassID);
+    // By class id, so that a collection kept as read counts as well.
+    for (const TK_Kolvex* ancestor = ParentKolvex; ancestor; ancestor = ancestor->ParentKolvex)
+        if (ancestor->IsClassType(SiteplansClassID))
+            return false;
+    return true;
 }
 
 TKClass_Graphic* TKClass_SitePlan::ParentGraphic() const

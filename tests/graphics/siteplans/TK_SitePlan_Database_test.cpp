@@ -243,5 +243,24 @@ TEST_F(SitePlanDatabaseTest, ObjectsFromLayoutOverviewFillsALayoutPlanAndKeepsTh
     EXPECT_EQ(Plan->ProjectList()->Count(), 0);
 }
 
+TEST_F(SitePlanDatabaseTest, DatabaseLinksChangeWhereTheDatabaseIsNotConfigured)
+{
+    for (const QString& database : {kDatabase, u"GONE"_s}) {
+        TKOwned<TKClass_ProjectParams> params = Params(database);
+        params->SetPrjID(u"P_"_s + database);
+        Plan->ProjectList()->CheckAddProjectParams(*params);
+    }
+    const auto names = [&] {
+        QStringList list;
+        for (qsizetype i = 0; i < Plan->ProjectList()->Count(); ++i)
+            list << Plan->ProjectList()->ProjectParams(i)->PrjDatabaseName();
+        return list;
+    };
+    Plan->CheckExchangeDataBaseLinks(u"ARCHIVE"_s, false);
+    EXPECT_EQ(names(), (QStringList{kDatabase, u"ARCHIVE"_s}));
+    Plan->CheckExchangeDataBaseLinks(u"OTHER"_s, true);
+    EXPECT_EQ(names(), (QStringList{u"OTHER"_s, u"OTHER"_s}));
+}
+
 } // namespace
 } // namespace TK_SitePlan_Database_test
