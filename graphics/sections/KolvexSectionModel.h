@@ -37,7 +37,15 @@ public:
                               const TKClass_ProjectParams& Destination, qint32 OldLocationID,
                               qint32 NewLocationID) const override;
     void CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check) const override;
+    // Only the frame moved (sitecfl_OffsetFrame).
+    void CheckSitePlanPositions(TK_Kolvex* SitePlan) const override;
+    // Node 1 the parameters, 2 the scenes.
+    void SelectSitePlanNode(TK_Kolvex* SitePlan, qint32 Node) const override;
     void SitePlanStartStop(TK_Kolvex* SitePlan) const override;
+    // The layout overview's scale setting, handled by the master site plan.
+    TK_Kolvex* SitePlanQVClassHandler(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const override;
+    bool SitePlanQVPrepareConfigClass(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const override;
+    void SitePlanQVDoPropChange(const TKClass_Graphic& Graphic, TK_Kolvex* Setting, quint16 ActionCode) const override;
     bool SitePlanKonfigurePage(const TK_Kolvex* SitePlan) const override;
     void SitePlanDrawnSize(const TK_Kolvex* SitePlan, qint32& Width, qint32& Height) const override;
     void SitePlanPosition(const TK_Kolvex* SitePlan, qint32& X, qint32& Y) const override;

@@ -124,6 +124,9 @@ void TKolvexSectionModel::CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check
     if (!plan)
         return;
     switch (Check) {
+    case kspc_Properties:
+        plan->CheckSitePlanObjectsProperties();
+        break;
     case kspc_SceneProperties:
         plan->CheckSitePlanObjects(sitecfl_SceneProperties);
         break;
@@ -148,6 +151,44 @@ void TKolvexSectionModel::CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check
     default:
         break;
     }
+}
+
+void TKolvexSectionModel::CheckSitePlanPositions(TK_Kolvex* SitePlan) const
+{
+    if (TKClass_SitePlan* plan = PlanAs(SitePlan))
+        plan->CheckSitePlanPositions(sitecfl_OffsetFrame);
+}
+
+void TKolvexSectionModel::SelectSitePlanNode(TK_Kolvex* SitePlan, qint32 Node) const
+{
+    const TKClass_SitePlan* plan = PlanAs(SitePlan);
+    TK_Kolvex* node = nullptr;
+    if (plan && Node == 1)
+        node = plan->SitePlanParams();
+    else if (plan && Node == 2)
+        node = plan->SitePlanScenes();
+    if (node)
+        node->TreeViewUI_SelectNode();
+}
+
+TK_Kolvex* TKolvexSectionModel::SitePlanQVClassHandler(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const
+{
+    TKClass_SitePlan* master = PlanAs(Graphic.GetMasterSitePlan());
+    return master ? master->QView_IAmQVClassHandler(Setting) : nullptr;
+}
+
+bool TKolvexSectionModel::SitePlanQVPrepareConfigClass(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const
+{
+    TKClass_SitePlan* master = PlanAs(Graphic.GetMasterSitePlan());
+    return master && master->QView_IAmQVClassHandler(Setting) && master->QView_PrepareConfigClass(Setting);
+}
+
+void TKolvexSectionModel::SitePlanQVDoPropChange(const TKClass_Graphic& Graphic, TK_Kolvex* Setting,
+                                                 quint16 ActionCode) const
+{
+    TKClass_SitePlan* master = PlanAs(Graphic.GetMasterSitePlan());
+    if (master && master->QView_IAmQVClassHandler(Setting))
+        master->QView_DoPropChange(Setting, ActionCode);
 }
 
 void TKolvexSectionModel::SitePlanStartStop(TK_Kolvex* SitePlan) const

@@ -127,6 +127,12 @@ void TKClass_SitePlan::AfterUserDuplicateCollectionItem()
     SitePlanStartStop();
 }
 
+bool TKClass_SitePlan::IsObjectScene(qint32 SceneType)
+{
+    return SceneType == TKClass_SitePlanScene::SceneText || SceneType == TKClass_SitePlanScene::SceneTagLine
+           || SceneType == TKClass_SitePlanScene::SceneSymbol;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Master plan and page
 

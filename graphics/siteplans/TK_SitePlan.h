@@ -6,6 +6,7 @@
 #include "core/model/TK_Kolvex.h"
 #include "graphics/siteplans/TK_SitePlanScene.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
@@ -20,6 +21,7 @@ class TKClass_SitePlanParams;
 class TKClass_Table;
 class TKLO_Plan;
 class TKolvexDC;
+class QPainter;
 class TStringList;
 
 // The kind of change a recalculation of the plan follows. Stored nowhere; the order is the
@@ -42,6 +44,12 @@ enum TSitePlanChangeFlag : quint8 {
 
 // The tools of the plan's tool map.
 enum class TSitePlanMapToolType : quint8 { Zeiger, ZoomIn, ZoomOut, Pan };
+
+// A scroll bar of the tool map as the tool window hands it over: its position and its maximum.
+struct TKSitePlanMapScroll {
+    qint32 Position = 0;
+    qint32 Max = 32000;
+};
 
 // A site plan (class id 299): objects of one or more projects drawn into a graphic or layout at
 // a scale, with the projects they come from, the parameters, the scenes and the legend items it
@@ -143,6 +151,22 @@ public:
     void CheckSceneGraphicObjects(TKClass_SitePlanObject& AnBrg, TSitePlanChangeFlag ChangeFlag, TKolvexDC& CalcDC);
     // Frees every element generated for the object.
     void CheckRemoveSceneGraphicObjects(TKClass_SitePlanObject& AnBrg);
+    // The scene properties applied again to the elements of every object in the plan.
+    void CheckSitePlanObjectsProperties();
+    // The plan's size, page and map frames, then (unless only the frame moved) the symbols,
+    // labels and tag lines of every object in the final plan, placed from east to west; the
+    // graphic is marked changed (not on a start) and redrawn (command 16).
+    void CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag);
+    // Places the symbols of the object at its paper point, its label in the first free place
+    // with the tag line to it; without a free place (and overlapping not allowed) the label and
+    // tag line are freed and HasRemovedGraphicElements set.
+    void CheckObjectPositions(TKClass_SitePlanObject& AnBrg, TSitePlanChangeFlag ChangeFlag);
+    // Rebuilds the elements of the map-frame scenes; the object scenes' layers come to the front.
+    void DrawRahmenScenes();
+    // The legend items from the first visible symbol scene, when a legend is linked to the plan.
+    void BuildLegendItems();
+    // Moves the plan on the paper, its elements with it.
+    void SetSitePlanPosition(qint32 NewPositionX, qint32 NewPositionY);
     // Names, and if need be creates, the layer of the scene, or of every scene for none. Raises
     // EKolvexError 1089 when no layer number is free.
     void CheckSitePlanLayers(TKClass_SitePlanScene* AScene) override;
@@ -154,6 +178,9 @@ public:
     // The generated elements become ordinary elements: the scene layers lose their site-plan
     // mark, objects and projects are freed and the construction ends.
     void ExecuteBreakOff();
+
+    // Text, tag-line and symbol scenes are drawn once per object.
+    static bool IsObjectScene(qint32 SceneType);
 
     // ---- Links and names ----
     // "$" and the object's location identifier; empty without a loaded object.
@@ -168,6 +195,31 @@ public:
     void CheckExchangeDataBaseLinks(const QString& ADCDataBaseName, bool ForceChangeDBName);
     // The previous version's plan: objects, projects, parameters 1 to 13 and scenes.
     void CONV3TO5(const TKLO_Plan& V3Plan);
+
+    // ---- Layout overview ----
+    // The master plan with the overview option handles the overview's scale setting.
+    TK_Kolvex* QView_IAmQVClassHandler(TK_Kolvex* Config);
+    // The setting filled with the scale, the final frame's start and the grid step; true for it.
+    bool QView_PrepareConfigClass(TK_Kolvex* Config);
+    // Action 245 resets the plan to its own scale and frame, 246 moves the frame to the
+    // setting's start, any other takes the setting's scale; the graphic's changed mark stays.
+    void QView_DoPropChange(TK_Kolvex* Config, quint16 TheAction);
+
+    // ---- Tool map (TK_SitePlanToolMap.cpp), in pixels of the tool window's canvas ----
+    void ClearMap(QPainter& TheMap) const;
+    // The objects' extent (black) and the final frame (red) with a margin of a twentieth of the
+    // x span, at MapScreenScale; with PrevShowGitt the rounding grid. A map of 40 pixels or less
+    // draws nothing.
+    void DrawMapFrame(qint32 VX, qint32 VY, QPainter& TheMap);
+    // Circles at the objects' map points strictly inside the map, the focused one red; with
+    // PrevShowNames their long names.
+    void DrawMapObjects(qint32 VX, qint32 VY, QPainter& TheMap, qsizetype FocusedIndex = -1) const;
+    // ZoomIn doubles the zoom factor up to 128, any other tool halves it down to 1; the scroll
+    // positions keep the clicked point under the mouse.
+    void MapZoom(TSitePlanMapToolType ActPntType, const QPoint& MPoint, TKSitePlanMapScroll& VerSB,
+                 TKSitePlanMapScroll& HorSB);
+    // The map point of every object (0 where it cannot be computed).
+    void CalcBrgKoord(double Scale, double MaH, double MaR, double MiH, double MiR);
 
     // ---- Plan services of the scenes and parameters ----
     bool SitePlanHasObjects() const override;

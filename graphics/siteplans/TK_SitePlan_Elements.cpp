@@ -21,11 +21,6 @@ namespace {
 // Generated elements cannot be moved by the user.
 constexpr quint16 kStyleFixed = 32;
 
-bool IsObjectScene(qint32 SceneType)
-{
-    return SceneType == TKClass_SitePlanScene::SceneText || SceneType == TKClass_SitePlanScene::SceneTagLine
-           || SceneType == TKClass_SitePlanScene::SceneSymbol;
-}
 
 // Takes the element out of the object's list and frees it from its graphic.
 void FreeGenerated(TKClass_Graphic& Graphic, TKClass_SitePlanObject& Object, TKClass_GraphicElementar* Element)
@@ -99,6 +94,8 @@ void TKClass_SitePlan::CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag)
     }
     if (TKClass_GraphicObjects* elements = graphic->GetGraphicObjects())
         elements->SetSortIDsByOrder();
+    CheckSitePlanPositions(ChangeFlag);
+    BuildLegendItems();
 }
 
 void TKClass_SitePlan::CheckSceneGraphicObjects(TKClass_SitePlanObject& AnBrg, TSitePlanChangeFlag, TKolvexDC& CalcDC)

@@ -24,12 +24,6 @@ TKClass_Layer* SceneLayer(const TKClass_Graphic* Graphic, const TKClass_SitePlan
     return layers && Scene.Layer() != 0 ? layers->ByNumber(Scene.Layer()) : nullptr;
 }
 
-bool IsObjectScene(const TKClass_SitePlanScene& Scene)
-{
-    const qint32 type = Scene.SceneType();
-    return type == TKClass_SitePlanScene::SceneText || type == TKClass_SitePlanScene::SceneTagLine
-           || type == TKClass_SitePlanScene::SceneSymbol;
-}
 
 } // namespace
 } // namespace TK_SitePlan_Layers_impl
@@ -102,7 +96,7 @@ void TKClass_SitePlan::ClearSitePlanObjects()
     if (TKClass_SitePlanScenes* scenes = SitePlanScenes(); scenes && graphic) {
         for (qsizetype i = 0; i < scenes->Count(); ++i) {
             const TKClass_SitePlanScene* scene = scenes->Scene(i);
-            if (scene && IsObjectScene(*scene) && scene->Layer() != 0)
+            if (scene && IsObjectScene(scene->SceneType()) && scene->Layer() != 0)
                 graphic->DeleteByLayer(quint8(scene->Layer()));
         }
     }

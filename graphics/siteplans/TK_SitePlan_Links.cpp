@@ -1,5 +1,5 @@
 // A site plan's links to projects and databases, the conversion of the previous version's plan,
-// the parameter tree of its text scenes and what it tells the layout overview.
+// and the parameter tree of its text scenes.
 #include "graphics/siteplans/TK_SitePlan.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -8,23 +8,10 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
 #include "graphics/document/TK_Graphic.h"
-#include "graphics/document/TK_QVConfigs.h"
 #include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 #include "projects/TK_DatabaseProject.h"
 #include "tables/TK_FieldDefs.h"
-
-namespace TK_SitePlan_Links_impl {
-namespace {
-
-// The command that refreshes the property pane, and the argument the frames read.
-constexpr quint16 kNotifyRefreshProperties = 26;
-constexpr qintptr kRefreshSitePlanScale = 10;
-
-} // namespace
-} // namespace TK_SitePlan_Links_impl
-
-using namespace TK_SitePlan_Links_impl;
 
 void TKClass_SitePlan::ExchangeGraphicLinks(const TKClass_ProjectParams& SProjectParams,
                                             const TKClass_ProjectParams& DProjectParams)
@@ -126,21 +113,4 @@ bool TKClass_SitePlan::BuildParameterTree(TK_Kolvex*, qint32, TKClass_KolvexTree
     if (definitions)
         definitions->BuildParameters(tree, nullptr, QString(), lbtvo_addallheadtables, -1, -1, QString(), QString());
     return true;
-}
-
-void TKClass_SitePlan::QView_ParametersChanged()
-{
-    TKClass_Graphic* graphic = ParentGraphic();
-    const TKClass_SitePlanParams* params = SitePlanParams();
-    if (!graphic || !params || !IsMasterSiteplan() || !UseInLayoutOverview())
-        return;
-    const TKClass_QVConfigs* settings = graphic->QView_Configs();
-    for (qsizetype i = 0; settings && i < settings->Count(); ++i) {
-        auto* setting = ObjectAs<TKClass_QVC_SiteplanScale>(settings->CollectionItemClass(i));
-        if (!setting)
-            continue;
-        setting->SetParams(params->FitStepWide, params->FinalMinH, params->FinalMinR, params->Scale());
-        graphic->PostNotification(kNotifyRefreshProperties, kRefreshSitePlanScale);
-        return;
-    }
 }
