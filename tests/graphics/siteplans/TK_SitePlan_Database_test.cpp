@@ -157,7 +157,11 @@ TEST_F(SitePlanDatabaseTest, ObjectsFromTableEmptiesThePlanAndAddsEachObjectOnce
         EXPECT_EQ(Plan->SitePlanObjects()->Count(), 0);
         EXPECT_EQ(Plan->ProjectList()->Count(), 0);
     }
-    EXPECT_EQ(Graphic->GetGraphicObjects()->Count(), 0);
+    // Only the map frame is left.
+    const TKClass_SitePlanScenes* scenes = Plan->SitePlanScenes();
+    const TKClass_GraphicObjects* elements = Graphic->GetGraphicObjects();
+    for (qsizetype i = 0; i < elements->Count(); ++i)
+        EXPECT_EQ(elements->Element(i)->Basic()->Layer(), scenes->Scene(0)->Layer());
 }
 
 TEST_F(SitePlanDatabaseTest, RefreshCollectsTheFailuresAndLoadsTheOthers)

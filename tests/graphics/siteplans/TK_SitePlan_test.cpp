@@ -303,15 +303,22 @@ TEST_F(SitePlanTest, ClearingRemovesObjectsProjectsAndTheirElements)
 {
     Generate();
     AddProject(u"AB1234"_s, u"DB1"_s);
-    // An element of the user on a scene layer without the plan's name stays.
-    TKClass_GraphicElementar* own = Elements()->AddLine(0, 0, 10, 10, quint8(Plan->SitePlanScenes()->Scene(0)->Layer()),
-                                                       nullptr);
-    ASSERT_GT(Elements()->Count(), 1);
+    const TKClass_SitePlanScenes* scenes = Plan->SitePlanScenes();
+    const qint32 frameLayer = scenes->Scene(0)->Layer();
+    ASSERT_EQ(scenes->Scene(0)->SceneType(), TKClass_SitePlanScene::SceneMapFrame);
+    // An element of the user on another layer stays.
+    TKClass_GraphicElementar* own = Elements()->AddLine(0, 0, 10, 10, 1, nullptr);
+    const qsizetype frame = OnLayer(frameLayer);
+    ASSERT_GT(frame, 0);
     Plan->ClearSitePlanObjects();
     EXPECT_EQ(Plan->SitePlanObjects()->Count(), 0);
     EXPECT_EQ(Plan->ProjectList()->Count(), 0);
-    ASSERT_EQ(Elements()->Count(), 1);
-    EXPECT_EQ(Elements()->Element(0), own);
+    // The object scenes' layers are emptied; the map frame stays until the frames are rebuilt.
+    for (qsizetype i = 1; i < scenes->Count(); ++i)
+        EXPECT_EQ(OnLayer(scenes->Scene(i)->Layer()), 0);
+    EXPECT_EQ(OnLayer(frameLayer), frame);
+    EXPECT_EQ(Elements()->Count(), frame + 1);
+    EXPECT_GE(Elements()->IndexOf(own), 0);
 }
 
 TEST_F(SitePlanTest, BreakOffLeavesTheElementsAsOrdinaryOnes)
