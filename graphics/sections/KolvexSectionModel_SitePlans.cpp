@@ -123,34 +123,11 @@ void TKolvexSectionModel::CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check
     TKClass_SitePlan* plan = PlanAs(SitePlan);
     if (!plan)
         return;
-    switch (Check) {
-    case kspc_Properties:
+    TSitePlanChangeFlag flag = sitecfl_SitePlanStart;
+    if (SitePlanChangeFlagOfCheck(Check, flag))
+        plan->CheckSitePlanObjects(flag);
+    else if (Check == kspc_Properties)
         plan->CheckSitePlanObjectsProperties();
-        break;
-    case kspc_SceneProperties:
-        plan->CheckSitePlanObjects(sitecfl_SceneProperties);
-        break;
-    case kspc_Scale:
-        plan->CheckSitePlanObjects(sitecfl_ScaleChanged);
-        break;
-    case kspc_Scenes:
-        plan->CheckSitePlanObjects(sitecfl_SceneAddDelete);
-        break;
-    case kspc_OffsetObjects:
-        plan->CheckSitePlanObjects(sitecfl_OffsetObjects);
-        break;
-    case kspc_SceneVisibility:
-        plan->CheckSitePlanObjects(sitecfl_SceneVisibleFlag);
-        break;
-    case kspc_CalculationOptions:
-        plan->CheckSitePlanObjects(sitecfl_CalculationOptions);
-        break;
-    case kspc_AddObjects:
-        plan->CheckSitePlanObjects(sitecfl_AddObjects);
-        break;
-    default:
-        break;
-    }
 }
 
 void TKolvexSectionModel::CheckSitePlanPositions(TK_Kolvex* SitePlan) const

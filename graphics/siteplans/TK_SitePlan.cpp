@@ -4,6 +4,7 @@
 #include "core/model/TK_KolvexClipboard.h"
 #include "db/project/TK_ProjectParams.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LegendItems.h"
 #include "graphics/siteplans/TK_SitePlanObject.h"
@@ -26,6 +27,35 @@ constexpr double kEmptyLimitMax = 1000.0;
 
 } // namespace
 } // namespace TK_SitePlan_impl
+
+bool SitePlanChangeFlagOfCheck(qint32 Check, TSitePlanChangeFlag& Flag)
+{
+    switch (Check) {
+    case kspc_SceneProperties:
+        Flag = sitecfl_SceneProperties;
+        return true;
+    case kspc_Scale:
+        Flag = sitecfl_ScaleChanged;
+        return true;
+    case kspc_Scenes:
+        Flag = sitecfl_SceneAddDelete;
+        return true;
+    case kspc_OffsetObjects:
+        Flag = sitecfl_OffsetObjects;
+        return true;
+    case kspc_SceneVisibility:
+        Flag = sitecfl_SceneVisibleFlag;
+        return true;
+    case kspc_CalculationOptions:
+        Flag = sitecfl_CalculationOptions;
+        return true;
+    case kspc_AddObjects:
+        Flag = sitecfl_AddObjects;
+        return true;
+    default:
+        return false;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Schema

@@ -21,6 +21,7 @@ class TKClass_SitePlanParams;
 class TKClass_Table;
 class TKLO_Plan;
 class TKolvexDC;
+struct TKSitePlanElementIndex;
 class QPainter;
 class TStringList;
 
@@ -41,6 +42,10 @@ enum TSitePlanChangeFlag : quint8 {
     sitecfl_SceneProperties,
     sitecfl_CalculationOptions,
 };
+
+// The kind of change a check of the document's section and site-plan interface (TKSitePlanCheck)
+// stands for; false for kspc_Properties (the scene properties applied again) and unknown kinds.
+bool SitePlanChangeFlagOfCheck(qint32 Check, TSitePlanChangeFlag& Flag);
 
 // The tools of the plan's tool map.
 enum class TSitePlanMapToolType : quint8 { Zeiger, ZoomIn, ZoomOut, Pan };
@@ -246,6 +251,9 @@ public:
 
 protected:
     TKClass_SitePlan() = default;
+    // While CheckSitePlanObjects runs: the graphic's elements on the scene layers by link name,
+    // so that each object finds its own without a pass over the whole graphic. Not owned.
+    TKSitePlanElementIndex* FElementIndex = nullptr;
     void InitProperties() override;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;

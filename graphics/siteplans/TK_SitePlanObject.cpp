@@ -549,9 +549,10 @@ QList<TKClass_SitePlanObject*> TKClass_SitePlanObjects::PlaceNeighbours(const TK
                     result.append(other);
                 }
         }
-    // The decisions do not depend on the order; collection order keeps them easy to follow.
+    // The decisions do not depend on the order; collection order (the items' order numbers, not
+    // a search of the list per comparison) keeps them easy to follow.
     std::sort(result.begin(), result.end(),
-              [this](const TKClass_SitePlanObject* a, const TKClass_SitePlanObject* b) { return IndexOf(a) < IndexOf(b); });
+              [](const TKClass_SitePlanObject* a, const TKClass_SitePlanObject* b) { return a->SortID < b->SortID; });
     return result;
 }
 

@@ -15,6 +15,15 @@
 #include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
+// The generated elements of a graphic on the scene layers by case-folded link name, each list in
+// list order.
+struct TKSitePlanElementIndex {
+    QHash<QString, QList<TKClass_GraphicElementar*>> ByName;
+};
+
 namespace TK_SitePlan_Elements_impl {
 namespace {
 
@@ -31,10 +40,28 @@ void FreeGenerated(TKClass_Graphic& Graphic, TKClass_SitePlanObject& Object, TKC
         owner->FreeItem(Element);
 }
 
-// The elements of the graphic that carry the object's link name and lie on a scene layer.
-QList<TKClass_GraphicElementar*> CollectGenerated(const TKClass_GraphicObjects& Elements, const QString& Name,
-                                                  const TKClass_SitePlanScenes& Scenes)
+void BuildIndex(const TKClass_GraphicObjects& Elements, const TKClass_SitePlanScenes& Scenes,
+                TKSitePlanElementIndex& Index)
 {
+    QSet<qint32> layers;
+    for (qsizetype i = 0; i < Scenes.Count(); ++i)
+        if (const TKClass_SitePlanScene* scene = Scenes.Scene(i))
+            layers.insert(scene->Layer());
+    for (qsizetype i = 0; i < Elements.Count(); ++i) {
+        TKClass_GraphicElementar* element = Elements.Element(i);
+        const TKClass_GraphicBasic* basic = element ? element->Basic() : nullptr;
+        if (basic && layers.contains(basic->Layer()))
+            Index.ByName[basic->ElementName().toCaseFolded()].append(element);
+    }
+}
+
+// The elements of the graphic that carry the object's link name and lie on a scene layer; from
+// the index when there is one (each name is taken from it once).
+QList<TKClass_GraphicElementar*> CollectGenerated(const TKClass_GraphicObjects& Elements, const QString& Name,
+                                                  const TKClass_SitePlanScenes& Scenes, TKSitePlanElementIndex* Index)
+{
+    if (Index)
+        return Index->ByName.take(Name.toCaseFolded());
     TObjPointerColl found;
     Elements.CollectObjects(found, Name, Scenes.GetLayersIDs());
     QList<TKClass_GraphicElementar*> list;
@@ -72,6 +99,14 @@ void TKClass_SitePlan::CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag)
         return;
     params->CalculateFinalFrame();
     {
+        TKSitePlanElementIndex index;
+        if (TKClass_GraphicObjects* elements = graphic->GetGraphicObjects(); elements && SitePlanScenes())
+            BuildIndex(*elements, *SitePlanScenes(), index);
+        struct TIndexScope {
+            TKSitePlanElementIndex*& Slot;
+            ~TIndexScope() { Slot = nullptr; }
+        } scope{FElementIndex};
+        FElementIndex = &index;
         TKolvexReferenceDC info;
         const TKBusyCursorScope hourglass;
         const bool onlyRemoved = ChangeFlag == sitecfl_ScaleChanged || ChangeFlag == sitecfl_DeleteObjects;
@@ -109,7 +144,7 @@ void TKClass_SitePlan::CheckSceneGraphicObjects(TKClass_SitePlanObject& AnBrg, T
     AnBrg.CurrentTextW = 0;
     AnBrg.CurrentTextH = 0;
     const QString name = GetSingleObjectName(AnBrg);
-    QList<TKClass_GraphicElementar*> left = CollectGenerated(*elements, name, *scenes);
+    QList<TKClass_GraphicElementar*> left = CollectGenerated(*elements, name, *scenes, FElementIndex);
     bool tagLineDone = false;
     for (qsizetype i = 0; i < scenes->Count(); ++i) {
         TKClass_SitePlanScene* scene = scenes->Scene(i);
@@ -165,6 +200,7 @@ void TKClass_SitePlan::CheckRemoveSceneGraphicObjects(TKClass_SitePlanObject& An
     const TKClass_SitePlanScenes* scenes = SitePlanScenes();
     if (!elements || !scenes || !AnBrg.KolvexObject)
         return;
-    for (TKClass_GraphicElementar* element : CollectGenerated(*elements, GetSingleObjectName(AnBrg), *scenes))
+    for (TKClass_GraphicElementar* element :
+         CollectGenerated(*elements, GetSingleObjectName(AnBrg), *scenes, FElementIndex))
         FreeGenerated(*graphic, AnBrg, element);
 }

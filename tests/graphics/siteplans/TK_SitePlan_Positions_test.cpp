@@ -4,6 +4,7 @@
 #include "graphics/siteplans/TK_SitePlan.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawGraphicLegend.h"
 #include "graphics/document/TK_DrawLine.h"
 #include "graphics/document/TK_DrawSymbol.h"
@@ -407,6 +408,40 @@ TEST_F(SitePlanPositionsTest, ToolMapDrawsTheRoundingGridOnlyWhenAsked)
     EXPECT_EQ(gridPixels(), 0);
     Plan->PrevShowGitt = true;
     EXPECT_GT(gridPixels(), 0);
+}
+
+} // namespace
+} // namespace TK_SitePlan_Positions_test
+
+namespace TK_SitePlan_Positions_test {
+namespace {
+
+// The frames' change codes reach the plan as these kinds of change (through the window's table
+// of code to check kind).
+TEST(SitePlanChangeFlagTest, ChecksOfTheInterfaceStandForTheirKindsOfChange)
+{
+    struct Row {
+        qint32 Check;
+        bool Known;
+        TSitePlanChangeFlag Flag;
+    };
+    const Row rows[] = {
+        {kspc_Properties, false, sitecfl_SitePlanStart},          // 201, 209: properties again
+        {kspc_SceneProperties, true, sitecfl_SceneProperties},    // 202, 203
+        {kspc_Scale, true, sitecfl_ScaleChanged},                 // 235
+        {kspc_Scenes, true, sitecfl_SceneAddDelete},              // 238
+        {kspc_OffsetObjects, true, sitecfl_OffsetObjects},        // 240
+        {kspc_SceneVisibility, true, sitecfl_SceneVisibleFlag},   // 241
+        {kspc_CalculationOptions, true, sitecfl_CalculationOptions},   // 243
+        {kspc_AddObjects, true, sitecfl_AddObjects},
+        {99, false, sitecfl_SitePlanStart},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Check);
+        TSitePlanChangeFlag flag = sitecfl_SitePlanStart;
+        EXPECT_EQ(SitePlanChangeFlagOfCheck(row.Check, flag), row.Known);
+        EXPECT_EQ(flag, row.Flag);
+    }
 }
 
 } // namespace
