@@ -304,7 +304,7 @@ bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const
 // ---------------------------------------------------------------------------------------------
 // Pointers into the document
 
-void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element)
+void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element, bool MayHoldLogs)
 {
     if (!element)
         return;
@@ -321,7 +321,10 @@ void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element)
         K4_SingleSelectedGroup = nullptr;
     if (FSectionTool)
         FSectionTool->ElementDeleted(element);
-    // Data-type markers bound to a log inside the freed element.
+    // Data-type markers bound to a log inside the freed element; a caller that knows the element
+    // holds no log (a site plan freeing thousands of labels) spares the pass over every element.
+    if (!MayHoldLogs)
+        return;
     if (const TKClass_GraphicObjects* objects = GetGraphicObjects())
         for (TKClass_GraphicElementar* item : objects->AllElements())
             if (auto* marker = ObjectAs<TKClass_DrawEdit_DataType>(item))

@@ -865,8 +865,10 @@ public:
     // ---- Pointers into the document ----
 
     // An element is about to be freed: every run-time reference to it is dropped (selection,
-    // selected group, section tool), after OnElementDeleted was told.
-    void ElementDeleted(const TK_Kolvex* element);
+    // selected group, section tool), after OnElementDeleted was told. MayHoldLogs false: the
+    // element is no log and holds none (a text, line or symbol), so no data-type marker can be
+    // bound inside it.
+    void ElementDeleted(const TK_Kolvex* element, bool MayHoldLogs = true);
     // Told first when an element is about to be freed: the view that shows the document drops
     // its own pointers into it. Not owned state of the document; never streamed.
     std::function<void(const TK_Kolvex*)> OnElementDeleted;

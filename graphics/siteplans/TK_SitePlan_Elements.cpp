@@ -35,7 +35,9 @@ constexpr quint16 kStyleFixed = 32;
 void FreeGenerated(TKClass_Graphic& Graphic, TKClass_SitePlanObject& Object, TKClass_GraphicElementar* Element)
 {
     Object.GraphicObjects.removeAll(Element);
-    Graphic.ElementDeleted(Element);
+    const bool plain = ObjectAs<TKClass_DrawText>(Element) || ObjectAs<TKClass_DrawLine>(Element)
+                       || ObjectAs<TKClass_DrawSymbol>(Element);
+    Graphic.ElementDeleted(Element, !plain);
     if (TK_Kolvex* owner = Element->ParentKolvex)
         owner->FreeItem(Element);
 }
