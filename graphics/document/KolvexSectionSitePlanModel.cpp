@@ -161,6 +161,8 @@ void IKolvexSectionSitePlanModel::CheckSitePlanPositions(TK_Kolvex*) const {}
 
 void IKolvexSectionSitePlanModel::SitePlanStartStop(TK_Kolvex*) const {}
 
+void IKolvexSectionSitePlanModel::SitePlansElementDeleted(TKClass_Graphic&, const TK_Kolvex*) const {}
+
 void IKolvexSectionSitePlanModel::MoveLayerElements(TKClass_Graphic&, TK_Kolvex*, qint32, bool, TKRect&) const {}
 
 bool IKolvexSectionSitePlanModel::SectionKonfigurePage(const TK_Kolvex*) const

@@ -88,6 +88,9 @@ public:
     virtual void CheckSitePlanPositions(TK_Kolvex* SitePlan) const;
     // Starts or ends the construction of the site plan (nothing until the library answers).
     virtual void SitePlanStartStop(TK_Kolvex* SitePlan) const;
+    // An element of the graphic is about to be freed: the site plans' objects drop their
+    // references to it (only pointers are compared).
+    virtual void SitePlansElementDeleted(TKClass_Graphic& Graphic, const TK_Kolvex* Element) const;
     virtual void MoveLayerElements(TKClass_Graphic& Graphic, TK_Kolvex* Owner, qint32 LayerKind, bool Forward,
                                    TKRect& Repaint) const;
 

@@ -865,10 +865,10 @@ public:
     // ---- Pointers into the document ----
 
     // An element is about to be freed: every run-time reference to it is dropped (selection,
-    // selected group, section tool), after OnElementDeleted was told. MayHoldLogs false: the
-    // element is no log and holds none (a text, line or symbol), so no data-type marker can be
-    // bound inside it.
-    void ElementDeleted(const TK_Kolvex* element, bool MayHoldLogs = true);
+    // selected group, section tool, site-plan objects), after OnElementDeleted was told.
+    // SitePlanElement: a site plan frees a text, line or symbol it generated and has dropped its
+    // own reference; such an element holds no log, so no data-type marker is bound inside it.
+    void ElementDeleted(const TK_Kolvex* element, bool SitePlanElement = false);
     // Told first when an element is about to be freed: the view that shows the document drops
     // its own pointers into it. Not owned state of the document; never streamed.
     std::function<void(const TK_Kolvex*)> OnElementDeleted;

@@ -42,6 +42,7 @@ public:
     // Node 1 the parameters, 2 the scenes.
     void SelectSitePlanNode(TK_Kolvex* SitePlan, qint32 Node) const override;
     void SitePlanStartStop(TK_Kolvex* SitePlan) const override;
+    void SitePlansElementDeleted(TKClass_Graphic& Graphic, const TK_Kolvex* Element) const override;
     // The layout overview's scale setting, handled by the master site plan.
     TK_Kolvex* SitePlanQVClassHandler(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const override;
     bool SitePlanQVPrepareConfigClass(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const override;

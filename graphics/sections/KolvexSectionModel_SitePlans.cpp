@@ -4,6 +4,7 @@
 #include "core/collections/TStringList.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/siteplans/TK_SitePlan.h"
+#include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 
 #include <functional>
@@ -166,6 +167,14 @@ void TKolvexSectionModel::SitePlanQVDoPropChange(const TKClass_Graphic& Graphic,
     TKClass_SitePlan* master = PlanAs(Graphic.GetMasterSitePlan());
     if (master && master->QView_IAmQVClassHandler(Setting))
         master->QView_DoPropChange(Setting, ActionCode);
+}
+
+void TKolvexSectionModel::SitePlansElementDeleted(TKClass_Graphic& Graphic, const TK_Kolvex* Element) const
+{
+    ForEachSitePlan(Graphic, [Element](TKClass_SitePlan& plan) {
+        if (TKClass_SitePlanObjects* objects = plan.SitePlanObjects())
+            objects->ElementDeleted(Element);
+    });
 }
 
 void TKolvexSectionModel::SitePlanStartStop(TK_Kolvex* SitePlan) const

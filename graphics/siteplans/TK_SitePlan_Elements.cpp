@@ -37,7 +37,7 @@ void FreeGenerated(TKClass_Graphic& Graphic, TKClass_SitePlanObject& Object, TKC
     Object.GraphicObjects.removeAll(Element);
     const bool plain = ObjectAs<TKClass_DrawText>(Element) || ObjectAs<TKClass_DrawLine>(Element)
                        || ObjectAs<TKClass_DrawSymbol>(Element);
-    Graphic.ElementDeleted(Element, !plain);
+    Graphic.ElementDeleted(Element, plain);
     if (TK_Kolvex* owner = Element->ParentKolvex)
         owner->FreeItem(Element);
 }

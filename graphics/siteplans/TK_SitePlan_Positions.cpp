@@ -101,7 +101,7 @@ void TKClass_SitePlan::CheckObjectPositions(TKClass_SitePlanObject& AnBrg, TSite
             if (!element || (!ObjectAs<TKClass_DrawText>(item) && !ObjectAs<TKClass_DrawLine>(item)))
                 continue;
             AnBrg.GraphicObjects.removeAll(item);
-            graphic->ElementDeleted(element, false);
+            graphic->ElementDeleted(element, true);
             if (TK_Kolvex* owner = element->ParentKolvex)
                 owner->FreeItem(element);
         }

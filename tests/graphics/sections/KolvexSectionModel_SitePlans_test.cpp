@@ -9,6 +9,9 @@
 #include "core/legacy/KL3_SClasses.h"
 #include "db/project/TK_DOSVGeothermic.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/sections/GraphicsSectionsStart.h"
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
 #include "graphics/siteplans/TK_SitePlan.h"
@@ -124,6 +127,25 @@ TEST_F(SitePlanModelTest, LinksOfEverySitePlanFollow)
     Graphic->ExchangeGraphicLinks(*source, *destination, 0, 0);
     EXPECT_EQ(Master->SitePlanObjects()->Object(0)->ProjectID(), u"P00002"_s);
     EXPECT_EQ(Sub->SitePlanObjects()->Object(0)->ProjectID(), u"P00002"_s);
+}
+
+TEST_F(SitePlanModelTest, ElementsFreedByTheGraphicLeaveTheObjectsOfEverySitePlan)
+{
+    TKClass_GraphicObjects* elements = Graphic->GetGraphicObjects();
+    QList<TKClass_SitePlanObject*> objects;
+    for (TKClass_SitePlan* plan : {Master, Sub}) {
+        auto* object = ObjectAs<TKClass_SitePlanObject>(
+            plan->SitePlanObjects()->AddClassToCollection(ClassOf<TKClass_SitePlanObject>()));
+        object->GraphicObjects.append(elements->AddLine(0, 0, 10, 10, 7, nullptr));
+        object->GraphicObjects.append(elements->AddLine(0, 0, 10, 10, 8, nullptr));
+        objects << object;
+    }
+    // The user deletes what lies on layer 7: no object keeps a pointer to it.
+    Graphic->DeleteByLayer(7);
+    for (const TKClass_SitePlanObject* object : objects) {
+        ASSERT_EQ(object->GraphicObjects.size(), 1);
+        EXPECT_EQ(ObjectAs<TKClass_GraphicElementar>(object->GraphicObjects[0])->Basic()->Layer(), 8);
+    }
 }
 
 TEST_F(SitePlanModelTest, PreviousVersionDocumentConvertsItsSitePlan)
