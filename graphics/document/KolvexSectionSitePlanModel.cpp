@@ -159,6 +159,10 @@ void IKolvexSectionSitePlanModel::CheckSitePlanObjects(TK_Kolvex*, qint32) const
 
 void IKolvexSectionSitePlanModel::CheckSitePlanPositions(TK_Kolvex*) const {}
 
+void IKolvexSectionSitePlanModel::SitePlanStartStop(TK_Kolvex*) const {}
+
+void IKolvexSectionSitePlanModel::SitePlansElementDeleted(TKClass_Graphic&, const TK_Kolvex*) const {}
+
 void IKolvexSectionSitePlanModel::MoveLayerElements(TKClass_Graphic&, TK_Kolvex*, qint32, bool, TKRect&) const {}
 
 bool IKolvexSectionSitePlanModel::SectionKonfigurePage(const TK_Kolvex*) const
@@ -245,7 +249,7 @@ bool IKolvexSectionSitePlanModel::SectionLayerInfo(const TK_Kolvex*, qsizetype, 
 
 void IKolvexSectionSitePlanModel::SetSitePlanCoordFieldNames(TK_Kolvex*, const QString&, const QString&) const {}
 
-void IKolvexSectionSitePlanModel::SitePlanObjectsFromTable(TK_Kolvex*, const TKClass_Table&) const {}
+void IKolvexSectionSitePlanModel::SitePlanObjectsFromTable(TK_Kolvex*, const QString&, const TKClass_Table&) const {}
 
 void IKolvexSectionSitePlanModel::SetSitePlanRange(TK_Kolvex*, double, double, double, double) const {}
 

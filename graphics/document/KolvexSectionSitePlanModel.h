@@ -86,6 +86,11 @@ public:
     virtual void SectionPropChange(TK_Kolvex* Section, TK_Kolvex* Sender, quint16 Code, TKRect& Repaint) const;
     virtual void CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check) const;
     virtual void CheckSitePlanPositions(TK_Kolvex* SitePlan) const;
+    // Starts or ends the construction of the site plan (nothing until the library answers).
+    virtual void SitePlanStartStop(TK_Kolvex* SitePlan) const;
+    // An element of the graphic is about to be freed: the site plans' objects drop their
+    // references to it (only pointers are compared).
+    virtual void SitePlansElementDeleted(TKClass_Graphic& Graphic, const TK_Kolvex* Element) const;
     virtual void MoveLayerElements(TKClass_Graphic& Graphic, TK_Kolvex* Owner, qint32 LayerKind, bool Forward,
                                    TKRect& Repaint) const;
 
@@ -129,12 +134,13 @@ public:
                                   TKClass_SignOutLine& SignOutLine) const;
 
     // What a search sets on a site plan: the coordinate fields of its object table
-    // (XCoordFieldName, YCoordFieldName of its parameters), its objects taken from a table
-    // (ObjectsFromTable), its world range (MinRP, MaxRP east, MinHP, MaxHP north) and the note
+    // (XCoordFieldName, YCoordFieldName of its parameters), its objects taken from a table of
+    // the database of the name (ObjectsFromTable), its world range (MinRP, MaxRP east, MinHP, MaxHP north) and the note
     // that its frame changed (FrameChanged). Nothing until the sections library answers.
     virtual void SetSitePlanCoordFieldNames(TK_Kolvex* SitePlan, const QString& XCoordFieldName,
                                             const QString& YCoordFieldName) const;
-    virtual void SitePlanObjectsFromTable(TK_Kolvex* SitePlan, const TKClass_Table& Table) const;
+    virtual void SitePlanObjectsFromTable(TK_Kolvex* SitePlan, const QString& DatabaseName,
+                                          const TKClass_Table& Table) const;
     virtual void SetSitePlanRange(TK_Kolvex* SitePlan, double MinRP, double MaxRP, double MinHP,
                                   double MaxHP) const;
     virtual void SitePlanFrameChanged(TK_Kolvex* SitePlan) const;

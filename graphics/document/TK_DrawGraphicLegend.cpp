@@ -4,10 +4,12 @@
 #include "core/legacy/KL3_ElementKinds.h"
 #include "core/messages/KolvexMessages.h"
 #include "graphics/document/KolvexDrawOptions.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/KolvexGraphicDocumentData.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawText.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLegend.h"
 #include "graphics/document/TK_GraphicPage.h"
@@ -139,8 +141,14 @@ TKClass_LegendItems* TKClass_DrawGraphicLegend::FindLegendItems() const
     const TKClass_GraphicLegend* legend = GetGraphicLegend();
     if (!legend)
         return nullptr;
-    TKClass_GraphicElementar* source = GetLinkToElementar(legend->LegendOptions()->SourceElementName());
-    return source ? ObjectAs<TKClass_LegendItems>(source->GetLegendItems()) : nullptr;
+    const QString name = legend->LegendOptions()->SourceElementName();
+    if (TKClass_GraphicElementar* source = GetLinkToElementar(name))
+        return ObjectAs<TKClass_LegendItems>(source->GetLegendItems());
+    // A site plan of the document offers the legend items of its sub-object 7.
+    constexpr quint8 kSitePlanLegendItems = 7;
+    const TKClass_Graphic* graphic = GetParentGraphic();
+    const TK_Kolvex* plan = graphic ? SectionSitePlanModel().FindSitePlan(*graphic, name) : nullptr;
+    return plan ? plan->GetObjectAs<TKClass_LegendItems>(kSitePlanLegendItems) : nullptr;
 }
 
 void TKClass_DrawGraphicLegend::CalcDraw(TKolvexDC& CalcDC)

@@ -7,6 +7,7 @@
 #include "documents/TADCObjects.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicDocumentState.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawEditDataType.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicElementar.h"
@@ -304,7 +305,7 @@ bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const
 // ---------------------------------------------------------------------------------------------
 // Pointers into the document
 
-void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element)
+void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element, bool SitePlanElement)
 {
     if (!element)
         return;
@@ -321,7 +322,11 @@ void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element)
         K4_SingleSelectedGroup = nullptr;
     if (FSectionTool)
         FSectionTool->ElementDeleted(element);
-    // Data-type markers bound to a log inside the freed element.
+    // The site plans' objects, and data-type markers bound to a log inside the freed element; a
+    // site plan freeing its own labels (thousands at a time) spares both passes.
+    if (SitePlanElement)
+        return;
+    SectionSitePlanModel().SitePlansElementDeleted(*this, element);
     if (const TKClass_GraphicObjects* objects = GetGraphicObjects())
         for (TKClass_GraphicElementar* item : objects->AllElements())
             if (auto* marker = ObjectAs<TKClass_DrawEdit_DataType>(item))

@@ -733,10 +733,11 @@ public:
     // failure empties the frame and passes on.
     void AdHocDOSVGeothermic(TPJO_Database& database);
     // The search's site plan: when CreateSitePlan is set and the result object holds the table
-    // "%SEARCHRESULT", the master site plan takes its objects from that table over the coordinate
-    // fields SearchXField and SearchYField, its range becomes SearchX ± MaxDistance by SearchY ±
+    // "%SEARCHRESULT", the master site plan takes its objects from that table (their projects in
+    // the database of the name) over the coordinate fields SearchXField and SearchYField, its range becomes SearchX ± MaxDistance by SearchY ±
     // MaxDistance, and it re-places its objects (through the section and site-plan model).
-    void AdHocDOSVGeothermicSitePlan(const TKClass_DOSVGeothermic& parameters, const TKClass_KolvexObject& result);
+    void AdHocDOSVGeothermicSitePlan(const TKClass_DOSVGeothermic& parameters, const TKClass_KolvexObject& result,
+                                     const QString& DatabaseName);
 
     // ---- Fill-pattern graphics (TK_Graphic_FillPattern.cpp) ----
 
@@ -864,8 +865,10 @@ public:
     // ---- Pointers into the document ----
 
     // An element is about to be freed: every run-time reference to it is dropped (selection,
-    // selected group, section tool), after OnElementDeleted was told.
-    void ElementDeleted(const TK_Kolvex* element);
+    // selected group, section tool, site-plan objects), after OnElementDeleted was told.
+    // SitePlanElement: a site plan frees a text, line or symbol it generated and has dropped its
+    // own reference; such an element holds no log, so no data-type marker is bound inside it.
+    void ElementDeleted(const TK_Kolvex* element, bool SitePlanElement = false);
     // Told first when an element is about to be freed: the view that shows the document drops
     // its own pointers into it. Not owned state of the document; never streamed.
     std::function<void(const TK_Kolvex*)> OnElementDeleted;

@@ -4,9 +4,11 @@
 #include "core/collections/TK_Coll.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClipboard.h"
+#include "core/model/TK_KolvexKept.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/primitives/World.h"
 
 #include <QtCore/QScopeGuard>
@@ -21,7 +23,14 @@ constexpr qint32 kHelpTopic = 1904;
 
 bool IsGroup(const TK_Kolvex* element)
 {
-    return element && element->IsClassType(GraphicGroupClassID);
+    // The descriptor chain answers for the group class without a look-up of the class registry
+    // (this runs for every element of every pass over all elements); a record kept as read
+    // still counts by its class id.
+    if (!element)
+        return false;
+    if (ObjectAs<TKClass_GraphicGroup>(const_cast<TK_Kolvex*>(element)))
+        return true;
+    return ObjectAs<const TK_KolvexKept>(const_cast<TK_Kolvex*>(element)) && element->IsClassType(GraphicGroupClassID);
 }
 
 bool SameName(const QString& a, const QString& b)

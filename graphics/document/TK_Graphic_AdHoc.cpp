@@ -232,12 +232,13 @@ void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database& database)
     const TKClass_LoadedKolvexObjects* loaded = frame->LoadedSVs();
     for (qsizetype i = 0; result && i < loaded->Count(); ++i)
         if (loaded->Entry(i) == result && result->LoadedObject())
-            AdHocDOSVGeothermicSitePlan(*parameters, *result->LoadedObject());
+            AdHocDOSVGeothermicSitePlan(*parameters, *result->LoadedObject(), database.DatabaseName());
     IsBadGraph = wasChanged;
 }
 
 void TKClass_Graphic::AdHocDOSVGeothermicSitePlan(const TKClass_DOSVGeothermic& parameters,
-                                                  const TKClass_KolvexObject& result)
+                                                  const TKClass_KolvexObject& result,
+                                                  const QString& DatabaseName)
 {
     using namespace TK_Graphic_AdHoc_impl;
     TK_Kolvex* plan = GetMasterSitePlan();
@@ -246,7 +247,7 @@ void TKClass_Graphic::AdHocDOSVGeothermicSitePlan(const TKClass_DOSVGeothermic& 
         return;
     const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
     model.SetSitePlanCoordFieldNames(plan, parameters.SearchXField(), parameters.SearchYField());
-    model.SitePlanObjectsFromTable(plan, *table);
+    model.SitePlanObjectsFromTable(plan, DatabaseName, *table);
     const double distance = parameters.GetMaxDistance();
     model.SetSitePlanRange(plan, parameters.SearchX() - distance, parameters.SearchX() + distance,
                            parameters.SearchY() - distance, parameters.SearchY() + distance);

@@ -221,16 +221,15 @@ void TKolvexSectionModel::CheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, c
 {
     KolvexSectionModel_impl::ForEachSection(
         Graphic, [&](TKClass_Section& section) { section.CheckExchangeDataBaseLinks(ADCDatabaseName, Force); });
-    IKolvexSectionSitePlanModel::CheckExchangeDataBaseLinks(Graphic, ADCDatabaseName, Force);
+    SitePlansCheckExchangeDataBaseLinks(Graphic, ADCDatabaseName, Force);
 }
 
 void TKolvexSectionModel::ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
-                                               const TKClass_ProjectParams& Destination, qint32 OldLocationID,
-                                               qint32 NewLocationID) const
+                                               const TKClass_ProjectParams& Destination, qint32, qint32) const
 {
     KolvexSectionModel_impl::ForEachSection(
         Graphic, [&](TKClass_Section& section) { section.ExchangeGraphicLinks(Source, Destination); });
-    IKolvexSectionSitePlanModel::ExchangeGraphicLinks(Graphic, Source, Destination, OldLocationID, NewLocationID);
+    SitePlansExchangeGraphicLinks(Graphic, Source, Destination);
 }
 
 const TKolvexSectionModel& KolvexSectionModel()

@@ -38,13 +38,53 @@ public:
     void RefreshSectionObjects(TK_Kolvex* Section) const override;
     bool SectionLayerInfo(const TK_Kolvex* LayerInfos, qsizetype Index, QString& Name,
                           TKClass_SignOutLine& SignOutLine) const override;
-    // The master section, then the sub-sections in collection order; the site plans keep the
-    // interface's own answer.
+
+    // ---- The site plans (KolvexSectionModel_SitePlans.cpp): the master site plan and the
+    //      sub-site plans answer as TKClass_SitePlan; records kept of another class keep the
+    //      interface's own answers ----
+    void AddSitePlanNames(const TKClass_Graphic& Graphic, TStringList& Names) const override;
+    TK_Kolvex* FindSitePlan(const TKClass_Graphic& Graphic, const QString& Name) const override;
+    bool MasterSitePlanScale(const TKClass_Graphic& Graphic, double& Scale) const override;
+    // The nearest site plan around the object (the object itself when it is one); none.
+    TK_Kolvex* SitePlanOf(const TKClass_Graphic& Graphic, const TK_Kolvex* Object) const override;
+    void SitePlansObjectsFromLayoutOverview(TKClass_Graphic& Graphic, TKClass_KQResult* Result) const override;
+    // Every layout-overview plan drops its objects.
+    void SitePlansClearLayoutOverviewObjects(TKClass_Graphic& Graphic) const override;
+    // The sections' side (the master section, then the sub-sections in collection order), then
+    // the site plans' side (every site plan of the graphic).
     void CheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, const QString& ADCDatabaseName,
                                     bool Force) const override;
     void ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
                               const TKClass_ProjectParams& Destination, qint32 OldLocationID,
                               qint32 NewLocationID) const override;
+    void CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check) const override;
+    // Only the frame moved (sitecfl_OffsetFrame).
+    void CheckSitePlanPositions(TK_Kolvex* SitePlan) const override;
+    // Node 1 the parameters, 2 the scenes.
+    void SelectSitePlanNode(TK_Kolvex* SitePlan, qint32 Node) const override;
+    void SitePlanStartStop(TK_Kolvex* SitePlan) const override;
+    void SitePlansElementDeleted(TKClass_Graphic& Graphic, const TK_Kolvex* Element) const override;
+    // The layout overview's scale setting, handled by the master site plan.
+    TK_Kolvex* SitePlanQVClassHandler(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const override;
+    bool SitePlanQVPrepareConfigClass(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const override;
+    void SitePlanQVDoPropChange(const TKClass_Graphic& Graphic, TK_Kolvex* Setting, quint16 ActionCode) const override;
+    bool SitePlanKonfigurePage(const TK_Kolvex* SitePlan) const override;
+    void SitePlanDrawnSize(const TK_Kolvex* SitePlan, qint32& Width, qint32& Height) const override;
+    void SitePlanPosition(const TK_Kolvex* SitePlan, qint32& X, qint32& Y) const override;
+    bool SitePlanHasObjects(const TK_Kolvex* SitePlan) const override;
+    void SetSitePlanCoordFieldNames(TK_Kolvex* SitePlan, const QString& XCoordFieldName,
+                                    const QString& YCoordFieldName) const override;
+    void SitePlanObjectsFromTable(TK_Kolvex* SitePlan, const QString& DatabaseName,
+                                  const TKClass_Table& Table) const override;
+    void SetSitePlanRange(TK_Kolvex* SitePlan, double MinRP, double MaxRP, double MinHP, double MaxHP) const override;
+    void SitePlanFrameChanged(TK_Kolvex* SitePlan) const override;
+    void ConvertOldSitePlan(TK_Kolvex* SitePlan, const TKLO_Plan& Old) const override;
+
+private:
+    // The site plans' shares of the two link members (KolvexSectionModel_SitePlans.cpp).
+    void SitePlansCheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, const QString& ADCDatabaseName, bool Force) const;
+    void SitePlansExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
+                                       const TKClass_ProjectParams& Destination) const;
 };
 
 // The program's model, installed by the library's services step.

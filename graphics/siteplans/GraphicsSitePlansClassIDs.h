@@ -3,15 +3,15 @@
 // STORED FORMAT: class ids of the class-id table (config/data/ClassIDs.tsv), written into every
 // class stream. A change needs a round-trip test.
 
+#include "graphics/primitives/GraphicsClassIDs.h"   // SitePlanSceneClassID, SitePlanClassID
+
 #include <QtCore/QtGlobal>
 
 // Site-plan objects, scenes, symbols and parameters.
 constexpr quint16 SitePlanObjectClassID = 294;
 constexpr quint16 SitePlanObjectsClassID = 295;
-constexpr quint16 SitePlanSceneClassID = 296;
 constexpr quint16 SitePlanScenesClassID = 297;
 constexpr quint16 SitePlanParamsClassID = 298;
-constexpr quint16 SitePlanClassID = 299;
 constexpr quint16 SitePlanSymbolTypeClassID = 300;
 constexpr quint16 SitePlanColorTypeClassID = 301;
 constexpr quint16 SitePlanSizeTypeClassID = 302;

@@ -6,6 +6,7 @@
 #include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/siteplans/GraphicsSitePlansClassIDs.h"
 #include "graphics/siteplans/TK_EGIS_MapLayout.h"
+#include "graphics/siteplans/TK_SitePlan.h"
 #include "graphics/siteplans/TK_SitePlanFrame.h"
 #include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
@@ -28,6 +29,7 @@ void RegisterGraphicsSitePlansClasses()
     RegisterModelClass<TKClass_SitePlanParams>(SitePlanParamsClassID);
     RegisterModelClass<TKClass_SiteplanCalculationOptions>(SiteplanCalculationOptionsClassID);
     RegisterModelClass<TKClass_QVC_SiteplanScale>(QVC_SiteplanScaleClassID);
+    RegisterModelClass<TKClass_SitePlan>(SitePlanClassID);
     // Always shown in the settings tree's site-plan group, which picks its children itself.
     RegisterQVConfigSetting(kqvg_Siteplan, QStringLiteral("TKClass_QVC_SiteplanScale"), 0, 1);
 

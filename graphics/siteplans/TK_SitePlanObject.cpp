@@ -26,6 +26,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 
@@ -537,21 +538,22 @@ QList<TKClass_SitePlanObject*> TKClass_SitePlanObjects::PlaceNeighbours(const TK
                 result.append(other);
         return result;
     }
-    QSet<const TKClass_SitePlanObject*> seen;
+    // An object in several cells is listed once: sorted, then the repeats dropped.
     for (qint32 cx = CellOf(Area.Left); cx <= CellOf(Area.Right); ++cx)
         for (qint32 cy = CellOf(Area.Top); cy <= CellOf(Area.Bottom); ++cy) {
             const auto found = FPlaceIndex.constFind(CellKey(cx, cy));
             if (found == FPlaceIndex.cend())
                 continue;
             for (TKClass_SitePlanObject* other : found.value())
-                if (other != AObject && other->IsInFinalPlan && !seen.contains(other)) {
-                    seen.insert(other);
+                if (other != AObject && other->IsInFinalPlan)
                     result.append(other);
-                }
         }
-    // The decisions do not depend on the order; collection order keeps them easy to follow.
-    std::sort(result.begin(), result.end(),
-              [this](const TKClass_SitePlanObject* a, const TKClass_SitePlanObject* b) { return IndexOf(a) < IndexOf(b); });
+    // The decisions do not depend on the order; collection order (the items' order numbers, not
+    // a search of the list per comparison) keeps them easy to follow.
+    std::sort(result.begin(), result.end(), [](const TKClass_SitePlanObject* a, const TKClass_SitePlanObject* b) {
+        return a->SortID != b->SortID ? a->SortID < b->SortID : std::less<const void*>()(a, b);
+    });
+    result.erase(std::unique(result.begin(), result.end()), result.end());
     return result;
 }
 

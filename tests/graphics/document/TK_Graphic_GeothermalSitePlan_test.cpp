@@ -24,9 +24,10 @@ public:
     {
         Log.append(Name(SitePlan) + u"fields "_s + X + u' ' + Y);
     }
-    void SitePlanObjectsFromTable(TK_Kolvex* SitePlan, const TKClass_Table& Table) const override
+    void SitePlanObjectsFromTable(TK_Kolvex* SitePlan, const QString& DatabaseName,
+                                  const TKClass_Table& Table) const override
     {
-        Log.append(Name(SitePlan) + u"objects "_s + Table.GetDescriptor() + u' ' + QString::number(Table.GetRecordCount()));
+        Log.append(Name(SitePlan) + u"objects "_s + DatabaseName + u' ' + Table.GetDescriptor() + u' ' + QString::number(Table.GetRecordCount()));
     }
     void SetSitePlanRange(TK_Kolvex* SitePlan, double MinRP, double MaxRP, double MinHP, double MaxHP) const override
     {
@@ -95,7 +96,7 @@ TEST_F(GeothermalSitePlanTest, SitePlanIsCutToTheSearchArea)
     ASSERT_NE(Model.Master, nullptr);
     const QStringList base = {u"SpecialFunction=dosvgeothermie"_s, u"SearchXField=RW"_s, u"SearchYField=HW"_s,
                               u"SearchX=3500100.5"_s, u"SearchY=5600200"_s};
-    const QStringList made = {u"fields RW HW"_s, u"objects %SEARCHRESULT 2"_s,
+    const QStringList made = {u"fields RW HW"_s, u"objects GEO %SEARCHRESULT 2"_s,
                               u"range 3498100.5 3502100.5 5598200.0 5602200.0"_s, u"frame changed"_s,
                               u"check "_s + QString::number(kspc_AddObjects)};
     struct Row {
@@ -120,14 +121,15 @@ TEST_F(GeothermalSitePlanTest, SitePlanIsCutToTheSearchArea)
         Model.Log.clear();
         const TKOwned<TKClass_DOSVGeothermic> parameters = Parameters(base + row.Extra);
         const TKOwned<TKClass_KolvexObject> result = Result(row.WithTable);
-        Graphic->AdHocDOSVGeothermicSitePlan(*parameters, *result);
+        Graphic->AdHocDOSVGeothermicSitePlan(*parameters, *result, u"GEO"_s);
         EXPECT_EQ(Model.Log, row.Expected);
     }
 
     // Until the site-plan library answers, nothing happens.
     InstallSectionSitePlanModel(nullptr);
     Model.Log.clear();
-    Graphic->AdHocDOSVGeothermicSitePlan(*Parameters(base + QStringList{u"CreateSitePlan=1"_s}), *Result(true));
+    Graphic->AdHocDOSVGeothermicSitePlan(*Parameters(base + QStringList{u"CreateSitePlan=1"_s}), *Result(true),
+                                         u"GEO"_s);
     EXPECT_TRUE(Model.Log.isEmpty());
 }
 

@@ -34,6 +34,7 @@ TEST(GraphicsSitePlansStartTest, TheStepsRegisterEveryClassAndInstallTheFrameRec
             {783, "TKClass_EGIS_MapLegend"},     {884, "TKClass_EGIS_MapLayout"},
             {957, "TKClass_EGIS_MapScaleBar"},   {963, "TKClass_ScaleBarParams"},
             {965, "TKClass_ScaleBar"},           {966, "TKClass_ScaleBarText"},
+            {299, "TKClass_SitePlan"},
         };
         for (const auto& row : rows) {
             const TK_KolvexClass cls = GetKolvexClass(row.ID);

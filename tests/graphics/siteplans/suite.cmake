@@ -13,3 +13,8 @@ target_sources(test_graphics_siteplans PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/le
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp)
 # The project object of a test object type, for the objects filled from their data.
 target_sources(test_graphics_siteplans PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
+# The site plan over a project database: the object-frame tests' database fixture and its group
+# and element fixtures.
+target_sources(test_graphics_siteplans PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicGroup_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/ElementGeometry_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
