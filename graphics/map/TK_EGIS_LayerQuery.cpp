@@ -355,9 +355,13 @@ void TKClass_EGIS_LayerQuery::DoBuildLayer(TEGIS_LoadMode LoadType)
         bool resolved = false;
         try {
             resolved = ResolveSourceProject(database, project);
-        } catch (const EKolvexError& e) {
+        } catch (const std::exception& e) {
             const TPJO_Database* named = map ? map->DataBase() : nullptr;
-            throw EKolvexError::CreateEResFmt(e, kMsgDatabaseNotOpened, {named ? named->DatabaseName() : QString()});
+            QStringList lines;
+            GetErrorLines(e, lines);
+            lines.append(FormatMessagePattern(MessageText(kMsgDatabaseNotOpened),
+                                              {named ? named->DatabaseName() : QString()}));
+            throw EKolvexError::CreateList(lines);
         }
         if (!resolved) {
             const TPJO_Database* named = map ? map->DataBase() : nullptr;

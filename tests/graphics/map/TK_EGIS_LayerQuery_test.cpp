@@ -29,6 +29,7 @@
 #include "projects/ProjectsStart.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "queries/object/TK_EGIS_LayerConfig.h"
+#include "queries/object/TK_EGIS_ObjectMethod.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQQuery.h"
 #include "queries/object/TK_KQSingleQuery.h"
@@ -106,63 +107,39 @@ protected:
         } catch (const std::exception& e) {
             QStringList lines;
             GetErrorLines(e, lines);
-            FAIL() << Step << lines.join(u"\n"_s).toStdString();
+            FAIL() << lines.join(u"\n"_s).toStdString();
         }
     }
     void SetUpDatabase()
     {
         InstallObjectTypeServices();
-        Step = 2;
         DatabaseProjectFixture::SetUp();
-        Step = 3;
         if (IsSkipped() || HasFatalFailure())
             return;
         Db().PRJMAN_Prepare();
-        Step = 6;
         Db().PRJMAN_HandleProjectParams(2, *Project().ProjectParams());
-        Step = 7;
         TKOwned<TKClass_ProjectParams> second = TK_Kolvex::Create<TKClass_ProjectParams>();
-        Step = 8;
         second->SetPrjID(u"PRJ002"_s);
-        Step = 9;
         second->SetPrjName(u"Second"_s);
-        Step = 10;
         Db().PRJMAN_HandleProjectParams(2, *second);
-        Step = 11;
         DefineTypes();
-        Step = 12;
         AddObject(u"PRJ001"_s, 1, u"BOHRUNG"_s, u"PRJ0010001BRG000"_s, u"B1"_s, 0, 3500100, 5800100);
-        Step = 13;
         AddObject(u"PRJ001"_s, 2, u"BOHRUNG"_s, u"PRJ0010002BRG000"_s, u"B2"_s, 0, 3500200, 5800250);
-        Step = 14;
         AddObject(u"PRJ001"_s, 3, u"TRASSE"_s, u"PRJ0010003TRS000"_s, u"Road"_s);
-        Step = 15;
         AddObject(u"PRJ001"_s, 4, u"TRASSE"_s, u"PRJ0010004TRS000"_s, u"Field"_s);
-        Step = 16;
         AddObject(u"PRJ002"_s, 1, u"BOHRUNG"_s, u"PRJ0020001BRG000"_s, u"C1"_s, 0, 10, 20);
-        Step = 17;
         Run(u"CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, INVID VARCHAR(16), EGISCLSDAT BLOB)"_s.arg(
             T(u"LOC_GISDATA"_s)));
         AddShape(3, u"PRJ0010003TRS000"_s, KLOT_ELine, {{0, 0}, {100, 0}, {100, 50}});
-        Step = 20;
         AddShape(4, u"PRJ0010004TRS000"_s, KLOT_EPolyLine, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-        Step = 21;
         InstallProjectsServices();
-        Step = 22;
         FApplication = TK_Kolvex::CreateRoot<TKClass_KolvexApplication>();
-        Step = 23;
         SetKolvexApplicationRoot(FApplication.get());
-        Step = 24;
         GetDatabases()->AddAnDB(ADO_DataBase, Db().DatabaseName(), QString(), false);
-        Step = 25;
         Map = TK_Kolvex::CreateRoot<TKClass_EGIS_Map>();
-        Step = 26;
         Map->CurrentDB = &Db();
-        Step = 27;
         Map->GISView = &Viewer;
-        Step = 28;
         QObject::connect(Map->Events(), &TEGISMapEvents::OnMapLoaded, Map->Events(), [this] { ++MapLoaded; });
-        Step = 29;
     }
     void TearDown() override
     {
@@ -250,7 +227,6 @@ protected:
     TEGISViewer Viewer;
     TKOwned<TKClass_EGIS_Map> Map;
     int MapLoaded = 0;
-    int Step = 0;
     TKOwned<TKClass_KolvexApplication> FApplication;
 };
 
@@ -542,6 +518,9 @@ TEST_P(QueryLayerTest, FailuresEndInOneLayerBuiltWithTheirMessages)
              l.KQQuery()->FirstSingleQuery()->GetWhere()->AddOr()->AddAnd(reg + u".LOCID"_s, u"= :?"_s);
          },
          {GetResMessage(2511)}},
+        {"database not in the list",
+         [](TKClass_EGIS_LayerQuery&) { GetDatabases()->DeleteDataBase(u"MyDB"_s); },
+         {GetResMessageFmt(2729, {u"MyDB"_s})}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -643,6 +622,9 @@ TEST_P(QueryLayerTest, StoredLayerKeepsQueryTemplateAndEPSGAndTakesTheKitsBack)
     ASSERT_FALSE(HasFatalFailure());
     TKClass_EGIS_LayerQuery* layer = AddLayer(u"Boreholes"_s, u"BOHRUNG"_s);
     layer->KQQuery()->GetEGIS_LayerConfig()->SetLayerConfigString(u"[Layer]\r\nMarker.Size=12\r\n"_s);
+    layer->KQQuery()->GetEGIS_LayerConfig()->SingleObjectMethods()->Clear();
+    layer->KQQuery()->GetEGIS_LayerConfig()->SingleObjectMethods()->AddMethod(2);
+    layer->KQQuery()->GetEGIS_LayerConfig()->SingleObjectMethods()->AddMethod(3);
     ASSERT_EQ(Build(layer, UseCompleteLoading), 1);
     EXPECT_EQ(layer->TatukLayer()->Params().Value(u"Layer"_s, u"Marker.Size"_s), u"12"_s)
         << "the query's configuration, no default looks";
@@ -669,6 +651,9 @@ TEST_P(QueryLayerTest, StoredLayerKeepsQueryTemplateAndEPSGAndTakesTheKitsBack)
     EXPECT_EQ(copy->LayerBasic()->LayerType(), lt_KolvexQuery);
     EXPECT_EQ(copy->KQQuery()->GetLocDesc(), u"BOHRUNG"_s);
     EXPECT_EQ(copy->KQQuery()->GetEGIS_LayerConfig()->LayerConfigString(), u"[Layer]\r\nMarker.Size=14\r\n"_s);
+    // The first command for one object becomes the hotlink command after loading.
+    EXPECT_EQ(copy->CurrentHotlinkMethodID(), 2);
+    EXPECT_EQ(copy->CurrentHotlinkCursorID, 3434);
 }
 
 TEST(QueryLayerFieldReferences, OldMapsNameFieldsByTheFirstFieldContainingTheWord)
