@@ -21,6 +21,7 @@
 class TADCObject;
 class TKClass_EGIS_Behavior;
 class TKClass_EGIS_LayerElementarVector;
+class TKClass_EGIS_LayerQuery;
 class TKClass_EGIS_MapSearchQuery;
 class TKClass_EGIS_MapSettings;
 class TKClass_EGIS_Map;
@@ -164,6 +165,13 @@ public:
     // The end of building of a layer added alone: with errors they are shown and the layer
     // goes; otherwise it is shown in the group "All Layer".
     void OnDragDropLayerLoaded(TKClass_EGIS_LayerElementar* Sender);
+
+    // ---- Adding layers (TK_EGIS_Map_Layers.cpp) ----
+    // A query layer for the object query of an object-manager node, built completely and
+    // handled as a layer added alone; none for a node without query, and none when its
+    // building failed (the layer is gone then). A query with several single queries that is
+    // no sequence raises 4858.
+    TKClass_EGIS_LayerQuery* PrepareKolvexQueryLayerFromKOMNode(TK_Kolvex* AKnoten);
 
     // ---- Reports ----
     void GetMapLoadErrors(QStringList& Errors) const;

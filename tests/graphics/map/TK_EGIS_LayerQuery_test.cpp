@@ -13,10 +13,12 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexApplication.h"
+#include "db/project/KOMNodeQueries.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "graphics/coordinates/TEGISFormatConverter.h"
+#include "graphics/map/GisHierarchy.h"
 #include "graphics/map/GraphicsMapStart.h"
 #include "graphics/map/TEGISKitLayer.h"
 #include "graphics/map/TEGISViewer.h"
@@ -75,6 +77,19 @@ protected:
     }
 };
 
+// An object-manager node of the tests: its caption; the installed handler gives its query.
+class TKTest_QueryNode : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKTest_QueryNode, TK_Kolvex)
+public:
+    static constexpr quint16 TestClassID = 9021;
+    QString UserClassName() const override { return Caption; }
+    QString Caption;
+    TKOwned<TKClass_KQQuery> Query;
+
+protected:
+    TKTest_QueryNode() = default;
+};
+
 TKClass_TableStructure* addStructure(IKolvexObjectTypeDefinitions& Types, const QString& Descriptor, quint16 Type)
 {
     auto* structure = static_cast<TKClass_TableStructure*>(
@@ -99,6 +114,7 @@ protected:
             RegisterModelClass<TKClass_WorldPoints3D>(WorldPoints3DClassID);
         }
         RegisterModelClass<TKTest_ShapeObject>(TKTest_ShapeObject::TestClassID);
+        RegisterModelClass<TKTest_QueryNode>(TKTest_QueryNode::TestClassID);
     }
     void SetUp() override
     {
@@ -674,6 +690,60 @@ TEST(QueryLayerFieldReferences, OldMapsNameFieldsByTheFirstFieldContainingTheWor
         EXPECT_EQ(TKClass_EGIS_LayerQuery::RewriteFieldReferences(QString::fromLatin1(c.Text), fields),
                   QString::fromLatin1(c.Rewritten));
     }
+}
+
+// ---- The map adds a query layer for an object-manager node
+
+TEST_P(QueryLayerTest, MapAddsAQueryLayerForANodeOnlyForOneSingleQueryOrASequence)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TKOMNodeQueryHandler previous = SetKOMNodeQueryHandler([](TK_Kolvex* Node) -> IKolvexObjectQuery* {
+        auto* node = ObjectAs<TKTest_QueryNode>(Node);
+        return node ? node->Query.get() : nullptr;
+    });
+    TKOwned<TKTest_QueryNode> node = TK_Kolvex::CreateRoot<TKTest_QueryNode>();
+    node->Caption = u"All boreholes"_s;
+    EXPECT_EQ(Map->PrepareKolvexQueryLayerFromKOMNode(node.get()), nullptr) << "a node without query";
+
+    const auto makeQuery = [&](const QStringList& Types) {
+        node->Query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+        node->Query->SetQueryName(u"Two parts"_s);
+        for (const QString& type : Types)
+            node->Query->InitLocTypeQuery(type, Db().OneTableSetPrefix());
+        node->Query->SetQueryType(kqkqt_LocTypes);
+        node->Query->SetTemplateObjID(u"PRJ0010000XXXXXX"_s);
+    };
+    makeQuery({u"BOHRUNG"_s, u"TRASSE"_s});
+    EXPECT_EQ(ErrorLines([&] { Map->PrepareKolvexQueryLayerFromKOMNode(node.get()); }),
+              QStringList{GetResMessageFmt(4858, {u"Two parts"_s})});
+    EXPECT_EQ(Map->LayerCount(), 0);
+    // As a sequence it may be shown (this one, without sequence queries, asks for them and goes).
+    node->Query->GetQueries()->SetExecuteSequence(true);
+    EXPECT_EQ(ErrorLines([&] { Map->PrepareKolvexQueryLayerFromKOMNode(node.get()); }), QStringList());
+    EXPECT_EQ(Map->LayerCount(), 0);
+
+    makeQuery({u"BOHRUNG"_s});
+    TKClass_EGIS_LayerQuery* layer = Map->PrepareKolvexQueryLayerFromKOMNode(node.get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->DisplayName(), u"All boreholes"_s);
+    EXPECT_EQ(layer->TemplateObjID(), u"PRJ0010000XXXXXX"_s);
+    EXPECT_EQ(layer->LayerBasic()->LayerType(), lt_KolvexQuery);
+    EXPECT_EQ(layer->KQQuery()->GetLocDesc(), u"BOHRUNG"_s);
+    ASSERT_NE(layer->TatukLayer(), nullptr);
+    EXPECT_EQ(Shapes(*layer).size(), 2);
+    const QString all = GetResMessage(4998);
+    EXPECT_TRUE(Viewer.Hierarchy().Groups().size() == 1 && Viewer.Hierarchy().Groups()[0].Name == all);
+    EXPECT_TRUE(Viewer.Hierarchy().Groups()[0].Layers.contains(layer->TatukLayer()->Name()));
+
+    // A layer that cannot be built shows its errors and goes.
+    node->Query->FirstSingleQuery()->GetTemplateDef()->GetTemplateJoin()->SetFrom(u"NO_SUCH_TABLE"_s);
+    node->Caption = u"Broken"_s;
+    FInteraction.Notices.clear();
+    EXPECT_EQ(Map->PrepareKolvexQueryLayerFromKOMNode(node.get()), nullptr);
+    EXPECT_EQ(Map->LayerCount(), 1);
+    ASSERT_EQ(FInteraction.Notices.size(), 1);
+    EXPECT_TRUE(FInteraction.Notices[0].Msg.contains(GetResMessageFmt(4876, {u"Broken"_s})));
+    SetKOMNodeQueryHandler(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryLayerTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
