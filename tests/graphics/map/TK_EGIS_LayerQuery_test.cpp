@@ -14,6 +14,10 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexApplication.h"
 #include "db/project/KOMNodeQueries.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjectTypeDefs.h"
+#include "documents/TADC_EGISMapInfo.h"
+#include "graphics/document/TK_Picture.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
@@ -48,6 +52,10 @@
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -744,6 +752,75 @@ TEST_P(QueryLayerTest, MapAddsAQueryLayerForANodeOnlyForOneSingleQueryOrASequenc
     ASSERT_EQ(FInteraction.Notices.size(), 1);
     EXPECT_TRUE(FInteraction.Notices[0].Msg.contains(GetResMessageFmt(4876, {u"Broken"_s})));
     SetKOMNodeQueryHandler(previous);
+}
+
+// ---- A stored map document of the archive drawn into graphics
+
+TEST_P(QueryLayerTest, StoredMapDocumentIsPreparedOnceAndDrawsItsObjectsWhereTheyLie)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKClass_EGIS_LayerQuery* layer = AddLayer(u"Boreholes"_s, u"BOHRUNG"_s);
+    layer->LayerBasic()->SetLayerConfigString(
+        u"[Layer]\r\nMarker.Style=Box\r\nMarker.Size=-6\r\nMarker.Color=red\r\nMarker.OutlineColor=red\r\n"_s);
+    Map->MapSettings()->SetEPSGCode(31467);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"site.kgm"_s);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        Map->SaveKolvexClassToStream(&file);
+    }
+    TADCObject document;
+    document.ADC_TYPE = u"KGM"_s;
+    document.ADC_NAME = u"Site"_s;
+    document.ADC_FILE = path;
+    document.ADC_DB = &Db();
+    Db().DOCUMENTS_ADCPrepare(document, {});
+    ASSERT_TRUE(document.IsPreparedEGISMap());
+    TADC_EGISMapInfo* info = document.ADC_EGISMapInfo.get();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->MapExtentXMin, 3500100);
+    EXPECT_EQ(info->MapExtentYMax, 5800250);
+    EXPECT_EQ(info->MapUnits, u"metre"_s);
+
+    // 400 x 400 metres on 200 x 200 pixels: B1 at (50, 150), B2 at (100, 75).
+    info->SetMapUserExtent(true, 3500000, 5800000, 3500400, 5800400, false, 0, 0, 0, 0, false, 0);
+    for (bool buffer : {true, false}) {
+        SCOPED_TRACE(buffer);
+        info->UseScreenBuffer = buffer;
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TKRect destination{0, 0, 200, 200};
+            EXPECT_TRUE(ADCObjectStrBltOnPainter(document, painter, destination, TKRect{}, true, false, 96));
+        }
+        EXPECT_EQ(image.pixelColor(50, 150), QColor(255, 0, 0));
+        EXPECT_EQ(image.pixelColor(100, 75), QColor(255, 0, 0));
+        EXPECT_EQ(image.pixelColor(150, 150), QColor(255, 255, 255));
+    }
+
+    // Data that are no map: the information text, an error only when asked for.
+    const QString broken = folder.filePath(u"broken.kgm"_s);
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no map at all");
+    }
+    TADCObject bad;
+    bad.ADC_TYPE = u"KGM"_s;
+    bad.ADC_NAME = u"Bad"_s;
+    bad.ADC_ID = 7;
+    bad.ADC_FILE = broken;
+    EXPECT_NO_THROW(Db().DOCUMENTS_ADCPrepare(bad, {}));
+    const auto* text = dynamic_cast<const TADCInfo*>(bad.ADC_PRDATA.get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->ADC_MsgID, 2859);
+    EXPECT_TRUE(text->ADC_Info.startsWith(GetResMessageFmt(2859, {u"Bad"_s, 7})));
+    TADCObject asked;
+    asked.ADC_TYPE = u"KGM"_s;
+    asked.ADC_FILE = broken;
+    EXPECT_THROW(Db().DOCUMENTS_ADCPrepare(asked, AdcPo_RaiseException), std::exception);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryLayerTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
