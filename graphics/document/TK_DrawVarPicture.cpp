@@ -9,7 +9,9 @@
 #include "core/model/TK_KolvexStream.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCGraphicADCs.h"
+#include "documents/TADCMapDrawOptions.h"
 #include "documents/TADCObject.h"
+#include "documents/TADC_EGISMapInfo.h"
 #include "graphics/document/DocumentDisplay.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_GraphicAttributes.h"
@@ -59,6 +61,11 @@ constexpr quint8 kFrameGridText = 3;
 constexpr quint8 kGridHorizontal = 1;
 constexpr quint8 kGridVertical = 2;
 constexpr quint8 kGridTextFlags[] = {1, 2, 7, 9, 11, 13};
+// The map layout's extent (1), legend (3) and scale bar (4) with its parameters (5).
+constexpr quint8 kLayoutExtent = 1;
+constexpr quint8 kLayoutLegend = 3;
+constexpr quint8 kLayoutScaleBar = 4;
+constexpr quint8 kScaleBarParams = 5;
 // The screen area grows by this for the legend and the scale bar of a map.
 constexpr qint32 kMapRefreshMargin = 1000;
 
@@ -434,7 +441,7 @@ bool TKClass_DrawVarPicture::EGIS_AssignMap(TK_Kolvex* MapDocument, qint32 LinkT
     return true;
 }
 
-bool TKClass_DrawVarPicture::EGIS_RefreshMap(TK_Kolvex*, qint32 MapDocumentID, bool)
+bool TKClass_DrawVarPicture::EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool)
 {
     const TKClass_Picture* picture = GetPicture();
     const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
@@ -442,19 +449,100 @@ bool TKClass_DrawVarPicture::EGIS_RefreshMap(TK_Kolvex*, qint32 MapDocumentID, b
     if (!document || !document->IsEGISMap() || document->ADC_ID != MapDocumentID)
         return false;
     document->UnPrepareData();
-    // The map object to draw is a class of the map subsystem: 3208 while it is not registered.
-    GetKolvexClassGUID(QStringLiteral("TKClass_EGIS_Map"));
-    return false;
+    try {
+        // The map is a class of the map library, made by its id: 3208 while it is not registered.
+        TKOwned<TK_Kolvex> map = CreateClassByID(kADCMapDocumentClassID);
+        if (Map)
+            map->AssignClass(Map);
+        document->EGISMapInfoNeeeded();
+        TADCMapPrepareOptions options(document);
+        map->PrepareDrawKolvexClass(&options);
+        document->ADC_PRDATA = std::make_unique<TADCPreparedObject>(std::move(map));
+    } catch (...) {
+        document->UnPrepareData();
+        throw;
+    }
+    return true;
 }
 
-double TKClass_DrawVarPicture::ScaleEGISMap(double)
+TADC_EGISMapInfo* TKClass_DrawVarPicture::EGIS_GetMapInfo()
 {
-    return 1.0;
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    TADCObject* document = source ? source->CurrentADCObject : nullptr;
+    return document && document->IsPreparedEGISMap() ? document->EGISMapInfoNeeeded() : nullptr;
 }
 
-bool TKClass_DrawVarPicture::EGIS_ContainsMap(qint32)
+double TKClass_DrawVarPicture::ScaleEGISMap(double NewScale)
 {
-    return false;
+    TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    TKClass_GraphicBasic* basic = Basic();
+    if (!info || !basic)
+        return 1.0;
+    qint32 width = basic->XWide();
+    qint32 height = basic->YWide();
+    info->CalculateScaleSize(NewScale, width, height);
+    basic->SetXWide(width);
+    basic->SetYWide(height);
+    SetExtention();
+    CalcWorldCoord();
+    info->MapWidth = width;
+    PARENTGROUP_Explose(300);
+    return info->MapScale();
+}
+
+bool TKClass_DrawVarPicture::EGIS_ContainsMap(qint32 DocumentID)
+{
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    const TADCObject* document = source ? source->CurrentADCObject : nullptr;
+    return document && document->IsPreparedEGISMap() && document->ADC_ID == DocumentID;
+}
+
+void TKClass_DrawVarPicture::RefreshEGISMapInfo()
+{
+    using namespace TK_DrawVarPicture_impl;
+    TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    const TK_Kolvex* layout = GetObjectAs<TK_Kolvex>(ObjEGISMapLayout);
+    if (!info || !layout)
+        return;
+    const auto value = [](const TK_Kolvex* Object, quint8 Ident) {
+        return Object ? Object->GetPropertyValueOrZero(Ident) : QVariant();
+    };
+    const TK_Kolvex* extent = layout->GetObjectAs<TK_Kolvex>(kLayoutExtent);
+    info->SetMapUserExtent(value(extent, 5).toBool(), value(extent, 1).toDouble(), value(extent, 2).toDouble(),
+                           value(extent, 3).toDouble(), value(extent, 4).toDouble(), value(extent, 9).toBool(),
+                           value(extent, 10).toDouble(), value(extent, 11).toDouble(), value(extent, 12).toDouble(),
+                           value(extent, 13).toDouble(), value(extent, 6).toBool(), value(extent, 7).toDouble());
+    // The map: the extent shown fitted and centred into the element's rectangle.
+    const double width = info->DisplayExtentXMax() - info->DisplayExtentXMin();
+    const double height = info->DisplayExtentYMax() - info->DisplayExtentYMin();
+    if (width > 0 && height > 0) {
+        const TWO_System world(0, 0, width, height, ExtR.Left, ExtR.Bottom, ExtR.Right, ExtR.Top, true, FitType::Center);
+        const TKRect port = world.ViewPortRectangle();
+        info->MapXPos = qMin(port.Left, port.Right);
+        info->MapYPos = qMin(port.Top, port.Bottom);
+        info->MapWidth = qAbs(port.Right - port.Left);
+        info->MapHeight = qAbs(port.Bottom - port.Top);
+    }
+    const TK_Kolvex* legend = layout->GetObjectAs<TK_Kolvex>(kLayoutLegend);
+    info->DrawLegend = value(legend, 1).toBool();
+    info->LegendXPos = info->MapXPos + value(legend, 2).toInt();
+    info->LegendYPos = info->MapYPos + value(legend, 3).toInt();
+    // The scale bar stands on the page, wherever the element stands.
+    const TK_Kolvex* bar = layout->GetObjectAs<TK_Kolvex>(kLayoutScaleBar);
+    info->DrawScalebar = value(bar, 1).toBool();
+    info->ScalebarX1Pos = value(bar, 2).toInt();
+    info->ScalebarY1Pos = value(bar, 3).toInt();
+    info->ScalebarWidth = qRound(value(bar, 6).toDouble() / 100.0 * info->MapWidth);
+    const TK_Kolvex* params = bar ? bar->GetObjectAs<TK_Kolvex>(kScaleBarParams) : nullptr;
+    info->ScaleBarParams = params ? params->CreateCopy() : TKOwned<TK_Kolvex>();
+}
+
+void TKClass_DrawVarPicture::CalcDraw(TKolvexDC& CalcDC)
+{
+    TKClass_DrawPicture::CalcDraw(CalcDC);
+    RefreshEGISMapInfo();
 }
 
 void TKClass_DrawVarPicture::EGIS_AddSingleFrame()
@@ -485,9 +573,17 @@ void TKClass_DrawVarPicture::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* Ex
                                           const TKL_DrawOptions& DrawOptions, const TWO_System& World)
 {
     TKGraphicDocumentState& state = GraphicDocumentState();
-    if (state.PanInProgress() && EGIS_GetMapInfo()) {
+    RefreshEGISMapInfo();
+    TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    if (state.PanInProgress() && info) {
         state.AddPanDeferredRect(ExtR);
         return;
+    }
+    if (info) {
+        info->UseScreenBuffer = DrawOptions.OutDest == KLDT_Screen;
+        info->LegendOutX = World.ConWX(info->LegendXPos);
+        info->LegendOutY = World.ConWY(info->LegendYPos);
+        info->LegendOutWide = World.ConWS(10000);
     }
     TKClass_DrawPicture::DrawToDevice(DC, ExportGroup, DrawOptions, World);
 }

@@ -7,6 +7,14 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "documents/TADCMapDrawOptions.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_DrawVarPicture.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_Picture.h"
+#include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/siteplans/GraphicsSitePlansStart.h"
+#include "graphics/siteplans/TK_EGIS_MapLayout.h"
 #include "documents/TADCObject.h"
 #include "documents/TADC_EGISMapInfo.h"
 #include "graphics/map/TEGISKitLayer.h"
@@ -47,6 +55,10 @@ protected:
     {
         MapFixture::RegisterClasses();
         RegisterModelClass<TKTest_DrawMap>(TKTest_DrawMap::TestClassID);
+        if (!GetKolvexClass(WorldPoints3DClassID))
+            RegisterGraphicsPrimitivesClasses();
+        RegisterGraphicsDocumentClasses();
+        RegisterGraphicsSitePlansClasses();
     }
     void SetUp() override
     {
@@ -237,6 +249,60 @@ TEST_F(MapDrawTest, WithoutABufferTheMapIsDrawnDirectlyAndPrintersGetVectors)
     }
     EXPECT_EQ(Doc->ScreenBufferRenders(), 0) << "no buffer for a vector device";
     EXPECT_FALSE(svg.contains("<image"));
+}
+
+// A variable picture element of a layout that shows the map document: its map operations and the
+// map information it fills from its map layout.
+TEST_F(MapDrawTest, VariablePictureShowingTheMapAnswersItsInformationScaleAndPlaces)
+{
+    TKOwned<TKClass_DrawVarPicture> element = TK_Kolvex::CreateRoot<TKClass_DrawVarPicture>();
+    element->SetElementRectangle(QRect(0, 0, 1000, 1000));
+    element->SetExtention();
+    TKClass_PictureDataSource* source = element->GetPicture()->PictureDataSource();
+    Document.ADC_ID = 12;
+    Document.ADC_TYPE = u"KGM"_s;
+    source->CurrentADCObject = &Document;
+    EXPECT_EQ(element->EGIS_GetMapInfo(), nullptr) << "no map prepared yet";
+    EXPECT_EQ(element->ScaleEGISMap(5000), 1.0);
+    EXPECT_FALSE(element->EGIS_RefreshMap(Doc.get(), 13, false)) << "another document";
+
+    Doc->MapSettings()->SetEPSGCode(31467);
+    ASSERT_TRUE(element->EGIS_RefreshMap(Doc.get(), 12, false));
+    EXPECT_TRUE(Document.IsPreparedEGISMap());
+    EXPECT_TRUE(element->EGIS_ContainsMap(12));
+    EXPECT_FALSE(element->EGIS_ContainsMap(13));
+    TADC_EGISMapInfo* info = element->EGIS_GetMapInfo();
+    ASSERT_EQ(info, Document.ADC_EGISMapInfo.get());
+    EXPECT_EQ(info->MapUnits, u"metre"_s) << "prepared with a copy of the map";
+    EXPECT_EQ(Doc->ScreenDumpViewer(), nullptr) << "the map itself stays unprepared";
+
+    auto* layout = element->GetObjectAs<TKClass_EGIS_MapLayout>(TKClass_DrawVarPicture::ObjEGISMapLayout);
+    ASSERT_NE(layout, nullptr);
+    // An extent twice as wide as high in an element of 1000 x 1000.
+    layout->Extent()->SetUserExtent(true);
+    layout->Extent()->SetRoundLimits(false);
+    layout->Extent()->SetUserXMin(3500000);
+    layout->Extent()->SetUserYMin(5800000);
+    layout->Extent()->SetUserXMax(3502000);
+    layout->Extent()->SetUserYMax(5801000);
+    layout->Legend()->SetDrawLegend(true);
+    layout->Legend()->SetOffsetX(0);
+    layout->Legend()->SetOffsetY(0);
+    layout->ScaleBar()->SetDrawScaleBar(true);
+    element->RefreshEGISMapInfo();
+    EXPECT_EQ(QRect(info->MapXPos, info->MapYPos, info->MapWidth, info->MapHeight), QRect(0, 250, 1000, 500));
+    EXPECT_TRUE(info->DrawLegend);
+    EXPECT_EQ(QPoint(info->LegendXPos, info->LegendYPos), QPoint(0, 250)) << "the map's top left corner";
+    EXPECT_TRUE(info->DrawScalebar);
+    EXPECT_EQ(QPoint(info->ScalebarX1Pos, info->ScalebarY1Pos), QPoint(0, 0)) << "the page's top left corner";
+    EXPECT_EQ(info->ScalebarWidth, 200) << "20 percent of the map's width";
+    EXPECT_NE(info->ScaleBarParams, nullptr);
+    EXPECT_DOUBLE_EQ(info->MapScale(), 20000);
+
+    // 1:10000 makes the 2 km of the extent 20 cm of the page.
+    EXPECT_DOUBLE_EQ(element->ScaleEGISMap(10000), 10000);
+    EXPECT_EQ(element->Basic()->XWide(), 2000);
+    EXPECT_EQ(element->Basic()->YWide(), 1000);
 }
 
 } // namespace
