@@ -18,6 +18,10 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_Font.h"
+#include "graphics/document/TK_GraphicObjects_Factory.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "projects/TK_KolvexObject.h"
@@ -66,6 +70,16 @@ constexpr quint8 kLayoutExtent = 1;
 constexpr quint8 kLayoutLegend = 3;
 constexpr quint8 kLayoutScaleBar = 4;
 constexpr quint8 kScaleBarParams = 5;
+constexpr quint8 kBarHeight = 4;
+// The scale-bar parameters: the view (1: dividers 1, alignment 3), the text (2: font 1) and the
+// two bar fills (3, 4).
+constexpr quint8 kParamsScaleBar = 1;
+constexpr quint8 kParamsScaleBarText = 2;
+constexpr quint8 kParamsFirstBar = 3;
+constexpr quint8 kParamsSecondBar = 4;
+constexpr quint8 kViewDividers = 1;
+constexpr quint8 kViewAlignment = 3;
+constexpr quint8 kTextFont = 1;
 // The screen area grows by this for the legend and the scale bar of a map.
 constexpr qint32 kMapRefreshMargin = 1000;
 
@@ -586,4 +600,49 @@ void TKClass_DrawVarPicture::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* Ex
         info->LegendOutWide = World.ConWS(10000);
     }
     TKClass_DrawPicture::DrawToDevice(DC, ExportGroup, DrawOptions, World);
+    DrawEGISFeatures(DC, ExportGroup, DrawOptions, World);
+}
+
+void TKClass_DrawVarPicture::DrawEGISFeatures(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                              const TKL_DrawOptions& DrawOptions, const TWO_System& World)
+{
+    using namespace TK_DrawVarPicture_impl;
+    TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    const TK_Kolvex* layout = GetObjectAs<TK_Kolvex>(ObjEGISMapLayout);
+    const TKClass_GraphicBasic* basic = Basic();
+    if (!info || !layout || !basic || !LastDrawOK)
+        return;
+    const TKOwned<TKClass_GraphicObjects> elements = TK_Kolvex::CreateRoot<TKClass_GraphicObjects>();
+    elements->ParentKolvex = GetParentGraphic();
+    const quint8 layer = basic->Layer();
+    const double xMin = info->DisplayExtentXMin();
+    const double xMax = info->DisplayExtentXMax();
+    if (const TK_Kolvex* frames = layout->GetObjectAs<TK_Kolvex>(kLayoutFrames)) {
+        for (qsizetype i = 0; i < frames->Count(); ++i) {
+            TKL_SitePlanFrameSettings settings;
+            if (GetSitePlanFrameSettings(ObjectAs<TK_Kolvex>(frames->At(i)), settings))
+                elements->AddSitePlanFrame(settings, layer, xMin, xMax, info->DisplayExtentYMin(),
+                                           info->DisplayExtentYMax(), info->MapScale(), 1, false, info->MapXPos,
+                                           info->MapYPos, info->MapWidth, info->MapHeight, settings.FrameOffsetX,
+                                           settings.FrameOffsetY);
+        }
+    }
+    const TK_Kolvex* bar = layout->GetObjectAs<TK_Kolvex>(kLayoutScaleBar);
+    const TK_Kolvex* params = info->ScaleBarParams.get();
+    if (info->DrawScalebar && bar && params) {
+        const TK_Kolvex* view = params->GetObjectAs<TK_Kolvex>(kParamsScaleBar);
+        const TK_Kolvex* text = params->GetObjectAs<TK_Kolvex>(kParamsScaleBarText);
+        elements->EGIS_AddHorizontalScaleBar(
+            layer, xMin, xMax, info->MapWidth, info->ScalebarWidth,
+            view ? view->GetPropertyValueOrZero(kViewDividers).toInt() : 4, info->ScalebarX1Pos, info->ScalebarY1Pos,
+            bar->GetPropertyValueOrZero(kBarHeight).toInt(),
+            view ? view->GetPropertyValueOrZero(kViewAlignment).toInt() : 0,
+            params->GetObjectAs<TKClass_SignOutLine>(kParamsFirstBar),
+            params->GetObjectAs<TKClass_SignOutLine>(kParamsSecondBar),
+            text ? text->GetObjectAs<TKClass_Font>(kTextFont) : nullptr, info->MapUnits);
+    }
+    if (elements->Count() == 0)
+        return;
+    TKClass_GrfExpGroup* exportGroup = ExportGroup ? CheckExportBlock(ExportGroup, QString()) : nullptr;
+    elements->DrawAdHocElements(DC, exportGroup, DrawOptions, World);
 }

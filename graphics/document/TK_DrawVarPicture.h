@@ -52,6 +52,11 @@ public:
     // (relative to the map) and the scale bar's (on the page) with its width in percent of the
     // map's width and a copy of its parameters.
     void RefreshEGISMapInfo();
+    // After a successful drawing of a shown map: its layout's frames (each with its own
+    // offsets around the map's rectangle, the map's scale, north up) and, when asked, the scale
+    // bar, as temporary elements of the element's layer drawn with the same device and world.
+    void DrawEGISFeatures(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                          const TWO_System& World);
     // Appends a map frame (class id 308) to the map layout's frames with its grid lines and its
     // four grid labels off: raises 3208 while the map layout or the frame class is not
     // registered.
