@@ -11,6 +11,7 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
 #include "graphics/map/TEGISKitLayer.h"
+#include "graphics/map/TK_EGIS_DigitizeObject.h"
 #include "graphics/map/TEGISViewer.h"
 #include "graphics/map/TK_EGIS_Map.h"
 #include "graphics/map/TK_EGIS_MapSettings.h"
