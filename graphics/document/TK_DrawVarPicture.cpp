@@ -73,6 +73,12 @@ constexpr quint8 kLayoutLegend = 3;
 constexpr quint8 kLayoutScaleBar = 4;
 constexpr quint8 kScaleBarParams = 5;
 constexpr quint8 kBarHeight = 4;
+// The extent's user-centre flag and its centred extent.
+constexpr quint8 kExtentUserCenter = 9;
+constexpr quint8 kExtentCenterXMin = 10;
+constexpr quint8 kExtentCenterYMin = 11;
+constexpr quint8 kExtentCenterXMax = 12;
+constexpr quint8 kExtentCenterYMax = 13;
 // The scale-bar parameters: the view (1: dividers 1, alignment 3), the text (2: font 1) and the
 // two bar fills (3, 4).
 constexpr quint8 kParamsScaleBar = 1;
@@ -477,6 +483,21 @@ bool TKClass_DrawVarPicture::EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentI
     } catch (...) {
         document->UnPrepareData();
         throw;
+    }
+    // A user centre is fitted again to the element's proportions around the extent shown.
+    RefreshEGISMapInfo();
+    TK_Kolvex* layout = GetObjectAs<TK_Kolvex>(ObjEGISMapLayout);
+    TK_Kolvex* extent = layout ? layout->GetObjectAs<TK_Kolvex>(TK_DrawVarPicture_impl::kLayoutExtent) : nullptr;
+    const TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    const TKClass_GraphicBasic* basic = Basic();
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    if (extent && info && basic && extent->GetPropertyValueOrZero(TK_DrawVarPicture_impl::kExtentUserCenter).toBool() &&
+        FitExtentToAspectRatio(info->DisplayExtentXMin(), info->DisplayExtentXMax(), info->DisplayExtentYMin(),
+                               info->DisplayExtentYMax(), basic->XWide(), basic->YWide(), x1, x2, y1, y2)) {
+        extent->SetPVReal(TK_DrawVarPicture_impl::kExtentCenterXMin, x1);
+        extent->SetPVReal(TK_DrawVarPicture_impl::kExtentCenterYMin, y1);
+        extent->SetPVReal(TK_DrawVarPicture_impl::kExtentCenterXMax, x2);
+        extent->SetPVReal(TK_DrawVarPicture_impl::kExtentCenterYMax, y2);
     }
     return true;
 }

@@ -107,7 +107,8 @@ public:
     // is dropped and the map object to draw would be made: 3208 while the map class is missing.
     // A copy of the map becomes the document's prepared map (a new map without one), prepared
     // for drawing with the document; a failure drops it again and passes on (3208 while the map
-    // class is missing). No window lends its map here: UseInstance copies as well.
+    // class is missing). No window lends its map here: UseInstance copies as well. With a user
+    // centre the centred extent is fitted to the element's proportions around the extent shown.
     bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance) override;
     // The map information of the current document when it is a prepared map; none otherwise.
     TADC_EGISMapInfo* EGIS_GetMapInfo() override;

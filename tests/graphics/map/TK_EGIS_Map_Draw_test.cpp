@@ -303,6 +303,19 @@ TEST_F(MapDrawTest, VariablePictureShowingTheMapAnswersItsInformationScaleAndPla
     EXPECT_DOUBLE_EQ(element->ScaleEGISMap(10000), 10000);
     EXPECT_EQ(element->Basic()->XWide(), 2000);
     EXPECT_EQ(element->Basic()->YWide(), 1000);
+
+    // Prepared again with a user centre: the centred square widens to the element's 2 : 1.
+    layout->Extent()->SetUserCenter(true);
+    layout->Extent()->SetUserExtent(false);
+    layout->Extent()->SetCenterXMin(3500000);
+    layout->Extent()->SetCenterYMin(5800000);
+    layout->Extent()->SetCenterXMax(3500100);
+    layout->Extent()->SetCenterYMax(5800100);
+    ASSERT_TRUE(element->EGIS_RefreshMap(Doc.get(), 12, false));
+    EXPECT_DOUBLE_EQ(layout->Extent()->CenterXMin(), 3499950);
+    EXPECT_DOUBLE_EQ(layout->Extent()->CenterXMax(), 3500150);
+    EXPECT_DOUBLE_EQ(layout->Extent()->CenterYMin(), 5800000);
+    EXPECT_DOUBLE_EQ(layout->Extent()->CenterYMax(), 5800100);
 }
 
 } // namespace
