@@ -78,8 +78,12 @@ void drawMarker(QPainter& Painter, const QPointF& At, const TGisMarkerParams& Ma
 {
     const double size = GisRenderer::SizeToDevice(Marker.Size, PixelsPerInch);
     const double half = size / 2;
-    Painter.setPen(QPen(Marker.OutlineColor.isValid() ? Marker.OutlineColor : QColor(Qt::black), 0));
-    Painter.setBrush(Marker.Color.isValid() ? Marker.Color : QColor(Qt::red));
+    const QColor outline = Marker.OutlineColor.isValid() ? Marker.OutlineColor : QColor(Qt::black);
+    const QColor fill = Marker.Color.isValid() ? Marker.Color : QColor(Qt::red);
+    if (Painter.pen().color() != outline || Painter.pen().widthF() != 0 || Painter.pen().style() != Qt::SolidLine)
+        Painter.setPen(QPen(outline, 0));
+    if (Painter.brush().color() != fill || Painter.brush().style() != Qt::SolidPattern)
+        Painter.setBrush(fill);
     const QString& style = Marker.Style;
     if (style.compare(u"Circle"_s, Qt::CaseInsensitive) == 0) {
         Painter.drawEllipse(At, half, half);
@@ -105,7 +109,14 @@ void drawShape(QPainter& Painter, TEGISShape& Shape, const TGisSectionParams& Se
     const TEGISShapeType type = Shape.ShapeType();
     QPointF labelAt;
     bool hasLabelPoint = false;
-    if (type == gst_Point || type == gst_MultiPoint) {
+    if (type == gst_Point) {
+        // One point: a single read of the shape.
+        const TEGISPoint3D p = Shape.GetPoint3D(0, 0);
+        const QPointF at = Mapping.Map(p.X, p.Y);
+        drawMarker(Painter, at, Section.Marker, PixelsPerInch);
+        labelAt = at + QPointF(GisRenderer::SizeToDevice(Section.Marker.Size, PixelsPerInch) / 2 + 1, 0);
+        hasLabelPoint = true;
+    } else if (type == gst_MultiPoint) {
         for (qint32 part = 0; part < Shape.GetNumParts(); ++part) {
             for (qint32 i = 0; i < Shape.GetPartSize(part); ++i) {
                 const TEGISPoint3D p = Shape.GetPoint3D(part, i);
