@@ -5,6 +5,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "db/connection/KDO_ConnectionString.h"
+#include "db/project/KOMNodeQueries.h"
 #include "db/project/PJ_TC.h"
 #include "manager/DatabaseTreeCommands.h"
 #include "manager/KolvexPlugins.h"
@@ -13,6 +14,7 @@
 #include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/TPrjConvert.h"
 #include "manager/nodes/TKOMDB_Objects.h"
+#include "manager/nodes/TKOM_Elementar.h"
 #include "ui/forms/KolvexDlgFormClasses.h"
 
 #include <QtCore/QDir>
@@ -75,6 +77,15 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
                    &InstallKOMDBMesPointNodes, &RemoveKOMDBMesPointNodes);
     Steps.Register(kstp_Services, QStringLiteral("report plug-in caller"), &InstallKolvexReportPluginCaller,
                    &RemoveKolvexReportPluginCaller);
+    Steps.Register(
+        kstp_Services, QStringLiteral("object queries of the tree's nodes"),
+        [] {
+            SetKOMNodeQueryHandler([](TK_Kolvex* Node) -> IKolvexObjectQuery* {
+                auto* node = dynamic_cast<TKOM_Elementar*>(Node);
+                return node ? node->ObjectQueryNeeded() : nullptr;
+            });
+        },
+        [] { SetKOMNodeQueryHandler({}); });
     // The project converter's steps are documented in the help; no command starts it here.
     Steps.Register(kstp_UserInterface, QStringLiteral("forms the help documents"),
                    [] { RegisterMethodFormClassName(MethodClassOf<TPrjConvert>()); },

@@ -4,9 +4,11 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/util/KolvexInteraction.h"
 #include "documents/ADCDocumentOpener.h"
 #include "documents/ADCPdfPreview.h"
+#include "documents/TADCMapDrawOptions.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
 #include "graphics/primitives/Ext_bmp.h"
@@ -106,7 +108,8 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
         const bool metafile = IsMetafileExt(Document.ADC_TYPE);
         const bool graphic = isGraphicType(Document.ADC_TYPE) && bool(ADCGraphicPrepareHook());
         const bool pdf = Document.IsPDF();
-        if ((raster >= 0 && canDecode(Document.ADC_TYPE)) || metafile || graphic || pdf) {
+        const bool map = Document.IsEGISMap();
+        if ((raster >= 0 && canDecode(Document.ADC_TYPE)) || metafile || graphic || pdf || map) {
             if (!(Options & AdcPo_WithoutUnLoad))
                 Document.UnLoadData();
             TKActionScope action(kMsgLoadDocumentData, 2);
@@ -127,6 +130,19 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
                 }
             }
             KolvexInteraction().SetActionResInc(kMsgPrepareDocument);
+            if (map) {
+                // The map document through the class registry: the map library lies above.
+                TKOwned<TK_Kolvex> document = CreateClassByID(kADCMapDocumentClassID);
+                QByteArray bytes = Document.ADC_DATA->Bytes();
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::ReadOnly);
+                document->LoadKolvexClassFromStream(&buffer);
+                Document.EGISMapInfoNeeeded();
+                TADCMapPrepareOptions options(&Document);
+                document->PrepareDrawKolvexClass(&options);
+                Document.ADC_PRDATA = std::make_unique<TADCPreparedObject>(std::move(document));
+                return;
+            }
             if (graphic) {
                 std::unique_ptr<TADCPreparedData> prepared =
                     ADCGraphicPrepareHook()(Document.ADC_DATA->Bytes(), !(Options & AdcPo_WithOutGraphicFirstCalc));
@@ -160,8 +176,8 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
         } else if (Document.ADC_TYPE.compare(u"KLL"_s, Qt::CaseInsensitive) == 0) {
             Document.ADC_PRDATA = information(Document, kMsgEditGraphic);
         } else if (!Document.ADC_CreateFromURL) {
-            // Map documents and raster types without a reader have no preview here: their
-            // information tells the user to show the document.
+            // Raster types without a reader have no preview here: their information tells the
+            // user to show the document.
             Document.ADC_PRDATA = information(Document, kMsgShowDocument);
         }
     } catch (const std::exception& e) {

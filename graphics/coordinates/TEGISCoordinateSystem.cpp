@@ -21,6 +21,7 @@ struct TEGISCoordinateSystem::TData {
     qint32 EPSG = 0;
     QString Name;
     bool Geographic = false;
+    QString UnitName;
 };
 
 namespace TEGISCoordinateSystem_impl {
@@ -177,6 +178,27 @@ qint32 EPSGOf(PJ_CONTEXT* Context, PJ* crs)
     return code;
 }
 
+// The unit of the system's first axis ("metre", "degree", "US survey foot"); empty when PROJ
+// tells none.
+QString UnitNameOf(PJ_CONTEXT* Context, const PJ* crs)
+{
+    PJ* base = nullptr;
+    if (proj_get_type(crs) == PJ_TYPE_BOUND_CRS)
+        base = proj_get_source_crs(Context, crs);
+    else if (proj_get_type(crs) == PJ_TYPE_COMPOUND_CRS)
+        base = proj_crs_get_sub_crs(Context, crs, 0);
+    PJ* cs = proj_crs_get_coordinate_system(Context, base ? base : crs);
+    const char* unit = nullptr;
+    QString name;
+    if (cs && proj_cs_get_axis_count(Context, cs) > 0 &&
+        proj_cs_get_axis_info(Context, cs, 0, nullptr, nullptr, nullptr, nullptr, &unit, nullptr, nullptr) && unit)
+        name = QString::fromUtf8(unit);
+    proj_destroy(cs);
+    proj_destroy(base);
+    proj_context_errno(Context);
+    return name;
+}
+
 std::shared_ptr<const TEGISCoordinateSystem::TData> Describe(const QByteArray& Definition, bool FromWKT, PJ* crs,
                                                             qint32 EPSGCode)
 {
@@ -188,6 +210,7 @@ std::shared_ptr<const TEGISCoordinateSystem::TData> Describe(const QByteArray& D
     data->EPSG = EPSGCode;
     data->Name = QString::fromUtf8(proj_get_name(crs));
     data->Geographic = IsGeographicCRS(context, crs);
+    data->UnitName = UnitNameOf(context, crs);
     return data;
 }
 
@@ -290,6 +313,8 @@ QList<TEGISCoordinateSystem::TCatalogueEntry> TEGISCoordinateSystem::CatalogueSy
 bool TEGISCoordinateSystem::IsUnknown() const { return FData->Id == 0; }
 
 bool TEGISCoordinateSystem::IsGeographic() const { return FData->Geographic; }
+
+QString TEGISCoordinateSystem::UnitName() const { return FData->UnitName; }
 
 bool TEGISCoordinateSystem::Extent(double& MinX, double& MinY, double& MaxX, double& MaxY) const
 {

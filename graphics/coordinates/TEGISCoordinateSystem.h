@@ -46,6 +46,9 @@ public:
     QString FriendlyName() const;
     bool IsUnknown() const;
     bool IsGeographic() const;
+    // The unit of the coordinates: the linear unit of a projected system ("metre"), the
+    // angular unit of a geographic one ("degree"); empty for the unknown system.
+    QString UnitName() const;
     // The area of use in the system's own coordinates (X easting or longitude); false when the
     // system has none.
     bool Extent(double& MinX, double& MinY, double& MaxX, double& MaxY) const;

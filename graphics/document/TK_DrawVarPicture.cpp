@@ -9,13 +9,21 @@
 #include "core/model/TK_KolvexStream.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCGraphicADCs.h"
+#include "documents/TADCMapDrawOptions.h"
 #include "documents/TADCObject.h"
+#include "documents/TADC_EGISMapInfo.h"
 #include "graphics/document/DocumentDisplay.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/World.h"
+#include "graphics/document/TK_GraphicObjects_Factory.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "projects/TK_KolvexObject.h"
@@ -59,6 +67,27 @@ constexpr quint8 kFrameGridText = 3;
 constexpr quint8 kGridHorizontal = 1;
 constexpr quint8 kGridVertical = 2;
 constexpr quint8 kGridTextFlags[] = {1, 2, 7, 9, 11, 13};
+// The map layout's extent (1), legend (3) and scale bar (4) with its parameters (5).
+constexpr quint8 kLayoutExtent = 1;
+constexpr quint8 kLayoutLegend = 3;
+constexpr quint8 kLayoutScaleBar = 4;
+constexpr quint8 kScaleBarParams = 5;
+constexpr quint8 kBarHeight = 4;
+// The extent's user-centre flag and its centred extent.
+constexpr quint8 kExtentUserCenter = 9;
+constexpr quint8 kExtentCenterXMin = 10;
+constexpr quint8 kExtentCenterYMin = 11;
+constexpr quint8 kExtentCenterXMax = 12;
+constexpr quint8 kExtentCenterYMax = 13;
+// The scale-bar parameters: the view (1: dividers 1, alignment 3), the text (2: font 1) and the
+// two bar fills (3, 4).
+constexpr quint8 kParamsScaleBar = 1;
+constexpr quint8 kParamsScaleBarText = 2;
+constexpr quint8 kParamsFirstBar = 3;
+constexpr quint8 kParamsSecondBar = 4;
+constexpr quint8 kViewDividers = 1;
+constexpr quint8 kViewAlignment = 3;
+constexpr quint8 kTextFont = 1;
 // The screen area grows by this for the legend and the scale bar of a map.
 constexpr qint32 kMapRefreshMargin = 1000;
 
@@ -434,7 +463,7 @@ bool TKClass_DrawVarPicture::EGIS_AssignMap(TK_Kolvex* MapDocument, qint32 LinkT
     return true;
 }
 
-bool TKClass_DrawVarPicture::EGIS_RefreshMap(TK_Kolvex*, qint32 MapDocumentID, bool)
+bool TKClass_DrawVarPicture::EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool)
 {
     const TKClass_Picture* picture = GetPicture();
     const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
@@ -442,19 +471,115 @@ bool TKClass_DrawVarPicture::EGIS_RefreshMap(TK_Kolvex*, qint32 MapDocumentID, b
     if (!document || !document->IsEGISMap() || document->ADC_ID != MapDocumentID)
         return false;
     document->UnPrepareData();
-    // The map object to draw is a class of the map subsystem: 3208 while it is not registered.
-    GetKolvexClassGUID(QStringLiteral("TKClass_EGIS_Map"));
-    return false;
+    try {
+        // The map is a class of the map library, made by its id: 3208 while it is not registered.
+        TKOwned<TK_Kolvex> map = CreateClassByID(kADCMapDocumentClassID);
+        if (Map)
+            map->AssignClass(Map);
+        document->EGISMapInfoNeeeded();
+        TADCMapPrepareOptions options(document);
+        map->PrepareDrawKolvexClass(&options);
+        document->ADC_PRDATA = std::make_unique<TADCPreparedObject>(std::move(map));
+    } catch (...) {
+        document->UnPrepareData();
+        throw;
+    }
+    // A user centre is fitted again to the element's proportions around the extent shown.
+    RefreshEGISMapInfo();
+    TK_Kolvex* layout = GetObjectAs<TK_Kolvex>(ObjEGISMapLayout);
+    TK_Kolvex* extent = layout ? layout->GetObjectAs<TK_Kolvex>(TK_DrawVarPicture_impl::kLayoutExtent) : nullptr;
+    const TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    const TKClass_GraphicBasic* basic = Basic();
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    if (extent && info && basic && extent->GetPropertyValueOrZero(TK_DrawVarPicture_impl::kExtentUserCenter).toBool() &&
+        FitExtentToAspectRatio(info->DisplayExtentXMin(), info->DisplayExtentXMax(), info->DisplayExtentYMin(),
+                               info->DisplayExtentYMax(), basic->XWide(), basic->YWide(), x1, x2, y1, y2)) {
+        extent->SetPVReal(TK_DrawVarPicture_impl::kExtentCenterXMin, x1);
+        extent->SetPVReal(TK_DrawVarPicture_impl::kExtentCenterYMin, y1);
+        extent->SetPVReal(TK_DrawVarPicture_impl::kExtentCenterXMax, x2);
+        extent->SetPVReal(TK_DrawVarPicture_impl::kExtentCenterYMax, y2);
+    }
+    return true;
 }
 
-double TKClass_DrawVarPicture::ScaleEGISMap(double)
+TADC_EGISMapInfo* TKClass_DrawVarPicture::EGIS_GetMapInfo()
 {
-    return 1.0;
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    TADCObject* document = source ? source->CurrentADCObject : nullptr;
+    return document && document->IsPreparedEGISMap() ? document->EGISMapInfoNeeeded() : nullptr;
 }
 
-bool TKClass_DrawVarPicture::EGIS_ContainsMap(qint32)
+double TKClass_DrawVarPicture::ScaleEGISMap(double NewScale)
 {
-    return false;
+    TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    TKClass_GraphicBasic* basic = Basic();
+    if (!info || !basic)
+        return 1.0;
+    qint32 width = basic->XWide();
+    qint32 height = basic->YWide();
+    info->CalculateScaleSize(NewScale, width, height);
+    basic->SetXWide(width);
+    basic->SetYWide(height);
+    SetExtention();
+    CalcWorldCoord();
+    info->MapWidth = width;
+    PARENTGROUP_Explose(300);
+    return info->MapScale();
+}
+
+bool TKClass_DrawVarPicture::EGIS_ContainsMap(qint32 DocumentID)
+{
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    const TADCObject* document = source ? source->CurrentADCObject : nullptr;
+    return document && document->IsPreparedEGISMap() && document->ADC_ID == DocumentID;
+}
+
+void TKClass_DrawVarPicture::RefreshEGISMapInfo()
+{
+    using namespace TK_DrawVarPicture_impl;
+    TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    const TK_Kolvex* layout = GetObjectAs<TK_Kolvex>(ObjEGISMapLayout);
+    if (!info || !layout)
+        return;
+    const auto value = [](const TK_Kolvex* Object, quint8 Ident) {
+        return Object ? Object->GetPropertyValueOrZero(Ident) : QVariant();
+    };
+    const TK_Kolvex* extent = layout->GetObjectAs<TK_Kolvex>(kLayoutExtent);
+    info->SetMapUserExtent(value(extent, 5).toBool(), value(extent, 1).toDouble(), value(extent, 2).toDouble(),
+                           value(extent, 3).toDouble(), value(extent, 4).toDouble(), value(extent, 9).toBool(),
+                           value(extent, 10).toDouble(), value(extent, 11).toDouble(), value(extent, 12).toDouble(),
+                           value(extent, 13).toDouble(), value(extent, 6).toBool(), value(extent, 7).toDouble());
+    // The map: the extent shown fitted and centred into the element's rectangle.
+    const double width = info->DisplayExtentXMax() - info->DisplayExtentXMin();
+    const double height = info->DisplayExtentYMax() - info->DisplayExtentYMin();
+    if (width > 0 && height > 0) {
+        const TWO_System world(0, 0, width, height, ExtR.Left, ExtR.Bottom, ExtR.Right, ExtR.Top, true, FitType::Center);
+        const TKRect port = world.ViewPortRectangle();
+        info->MapXPos = qMin(port.Left, port.Right);
+        info->MapYPos = qMin(port.Top, port.Bottom);
+        info->MapWidth = qAbs(port.Right - port.Left);
+        info->MapHeight = qAbs(port.Bottom - port.Top);
+    }
+    const TK_Kolvex* legend = layout->GetObjectAs<TK_Kolvex>(kLayoutLegend);
+    info->DrawLegend = value(legend, 1).toBool();
+    info->LegendXPos = info->MapXPos + value(legend, 2).toInt();
+    info->LegendYPos = info->MapYPos + value(legend, 3).toInt();
+    // The scale bar stands on the page, wherever the element stands.
+    const TK_Kolvex* bar = layout->GetObjectAs<TK_Kolvex>(kLayoutScaleBar);
+    info->DrawScalebar = value(bar, 1).toBool();
+    info->ScalebarX1Pos = value(bar, 2).toInt();
+    info->ScalebarY1Pos = value(bar, 3).toInt();
+    info->ScalebarWidth = qRound(value(bar, 6).toDouble() / 100.0 * info->MapWidth);
+    const TK_Kolvex* params = bar ? bar->GetObjectAs<TK_Kolvex>(kScaleBarParams) : nullptr;
+    info->ScaleBarParams = params ? params->CreateCopy() : TKOwned<TK_Kolvex>();
+}
+
+void TKClass_DrawVarPicture::CalcDraw(TKolvexDC& CalcDC)
+{
+    TKClass_DrawPicture::CalcDraw(CalcDC);
+    RefreshEGISMapInfo();
 }
 
 void TKClass_DrawVarPicture::EGIS_AddSingleFrame()
@@ -485,9 +610,62 @@ void TKClass_DrawVarPicture::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* Ex
                                           const TKL_DrawOptions& DrawOptions, const TWO_System& World)
 {
     TKGraphicDocumentState& state = GraphicDocumentState();
-    if (state.PanInProgress() && EGIS_GetMapInfo()) {
+    RefreshEGISMapInfo();
+    TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    if (state.PanInProgress() && info) {
         state.AddPanDeferredRect(ExtR);
         return;
     }
+    if (info) {
+        info->UseScreenBuffer = DrawOptions.OutDest == KLDT_Screen;
+        info->LegendOutX = World.ConWX(info->LegendXPos);
+        info->LegendOutY = World.ConWY(info->LegendYPos);
+        info->LegendOutWide = World.ConWS(10000);
+    }
     TKClass_DrawPicture::DrawToDevice(DC, ExportGroup, DrawOptions, World);
+    DrawEGISFeatures(DC, ExportGroup, DrawOptions, World);
+}
+
+void TKClass_DrawVarPicture::DrawEGISFeatures(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                              const TKL_DrawOptions& DrawOptions, const TWO_System& World)
+{
+    using namespace TK_DrawVarPicture_impl;
+    TADC_EGISMapInfo* info = EGIS_GetMapInfo();
+    const TK_Kolvex* layout = GetObjectAs<TK_Kolvex>(ObjEGISMapLayout);
+    const TKClass_GraphicBasic* basic = Basic();
+    if (!info || !layout || !basic || !LastDrawOK)
+        return;
+    const TKOwned<TKClass_GraphicObjects> elements = TK_Kolvex::CreateRoot<TKClass_GraphicObjects>();
+    elements->ParentKolvex = GetParentGraphic();
+    const quint8 layer = basic->Layer();
+    const double xMin = info->DisplayExtentXMin();
+    const double xMax = info->DisplayExtentXMax();
+    if (const TK_Kolvex* frames = layout->GetObjectAs<TK_Kolvex>(kLayoutFrames)) {
+        for (qsizetype i = 0; i < frames->Count(); ++i) {
+            TKL_SitePlanFrameSettings settings;
+            if (GetSitePlanFrameSettings(ObjectAs<TK_Kolvex>(frames->At(i)), settings))
+                elements->AddSitePlanFrame(settings, layer, xMin, xMax, info->DisplayExtentYMin(),
+                                           info->DisplayExtentYMax(), info->MapScale(), 1, false, info->MapXPos,
+                                           info->MapYPos, info->MapWidth, info->MapHeight, settings.FrameOffsetX,
+                                           settings.FrameOffsetY);
+        }
+    }
+    const TK_Kolvex* bar = layout->GetObjectAs<TK_Kolvex>(kLayoutScaleBar);
+    const TK_Kolvex* params = info->ScaleBarParams.get();
+    if (info->DrawScalebar && bar && params) {
+        const TK_Kolvex* view = params->GetObjectAs<TK_Kolvex>(kParamsScaleBar);
+        const TK_Kolvex* text = params->GetObjectAs<TK_Kolvex>(kParamsScaleBarText);
+        elements->EGIS_AddHorizontalScaleBar(
+            layer, xMin, xMax, info->MapWidth, info->ScalebarWidth,
+            view ? view->GetPropertyValueOrZero(kViewDividers).toInt() : 4, info->ScalebarX1Pos, info->ScalebarY1Pos,
+            bar->GetPropertyValueOrZero(kBarHeight).toInt(),
+            view ? view->GetPropertyValueOrZero(kViewAlignment).toInt() : 0,
+            params->GetObjectAs<TKClass_SignOutLine>(kParamsFirstBar),
+            params->GetObjectAs<TKClass_SignOutLine>(kParamsSecondBar),
+            text ? text->GetObjectAs<TKClass_Font>(kTextFont) : nullptr, info->MapUnits);
+    }
+    if (elements->Count() == 0)
+        return;
+    TKClass_GrfExpGroup* exportGroup = ExportGroup ? CheckExportBlock(ExportGroup, QString()) : nullptr;
+    elements->DrawAdHocElements(DC, exportGroup, DrawOptions, World);
 }

@@ -42,9 +42,21 @@ public:
     // position is not used.
     bool Play(IKolvexMediaPlayer& Player, const QPoint& ScreenPosition);
     // The map's scale after the change: 1.0 while no map is shown, and nothing changes.
+    // Otherwise the placement takes the drawing size of the extent shown at the scale, the
+    // world coordinates follow and the group makes room (allowance 300).
     double ScaleEGISMap(double NewScale);
     // The element shows the map document of the id: false while no map is shown.
     bool EGIS_ContainsMap(qint32 DocumentID);
+    // While a map is shown, its information takes the map layout's extent settings, the map's
+    // rectangle (the extent shown fitted and centred into the element), the legend's place
+    // (relative to the map) and the scale bar's (on the page) with its width in percent of the
+    // map's width and a copy of its parameters.
+    void RefreshEGISMapInfo();
+    // After a successful drawing of a shown map: its layout's frames (each with its own
+    // offsets around the map's rectangle, the map's scale, north up) and, when asked, the scale
+    // bar, as temporary elements of the element's layer drawn with the same device and world.
+    void DrawEGISFeatures(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                          const TWO_System& World);
     // Appends a map frame (class id 308) to the map layout's frames with its grid lines and its
     // four grid labels off: raises 3208 while the map layout or the frame class is not
     // registered.
@@ -93,9 +105,19 @@ public:
     bool EGIS_AssignMap(TK_Kolvex* MapDocument, qint32 LinkType) override;
     // False unless the current document is the map document of the id; then its prepared data
     // is dropped and the map object to draw would be made: 3208 while the map class is missing.
+    // A copy of the map becomes the document's prepared map (a new map without one), prepared
+    // for drawing with the document; a failure drops it again and passes on (3208 while the map
+    // class is missing). No window lends its map here: UseInstance copies as well. With a user
+    // centre the centred extent is fitted to the element's proportions around the extent shown.
     bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance) override;
+    // The map information of the current document when it is a prepared map; none otherwise.
+    TADC_EGISMapInfo* EGIS_GetMapInfo() override;
+    // The picture's calculation, then the map information.
+    void CalcDraw(TKolvexDC& CalcDC) override;
     // While the graphics window pans, a shown map only adds its extent to the deferred
-    // rectangle of the pan and draws nothing; otherwise the picture's drawing.
+    // rectangle of the pan and draws nothing; otherwise the map information is refreshed and
+    // told to use its screen buffer on the screen only, the legend's square (1 m of the page)
+    // in device units, and the picture is drawn.
     void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                       const TWO_System& World) override;
     // The placement's Ident becomes KLOT_EVarPict.

@@ -6,6 +6,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
+#include "documents/TADCMapDrawOptions.h"
 #include "documents/TADCObject.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexDrawOptions.h"
@@ -768,8 +769,16 @@ bool ADCObjectStrBlt(const TADCObject& Document, TKolvexDC& DC, TKRect& DestRect
         }
         return false;
     }
-    // Map documents draw through the map subsystem, which this build does not have.
-    if (Document.IsEGISMap() || Document.IsPreparedEGISMap())
+    // A prepared map draws through its model's drawing (the map library lies above).
+    if (Document.IsPreparedEGISMap()) {
+        TADCMapDrawOptions argument(Document.ADC_EGISMapInfo.get());
+        auto* object = static_cast<const TADCPreparedObject*>(prepared)->Object.get();
+        QPainter& painter = DC.Painter();
+        const QRect destination = TK_Picture_impl::toQRect(DestRect).normalized();
+        const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : destination;
+        return object->DrawKolvexClass(&painter, InchLength > 0 ? InchLength : 96, destination, clip, &argument);
+    }
+    if (Document.IsEGISMap())
         return false;
     if (Document.IsPreparedKolvexGraphic()) {
         TKL_ExtendedDrawOptions extended;

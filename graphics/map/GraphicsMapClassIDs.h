@@ -10,6 +10,7 @@ constexpr quint16 EGIS_LayerElementarVectorClassID = 1210;
 constexpr quint16 EGIS_LayersClassID = 1261;
 constexpr quint16 EGIS_LayerBasicClassID = 1262;
 constexpr quint16 EGIS_LayerElementarClassID = 1263;
+constexpr quint16 EGIS_LayerQueryClassID = 1264;
 constexpr quint16 EGIS_MapSettingsClassID = 1271;
 constexpr quint16 EGIS_DigitizeSettingsClassID = 1272;
 constexpr quint16 EGIS_DigitizeFieldClassID = 1273;

@@ -15,6 +15,7 @@
 #include "graphics/map/TK_EGIS_LayerBasic.h"
 #include "graphics/map/TK_EGIS_LayerElementar.h"
 #include "graphics/map/TK_EGIS_LayerElementarVector.h"
+#include "graphics/map/TK_EGIS_LayerQuery.h"
 #include "graphics/map/TK_EGIS_Layers.h"
 #include "graphics/map/TK_EGIS_Map.h"
 #include "graphics/map/TK_EGIS_MapSearchQuery.h"
@@ -32,6 +33,7 @@ void RegisterGraphicsMapClasses()
     RegisterModelClass<TKClass_EGIS_Layers>(EGIS_LayersClassID);
     RegisterModelClass<TKClass_EGIS_LayerBasic>(EGIS_LayerBasicClassID);
     RegisterModelClass<TKClass_EGIS_LayerElementar>(EGIS_LayerElementarClassID);
+    RegisterModelClass<TKClass_EGIS_LayerQuery>(EGIS_LayerQueryClassID);
 
     RegisterModelClass<TKClass_EGIS_MapSettings>(EGIS_MapSettingsClassID);
     RegisterModelClass<TKClass_EGIS_DigitizeSettings>(EGIS_DigitizeSettingsClassID);

@@ -62,6 +62,8 @@ void TKClass_EGIS_Map::FreeRuntimeFields()
         GISView->Hierarchy().Clear();
     FRefreshTimer.reset();
     FEvents.reset();
+    FScreenBuffer.reset();
+    FDumpViewer.reset();
     TK_Kolvex::FreeRuntimeFields();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "graphics/map/TEGISViewer.h"
 #include "graphics/map/TK_EGIS_LayerElementar.h"
 
 #include <QtCore/QList>
@@ -13,6 +14,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 
 #include <initializer_list>
 #include <memory>
@@ -21,6 +23,7 @@
 class TADCObject;
 class TKClass_EGIS_Behavior;
 class TKClass_EGIS_LayerElementarVector;
+class TKClass_EGIS_LayerQuery;
 class TKClass_EGIS_MapSearchQuery;
 class TKClass_EGIS_MapSettings;
 class TKClass_EGIS_Map;
@@ -165,6 +168,38 @@ public:
     // goes; otherwise it is shown in the group "All Layer".
     void OnDragDropLayerLoaded(TKClass_EGIS_LayerElementar* Sender);
 
+    // ---- Adding layers (TK_EGIS_Map_Layers.cpp) ----
+    // A query layer for the object query of an object-manager node, built completely and
+    // handled as a layer added alone; none for a node without query, and none when its
+    // building failed (the layer is gone then). A query with several single queries that is
+    // no sequence raises 4858.
+    TKClass_EGIS_LayerQuery* PrepareKolvexQueryLayerFromKOMNode(TK_Kolvex* AKnoten);
+
+    // ---- Drawing into graphics (TK_EGIS_Map_Draw.cpp) ----
+    // With the document of the archive (TADCMapPrepareOptions): at the first call the map
+    // builds completely into a viewer of its own and enters the screen-dump state (4957 when a
+    // layer could not be built); every call copies the full extent, the current view extent
+    // and the unit name of the coordinate system into the document's map information.
+    void PrepareDrawKolvexClass(TKBaseObject* extendedPrepareOptions) override;
+    // With the map information (TADCMapDrawOptions): the extent it shows, fitted and centred
+    // into the destination, drawn where it meets the clip rectangle, through the screen buffer
+    // when asked (the same clip size and extent draws the kept image), and the legend when
+    // asked. False without map information or when a layer could not be built.
+    bool DrawKolvexClass(QPainter* drawDC, qint32 pixelsPerInch, const QRect& destinationRectangle,
+                         const QRect& clipRectangle, TKBaseObject* extendedDrawOptions) override;
+    // The viewer the map builds into for drawing; none before the first preparation.
+    TEGISViewer* ScreenDumpViewer() const { return FDumpViewer.get(); }
+    // How often the layers were rendered into the screen buffer (not copied from it).
+    qint32 ScreenBufferRenders() const { return FBufferRenders; }
+    bool HasScreenBuffer() const { return FScreenBuffer != nullptr; }
+    // The clip extent of the part R of the destination that shows the extent: x from the left,
+    // y down from the top of the extent.
+    static TEGISExtent ClipExtent(const TEGISExtent& Extent, const QRect& Destination, const QRect& R,
+                                  QRect* Viewport = nullptr);
+    // The buffer for a clip of the size; none when it cannot be made (the drawing then draws
+    // directly).
+    virtual std::unique_ptr<QImage> CreateScreenBuffer(const QSize& Size) const;
+
     // ---- Reports ----
     void GetMapLoadErrors(QStringList& Errors) const;
     // Fills the rows (when given) and returns the build time as "hh:mm:ss:zzz".
@@ -221,4 +256,12 @@ private:
     bool FInitialised = false;
     bool FLayerFinished = false;
     bool FScreenDumpMap = false;
+    // Drawing into graphics.
+    std::unique_ptr<TEGISViewer> FDumpViewer;
+    std::unique_ptr<QImage> FScreenBuffer;
+    QRect FPrevClipRect;
+    TEGISExtent FPrevClipExtent;
+    bool FDumpLayerErrors = false;
+    bool FPainting = false;
+    qint32 FBufferRenders = 0;
 };

@@ -157,7 +157,14 @@ void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
         if (KLObjType == KLOT_PAN) {
             FPanning = false;
             FMiddlePanning = false;
-            GraphicDocumentState().SetPanInProgress(false);
+            TKGraphicDocumentState& state = GraphicDocumentState();
+            state.SetPanInProgress(false);
+            // The map pictures that waited during the pan are drawn now.
+            if (const TKRect deferred = state.PanDeferredRect();
+                deferred.Right > deferred.Left && deferred.Bottom > deferred.Top) {
+                FGraphic->K4_UpdRectNew = deferred;
+                GraphicUpdRectNewRedraw();
+            }
             Post(kCodePan, 0);
         } else {
             PanStartPosition = QPoint(HorzPosition(), VertPosition());
@@ -350,6 +357,8 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
             FGraphic->K4_UpdRectNew = deferred;
             GraphicUpdRectNewRedraw();
         }
+        // Repainted once: the next pan collects anew.
+        state.ClearPanDeferredRect();
         if (FGraphic->SectionToolStarted())
             Post(kCodeSectionTool, 0);
         return;

@@ -647,10 +647,10 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
         {u"NULL"_s, 2920, u"Without document"_s},
         {u"ADCL"_s, 2198, u"Document link"_s},
         {u"DOC"_s, 2861, u"The document type '"_s},
-        // Without the graphic layer's preparation graphic documents have no preview here, and
-        // map documents never.
+        // Without the graphic layer's preparation graphic documents have no preview here; a map
+        // document is read for the map's preparation, and one without data is not loaded.
         {u"KGF"_s, 2861, u"The document type '"_s},
-        {u"KGM"_s, 2861, u"The document type '"_s},
+        {u"KGM"_s, 2859, u"The document data '"_s},
     };
     for (const Case& c : cases) {
         TADCObject document;

@@ -3,6 +3,7 @@
 #include "graphics/document/TK_DrawVarPicture.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "documents/TADC_EGISMapInfo.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/KolvexGraphicDocumentState.h"
 #include "graphics/document/TK_Graphic.h"
@@ -18,14 +19,13 @@
 namespace TK_DrawVarPicture_Pan_test {
 namespace {
 
-// A variable picture that tells whether it shows a map. The map information stands in for the
-// map library's: the drawing only asks whether there is one.
+// A variable picture that tells whether it shows a map, with a map information of its own.
 class TKTest_MapPicture : public TKClass_DrawVarPicture {
     TK_DECLARE_CLASS(TKTest_MapPicture, TKClass_DrawVarPicture)
 public:
     TADC_EGISMapInfo* EGIS_GetMapInfo() override
     {
-        return MapShown ? reinterpret_cast<TADC_EGISMapInfo*>(&StandIn) : nullptr;
+        return MapShown ? &StandIn : nullptr;
     }
     bool MapShown = false;
 
@@ -33,7 +33,7 @@ protected:
     TKTest_MapPicture() = default;
 
 private:
-    int StandIn = 0;
+    TADC_EGISMapInfo StandIn;
 };
 
 constexpr quint16 MapPictureTestClassID = 64176;

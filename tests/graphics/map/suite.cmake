@@ -7,3 +7,10 @@
 kolvex_add_test(graphics_map DIR tests/graphics/map
                 LINK Kolvex::graphics_map kolvex_testsupport_messages)
 target_sources(test_graphics_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
+# The query layer runs object queries of a SQLite project database opened through the database
+# list, with the projects of the object manager.
+target_sources(test_graphics_map PRIVATE
+               ${CMAKE_SOURCE_DIR}/tests/projects/TK_DatabaseProject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp)

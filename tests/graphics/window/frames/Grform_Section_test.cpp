@@ -296,12 +296,15 @@ TEST_F(PaintSurfaceSectionTest, TheHandToolDefersMapPicturesAndRepaintsThemWhenT
     QTest::mouseRelease(Client(), Qt::LeftButton, {}, start);
     EXPECT_FALSE(state.PanInProgress());
     EXPECT_EQ(Document().K4_UpdRectNew, (TKRect{100, 200, 700, 900})) << "the deferred area is repainted";
+    EXPECT_EQ(state.PanDeferredRect(), TKRect()) << "once";
 
-    // A middle press with the hand tool ends panning and empties the deferred area.
+    // A middle press with the hand tool ends panning, repaints the deferred area and empties it.
     state.SetPanInProgress(true);
     state.AddPanDeferredRect(TKRect{0, 0, 5, 5});
+    Document().K4_UpdRectNew = TKRect();
     QTest::mousePress(Client(), Qt::MiddleButton, {}, start);
     EXPECT_FALSE(state.PanInProgress());
+    EXPECT_EQ(Document().K4_UpdRectNew, (TKRect{0, 0, 5, 5}));
     EXPECT_EQ(state.PanDeferredRect(), TKRect());
     ProcessEvents();
 }

@@ -1,0 +1,134 @@
+// Drawing a point layer of 100,000 features of a GeoPackage (written here with GDAL) into a
+// QImage of 2000 x 2000: the map's renderer over the layer opened by the file-layer factory,
+// against reading the same file with OGR and drawing the same markers with QPainter, in the
+// same iteration. Counter "draw_vs_raw" is the ratio (target at most 2).
+#include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
+#include "graphics/coordinates/TEGISLayerFactory.h"
+#include "graphics/coordinates/TEGISLayerVector.h"
+#include "graphics/map/GisRenderer.h"
+#include "graphics/map/TEGISKitLayer.h"
+#include "graphics/map/TEGISViewer.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <gdal.h>
+#include <ogr_api.h>
+
+#include <memory>
+
+namespace GisRenderer_bench {
+namespace {
+
+const int kFeatures = BenchSize(100000, 500);
+constexpr int kSide = 2000;
+constexpr double kExtent = 10000;
+constexpr double kMarker = 4;
+
+bool WriteGeoPackage(const QString& Path)
+{
+    GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GPKG"), Path.toUtf8().constData(), 0, 0, 0, GDT_Unknown,
+                                      nullptr);
+    if (!dataset)
+        return false;
+    OGRLayerH layer = GDALDatasetCreateLayer(dataset, "wells", nullptr, wkbPoint, nullptr);
+    OGRFieldDefnH name = OGR_Fld_Create("NAME", OFTString);
+    OGR_L_CreateField(layer, name, 0);
+    OGR_Fld_Destroy(name);
+    GDALDatasetStartTransaction(dataset, 0);
+    for (int i = 0; i < kFeatures; ++i) {
+        OGRFeatureH feature = OGR_F_Create(OGR_L_GetLayerDefn(layer));
+        OGRGeometryH point = OGR_G_CreateGeometry(wkbPoint);
+        OGR_G_SetPoint_2D(point, 0, (qint64(i) * 7919 % 10007) * kExtent / 10007,
+                          (qint64(i) * 104729 % 10009) * kExtent / 10009);
+        OGR_F_SetGeometryDirectly(feature, point);
+        OGR_F_SetFieldString(feature, 0, "well");
+        OGR_L_CreateFeature(layer, feature);
+        OGR_F_Destroy(feature);
+    }
+    GDALDatasetCommitTransaction(dataset);
+    GDALClose(dataset);
+    return true;
+}
+
+// The raw path: OGR reads the points, QPainter draws the same boxes.
+double Raw(const QString& Path, qint64& Drawn)
+{
+    const auto start = TBenchThreadClock::now();
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::red);
+    GDALDatasetH dataset = GDALOpenEx(Path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr,
+                                      nullptr);
+    OGRLayerH layer = GDALDatasetGetLayer(dataset, 0);
+    OGR_L_ResetReading(layer);
+    Drawn = 0;
+    const double scale = kSide / kExtent;
+    while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+        if (OGRGeometryH geometry = OGR_F_GetGeometryRef(feature)) {
+            const QPointF at(OGR_G_GetX(geometry, 0) * scale, (kExtent - OGR_G_GetY(geometry, 0)) * scale);
+            painter.drawRect(QRectF(at.x() - kMarker / 2, at.y() - kMarker / 2, kMarker, kMarker));
+            ++Drawn;
+        }
+        OGR_F_Destroy(feature);
+    }
+    GDALClose(dataset);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+    return BenchSecondsSince(start);
+}
+
+// The map's path: the factory's file layer in a viewer, drawn by the renderer.
+double Own(const QString& Path, qint64& Drawn)
+{
+    const auto start = TBenchThreadClock::now();
+    TEGISViewer viewer;
+    TEGISKitLayer kit(EGISCreateFileLayer(Path, QStringLiteral("wells")));
+    kit.SetParamsText(QStringLiteral("[Layer]\r\nMarker.Style=Box\r\nMarker.Size=-4\r\nMarker.Color=red\r\n"));
+    viewer.Add(&kit);
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        GisRenderer::Draw(painter, viewer, TEGISExtent{0, 0, kExtent, kExtent}, QRectF(0, 0, kSide, kSide), 96);
+    }
+    Drawn = kit.AsVector() ? kit.AsVector()->ShapeCount() : 0;
+    benchmark::DoNotOptimize(image.constBits());
+    return BenchSecondsSince(start);
+}
+
+void BM_MapDrawPoints(benchmark::State& state)
+{
+    GDALAllRegister();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wells.gpkg"));
+    if (!WriteGeoPackage(path)) {
+        state.SkipWithError("the GeoPackage could not be written");
+        return;
+    }
+    double own = 0;
+    double raw = 0;
+    for (auto _ : state) {
+        qint64 ownDrawn = 0;
+        qint64 rawDrawn = 0;
+        own += Own(path, ownDrawn);
+        raw += Raw(path, rawDrawn);
+        if (ownDrawn != rawDrawn || rawDrawn != kFeatures) {
+            state.SkipWithError("the two paths drew different points");
+            return;
+        }
+    }
+    state.counters["draw_vs_raw"] = own / raw;
+    state.counters["draw_ms"] = 1000.0 * own / double(state.iterations());
+    state.counters["raw_ms"] = 1000.0 * raw / double(state.iterations());
+}
+BENCHMARK(BM_MapDrawPoints)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace GisRenderer_bench
