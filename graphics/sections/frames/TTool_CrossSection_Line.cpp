@@ -8,7 +8,7 @@
 #include "graphics/primitives/TKLU_UngResult.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
-#include "ui/forms/KolvexFileDialogs.h"
+#include "core/util/KolvexInteraction.h"
 #include "ui/forms/KolvexServices.h"
 
 #include <QtWidgets/QApplication>
@@ -387,9 +387,10 @@ void TTool_CrossSection_Line::LoadLine()
 {
     if (!FCurrentSection)
         return;
-    QString fileName;
-    if (!EFO_OpenFileDialog(MessageText(kMsgLineFilter), fileName, kLineKey))
+    TKFileDialogArguments file(MessageText(kMsgLineFilter), QString(), kLineKey);
+    if (ShowKolvexDialog(kdlg_OpenFile, file) != mrOk || file.FileName.isEmpty())
         return;
+    const QString fileName = file.FileName;
     const auto cleanUp = [this] {
         FillTable();
         FMap->ShowAll();
@@ -417,8 +418,8 @@ void TTool_CrossSection_Line::SaveLine()
     TKClass_SectionPoints* points = FCurrentSection ? FCurrentSection->SectionPoints() : nullptr;
     if (!points || points->Count() < 2)
         return;
-    QString fileName;
-    if (!EFO_SaveFileDialog(MessageText(kMsgLineFilter), fileName, kLineKey, false))
+    TKFileDialogArguments file(MessageText(kMsgLineFilter), QString(), kLineKey);
+    if (ShowKolvexDialog(kdlg_SaveFile, file) != mrOk || file.FileName.isEmpty())
         return;
-    points->SaveAsUngenerateLin(fileName);
+    points->SaveAsUngenerateLin(file.FileName);
 }

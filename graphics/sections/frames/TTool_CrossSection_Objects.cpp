@@ -337,7 +337,7 @@ void TTool_CrossSection_Objects::RemoveSelected()
     bool placedRemoved = false;
     for (TKClass_SectionObject* object : SelectedObjects()) {
         if (object->PositionType() != spt_none) {
-            if (KolvexInteraction().Ask(MessageText(kMsgObjectUsed).arg(object->LongName()), MessageText(kMsgRemove),
+            if (KolvexInteraction().Ask(FormatMessagePattern(MessageText(kMsgObjectUsed), {object->LongName()}), MessageText(kMsgRemove),
                                         TMsgDlgButtons{mbYes, mbNo}, mbYes, mtConfirmation)
                 != mrYes)
                 continue;
