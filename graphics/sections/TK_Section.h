@@ -4,6 +4,7 @@
 // change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/util/GeometryUtils.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPoint>
@@ -21,7 +22,9 @@ class TKClass_Graphic;
 class TKClass_KQQuery;
 class TKClass_KQResultObject;
 class TKClass_ProjectList;
+class TKClass_PolyPoints;
 class TKClass_ProjectParams;
+class TKClass_ProjectionParams;
 class TKClass_SectionObject;
 class TKClass_SectionObjects;
 class TKClass_SectionParams;
@@ -304,6 +307,22 @@ public:
     qint32 MapHorizontalPosition = 0;
     qint32 MapVerticalPosition = 0;
     QRect ToolScreenRect;
+
+    // ---- Between the drawing and the world along the line ----
+    // The 3-D points (metres) with a perpendicular foot on the line, in list order, as paper
+    // points of the polyline: x from the distance along the line at the horizontal scale, y from
+    // the elevation below the projection's world y; their world positions are the distance and
+    // the elevation in centimetres. Whether the polyline has points.
+    bool LoadTin(const TKClass_ProjectionParams& Projection, const QList<TRealPoint3D>& Points,
+                 TKClass_PolyPoints& PolyLine);
+    // The world point of a point of the section drawing in projection world units (centimetres
+    // along the line and of elevation): before the start or beyond the end extrapolated along the
+    // first or last segment; segments of length 0 carry no station. False with fewer than two
+    // vertices or no segment of some length.
+    bool CalcWorldVertex(double PX, double PY, double& X, double& Y, double& Z);
+    // The vertices as a point file: each vertex's coordinates with the station (centimetres,
+    // rounded) as z, numbered from 1; nothing without vertices. Written whole or not at all.
+    void SaveSectionLineAsUngenerateTin(const QString& FileName);
 
     // ---- Object link and database binding ----
     // The scenes need a database link, or a usable object is of the type "K1BORLOG".
