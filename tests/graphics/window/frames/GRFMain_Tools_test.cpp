@@ -601,3 +601,38 @@ TEST_F(GraphicsWindowSectionToolsTest, TheWindowTellsTheToolsItsTreeAndHandsTheO
 
 } // namespace
 } // namespace GRFMain_SectionTools_test
+
+namespace GRFMain_SectionLine_test {
+namespace {
+
+class TSectionWithLine : public GRFMain_Tools_test::TRecordingSectionStart {
+public:
+    bool SectionHasPoints(const TK_Kolvex* Section) const override { return Section && HasPoints; }
+    bool HasPoints = false;
+};
+
+class GraphicsWindowSectionLineTest : public GRFMain_Tools_test::GraphicsWindowToolsTest {};
+
+TEST_F(GraphicsWindowSectionLineTest, LayerBoundariesAreOfferedOnlyWhenTheMasterSectionHasALine)
+{
+    TSectionWithLine model;
+    InstallSectionSitePlanModel(&model);
+    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QMenu* file = window->Menu(grfm_File);
+    ASSERT_NE(file, nullptr);
+    QAction* item = file->findChild<QAction*>(u"CmdFileImportGOK"_s);
+    ASSERT_NE(item, nullptr);
+    for (const bool line : {false, true, false}) {
+        model.HasPoints = line;
+        file->popup(QPoint(10, 10));
+        ProcessEvents();
+        EXPECT_EQ(item->isEnabled(), line);
+        file->hide();
+    }
+}
+
+} // namespace
+} // namespace GRFMain_SectionLine_test
