@@ -19,6 +19,8 @@ class TKClass_GraphicElementar;
 class TKLO_Schnitt;
 class TKolvexDC;
 class TKClass_Graphic;
+class TKClass_GraphicObjects;
+class TKClass_World3DObjects;
 class TKClass_KQQuery;
 class TKClass_KQResultObject;
 class TKClass_ProjectList;
@@ -320,6 +322,11 @@ public:
     // first or last segment; segments of length 0 carry no station. False with fewer than two
     // vertices or no segment of some length.
     bool CalcWorldVertex(double PX, double PY, double& X, double& Y, double& Z);
+    // The four counters reset; with a line of two vertices or more, each polyline of more than
+    // one point (closed: KLOT_EPolyLine, open: KLOT_ELine) and each line element whose start
+    // lies on the section becomes a 3-D object with a copy of its attribute record; other
+    // elements are skipped.
+    void Create3DObjects(const TKClass_GraphicObjects& Elements, TKClass_World3DObjects& Objects3D);
     // The vertices as a point file: each vertex's coordinates with the station (centimetres,
     // rounded) as z, numbered from 1; nothing without vertices. Written whole or not at all.
     void SaveSectionLineAsUngenerateTin(const QString& FileName);

@@ -3,13 +3,20 @@
 #include "graphics/sections/TK_Section.h"
 
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_ElementKinds.h"
 #include "core/util/NumberUtils.h"
 #include "core/util/TextFiles.h"
+#include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_WorldPoints3D.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
+#include "graphics/sections/TK_World3DObjects.h"
+#include "tables/TK_Record.h"
 
 bool TKClass_Section::LoadTin(const TKClass_ProjectionParams& Projection, const QList<TRealPoint3D>& Points,
                               TKClass_PolyPoints& PolyLine)
@@ -98,4 +105,65 @@ void TKClass_Section::SaveSectionLineAsUngenerateTin(const QString& FileName)
     TStringList lines;
     file->SaveToUngenerateTin(lines, true);
     SaveTextFile(FileName, lines.Text());
+}
+
+void TKClass_Section::Create3DObjects(const TKClass_GraphicObjects& Elements, TKClass_World3DObjects& Objects3D)
+{
+    Objects3D.ResetCounters();
+    const TKClass_SectionPoints* points = SectionPoints();
+    if (!points || points->Count() < 2)
+        return;
+    CalcLenDistanz();
+    const auto newObject = [&Objects3D](TKClass_GraphicElementar& Element, quint8 Type) {
+        auto* object = ObjectAs<TKClass_World3DObject>(Objects3D.AddClassToCollection(ClassOf<TKClass_World3DObject>()));
+        object->SetObjectType(Type);
+        object->GraphicDrawElement = &Element;
+        return object;
+    };
+    const auto copyRecord = [](const TKClass_GraphicElementar& Element, TKClass_World3DObject& Object) {
+        const TKClass_Record* record = Element.GetAttributeRecord();
+        if (record && Object.AttributeRecord())
+            Object.AttributeRecord()->AssignClass(record);
+        return record && !record->IsEmpty();
+    };
+    for (qsizetype i = 0; i < Elements.Count(); ++i) {
+        TKClass_GraphicElementar* element = Elements.Element(i);
+        if (auto* polyline = ObjectAs<TKClass_DrawPolyLine>(element)) {
+            const TKClass_PolyPoints* vertices = polyline->PolyPoints();
+            if (!vertices || vertices->Count() <= 1)
+                continue;
+            polyline->ATTRIBUTES_CheckType();
+            const bool closed = polyline->IsClosed();
+            TKClass_World3DObject* object = newObject(*polyline, closed ? KLOT_EPolyLine : KLOT_ELine);
+            for (qsizetype p = 0; p < vertices->Count(); ++p) {
+                const TKClass_PolyPoint* vertex = vertices->PointAt(p);
+                double x = 0;
+                double y = 0;
+                double z = 0;
+                if (vertex && CalcWorldVertex(vertex->RX(), vertex->RY(), x, y, z))
+                    object->WorldPoints3D()->AddPoint(x, y, z);
+            }
+            const bool attributes = copyRecord(*polyline, *object);
+            if (closed) {
+                ++Objects3D.PolyLineObjectCount;
+                Objects3D.AttrPolyLineObjectCount += attributes ? 1 : 0;
+            } else {
+                ++Objects3D.LineObjectCount;
+                Objects3D.AttrLineObjectCount += attributes ? 1 : 0;
+            }
+        } else if (auto* line = ObjectAs<TKClass_DrawLine>(element)) {
+            const TKClass_GraphicBasic* basic = line->Basic();
+            double x = 0;
+            double y = 0;
+            double z = 0;
+            if (!basic || !CalcWorldVertex(basic->RXPos(), basic->RYPos(), x, y, z))
+                continue;
+            TKClass_World3DObject* object = newObject(*line, KLOT_ELine);
+            object->WorldPoints3D()->AddPoint(x, y, z);
+            if (CalcWorldVertex(basic->RXPos() + basic->RXWide(), basic->RYPos() + basic->RYWide(), x, y, z))
+                object->WorldPoints3D()->AddPoint(x, y, z);
+            ++Objects3D.LineObjectCount;
+            Objects3D.AttrLineObjectCount += copyRecord(*line, *object) ? 1 : 0;
+        }
+    }
 }

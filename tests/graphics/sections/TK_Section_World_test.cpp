@@ -10,6 +10,13 @@
 #include "graphics/primitives/TK_WorldPoints3D.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
+#include "graphics/sections/TK_World3DObjects.h"
+#include "core/legacy/KL3_ElementKinds.h"
+#include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "tables/TK_Record.h"
 #include "tests/graphics/sections/Sections_fixture.h"
 
 #include <QtCore/QTemporaryDir>
@@ -130,6 +137,66 @@ TEST_F(SectionWorldTest, TheStationFileHoldsTheVerticesWithTheirStationsInCentim
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith(u"1 "_s) && lines[1].startsWith(u"2 "_s) && lines[2].startsWith(u"3 "_s))
         << "numbered from 1";
+}
+
+TEST_F(SectionWorldTest, LinesAndPolylinesOfTheDrawingBecomeWorldObjectsWithTheirCounts)
+{
+    const TKOwned<TKClass_GraphicObjects> elements = TK_Kolvex::CreateRoot<TKClass_GraphicObjects>();
+    // A polyline along the first segment at 95 m and 94 m, a one-point polyline, and a line from
+    // station 12 m to 20 m (beyond the end) with attributes.
+    auto* polyline = ObjectAs<TKClass_DrawPolyLine>(elements->AddClassToCollection(ClassOf<TKClass_DrawPolyLine>()));
+    polyline->PolyPoints()->AddPoint(0, 0, 200, 9500, false);
+    polyline->PolyPoints()->AddPoint(0, 0, 800, 9400, false);
+    auto* single = ObjectAs<TKClass_DrawPolyLine>(elements->AddClassToCollection(ClassOf<TKClass_DrawPolyLine>()));
+    single->PolyPoints()->AddPoint(0, 0, 100, 9000, false);
+    auto* line = ObjectAs<TKClass_DrawLine>(elements->AddClassToCollection(ClassOf<TKClass_DrawLine>()));
+    line->Basic()->SetRXPos(1200);
+    line->Basic()->SetRYPos(9000);
+    line->Basic()->SetRXWide(800);
+    line->Basic()->SetRYWide(-500);
+    ASSERT_NE(line->GetAttributeRecord(), nullptr);
+    line->GetAttributeRecord()->AddValue(0, u"fault"_s);
+
+    const TKOwned<TKClass_World3DObjects> objects = TK_Kolvex::CreateRoot<TKClass_World3DObjects>();
+    objects->LineObjectCount = 9;
+    Section->Create3DObjects(*elements, *objects);
+    EXPECT_EQ(objects->Count(), 0) << "no line of section";
+    EXPECT_EQ(objects->LineObjectCount, 0) << "the counters are reset";
+
+    LShape();
+    Section->Create3DObjects(*elements, *objects);
+    ASSERT_EQ(objects->Count(), 2);
+    EXPECT_EQ(objects->LineObjectCount, 2);
+    EXPECT_EQ(objects->AttrLineObjectCount, 1);
+    EXPECT_EQ(objects->PolyLineObjectCount, 0);
+    EXPECT_EQ(objects->AttrPolyLineObjectCount, 0);
+
+    const TKClass_World3DObject* fromPolyline = objects->Object3D(0);
+    EXPECT_EQ(fromPolyline->ObjectType(), KLOT_ELine);
+    EXPECT_EQ(fromPolyline->GraphicDrawElement, polyline);
+    const TKClass_WorldPoints3D* points = fromPolyline->WorldPoints3D();
+    ASSERT_EQ(points->Count(), 2);
+    EXPECT_DOUBLE_EQ(points->Point(0)->X(), 2);
+    EXPECT_DOUBLE_EQ(points->Point(1)->X(), 8);
+    EXPECT_DOUBLE_EQ(points->Point(1)->Z(), 94);
+
+    const TKClass_World3DObject* fromLine = objects->Object3D(1);
+    EXPECT_EQ(fromLine->ObjectType(), KLOT_ELine);
+    ASSERT_EQ(fromLine->WorldPoints3D()->Count(), 2) << "the end beyond the line is extrapolated";
+    EXPECT_DOUBLE_EQ(fromLine->WorldPoints3D()->Point(0)->Y(), 2);
+    EXPECT_DOUBLE_EQ(fromLine->WorldPoints3D()->Point(1)->X(), 10);
+    EXPECT_DOUBLE_EQ(fromLine->WorldPoints3D()->Point(1)->Y(), 10);
+    EXPECT_DOUBLE_EQ(fromLine->WorldPoints3D()->Point(1)->Z(), 85);
+    EXPECT_EQ(fromLine->AttributeRecord()->GetValue(0), u"fault"_s) << "a copy of the attributes";
+
+    // Stored and read back under their class ids.
+    const TKOwned<TK_Kolvex> copy = RoundTrip(*objects);
+    auto* read = ObjectAs<TKClass_World3DObjects>(copy.get());
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->Count(), 2);
+    EXPECT_EQ(read->Object3D(1)->ObjectType(), KLOT_ELine);
+    EXPECT_DOUBLE_EQ(read->Object3D(1)->WorldPoints3D()->Point(1)->Z(), 85);
+    EXPECT_EQ(read->Object3D(1)->AttributeRecord()->GetValue(0), u"fault"_s);
 }
 
 } // namespace
