@@ -17,6 +17,10 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "tables/TK_Record.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/sections/TK_Sections.h"
 #include "tests/graphics/sections/Sections_fixture.h"
 
 #include <QtCore/QTemporaryDir>
@@ -197,6 +201,33 @@ TEST_F(SectionWorldTest, LinesAndPolylinesOfTheDrawingBecomeWorldObjectsWithThei
     EXPECT_EQ(read->Object3D(1)->ObjectType(), KLOT_ELine);
     EXPECT_DOUBLE_EQ(read->Object3D(1)->WorldPoints3D()->Point(1)->Z(), 85);
     EXPECT_EQ(read->Object3D(1)->AttributeRecord()->GetValue(0), u"fault"_s);
+}
+
+TEST_F(SectionWorldTest, TheDocumentLoadsSurfacesAsProfilesNamedAndFilledByTheLayerInfos)
+{
+    LShape();
+    Section->SectionParams()->SetHorizontalScale(1000);
+    TKClass_ProjectionParams* projection = Graphic->GetGraphicPage()->ProjectionParams();
+    projection->SetPaperPosX(1000);
+    projection->SetPaperPosY(2000);
+    projection->SetWorldPosY(10000);
+    projection->SetScaleY(100);
+    const TKOwned<TKClass_SectionLayerInfos> infos = TK_Kolvex::CreateRoot<TKClass_SectionLayerInfos>();
+    auto* clay = ObjectAs<TKClass_SectionLayerInfo>(infos->AddClassToCollection(ClassOf<TKClass_SectionLayerInfo>()));
+    clay->SetSectionLayername(u"Clay"_s);
+    clay->SignOutLine()->SetSolidSingleColor(0x00336699);
+    const QString data = u"[LAYER_1]\n5 1 98\n12 3 95\n-1 8 90\n[LAYER_2]\n-1 8 90\n30 -1 90\n[OTHER]\n1 1 1\n2 2 2\n"_s;
+    const qsizetype before = Graphic->GetGraphicObjects()->Count();
+    EXPECT_EQ(Graphic->LoadLayers(data, infos.get()), 1) << "the second layer misses the line";
+    ASSERT_EQ(Graphic->GetGraphicObjects()->Count(), before + 1);
+    auto* profile = ObjectAs<TKClass_DrawPolyLine>(Graphic->GetGraphicObjects()->Element(before));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Basic()->ElementName(), u"Clay"_s);
+    ASSERT_EQ(profile->PolyPoints()->Count(), 2);
+    EXPECT_EQ(profile->PolyPoints()->PointAt(0)->X(), 1050);
+    EXPECT_EQ(profile->PolyPoints()->PointAt(0)->Y(), 2002);
+    EXPECT_EQ(profile->PolyPoints()->PointAt(1)->X(), 1130);
+    EXPECT_EQ(profile->SignOutLine()->OutLine()->Color(), clay->SignOutLine()->OutLine()->Color());
 }
 
 } // namespace
