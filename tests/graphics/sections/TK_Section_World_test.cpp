@@ -151,6 +151,12 @@ TEST_F(SectionWorldTest, LinesAndPolylinesOfTheDrawingBecomeWorldObjectsWithThei
     auto* polyline = ObjectAs<TKClass_DrawPolyLine>(elements->AddClassToCollection(ClassOf<TKClass_DrawPolyLine>()));
     polyline->PolyPoints()->AddPoint(0, 0, 200, 9500, false);
     polyline->PolyPoints()->AddPoint(0, 0, 800, 9400, false);
+    // A filled triangle: a closed polyline.
+    auto* area = ObjectAs<TKClass_DrawPolyLine>(elements->AddClassToCollection(ClassOf<TKClass_DrawPolyLine>()));
+    for (const double station : {100.0, 300.0, 200.0})
+        area->PolyPoints()->AddPoint(0, 0, station, 9000, false);
+    area->SignOutLine()->SetSolidSingleColor(0x00808080);
+    ASSERT_TRUE(area->IsClosed());
     auto* single = ObjectAs<TKClass_DrawPolyLine>(elements->AddClassToCollection(ClassOf<TKClass_DrawPolyLine>()));
     single->PolyPoints()->AddPoint(0, 0, 100, 9000, false);
     auto* line = ObjectAs<TKClass_DrawLine>(elements->AddClassToCollection(ClassOf<TKClass_DrawLine>()));
@@ -169,11 +175,13 @@ TEST_F(SectionWorldTest, LinesAndPolylinesOfTheDrawingBecomeWorldObjectsWithThei
 
     LShape();
     Section->Create3DObjects(*elements, *objects);
-    ASSERT_EQ(objects->Count(), 2);
+    ASSERT_EQ(objects->Count(), 3);
     EXPECT_EQ(objects->LineObjectCount, 2);
     EXPECT_EQ(objects->AttrLineObjectCount, 1);
-    EXPECT_EQ(objects->PolyLineObjectCount, 0);
+    EXPECT_EQ(objects->PolyLineObjectCount, 1);
     EXPECT_EQ(objects->AttrPolyLineObjectCount, 0);
+    EXPECT_EQ(objects->Object3D(1)->ObjectType(), KLOT_EPolyLine);
+    EXPECT_EQ(objects->Object3D(1)->WorldPoints3D()->Count(), 3);
 
     const TKClass_World3DObject* fromPolyline = objects->Object3D(0);
     EXPECT_EQ(fromPolyline->ObjectType(), KLOT_ELine);
@@ -184,7 +192,7 @@ TEST_F(SectionWorldTest, LinesAndPolylinesOfTheDrawingBecomeWorldObjectsWithThei
     EXPECT_DOUBLE_EQ(points->Point(1)->X(), 8);
     EXPECT_DOUBLE_EQ(points->Point(1)->Z(), 94);
 
-    const TKClass_World3DObject* fromLine = objects->Object3D(1);
+    const TKClass_World3DObject* fromLine = objects->Object3D(2);
     EXPECT_EQ(fromLine->ObjectType(), KLOT_ELine);
     ASSERT_EQ(fromLine->WorldPoints3D()->Count(), 2) << "the end beyond the line is extrapolated";
     EXPECT_DOUBLE_EQ(fromLine->WorldPoints3D()->Point(0)->Y(), 2);
@@ -197,10 +205,11 @@ TEST_F(SectionWorldTest, LinesAndPolylinesOfTheDrawingBecomeWorldObjectsWithThei
     const TKOwned<TK_Kolvex> copy = RoundTrip(*objects);
     auto* read = ObjectAs<TKClass_World3DObjects>(copy.get());
     ASSERT_NE(read, nullptr);
-    ASSERT_EQ(read->Count(), 2);
-    EXPECT_EQ(read->Object3D(1)->ObjectType(), KLOT_ELine);
-    EXPECT_DOUBLE_EQ(read->Object3D(1)->WorldPoints3D()->Point(1)->Z(), 85);
-    EXPECT_EQ(read->Object3D(1)->AttributeRecord()->GetValue(0), u"fault"_s);
+    ASSERT_EQ(read->Count(), 3);
+    EXPECT_EQ(read->Object3D(1)->ObjectType(), KLOT_EPolyLine);
+    EXPECT_EQ(read->Object3D(2)->ObjectType(), KLOT_ELine);
+    EXPECT_DOUBLE_EQ(read->Object3D(2)->WorldPoints3D()->Point(1)->Z(), 85);
+    EXPECT_EQ(read->Object3D(2)->AttributeRecord()->GetValue(0), u"fault"_s);
 }
 
 TEST_F(SectionWorldTest, TheDocumentLoadsSurfacesAsProfilesNamedAndFilledByTheLayerInfos)
