@@ -37,10 +37,16 @@ TTool_CrossSection_Line* LineTool(QWidget* Window, bool Create)
     return ToolOf<TTool_CrossSection_Line>(Window, QStringLiteral("Tool_CrossSectionLine"), Create);
 }
 
+// A shown tool's section is the one the tree shows, so its view can be stored; a hidden tool
+// only lets go of its section.
 void Hide(TTool_CrossSection* Tool)
 {
-    if (Tool && (Tool->isVisible() || Tool->CurrentSection()))
+    if (!Tool)
+        return;
+    if (Tool->isVisible())
         Tool->HideTool();
+    else
+        Tool->Unbind();
 }
 
 void ShowBound(TTool_CrossSection* Tool, TKClass_Section* Section)
@@ -79,7 +85,11 @@ public:
         TTool_CrossSection_Objects* tool = ObjectsTool(Window, true);
         if (tool->CurrentSection() != section)
             tool->SetCurrentSection(section);
-        return tool->AddNode(Node);
+        const bool added = tool->AddNode(Node);
+        // A tool the tree does not show keeps no section that may go away meanwhile.
+        if (!tool->isVisible())
+            tool->Unbind();
+        return added;
     }
     void CenterTools(QWidget* Window) override
     {

@@ -29,6 +29,8 @@ public:
     void SetCurrentSection(TKClass_Section* Section);
     // Stores the map view in the section, unbinds and hides.
     void HideTool();
+    // Unbinds a tool that is not shown, without touching the section (which may be gone).
+    void Unbind() { FCurrentSection = nullptr; }
     // The properties tree selects the section's node of the page (1 objects, 2 line, 3 scales and
     // position, 4 scenes) through the graphics window (code 36).
     void ChangeTool(qint32 Page);

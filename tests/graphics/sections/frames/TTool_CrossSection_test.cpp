@@ -404,7 +404,10 @@ TEST_F(SectionToolsTest, TheToolsFollowTheTreeThroughTheHandlerInstalledAtStart)
 
     tools->FollowSelection(&window, Own->SectionParams());
     EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(line->CurrentSection(), nullptr);
     EXPECT_FALSE(tools->AddNode(&window, 0, Own.get(), Own->SectionParams())) << "no object-manager node";
+    EXPECT_EQ(objects->CurrentSection(), nullptr) << "a hidden tool keeps no section";
+    EXPECT_FALSE(tools->AddNode(&window, 1, Own.get(), Own->SectionParams())) << "site plans are not this handler's";
     steps.Stop();
     EXPECT_TRUE(KolvexSectionToolsHandlers().isEmpty());
 }
