@@ -29,3 +29,5 @@ constexpr quint16 SectionObjectInfoOptionsClassID = 893;
 constexpr quint16 SectionObjectInfoClassID = 1100;
 constexpr quint16 SectionLayerInfoClassID = 477;
 constexpr quint16 SectionLayerInfosClassID = 478;
+constexpr quint16 World3DObjectClassID = 350;
+constexpr quint16 World3DObjectsClassID = 351;

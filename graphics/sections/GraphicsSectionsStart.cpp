@@ -11,6 +11,7 @@
 #include "graphics/sections/TK_SectionObjectInfo.h"
 #include "graphics/sections/TK_SectionScene.h"
 #include "graphics/sections/TK_Sections.h"
+#include "graphics/sections/TK_World3DObjects.h"
 
 #include <QtCore/QString>
 
@@ -38,6 +39,8 @@ void RegisterGraphicsSectionsClasses()
     RegisterModelClass<TKClass_SectionLayerInfo>(SectionLayerInfoClassID);
     RegisterModelClass<TKClass_SectionLayerInfos>(SectionLayerInfosClassID);
     RegisterModelClass<TKClass_Sections>(SectionsClassID);
+    RegisterModelClass<TKClass_World3DObject>(World3DObjectClassID);
+    RegisterModelClass<TKClass_World3DObjects>(World3DObjectsClassID);
 }
 
 void InstallGraphicsSectionsServices()

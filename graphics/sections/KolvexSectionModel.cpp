@@ -74,6 +74,13 @@ bool TKolvexSectionModel::SectionHasPoints(const TK_Kolvex* Section) const
     return points && points->Count() > 0;
 }
 
+bool TKolvexSectionModel::LoadTin(const TK_Kolvex* Section, const TKClass_ProjectionParams* Projection,
+                                  const QList<TRealPoint3D>& Points, TKClass_PolyPoints& PolyPoints) const
+{
+    auto* section = const_cast<TKClass_Section*>(KolvexSectionModel_impl::SectionAs(Section));
+    return section && Projection && section->LoadTin(*Projection, Points, PolyPoints);
+}
+
 bool TKolvexSectionModel::SectionHasPlacedObjects(const TK_Kolvex* Section) const
 {
     const TKClass_Section* section = KolvexSectionModel_impl::SectionAs(Section);

@@ -18,6 +18,10 @@ public:
     qint32 CalculatePaperX(const TK_Kolvex* Section, double X, double Y, bool& Ok) const override;
     // The line of section has vertices.
     bool SectionHasPoints(const TK_Kolvex* Section) const override;
+    // The master section's cut of the surface (TKClass_Section::LoadTin); false without a
+    // projection.
+    bool LoadTin(const TK_Kolvex* Section, const TKClass_ProjectionParams* Projection,
+                 const QList<TRealPoint3D>& Points, TKClass_PolyPoints& PolyPoints) const override;
     bool SectionHasPlacedObjects(const TK_Kolvex* Section) const override;
     bool FindSectionSceneName(const TK_Kolvex* Section, quint8 Layer, qint32 SceneID, QString& Name) const override;
     bool SectionKonfigurePage(const TK_Kolvex* Section) const override;

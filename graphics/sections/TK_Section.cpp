@@ -92,6 +92,8 @@ void TKClass_Section::InitRuntimeFields()
     MinElementX = MaxElementX = MinElementY = MaxElementY = 0;
     MapScreenScale = 1.0;
     MapScaleFactor = 1;
+    MapHorizontalPosition = MapVerticalPosition = 0;
+    ToolScreenRect = QRect();
     WorkStarted = false;
     CoordinatesChanged = false;
 }

@@ -4,19 +4,29 @@
 // change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/util/GeometryUtils.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtCore/QString>
+
+#include <functional>
 
 class TKClass_KolvexObject;
 class TKClass_GraphicElementar;
 class TKLO_Schnitt;
 class TKolvexDC;
 class TKClass_Graphic;
+class TKClass_GraphicObjects;
+class TKClass_World3DObjects;
 class TKClass_KQQuery;
 class TKClass_KQResultObject;
 class TKClass_ProjectList;
+class TKClass_PolyPoints;
 class TKClass_ProjectParams;
+class TKClass_ProjectionParams;
 class TKClass_SectionObject;
 class TKClass_SectionObjects;
 class TKClass_SectionParams;
@@ -26,6 +36,16 @@ class TKClass_SectionScene;
 class TKClass_SectionScenes;
 class TPJO_LOCRegInfo;
 class TStringList;
+
+// The tool of a section tool's small map: pointer (select), zoom in, zoom out, pan, add a
+// vertex of the line, project or unproject an object.
+enum TSectionMapToolType : quint8 { Zeiger, ZoomIn, ZoomOut, Pan, DrawLine, DrawPrj };
+
+// A scroll bar of the small map: its position and its maximum (the minimum is 0).
+struct TSectionMapScroll {
+    qint32 Position = 0;
+    qint32 Maximum = 0;
+};
 
 // The reason passed to every recalculation of a cross section. Ordinals 0 to 9.
 enum TSectionObjectsChangeFlag : quint8 {
@@ -247,6 +267,69 @@ public:
     // The previous major version's section: objects, projects, scale, parameters, line and
     // scenes.
     void CONV3TO5(const TKLO_Schnitt& Old);
+
+    // ---- The small map of the section tools ----
+    // Map pixels start this far right of and below the paint box's top-left corner at scroll 0.
+    static constexpr qint32 MapMargin = 20;
+    // The map extent: the objects' calculated coordinates (an empty extent widened by 50 m), the
+    // line's vertices, then a margin of a tenth of the easting extent on every side; MaxExtend
+    // the larger side of the objects alone. Without objects the extent keeps the empty values.
+    void CalcMap();
+    // Whether a paint box of that size can show the map (more than 40 pixels each way).
+    static bool MapBoxUsable(const QSize& Box);
+    // MapScreenScale for the paint box and the frame of the extent at (VX, VY); false, with
+    // nothing drawn and the scale kept, when the paint box is not usable.
+    bool DrawMapFrame(TKolvexDC& DC, qint32 VX, qint32 VY, const QSize& Box);
+    // The map pixels of every object, foot and vertex at the scale; a vertex that cannot be
+    // computed gets the largest integer as both pixel coordinates.
+    void CalcBrgKoord(double Scale, double MaxH, double MinH, double MinR);
+    // The paint box filled white.
+    static void ClearMap(TKolvexDC& DC, const QSize& Box);
+    // The objects strictly inside the paint box as black circles, red when Selected says so, with
+    // their long names; for the objects tool.
+    void DrawMapObjects(TKolvexDC& DC, qint32 VX, qint32 VY, const QSize& Box,
+                        const std::function<bool(const TKClass_SectionObject&)>& Selected);
+    // The objects (red direct, purple projected with a line to the foot, black otherwise), the
+    // free vertices as green squares and the line in blue; for the line tool.
+    void DrawMapObjectsLine(TKolvexDC& DC, qint32 VX, qint32 VY, const QSize& Box);
+    // The map point of a client point of the paint box.
+    static QPoint ClientMousePosToMap(const QPoint& Client, qint32 HorizontalPosition, qint32 VerticalPosition);
+    // The world point of a map point (easting, northing).
+    void MapToWorld(const QPoint& Map, double& X, double& Y) const;
+    // Zoom in doubles MapScaleFactor up to 128, any other tool halves it down to 1; the scroll
+    // positions move so that the map point stays under the mouse, clamped to the scroll bars.
+    void MapZoom(TSectionMapToolType Tool, const QPoint& Map, TSectionMapScroll& Vertical,
+                 TSectionMapScroll& Horizontal);
+    // MapZoom at a screen point inside the paint box's client area (in screen coordinates);
+    // false, with nothing changed, outside it.
+    bool CheckMouseWheel(const QRect& ScreenBox, TSectionMapToolType Tool, TSectionMapScroll& Vertical,
+                         TSectionMapScroll& Horizontal, const QPoint& ScreenPoint);
+    // The map view of the tool windows, kept with the section: scroll positions and the tool
+    // window's rectangle (left, top, width, height).
+    qint32 MapHorizontalPosition = 0;
+    qint32 MapVerticalPosition = 0;
+    QRect ToolScreenRect;
+
+    // ---- Between the drawing and the world along the line ----
+    // The 3-D points (metres) with a perpendicular foot on the line, in list order, as paper
+    // points of the polyline: x from the distance along the line at the horizontal scale, y from
+    // the elevation below the projection's world y; their world positions are the distance and
+    // the elevation in centimetres. Whether the polyline has points.
+    bool LoadTin(const TKClass_ProjectionParams& Projection, const QList<TRealPoint3D>& Points,
+                 TKClass_PolyPoints& PolyLine);
+    // The world point of a point of the section drawing in projection world units (centimetres
+    // along the line and of elevation): before the start or beyond the end extrapolated along the
+    // first or last segment; segments of length 0 carry no station. False with fewer than two
+    // vertices or no segment of some length.
+    bool CalcWorldVertex(double PX, double PY, double& X, double& Y, double& Z);
+    // The four counters reset; with a line of two vertices or more, each polyline of more than
+    // one point (closed: KLOT_EPolyLine, open: KLOT_ELine) and each line element whose start
+    // lies on the section becomes a 3-D object with a copy of its attribute record; other
+    // elements are skipped.
+    void Create3DObjects(const TKClass_GraphicObjects& Elements, TKClass_World3DObjects& Objects3D);
+    // The vertices as a point file: each vertex's coordinates with the station (centimetres,
+    // rounded) as z, numbered from 1; nothing without vertices. Written whole or not at all.
+    void SaveSectionLineAsUngenerateTin(const QString& FileName);
 
     // ---- Object link and database binding ----
     // The scenes need a database link, or a usable object is of the type "K1BORLOG".

@@ -2,17 +2,127 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "graphics/sections/TK_SectionLink.h"
+#include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/frames/TDlg_CrossSection_ObjectLinkType.h"
+#include "graphics/sections/frames/TTool_CrossSection_Line.h"
+#include "graphics/sections/frames/TTool_CrossSection_Objects.h"
+#include "graphics/window/frames/KolvexSectionTools.h"
+#include "ui/forms/KolvexBaseForms.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 
 #include <QtCore/QString>
+
+namespace GraphicsSectionsFrames_impl {
+
+// The two tools of a graphics window are its children, found by name.
+template <class T>
+T* ToolOf(QWidget* Window, const QString& Name, bool Create)
+{
+    if (!Window)
+        return nullptr;
+    if (T* tool = Window->findChild<T*>(Name, Qt::FindDirectChildrenOnly))
+        return tool;
+    return Create ? TKolvexSubForm::Create<T>(Window) : nullptr;
+}
+
+TTool_CrossSection_Objects* ObjectsTool(QWidget* Window, bool Create)
+{
+    return ToolOf<TTool_CrossSection_Objects>(Window, QStringLiteral("Tool_CrossSectionObjects"), Create);
+}
+
+TTool_CrossSection_Line* LineTool(QWidget* Window, bool Create)
+{
+    return ToolOf<TTool_CrossSection_Line>(Window, QStringLiteral("Tool_CrossSectionLine"), Create);
+}
+
+// A shown tool's section is the one the tree shows, so its view can be stored; a hidden tool
+// only lets go of its section.
+void Hide(TTool_CrossSection* Tool)
+{
+    if (!Tool)
+        return;
+    if (Tool->isVisible())
+        Tool->HideTool();
+    else
+        Tool->Unbind();
+}
+
+void ShowBound(TTool_CrossSection* Tool, TKClass_Section* Section)
+{
+    if (Tool->CurrentSection() != Section)
+        Tool->SetCurrentSection(Section);
+    Tool->show();
+    Tool->raise();
+}
+
+class TCrossSectionTools : public IKolvexSectionTools {
+public:
+    void FollowSelection(QWidget* Window, TK_Kolvex* Selected) override
+    {
+        TKClass_Section* section = Selected ? SectionOfTreeObject(Selected->ParentKolvex) : nullptr;
+        if (section && ObjectAs<TKClass_SectionObjects>(Selected)) {
+            Hide(LineTool(Window, false));
+            ShowBound(ObjectsTool(Window, true), section);
+        } else if (section && ObjectAs<TKClass_SectionPoints>(Selected)) {
+            Hide(ObjectsTool(Window, false));
+            ShowBound(LineTool(Window, true), section);
+        } else {
+            HideTools(Window);
+        }
+    }
+    void HideTools(QWidget* Window) override
+    {
+        Hide(ObjectsTool(Window, false));
+        Hide(LineTool(Window, false));
+    }
+    bool AddNode(QWidget* Window, qint32 Kind, TK_Kolvex* Master, TK_Kolvex* Node) override
+    {
+        auto* section = ObjectAs<TKClass_Section>(Master);
+        if (Kind != 0 || !section)
+            return false;
+        TTool_CrossSection_Objects* tool = ObjectsTool(Window, true);
+        if (tool->CurrentSection() != section)
+            tool->SetCurrentSection(section);
+        const bool added = tool->AddNode(Node);
+        // A tool the tree does not show keeps no section that may go away meanwhile.
+        if (!tool->isVisible())
+            tool->Unbind();
+        return added;
+    }
+    void CenterTools(QWidget* Window) override
+    {
+        const QScreen* screen = Window ? Window->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        for (TTool_CrossSection* tool :
+             std::initializer_list<TTool_CrossSection*>{ObjectsTool(Window, true), LineTool(Window, true)}) {
+            QRect frame = tool->frameGeometry();
+            frame.moveCenter(area.center());
+            tool->move(frame.topLeft());
+        }
+    }
+};
+
+TCrossSectionTools& Tools()
+{
+    static TCrossSectionTools tools;
+    return tools;
+}
+
+} // namespace GraphicsSectionsFrames_impl
 
 void RegisterGraphicsSectionsDialogs()
 {
     RegisterKolvexDialog(kdlg_SectionObjectLinkType, &ShowCrossSectionObjectLinkType);
+    InstallKolvexSectionTools(&GraphicsSectionsFrames_impl::Tools());
 }
 
 void UnregisterGraphicsSectionsDialogs()
 {
+    RemoveKolvexSectionTools(&GraphicsSectionsFrames_impl::Tools());
     RegisterKolvexDialog(kdlg_SectionObjectLinkType, {});
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/document/frames/TGraphMPlay.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexSectionSitePlanModel.h"
+#include "graphics/window/frames/KolvexSectionTools.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_SObjectFrame.h"
@@ -597,6 +598,16 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     case 34:
         surface->ZoomToPage();
         break;
+    case 35:
+    case 37: {
+        // The object manager's node joins the master section (35) or site plan (37).
+        TKClass_Graphic* graphic = surface->GGraphic();
+        TK_Kolvex* master = !graphic ? nullptr : Code == 35 ? graphic->GetMasterCross() : graphic->GetMasterSitePlan();
+        if (master && KOMClass())
+            for (IKolvexSectionTools* tools : KolvexSectionToolsHandlers())
+                tools->AddNode(this, Code == 35 ? 0 : 1, master, KOMClass());
+        break;
+    }
     case 36:
     case 38:
         // A section's or site plan's tool asks for another node of its tree.
@@ -736,7 +747,7 @@ void TGRF_MAIN::ReportCrossSectionsMissing()
     MsgBoxResOK(kMsgCrossSectionsMissing, kMsgCaption, mtInformation);
 }
 
-void TGRF_MAIN::DoGeoProfil()
+void TGRF_MAIN::DoGeoProfilFrom(bool FromObjectManager)
 {
     QuickView_Off(false);
     TKGPaintForm* surface = ActiveSurface();
@@ -751,6 +762,8 @@ void TGRF_MAIN::DoGeoProfil()
         model.SectionStartStop(section);
         // The objects node.
         model.SelectSectionNode(section, 1);
+        if (FromObjectManager)
+            PostGraphicNotification(35, 0);
     }
     SetControlText();
     SetControlStatus();
@@ -797,6 +810,8 @@ void TGRF_MAIN::InitAfterShow()
     if (!LoadOnStartFile.isEmpty())
         LoadFile(LoadOnStartFile, true, false, true);
     OpenPaletteAtFirstShow();
+    for (IKolvexSectionTools* tools : KolvexSectionToolsHandlers())
+        tools->CenterTools(this);
     SetControlStatus();
 }
 

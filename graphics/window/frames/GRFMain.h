@@ -306,7 +306,12 @@ public:
     void HandleGraphicMessage(quint16 Code, qintptr Argument);
 
     // ---- IKolvexGraphicsWindow.
-    void DoGeoProfil() override;
+    // From the object manager: the started section then adds its node (code 35).
+    void DoGeoProfil() override { DoGeoProfilFrom(true); }
+    void DoGeoProfilFrom(bool FromObjectManager);
+    // The section and site-plan tool windows follow the properties tree's selection; hidden.
+    void CrossSection_HandleTVChange();
+    void HideSectionTools();
     void DoLageplan() override;
     void MsgFromPalette(qint32 Command, qintptr Argument) override;
     void ChangeZOZAVADSign() override;

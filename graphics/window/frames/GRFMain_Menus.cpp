@@ -9,6 +9,7 @@
 #include "documents/ADCDocumentOpener.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_MObjectFrame.h"
@@ -62,6 +63,9 @@ TGRFCommandState TGRF_MAIN::CommandState() const
         dynamic_cast<TKClass_SObjectFrame*>(selected) != nullptr || dynamic_cast<TKClass_MObjectFrame*>(selected) != nullptr;
     state.HasElements = surface->GraphicHasElements();
     state.HasReports = surface->GraphicHasReports();
+    // The layer-boundary import needs the master section's line.
+    state.HasSectionLine = graphic && graphic->GetMasterCross()
+                           && SectionSitePlanModel().SectionHasPoints(graphic->GetMasterCross());
     state.SignGraphic = graphic && graphic->IsSignGraphic();
     state.CanZoomIn = surface->CanZoomIn();
     state.CanZoomOut = surface->CanZoomOut();

@@ -205,6 +205,7 @@ void TGRF_MAIN::QuickView_On()
 {
     if (QuickView_Visible())
         return;
+    HideSectionTools();
     QuickView_BuildControls();
     TStringList errors;
     {

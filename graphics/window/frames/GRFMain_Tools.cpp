@@ -365,7 +365,7 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
         ConfigureLayoutList();
         break;
     case 908:
-        DoGeoProfil();
+        DoGeoProfilFrom(false);
         break;
     case 909:
         DoLageplan();

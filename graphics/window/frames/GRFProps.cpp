@@ -12,6 +12,7 @@
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
 #include "graphics/window/frames/Grform.h"
+#include "graphics/window/frames/KolvexSectionTools.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/forms/KolvexUIResources.h"
@@ -271,9 +272,24 @@ void TGRF_MAIN::ClosePropsElementConnection()
     TKolvexFrameHandler* handler = Handler();
     if (!Props_PageActive() || !ActiveSurface() || !handler || !handler->PropertyObject() || handler->MsgHandler() != this)
         return;
+    HideSectionTools();
     ActiveSurface()->CheckClosePropsElementConnection(handler->PropertyObject());
     // The handler notes the class shown last.
     handler->SetPropertyObject(nullptr);
+}
+
+void TGRF_MAIN::CrossSection_HandleTVChange()
+{
+    TKolvexFrameHandler* handler = Handler();
+    TK_Kolvex* selected = handler && !QuickView_Visible() ? handler->GetSelectedKolvexClass() : nullptr;
+    for (IKolvexSectionTools* tools : KolvexSectionToolsHandlers())
+        tools->FollowSelection(this, selected);
+}
+
+void TGRF_MAIN::HideSectionTools()
+{
+    for (IKolvexSectionTools* tools : KolvexSectionToolsHandlers())
+        tools->HideTools(this);
 }
 
 void TGRF_MAIN::StopPropsElementConnection()
@@ -351,6 +367,7 @@ void TGRF_MAIN::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second
         surface->DoPropChange(101, second);
         PNPropUp->setEnabled(surface->TVPropCanGoUp());
         PNPropHome->setEnabled(surface->TVPropCanGoHome());
+        CrossSection_HandleTVChange();
         break;
     case 102:
         surface->DoPropChange(102, 0);

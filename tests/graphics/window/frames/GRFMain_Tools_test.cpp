@@ -13,6 +13,8 @@
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/GRFMain_Commands.h"
 #include "graphics/window/frames/Grform.h"
+#include "graphics/window/frames/KolvexSectionTools.h"
+#include "ui/forms/KolvexMessageChannel.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KVEdit.h"
@@ -520,3 +522,117 @@ TEST_F(GraphicsWindowToolsTest, TheCrossSectionCommandStartsTheMasterSectionAndS
 
 } // namespace
 } // namespace GRFMain_Tools_test
+
+namespace GRFMain_SectionTools_test {
+namespace {
+
+// The calls the graphics window makes on an installed tool-window handler.
+class TRecordingSectionTools : public IKolvexSectionTools {
+public:
+    void FollowSelection(QWidget*, TK_Kolvex* Selected) override { Followed.append(Selected); }
+    void HideTools(QWidget*) override { ++Hidden; }
+    bool AddNode(QWidget*, qint32 Kind, TK_Kolvex* Master, TK_Kolvex* Node) override
+    {
+        Added.append({Kind, Master, Node});
+        return true;
+    }
+    void CenterTools(QWidget*) override { ++Centred; }
+    struct TAdd {
+        qint32 Kind;
+        TK_Kolvex* Master;
+        TK_Kolvex* Node;
+    };
+    QList<TK_Kolvex*> Followed;
+    QList<TAdd> Added;
+    int Hidden = 0;
+    int Centred = 0;
+};
+
+using GRFMain_Tools_test::TRecordingSectionStart;
+
+class GraphicsWindowSectionToolsTest : public GRFMain_Tools_test::GraphicsWindowToolsTest {};
+
+TEST_F(GraphicsWindowSectionToolsTest, TheWindowTellsTheToolsItsTreeAndHandsTheObjectManagersNodeOn)
+{
+    TRecordingSectionStart model;
+    InstallSectionSitePlanModel(&model);
+    TRecordingSectionTools tools;
+    InstallKolvexSectionTools(&tools);
+    const auto restore = qScopeGuard([&tools] {
+        RemoveKolvexSectionTools(&tools);
+        InstallSectionSitePlanModel(nullptr);
+    });
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ProcessEvents();
+    EXPECT_EQ(tools.Centred, 1) << "centred at the first showing";
+    TK_Kolvex* master = window->ActiveSurface()->GGraphic()->GetMasterCross();
+    ASSERT_NE(master, nullptr);
+
+    // The command of the window itself adds nothing.
+    ClickMenuItem(window->PUExtrasPopup, u"CmdGeoProfil"_s);
+    ProcessEvents();
+    EXPECT_TRUE(tools.Added.isEmpty());
+
+    // Started from the object manager: code 35 adds the window's node to the master section.
+    TKOwned<TKClass_Graphic> node = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    window->TreeViewChange(node.get());
+    window->DoGeoProfil();
+    EXPECT_TRUE(tools.Added.isEmpty()) << "posted, not called at once";
+    ProcessEvents();
+    ASSERT_EQ(tools.Added.size(), 1);
+    EXPECT_EQ(tools.Added[0].Kind, 0);
+    EXPECT_EQ(tools.Added[0].Master, master);
+    EXPECT_EQ(tools.Added[0].Node, node.get());
+    window->TreeViewChange(nullptr);
+
+    // A tree change tells the tools what the tree selects.
+    window->Props_Show();
+    ProcessEvents();
+    tools.Followed.clear();
+    window->HandleKolvexMessage(KolvexGClassPropertyChangeMessage(), 101, 0);
+    ASSERT_EQ(tools.Followed.size(), 1);
+    EXPECT_EQ(tools.Followed[0], GraphicFrameHandler()->GetSelectedKolvexClass());
+    const int hidden = tools.Hidden;
+    window->Props_Close();
+    EXPECT_GT(tools.Hidden, hidden) << "disconnecting the panel hides the tools";
+}
+
+} // namespace
+} // namespace GRFMain_SectionTools_test
+
+namespace GRFMain_SectionLine_test {
+namespace {
+
+class TSectionWithLine : public GRFMain_Tools_test::TRecordingSectionStart {
+public:
+    bool SectionHasPoints(const TK_Kolvex* Section) const override { return Section && HasPoints; }
+    bool HasPoints = false;
+};
+
+class GraphicsWindowSectionLineTest : public GRFMain_Tools_test::GraphicsWindowToolsTest {};
+
+TEST_F(GraphicsWindowSectionLineTest, LayerBoundariesAreOfferedOnlyWhenTheMasterSectionHasALine)
+{
+    TSectionWithLine model;
+    InstallSectionSitePlanModel(&model);
+    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QMenu* file = window->Menu(grfm_File);
+    ASSERT_NE(file, nullptr);
+    QAction* item = file->findChild<QAction*>(u"CmdFileImportGOK"_s);
+    ASSERT_NE(item, nullptr);
+    for (const bool line : {false, true, false}) {
+        model.HasPoints = line;
+        file->popup(QPoint(10, 10));
+        ProcessEvents();
+        EXPECT_EQ(item->isEnabled(), line);
+        file->hide();
+    }
+}
+
+} // namespace
+} // namespace GRFMain_SectionLine_test
