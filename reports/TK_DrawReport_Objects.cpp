@@ -286,13 +286,16 @@ TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::ComputeGrid()
         action.emplace(kMsgRecalculation, objects + 1, kdaOpt_AllowCancel);
     TKOwned<TKClass_KReport> grid;
     if (inMFrame) {
-        // A basic query over other than exactly one object in one step; annual and merged
-        // statistics wait for their calculators; every other report is computed object by
-        // object (a grain-size report, which only the single-object path computes, gives no
-        // table here).
+        // Merged statistics over all objects; a basic query over other than exactly one object
+        // in one step; annual statistics wait for their calculator; every other report is
+        // computed object by object (a grain-size report, which only the single-object path
+        // computes, gives no table here).
         const bool oneStepQuery = report->IsReportQuery() && report->IsReportBasic() && objects != 1 &&
                                   !report->ReportDataSource()->UseSequenceObjectIDs();
-        if (oneStepQuery)
+        if (report->UseMergedMFrameStatistic())
+            grid = report->ReportStat()->IsReportBaseAndQueryStatistic() ? CalculateMFrameStammdatenStatistic()
+                                                                         : CalculateCompleteMFrameStatistic();
+        else if (oneStepQuery)
             grid = CalcMultiObjectReportOneStep();
         else if (!report->IsReportYearStatistic() && !report->UseMergedMFrameStatistic())
             grid = CalcObjectReport();

@@ -42,10 +42,14 @@
 #include "reports/grid/TK_ReportCol.h"
 #include "reports/grid/TK_ReportCols.h"
 #include "reports/kinds/ReportsKindsStart.h"
+#include "reports/kinds/TK_ReportStat.h"
+#include "reports/kinds/TK_ReportStatParam.h"
+#include "reports/kinds/TK_ReportStatParams.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/document/GraphicGroup_fixture.h"
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/TempTabs_fixture.h"
 #include "tables/TK_FieldDef.h"
 
@@ -135,6 +139,36 @@ public:
                 layers->AppendRecord()->SetValue(soil, text);
         }
         return Loaded(std::move(object));
+    }
+    // An object whose layer table holds soils with their thickness (no table for none).
+    TKClass_LoadedKolvexObject* Layered(const QList<std::pair<QString, QString>>& Layers, bool WithTable = true)
+    {
+        TKOwned<TKClass_KolvexObject> object =
+            NewCustomerObject(u"STATFRM"_s, {u"SHORTNAME"_s}, {{u"LAYERS"_s, 2, {u"SOIL"_s, u"THICK:N"_s}, 0}});
+        if (WithTable) {
+            TKClass_Table* layers = object->TABLES_CreateObjectTable(u"LAYERS"_s);
+            const qint32 soil = layers->GetFieldDefs()->FindFieldIndex(u"SOIL"_s);
+            const qint32 thick = layers->GetFieldDefs()->FindFieldIndex(u"THICK"_s);
+            for (const auto& [text, value] : Layers) {
+                TKClass_Record* record = layers->AppendRecord();
+                record->SetValue(soil, text);
+                record->SetValue(thick, value);
+            }
+        }
+        return Loaded(std::move(object));
+    }
+    // A statistics report of the layers' thickness: soil, name, count, mean and minimum.
+    TKClass_ReportStat* ThicknessStatistics()
+    {
+        Definition()->SetReportType(grfrp_calculated);
+        Definition()->SetCalcReportType(grfcrp_Statistic);
+        TKClass_ReportStat* stat = Definition()->ReportStat();
+        stat->SetParameterSourceType(pms_Manuell);
+        stat->ManuellParams()->AddParam()->SetParameterName(u"THICK"_s);
+        for (const QString& macro : {u"$%MESPARAMSHORT$"_s, u"$%MESPARAMCOUNT$"_s, u"$%MESPARAMMID$"_s,
+                                     u"$%MESPARAMMIN$"_s})
+            Definition()->ReportCols()->AddCol()->TextParams()->SetText(macro);
+        return stat;
     }
     // A template query of the group whose result for the frame object (type 7, Frame->INVID, as
     // the test frame gives them) is read already: a field NAME with the names.
@@ -358,6 +392,17 @@ TEST_F(DrawReportObjectsTest, AQueryReportReadsTheResultOfItsSourceQuery)
     EXPECT_EQ(Rows(), QStringList{u"none"_s});
 }
 
+// Statistics over the layer table of the frame object: negatives are values, the first layer's
+// data is the master data; an object without the table gives the record of names only.
+TEST_F(DrawReportObjectsTest, StatisticsOverObjectData)
+{
+    ThicknessStatistics();
+    Frame->FrameObject = Layered({{u"Sand"_s, u"1.5"_s}, {u"Clay"_s, u"-0.5"_s}, {u"Silt"_s, u""_s}});
+    EXPECT_EQ(Rows(), QStringList{u"Sand|THICK|2|0.5000|-0.5000"_s});
+    Frame->FrameObject = Layered({}, false);
+    EXPECT_EQ(Rows(), QStringList{u"|THICK|||"_s});
+}
+
 class DrawReportMFrameTest : public DrawReportObjectsTest {
 public:
     void SetUp() override
@@ -453,6 +498,31 @@ TEST_F(DrawReportMFrameTest, ABasicQueryReportOverSeveralObjectsInOneStep)
         EXPECT_EQ(query->LoadedResults.FindResult(tmofot_location, QString()) == nullptr, row.OneStep)
             << "the results without object id are dropped in one step only";
     }
+}
+
+// Statistics over the layers of every object of the frame: one record per object, or with
+// MergeAllMFrameObjects one record of all values without master data (an object without the
+// table adds nothing); a cancel keeps the values collected before it.
+TEST_F(DrawReportMFrameTest, StatisticsOverObjectDataMergedOrObjectByObject)
+{
+    TKClass_ReportStat* stat = ThicknessStatistics();
+    const auto objects = [this] {
+        Frame->MFrameObjects = {Layered({{u"Sand"_s, u"1"_s}, {u"Clay"_s, u"2"_s}}), Layered({}, false),
+                                Layered({{u"Gravel"_s, u"6"_s}})};
+    };
+    objects();
+    EXPECT_EQ(Rows(), (QStringList{u"Sand|THICK|2|1.5000|1.0000"_s, u"|THICK|||"_s, u"Gravel|THICK|1|6.0000|6.0000"_s}));
+    stat->SetMergeAllMFrameObjects(true);
+    objects();
+    EXPECT_EQ(Rows(), QStringList{u"|THICK|3|3.0000|1.0000"_s});
+
+    Frame->MFrameObjects = {Layered({{u"Sand"_s, u"1"_s}, {u"Clay"_s, u"2"_s}}), Layered({{u"Gravel"_s, u"6"_s}}),
+                            Layered({{u"Rock"_s, u"10"_s}})};
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+    interaction.CancelAtStep = 3;
+    EXPECT_EQ(Rows(), QStringList{u"|THICK|3|3.0000|1.0000"_s}) << "the third object cancelled";
+    EXPECT_EQ(interaction.UsageCnt, 0);
 }
 
 TEST_F(DrawReportObjectsTest, InterpretationOptionsByUse)
