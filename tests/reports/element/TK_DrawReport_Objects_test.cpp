@@ -525,6 +525,38 @@ TEST_F(DrawReportMFrameTest, StatisticsOverObjectDataMergedOrObjectByObject)
     EXPECT_EQ(interaction.UsageCnt, 0);
 }
 
+// Statistics over a query: object by object from each object's cached result (the query's fields
+// keep their treatment of negatives); merged, the
+// query is run once for all objects (the results cached without object id dropped first), which
+// fails without an open database: no grid, and no object loaded.
+TEST_F(DrawReportMFrameTest, StatisticsOverAQueryMergedRunTheQueryOnce)
+{
+    ThicknessStatistics();
+    Frame->MFrameObjects = {Borehole({u"x"_s}), Borehole({u"y"_s})};
+    Frame->FrameObject = Frame->MFrameObjects.first();
+    Frame->INVID = u"P1"_s;
+    TKClass_KQSingleQuery* query = CachedQuery({});
+    TKClass_Table* cached = query->LoadedResults.FindResult(TKQResultObjectType(7), Frame->INVID)->ResultTable.get();
+    cached->GetFieldDefs()->AddField(u"THICK"_s, u"N"_s, 10, 2);
+    for (const QString& value : {u"2"_s, u"-4"_s}) {
+        TKClass_Record* record = cached->AppendRecord();
+        record->SetValue(0, u"Sand"_s);
+        record->SetValue(1, value);
+    }
+    TLoadedSingleQueryResult* whole = query->LoadedResults.Add(tmofot_location, QString());
+    whole->ResultTable->GetFieldDefs()->AddField(u"THICK"_s, u"N"_s, 10, 2);
+    whole->ResultTable->AppendRecord()->SetValue(0, u"100"_s);
+    EXPECT_EQ(Rows(), (QStringList{u"Sand|THICK|1|2.0000|2.0000"_s, u"Sand|THICK|1|2.0000|2.0000"_s}))
+        << "-4 in a query field without negatives is a value below the limit, not counted as normal";
+
+    Definition()->ReportStat()->SetMergeAllMFrameObjects(true);
+    Frame->Calls.clear();
+    EXPECT_EQ(Rows(), QStringList{u"none"_s});
+    for (const QString& call : std::as_const(Frame->Calls))
+        EXPECT_FALSE(call.startsWith(u"GetObjectFromMFrame"_s)) << call.toStdString();
+    EXPECT_EQ(query->LoadedResults.FindResult(tmofot_location, QString()), nullptr) << "dropped and not read";
+}
+
 TEST_F(DrawReportObjectsTest, InterpretationOptionsByUse)
 {
     const auto bits = [](TSVO_InterpretationTypes Options) {
