@@ -42,6 +42,7 @@
 #include "reports/grid/TK_ReportCol.h"
 #include "reports/grid/TK_ReportCols.h"
 #include "reports/kinds/ReportsKindsStart.h"
+#include "reports/kinds/TK_ReportLabor.h"
 #include "reports/kinds/TK_ReportStat.h"
 #include "reports/kinds/TK_ReportStatParam.h"
 #include "reports/kinds/TK_ReportStatParams.h"
@@ -434,6 +435,19 @@ TEST_F(DrawReportMFrameTest, ObjectByObject)
         Definition()->ReportDataSource()->SetPageBreakOnNewObject(row.PageBreak);
         EXPECT_EQ(Rows(), row.Rows);
     }
+}
+
+// The laboratory report's collected analyses do not outlive a visit of the frame's objects.
+TEST_F(DrawReportMFrameTest, CollectedLaboratoryDataIsFreed)
+{
+    Frame->MFrameObjects = {Borehole({u"A1"_s}), Borehole({u"B1"_s})};
+    TKClass_ReportLabor* labor = Definition()->ReportLabor();
+    ASSERT_NE(labor, nullptr);
+    TKOwned<TKClass_Table> stale = TK_Kolvex::CreateRoot<TKClass_Table>();
+    stale->GetFieldDefs()->AddField(u"WAS:NO3"_s, u"C"_s, 20, 0);
+    ASSERT_TRUE(labor->AppendToObjectData(*stale, nullptr));
+    EXPECT_EQ(Rows(), (QStringList{u"A1"_s, u"B1"_s}));
+    EXPECT_EQ(labor->ObjectData, nullptr);
 }
 
 TEST_F(DrawReportMFrameTest, ACancelKeepsWhatWasComputed)
