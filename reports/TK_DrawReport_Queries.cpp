@@ -6,6 +6,7 @@
 #include "core/collections/TStringList.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
 #include "measurements/TK_MesdataInvidList.h"

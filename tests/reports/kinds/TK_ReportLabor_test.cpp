@@ -3,6 +3,7 @@
 #include "reports/kinds/TK_ReportLabor.h"
 
 #include "core/collections/TStringList.h"
+#include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
