@@ -152,7 +152,7 @@ public:
                                              TKClass_KQSingleQuery* SourceQuery);
     // The statistics of the measured values of the INVIDs (or of the source query's result):
     // one block of result records per measuring point, or one for the object when the points
-    // are merged; statistics of object data are not computed here (no grid).
+    // are merged; statistics of object data or a query go to CalcStammdatenStatisticReport.
     TKOwned<TKClass_KReport> CalcStatisticReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
                                                  const QString& FrameObjectID, qint32 FrameObjectType,
                                                  TKClass_KQSingleQuery* SourceQuery);
@@ -171,6 +171,21 @@ public:
     // A query report computed once for the whole query, for the frame object or the database's
     // description object; none without source query or such an object.
     TKOwned<TKClass_KReport> CalcMultiObjectReportOneStep();
+    // Statistics over object data or a query of one object: the object's data table of the final
+    // descriptor or its data sequence (an empty one when missing) filtered for the INVIDs and the
+    // data source's selections, or the source query's result for the frame object.
+    TKOwned<TKClass_KReport> CalcStammdatenStatisticReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                          const QString& FrameObjectID, qint32 FrameObjectType,
+                                                          TKClass_KQSingleQuery* SourceQuery);
+    // The filtered copy of the object's statistics source table (never none for an object).
+    TKOwned<TKClass_Table> StatisticSourceTable(TKClass_KolvexObject* Object, const TStringList& INVIDs);
+    // One statistics grid over the measured values of all objects of the multi-object frame
+    // (merged options, the tables of every object collected before the results are written;
+    // a cancel keeps what was collected), for a new empty object in the first object's language.
+    TKOwned<TKClass_KReport> CalculateCompleteMFrameStatistic();
+    // One statistics grid over the object data of all objects of the multi-object frame, or
+    // over the source query run once for all objects; none without parameters or objects.
+    TKOwned<TKClass_KReport> CalculateMFrameStammdatenStatistic();
     // The group's measurement data list after loading the grain-size data type "K78" for the
     // points; none when loading fails.
     TKClass_MesdataInvidList* LoadGrainData(const TStringList& INVIDs);

@@ -11,6 +11,7 @@
 #include "measurements/TK_MesdataInvidList.h"
 #include "projects/TK_KolvexObject.h"
 #include "reports/TK_Report.h"
+#include "reports/kinds/TK_ReportLabor.h"
 #include "reports/TK_ReportDataSource.h"
 #include "reports/grid/TK_GraphicDrawReport.h"
 #include "reports/grid/TK_KReport.h"
@@ -243,8 +244,17 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcObjectReport()
     const quint16 type = GetDataSourceType();
     if (INFO_IsPartOfMFrame()) {
         const qint32 count = MFrameObjectCount();
+        // The laboratory report's analyses collected from the objects are freed before and
+        // after the visit.
+        TKClass_ReportLabor* labor = report->ReportLabor();
+        if (labor)
+            labor->DoneObjectData();
         KolvexInteraction().StartCaptureMain(kMsgRecalculation, count, kdaOpt_AllowCancel);
-        const auto stop = qScopeGuard([] { KolvexInteraction().StopCaptureMain(); });
+        const auto stop = qScopeGuard([labor] {
+            KolvexInteraction().StopCaptureMain();
+            if (labor)
+                labor->DoneObjectData();
+        });
         for (qint32 i = 0; i < count; ++i) {
             if (source->MFrameObjIndex() != 0 && i + 1 != source->MFrameObjIndex())
                 continue;
@@ -286,13 +296,16 @@ TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::ComputeGrid()
         action.emplace(kMsgRecalculation, objects + 1, kdaOpt_AllowCancel);
     TKOwned<TKClass_KReport> grid;
     if (inMFrame) {
-        // A basic query over other than exactly one object in one step; annual and merged
-        // statistics wait for their calculators; every other report is computed object by
-        // object (a grain-size report, which only the single-object path computes, gives no
-        // table here).
+        // Merged statistics over all objects; a basic query over other than exactly one object
+        // in one step; annual statistics wait for their calculator; every other report is
+        // computed object by object (a grain-size report, which only the single-object path
+        // computes, gives no table here).
         const bool oneStepQuery = report->IsReportQuery() && report->IsReportBasic() && objects != 1 &&
                                   !report->ReportDataSource()->UseSequenceObjectIDs();
-        if (oneStepQuery)
+        if (report->UseMergedMFrameStatistic())
+            grid = report->ReportStat()->IsReportBaseAndQueryStatistic() ? CalculateMFrameStammdatenStatistic()
+                                                                         : CalculateCompleteMFrameStatistic();
+        else if (oneStepQuery)
             grid = CalcMultiObjectReportOneStep();
         else if (!report->IsReportYearStatistic() && !report->UseMergedMFrameStatistic())
             grid = CalcObjectReport();

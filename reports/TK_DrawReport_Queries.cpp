@@ -4,7 +4,9 @@
 #include "reports/TK_DrawReport.h"
 
 #include "core/collections/TStringList.h"
+#include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
 #include "measurements/TK_MesdataInvidList.h"
@@ -17,8 +19,10 @@
 #include "reports/TK_Report.h"
 #include "reports/TK_ReportDataSource.h"
 #include "reports/kinds/TK_CalcLV.h"
+#include "reports/kinds/TK_CalcStammdatenStatistic.h"
 #include "reports/kinds/TK_ListComparison.h"
 #include "reports/kinds/TK_ReportStat.h"
+#include "reports/kinds/TK_ReportStatParams.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "reports/grid/TK_KReport.h"
@@ -26,6 +30,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 
+#include <optional>
 #include <vector>
 
 namespace TK_DrawReport_Queries_impl {
@@ -220,8 +225,10 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcStatisticReport(TKClass_KolvexO
 {
     TKClass_Report* report = Report();
     TKClass_ReportStat* stat = report ? report->ReportStat() : nullptr;
-    if (!stat || !Object || stat->IsReportBaseAndQueryStatistic())
+    if (!stat || !Object)
         return {};
+    if (stat->IsReportBaseAndQueryStatistic())
+        return CalcStammdatenStatisticReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     stat->CheckAutoParams();
     TKOwned<TKClass_Table> values = CalculationValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (!values)
@@ -261,4 +268,182 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcStatisticReport(TKClass_KolvexO
     }
     result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
     return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
+}
+
+TKOwned<TKClass_Table> TKClass_DrawReport::StatisticSourceTable(TKClass_KolvexObject* Object, const TStringList& INVIDs)
+{
+    TKClass_Report* report = Report();
+    if (!report || !Object)
+        return {};
+    const TKClass_Table* table = nullptr;
+    TKOwned<TKClass_Table> empty;
+    if (report->IsDataSequenceReport()) {
+        table = Object->DATASEQ_FindTableByName(report->GetDataSequenceName(Object));
+        if (!table)
+            empty = TK_Kolvex::CreateRoot<TKClass_Table>();
+    } else {
+        // As for an object-data report: without a descriptor resolved by the frame object, the
+        // stored one, or the object's own table found automatically.
+        QString descriptor = GetFinalLogDataSourceDesc(report->DataSourceDescriptor());
+        if (descriptor.isEmpty())
+            descriptor = report->DataSourceDescriptor().isEmpty() ? Object->LAYERS_AutoFindTable()
+                                                                  : report->DataSourceDescriptor();
+        table = Object->TABLES_FindTable(descriptor);
+        if (!table)
+            empty = Object->TABLES_CreateEmptyObjectTable(descriptor);
+        if (!table && !empty)
+            empty = TK_Kolvex::CreateRoot<TKClass_Table>();
+    }
+    TStringList selectors;
+    report->ReportDataSource()->GetSummarySelectorList(selectors);
+    TKOwned<TKClass_Table> filtered = TK_Kolvex::CreateRoot<TKClass_Table>();
+    filtered->PrepareDataForCalulation(table ? table : empty.get(), &INVIDs, selectors,
+                                       Object->INVID_GetLocationINVID());
+    return filtered;
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcStammdatenStatisticReport(TKClass_KolvexObject* Object,
+                                                                          const TStringList& INVIDs,
+                                                                          const QString& FrameObjectID,
+                                                                          qint32 FrameObjectType,
+                                                                          TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TKClass_ReportStat* stat = report ? report->ReportStat() : nullptr;
+    if (!stat || !Object)
+        return {};
+    TKOwned<TKClass_Table> values;
+    if (report->IsReportQuery())
+        values = CalculationValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+    else
+        values = StatisticSourceTable(Object, INVIDs);
+    if (!values)
+        return {};
+    TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+    CalcStammdatenStatistic(*stat, {values.get()}, *result, false);
+    result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
+    return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalculateCompleteMFrameStatistic()
+{
+    TKClass_Report* report = Report();
+    TKClass_ReportStat* stat = report ? report->ReportStat() : nullptr;
+    TPJO_Database* database = INFO_GetDatabase();
+    if (!stat || !database || !GetMessDataFromGroup())
+        return {};
+    TKClass_ReportDataSource* source = report->ReportDataSource();
+    const quint16 type = GetDataSourceType();
+    stat->CheckAutoParams();
+    TStringList dataTypes;
+    report->GetUsedDatTypes(dataTypes);
+    std::optional<quint16> language;
+    stat->ClearParameterRunTimeValues();
+    TKOwned<TKClass_Table> last;
+    const qint32 count = MFrameObjectCount();
+    for (qint32 i = 0; i < count; ++i) {
+        TStringList points;
+        qint32 frameType = 0;
+        QString frameID;
+        TKClass_LoadedKolvexObject* loaded = GetLoadedMFrameObject(i, type, points, source->INVArten(),
+                                                                   source->INVArtenField(), source->INVArtenExcl(),
+                                                                   frameType, frameID);
+        TKClass_KolvexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+        if (!object)
+            continue;
+        KolvexInteraction().SetActionTxtInc(object->GENDATA_GetLongName());
+        if (KolvexInteraction().ActionCancelled())
+            break;
+        if (!language)
+            language = object->TRC_GetMainDrvNumb();
+        TKClass_MesdataInvidList* data = LoadMessDataToGroup(points, dataTypes);
+        if (!data || points.Count() == 0)
+            continue;
+        TKSummaryTableRequest request;
+        request.Description = &database->DatabaseINV();
+        request.Object = object;
+        request.INVIDs = points.ToQStringList();
+        request.DataTypes = dataTypes.ToQStringList();
+        request.PreSelection = source->PreSelection();
+        request.TableSelection = tableSelection(*source);
+        request.Options = InterpretationOptions(riu_MergedMeasuredValues, *source);
+        TKOwned<TKClass_Table> summary = TK_Kolvex::CreateRoot<TKClass_Table>();
+        TPJO_MeasurementDataLoader loader(*database);
+        data->MakeSummaryTable(loader, request, *summary);
+        if (summary->GetRecordCount() == 0)
+            continue;
+        stat->PrepareStatParams(*summary->GetFieldDefs());
+        stat->AppendValuesFromTable(*summary);
+        last = std::move(summary);
+    }
+    TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+    result->GetTableStructure()->Description()->SetTab_Type(type);
+    const qint32 start = stat->PrepareStatisticFields(*result);
+    stat->WriteResults(*result, last.get(), nullptr, start);
+    TKOwned<TKClass_KolvexObject> merged = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    return CreateKReportFromTable(merged.get(), result.get(), nullptr, language.value_or(0));
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalculateMFrameStammdatenStatistic()
+{
+    TKClass_Report* report = Report();
+    TKClass_ReportStat* stat = report ? report->ReportStat() : nullptr;
+    TPJO_Database* database = INFO_GetDatabase();
+    const TKClass_ReportStatParams* params = stat ? stat->Params() : nullptr;
+    const qint32 count = MFrameObjectCount();
+    if (!params || params->Count() == 0 || count == 0 || !database || !GetMessDataFromGroup())
+        return {};
+    TKClass_ReportDataSource* source = report->ReportDataSource();
+    std::optional<quint16> language;
+    std::vector<TKOwned<TKClass_Table>> tables;
+    if (report->IsReportQuery()) {
+        TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(source->DataSource());
+        TKClass_LoadedKolvexObject* described = INFO_GetElementOrDataBaseSV();
+        TKClass_KolvexObject* object = described ? described->LoadedObject() : nullptr;
+        if (!query || !object)
+            return {};
+        language = object->TRC_GetMainDrvNumb();
+        query->LoadedResults.ClearEmptyINVIDResults();
+        TStringList names;
+        report->AddQueryFieldNames(names);
+        try {
+            query->ActFrameResultNeeded(*database, tmofot_location, QString(), names.ToQStringList().join(u','),
+                                        source->UseDistinctInQuery());
+        } catch (const std::exception& error) {
+            AddGraphException(error);
+        }
+        TKOwned<TKClass_Table> values = TK_Kolvex::CreateRoot<TKClass_Table>();
+        query->GetActFrameResult(tmofot_location, QString(), source->PreSelection(), tableSelection(*source),
+                                 InterpretationOptions(riu_MergedQuery, *source), *values);
+        tables.push_back(std::move(values));
+    } else {
+        const quint16 type = GetDataSourceType();
+        for (qint32 i = 0; i < count; ++i) {
+            TStringList points;
+            qint32 frameType = 0;
+            QString frameID;
+            TKClass_LoadedKolvexObject* loaded = GetLoadedMFrameObject(i, type, points, source->INVArten(),
+                                                                       source->INVArtenField(),
+                                                                       source->INVArtenExcl(), frameType, frameID);
+            TKClass_KolvexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+            if (!object)
+                continue;
+            KolvexInteraction().SetActionTxtInc(object->GENDATA_GetLongName());
+            if (KolvexInteraction().ActionCancelled())
+                break;
+            if (!language)
+                language = object->TRC_GetMainDrvNumb();
+            if (report->HandleDataSequences())
+                object->DATASEQ_CheckLoadGraphicData(false, report->GetDataSequenceName(object));
+            if (TKOwned<TKClass_Table> table = StatisticSourceTable(object, points))
+                tables.push_back(std::move(table));
+        }
+    }
+    QList<const TKClass_Table*> sources;
+    for (const TKOwned<TKClass_Table>& table : tables)
+        sources << table.get();
+    TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+    CalcStammdatenStatistic(*stat, sources, *result, true);
+    TKOwned<TKClass_KolvexObject> merged = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    return CreateKReportFromTable(merged.get(), result.get(), nullptr, language.value_or(0));
 }

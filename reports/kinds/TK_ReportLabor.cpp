@@ -10,7 +10,10 @@
 #include "reports/kinds/TK_ReportLaborLineParam.h"
 #include "reports/kinds/TK_ReportLaborLineText.h"
 #include "reports/kinds/TK_ReportLaborLines.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_TableData.h"
 #include "tables/TK_Table.h"
 
 #include <array>
@@ -129,6 +132,30 @@ void TKClass_ReportLabor::FreeRuntimeFields()
     LaborParameters.clear();
     ListCompareReferences.clear();
     TK_Kolvex::FreeRuntimeFields();
+}
+
+bool TKClass_ReportLabor::AppendToObjectData(const TKClass_Table& Source, TK_Kolvex* CurrentObject)
+{
+    const TKClass_FieldDefs* fields = Source.GetFieldDefs();
+    if (!ObjectData) {
+        ObjectData = TK_Kolvex::CreateRoot<TKClass_Table>();
+        ObjectData->GetFieldDefs()->AppendFields(fields, TAppendFieldsOptions(), QString());
+    } else {
+        const TKClass_FieldDefs* collected = ObjectData->GetFieldDefs();
+        if (collected->Count() != fields->Count())
+            return false;
+        for (qsizetype i = 0; i < fields->Count(); ++i) {
+            if (collected->GetFieldDef(qint32(i))->Field_Name() != fields->GetFieldDef(qint32(i))->Field_Name())
+                return false;
+        }
+    }
+    ObjectData->GetTableData()->AppendRecords(Source.GetTableData(), CurrentObject);
+    return true;
+}
+
+void TKClass_ReportLabor::DoneObjectData()
+{
+    ObjectData.reset();
 }
 
 TKClass_ReportLaborLines* TKClass_ReportLabor::LaborLines() const

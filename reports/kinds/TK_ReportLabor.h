@@ -90,6 +90,13 @@ public:
     void AddLaborParams(TKClass_FieldDefs& DestStructure, bool AddLCValues);
     // ShowMultiAnalyses and more than one analysis per line.
     bool UseMultiAnalyses() const;
+    // Collects the records of several objects for one report: the first source gives the
+    // structure (a copy); the records of every source whose field names are the same in the
+    // same order are appended, each tagged with the object. False when the source was left out
+    // for its structure (the caller names the object in the graphic's error list).
+    bool AppendToObjectData(const TKClass_Table& Source, TK_Kolvex* CurrentObject);
+    // Frees the collected records and their structure.
+    void DoneObjectData();
     // Adds, each once, the data types of the parameter and measurement-program lines and the
     // data-type prefixes of the macros of the text lines (dynamic captions are not scanned).
     void GetUsedDatTypes(TStringList& List) const;

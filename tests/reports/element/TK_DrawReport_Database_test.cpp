@@ -7,7 +7,13 @@
 #include "reports/TK_DrawReport.h"
 
 #include "core/collections/TStringList.h"
+#include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
+#include "db/project/TK_KQResult.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQSingleQuery.h"
@@ -231,6 +237,49 @@ TEST_F(DrawReportDatabaseTest, AStatisticsReportOfTheLevels)
                       u"$%MESPARAMCOUNTALL$"_s});
     // The grid shows the mean with the 4 decimals of its field.
     EXPECT_EQ(Rows(*report), (QStringList{u"LEVEL|1|12.5000|(>lim)|1"_s}));
+}
+
+// A statistics report in a multi-object frame of both boreholes, borehole 8 with a level of
+// 7.5: one record per measuring point, or with MergeAllMFrameObjects one record of the levels
+// of both, without master data.
+TEST_F(DrawReportDatabaseTest, MergedStatisticsOfTheLevelsOfAllObjects)
+{
+    TKClass_MeasurementDataType* levels = Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(levels, nullptr);
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    levels->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+    TKClass_Record* record = table->AppendRecord();
+    record->SetValue(0, ObjectINVID(8));
+    record->SetValue(1, u"BOR"_s);
+    record->SetValue(3, u"Level"_s);
+    record->SetValue(table->GetFieldDefs()->FindFieldIndex(u"LEVEL"_s), u"7.5"_s);
+    Db->MEASUREMENTS_InsertTable(*levels, *table, 3782, msop_NewSMPID);
+
+    Graphic = NewGraphic(false);
+    auto* frame = ObjectAs<TKClass_MObjectFrame>(
+        Graphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+    frame->SetElementRectangle(QRect(100, 100, 1500, 1500));
+    TKClass_KQResult* hits = frame->FrameElements();
+    hits->CheckAddProject(*Params());
+    hits->GetObjects()->AddLocationObject(kProject, 7, u"B 7"_s);
+    hits->GetObjects()->AddLocationObject(kProject, 8, u"B 8"_s);
+    auto* report =
+        ObjectAs<TKClass_DrawReport>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawReport>()));
+    report->Basic()->SetLayer(1);
+    report->SetElementRectangle(QRect(100, 200, 800, 1000));
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_Statistic);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ReportStat* stat = report->Report()->ReportStat();
+    stat->SetParameterSourceType(pms_Manuell);
+    stat->ManuellParams()->AddParam()->SetParameterName(u"GWS:LEVEL"_s);
+    Columns(*report, {u"$INVID$"_s, u"$%MESPARAMCOUNT$"_s, u"$%MESPARAMMID$"_s, u"$%MESPARAMMIN$"_s,
+                      u"$%MESPARAMMAX$"_s});
+    EXPECT_EQ(Rows(*report), (QStringList{ObjectINVID(7) + u"|1|12.5000|12.5000|12.5000"_s,
+                                          ObjectINVID(8) + u"|1|7.5000|7.5000|7.5000"_s}));
+    stat->SetMergeAllMFrameObjects(true);
+    EXPECT_EQ(Rows(*report), QStringList{u"$INVID$|2|10.0000|7.5000|12.5000"_s})
+        << "the merged table has no measuring-point field, the macro stays as written";
 }
 
 // An object-id query delivering the points of both boreholes in alternating order: one grid per

@@ -42,10 +42,15 @@
 #include "reports/grid/TK_ReportCol.h"
 #include "reports/grid/TK_ReportCols.h"
 #include "reports/kinds/ReportsKindsStart.h"
+#include "reports/kinds/TK_ReportLabor.h"
+#include "reports/kinds/TK_ReportStat.h"
+#include "reports/kinds/TK_ReportStatParam.h"
+#include "reports/kinds/TK_ReportStatParams.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/document/GraphicGroup_fixture.h"
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/TempTabs_fixture.h"
 #include "tables/TK_FieldDef.h"
 
@@ -135,6 +140,36 @@ public:
                 layers->AppendRecord()->SetValue(soil, text);
         }
         return Loaded(std::move(object));
+    }
+    // An object whose layer table holds soils with their thickness (no table for none).
+    TKClass_LoadedKolvexObject* Layered(const QList<std::pair<QString, QString>>& Layers, bool WithTable = true)
+    {
+        TKOwned<TKClass_KolvexObject> object =
+            NewCustomerObject(u"STATFRM"_s, {u"SHORTNAME"_s}, {{u"LAYERS"_s, 2, {u"SOIL"_s, u"THICK:N"_s}, 0}});
+        if (WithTable) {
+            TKClass_Table* layers = object->TABLES_CreateObjectTable(u"LAYERS"_s);
+            const qint32 soil = layers->GetFieldDefs()->FindFieldIndex(u"SOIL"_s);
+            const qint32 thick = layers->GetFieldDefs()->FindFieldIndex(u"THICK"_s);
+            for (const auto& [text, value] : Layers) {
+                TKClass_Record* record = layers->AppendRecord();
+                record->SetValue(soil, text);
+                record->SetValue(thick, value);
+            }
+        }
+        return Loaded(std::move(object));
+    }
+    // A statistics report of the layers' thickness: soil, name, count, mean and minimum.
+    TKClass_ReportStat* ThicknessStatistics()
+    {
+        Definition()->SetReportType(grfrp_calculated);
+        Definition()->SetCalcReportType(grfcrp_Statistic);
+        TKClass_ReportStat* stat = Definition()->ReportStat();
+        stat->SetParameterSourceType(pms_Manuell);
+        stat->ManuellParams()->AddParam()->SetParameterName(u"THICK"_s);
+        for (const QString& macro : {u"$%MESPARAMSHORT$"_s, u"$%MESPARAMCOUNT$"_s, u"$%MESPARAMMID$"_s,
+                                     u"$%MESPARAMMIN$"_s})
+            Definition()->ReportCols()->AddCol()->TextParams()->SetText(macro);
+        return stat;
     }
     // A template query of the group whose result for the frame object (type 7, Frame->INVID, as
     // the test frame gives them) is read already: a field NAME with the names.
@@ -358,6 +393,17 @@ TEST_F(DrawReportObjectsTest, AQueryReportReadsTheResultOfItsSourceQuery)
     EXPECT_EQ(Rows(), QStringList{u"none"_s});
 }
 
+// Statistics over the layer table of the frame object: negatives are values, the first layer's
+// data is the master data; an object without the table gives the record of names only.
+TEST_F(DrawReportObjectsTest, StatisticsOverObjectData)
+{
+    ThicknessStatistics();
+    Frame->FrameObject = Layered({{u"Sand"_s, u"1.5"_s}, {u"Clay"_s, u"-0.5"_s}, {u"Silt"_s, u""_s}});
+    EXPECT_EQ(Rows(), QStringList{u"Sand|THICK|2|0.5000|-0.5000"_s});
+    Frame->FrameObject = Layered({}, false);
+    EXPECT_EQ(Rows(), QStringList{u"|THICK|||"_s});
+}
+
 class DrawReportMFrameTest : public DrawReportObjectsTest {
 public:
     void SetUp() override
@@ -389,6 +435,19 @@ TEST_F(DrawReportMFrameTest, ObjectByObject)
         Definition()->ReportDataSource()->SetPageBreakOnNewObject(row.PageBreak);
         EXPECT_EQ(Rows(), row.Rows);
     }
+}
+
+// The laboratory report's collected analyses do not outlive a visit of the frame's objects.
+TEST_F(DrawReportMFrameTest, CollectedLaboratoryDataIsFreed)
+{
+    Frame->MFrameObjects = {Borehole({u"A1"_s}), Borehole({u"B1"_s})};
+    TKClass_ReportLabor* labor = Definition()->ReportLabor();
+    ASSERT_NE(labor, nullptr);
+    TKOwned<TKClass_Table> stale = TK_Kolvex::CreateRoot<TKClass_Table>();
+    stale->GetFieldDefs()->AddField(u"WAS:NO3"_s, u"C"_s, 20, 0);
+    ASSERT_TRUE(labor->AppendToObjectData(*stale, nullptr));
+    EXPECT_EQ(Rows(), (QStringList{u"A1"_s, u"B1"_s}));
+    EXPECT_EQ(labor->ObjectData, nullptr);
 }
 
 TEST_F(DrawReportMFrameTest, ACancelKeepsWhatWasComputed)
@@ -453,6 +512,63 @@ TEST_F(DrawReportMFrameTest, ABasicQueryReportOverSeveralObjectsInOneStep)
         EXPECT_EQ(query->LoadedResults.FindResult(tmofot_location, QString()) == nullptr, row.OneStep)
             << "the results without object id are dropped in one step only";
     }
+}
+
+// Statistics over the layers of every object of the frame: one record per object, or with
+// MergeAllMFrameObjects one record of all values without master data (an object without the
+// table adds nothing); a cancel keeps the values collected before it.
+TEST_F(DrawReportMFrameTest, StatisticsOverObjectDataMergedOrObjectByObject)
+{
+    TKClass_ReportStat* stat = ThicknessStatistics();
+    const auto objects = [this] {
+        Frame->MFrameObjects = {Layered({{u"Sand"_s, u"1"_s}, {u"Clay"_s, u"2"_s}}), Layered({}, false),
+                                Layered({{u"Gravel"_s, u"6"_s}})};
+    };
+    objects();
+    EXPECT_EQ(Rows(), (QStringList{u"Sand|THICK|2|1.5000|1.0000"_s, u"|THICK|||"_s, u"Gravel|THICK|1|6.0000|6.0000"_s}));
+    stat->SetMergeAllMFrameObjects(true);
+    objects();
+    EXPECT_EQ(Rows(), QStringList{u"|THICK|3|3.0000|1.0000"_s});
+
+    Frame->MFrameObjects = {Layered({{u"Sand"_s, u"1"_s}, {u"Clay"_s, u"2"_s}}), Layered({{u"Gravel"_s, u"6"_s}}),
+                            Layered({{u"Rock"_s, u"10"_s}})};
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+    interaction.CancelAtStep = 3;
+    EXPECT_EQ(Rows(), QStringList{u"|THICK|3|3.0000|1.0000"_s}) << "the third object cancelled";
+    EXPECT_EQ(interaction.UsageCnt, 0);
+}
+
+// Statistics over a query: object by object from each object's cached result (the query's fields
+// keep their treatment of negatives); merged, the
+// query is run once for all objects (the results cached without object id dropped first), which
+// fails without an open database: no grid, and no object loaded.
+TEST_F(DrawReportMFrameTest, StatisticsOverAQueryMergedRunTheQueryOnce)
+{
+    ThicknessStatistics();
+    Frame->MFrameObjects = {Borehole({u"x"_s}), Borehole({u"y"_s})};
+    Frame->FrameObject = Frame->MFrameObjects.first();
+    Frame->INVID = u"P1"_s;
+    TKClass_KQSingleQuery* query = CachedQuery({});
+    TKClass_Table* cached = query->LoadedResults.FindResult(TKQResultObjectType(7), Frame->INVID)->ResultTable.get();
+    cached->GetFieldDefs()->AddField(u"THICK"_s, u"N"_s, 10, 2);
+    for (const QString& value : {u"2"_s, u"-4"_s}) {
+        TKClass_Record* record = cached->AppendRecord();
+        record->SetValue(0, u"Sand"_s);
+        record->SetValue(1, value);
+    }
+    TLoadedSingleQueryResult* whole = query->LoadedResults.Add(tmofot_location, QString());
+    whole->ResultTable->GetFieldDefs()->AddField(u"THICK"_s, u"N"_s, 10, 2);
+    whole->ResultTable->AppendRecord()->SetValue(0, u"100"_s);
+    EXPECT_EQ(Rows(), (QStringList{u"Sand|THICK|1|2.0000|2.0000"_s, u"Sand|THICK|1|2.0000|2.0000"_s}))
+        << "-4 in a query field without negatives is a value below the limit, not counted as normal";
+
+    Definition()->ReportStat()->SetMergeAllMFrameObjects(true);
+    Frame->Calls.clear();
+    EXPECT_EQ(Rows(), QStringList{u"none"_s});
+    for (const QString& call : std::as_const(Frame->Calls))
+        EXPECT_FALSE(call.startsWith(u"GetObjectFromMFrame"_s)) << call.toStdString();
+    EXPECT_EQ(query->LoadedResults.FindResult(tmofot_location, QString()), nullptr) << "dropped and not read";
 }
 
 TEST_F(DrawReportObjectsTest, InterpretationOptionsByUse)

@@ -3,6 +3,7 @@
 #include "reports/kinds/TK_ReportLabor.h"
 
 #include "core/collections/TStringList.h"
+#include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
@@ -15,6 +16,8 @@
 #include "reports/kinds/TK_ReportLaborLines.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
 #include "tests/reports/kinds/ReportsKinds_fixture.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +198,49 @@ TEST_F(ReportLaborTest, DataTypesAndMeasurementProgram)
     labor->LaborLines()->LoadSgnSymTabs(u"OWNSIGNS"_s);
     EXPECT_EQ(text->LineText()->BackGround()->Sign()->SignDefs()->SignTab(), u"OWNSIGNS"_s);
     EXPECT_NE(captions->DynamicCaptions()->Caption(0)->BackGround()->Sign()->SignDefs()->SignTab(), u"OWNSIGNS"_s);
+}
+
+// The analyses of several objects collected: the first object's structure holds, an object whose
+// fields differ in names or order is left out (reported as such), each record knows its object;
+// done frees them, and the next object starts a new structure.
+TEST_F(ReportLaborTest, ObjectDataOfSeveralObjects)
+{
+    TKClass_ReportLabor* labor = Make<TKClass_ReportLabor>();
+    const auto table = [](const QStringList& Fields, const QStringList& Values) {
+        TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
+        for (const QString& field : Fields)
+            result->GetFieldDefs()->AddField(field, u"C"_s, 20, 0);
+        for (const QString& value : Values)
+            result->AppendRecord()->SetValue(0, value);
+        return result;
+    };
+    TKOwned<TKClass_Table> first = table({u"WAS:NO3"_s, u"WAS:PH"_s}, {u"1"_s, u"2"_s});
+    TKOwned<TKClass_Table> same = table({u"WAS:NO3"_s, u"WAS:PH"_s}, {u"3"_s});
+    TKOwned<TKClass_Table> swapped = table({u"WAS:PH"_s, u"WAS:NO3"_s}, {u"4"_s});
+    TKOwned<TKClass_Table> longer = table({u"WAS:NO3"_s, u"WAS:PH"_s, u"WAS:O2"_s}, {u"5"_s});
+    TKOwned<TKClass_Table> objectA = TK_Kolvex::CreateRoot<TKClass_Table>();
+    TKOwned<TKClass_Table> objectB = TK_Kolvex::CreateRoot<TKClass_Table>();
+    EXPECT_TRUE(labor->AppendToObjectData(*first, objectA.get()));
+    EXPECT_FALSE(labor->AppendToObjectData(*swapped, objectB.get())) << "other order";
+    EXPECT_FALSE(labor->AppendToObjectData(*longer, objectB.get())) << "another field";
+    EXPECT_TRUE(labor->AppendToObjectData(*same, objectB.get()));
+    ASSERT_NE(labor->ObjectData, nullptr);
+    const TKClass_Table& data = *labor->ObjectData;
+    ASSERT_EQ(data.GetRecordCount(), 3);
+    EXPECT_EQ(data.GetFieldDefs()->Count(), 2);
+    const struct {
+        QString Value;
+        const TK_Kolvex* Object;
+    } rows[] = {{u"1"_s, objectA.get()}, {u"2"_s, objectA.get()}, {u"3"_s, objectB.get()}};
+    for (qsizetype i = 0; i < 3; ++i) {
+        EXPECT_EQ(data.GetRecord(i)->GetValue(0), rows[i].Value);
+        EXPECT_EQ(data.GetRecord(i)->KolvexTag, rows[i].Object);
+    }
+    EXPECT_EQ(first->GetRecordCount(), 2) << "the source keeps its records";
+    labor->DoneObjectData();
+    EXPECT_EQ(labor->ObjectData, nullptr);
+    EXPECT_TRUE(labor->AppendToObjectData(*swapped, objectB.get())) << "a new collection takes any structure";
+    EXPECT_EQ(labor->ObjectData->GetFieldDefs()->GetFieldDef(0)->Field_Name(), u"WAS:PH"_s);
 }
 
 } // namespace
