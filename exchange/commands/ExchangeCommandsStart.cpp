@@ -29,6 +29,9 @@
 #include "exchange/commands/TMethXMLExport.h"
 #include "exchange/commands/TMeth_Import_GeneralData.h"
 #include "exchange/commands/TFunc_EditSep3ConvertConfig.h"
+#include "exchange/commands/TImpSEP3Dlg.h"
+#include "config/TK_KolvexConfig.h"
+#include "manager/KolvexMethodTable.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TMeth_DOSV_Geothermie.h"
 #include "exchange/commands/TMeth_MulpaImportWst.h"
@@ -99,6 +102,10 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_XMLExport, {MethodClassOf<TMethXMLExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportGeneralData, {MethodClassOf<TMeth_Import_GeneralData>(), CWS_Modal, MPS_All});
     Handler.RegisterMethod(CWT_Sep3ConvertConfig, {MethodClassOf<TFunc_EditSep3ConvertConfig>(), CWS_Function, MPS_None});
+    // The SEP3 import only where the customer's switch is on.
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkCalvores, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_SEP3Import, {MethodClassOf<TImpSEP3Dlg>(), CWS_Modal, MPS_None});
     // Adding objects of other projects and databases.
     Handler.RegisterMethod(CWT_ProjectAddObj, {MethodClassOf<TMethProjectAddObjects>(), CWS_NoModalObj, MPS_None});
     Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});
