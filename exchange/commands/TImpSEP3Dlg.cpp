@@ -19,6 +19,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexServices.h"
 

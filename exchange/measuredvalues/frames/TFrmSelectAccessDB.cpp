@@ -6,6 +6,7 @@
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/connection/KDO_Database.h"
 #include "queries/object/TK_KQQueryJobs.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexServices.h"
 

@@ -13,6 +13,7 @@
 #include "db/project/TK_ProjectParams.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Objects.h"
+#include "manager/nodes/TKOMDB_Project.h"
 #include "projects/TK_DatabaseProject.h"
 #include "queries/object/TK_KQQuery.h"
 #include "tables/TK_FieldDefs.h"
