@@ -1,5 +1,7 @@
 #include "dictionaries/frames/Func_ExportDictionary.h"
 
+#include <utility>
+
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/bas/KDO_BASE.h"
@@ -37,8 +39,23 @@ private:
 };
 }   // namespace
 
+namespace {
+TExportDatabaseChooser& installedChooser()
+{
+    static TExportDatabaseChooser chooser;
+    return chooser;
+}
+}   // namespace
+
+TExportDatabaseChooser InstallExportDatabaseChooser(TExportDatabaseChooser chooser)
+{
+    return std::exchange(installedChooser(), std::move(chooser));
+}
+
 bool ChooseExportDatabaseFile(QString& fileName)
 {
+    if (const TExportDatabaseChooser& chooser = installedChooser())
+        return chooser(fileName);
     return EFO_SaveFileDialog(GetResMessage(kMsgExportDatabaseFilter), fileName, QString(), false);
 }
 

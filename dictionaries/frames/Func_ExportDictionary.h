@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/forms/KolvexBaseForms.h"
 
 #include <QtCore/QString>
@@ -29,5 +31,9 @@ protected:
     void AfterConstruction() override;
 };
 
-// The save dialog for the export database file; false when cancelled.
+// The export database file: the installed chooser, else the save dialog; false when cancelled.
 bool ChooseExportDatabaseFile(QString& fileName);
+// Installs the chooser of the export database file (empty: the save dialog); returns the
+// previous one.
+using TExportDatabaseChooser = std::function<bool(QString&)>;
+TExportDatabaseChooser InstallExportDatabaseChooser(TExportDatabaseChooser chooser);

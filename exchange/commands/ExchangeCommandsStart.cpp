@@ -34,6 +34,9 @@
 #include "exchange/commands/TFunc_EditXMLConfiguration.h"
 #include "exchange/commands/TDlg_XML_ConfigTester.h"
 #include "exchange/commands/TMethXMLExport_DBTarget.h"
+#include "exchange/commands/TImpSEP3Dlg.h"
+#include "config/TK_KolvexConfig.h"
+#include "manager/KolvexMethodTable.h"
 #include "exchange/commands/TMeth_SVQEditor.h"
 #include "exchange/commands/TMeth_DOSV_Geothermie.h"
 #include "exchange/commands/TMeth_MulpaImportWst.h"
@@ -108,6 +111,10 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_XMLConfig, {MethodClassOf<TFunc_EditXMLConfiguration>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_XMLExportAutomation,
                            {MethodClassOf<TFunc_XMLExportAutomation>(), CWS_Function, MPS_None});
+    // The SEP3 import only where the customer's switch is on.
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkCalvores, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_SEP3Import, {MethodClassOf<TImpSEP3Dlg>(), CWS_Modal, MPS_None});
     // Adding objects of other projects and databases.
     Handler.RegisterMethod(CWT_ProjectAddObj, {MethodClassOf<TMethProjectAddObjects>(), CWS_NoModalObj, MPS_None});
     Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});

@@ -2,7 +2,9 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "tables/TK_Table.h"
+#include "dictionaries/frames/Func_ExportDictionary.h"
 #include "exchange/measuredvalues/frames/Meth_Import_MeasurementData.h"
+#include "exchange/measuredvalues/frames/TFrmSelectAccessDB.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -21,4 +23,12 @@ void RegisterExchangeMeasuredValuesStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("measurement exchange commands"),
                    [key] { *key = AddMethodClassRegistration(&RegisterExchangeMeasuredValuesMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    // The dictionary export chooses its target database with the export-database dialog.
+    auto previous = std::make_shared<TExportDatabaseChooser>();
+    Steps.Register(kstp_UserInterface, QStringLiteral("export database dialog"),
+                   [previous] {
+                       *previous = InstallExportDatabaseChooser(
+                           [](QString& FileName) { return SelectAccessDatabaseDialog(2438, FileName); });
+                   },
+                   [previous] { InstallExportDatabaseChooser(std::move(*previous)); });
 }

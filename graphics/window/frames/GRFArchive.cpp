@@ -61,6 +61,11 @@ qsizetype TGRF_MAIN::FindDocumentPage(const TPJO_Database* DataBase, qint32 ADC_
     return -1;
 }
 
+TKGPaintForm* TGRF_MAIN::ADCLoadDocument(const TADCObject& ADCObject)
+{
+    return ADCLoadDocument(ADCObject, {});
+}
+
 TKGPaintForm* TGRF_MAIN::ADCLoadDocument(const TADCObject& ADCObject, TKOwned<TKClass_Graphic> Instance)
 {
     if (const qsizetype shown = FindDocumentPage(ADCObject.ADC_DB, ADCObject.ADC_ID); shown >= 0) {

@@ -384,7 +384,8 @@ public:
     // Opens the archive document once: a page already showing it only becomes current (and
     // none is returned); else the surface that shows it.
     TKGPaintForm* ADCLoadDocument(const TADCObject& ADCObject, TKOwned<TKClass_Graphic> Instance);
-    TKGPaintForm* ADCLoadDocument(const TADCObject& ADCObject) override { return ADCLoadDocument(ADCObject, {}); }
+    TKGPaintForm* ADCLoadDocument(const TADCObject& ADCObject) override;
+    using TKolvexMethodForm::ADCLoadDocument;
     bool ADCUsedInMethod(TPJO_Database* DataBase, qint32 ADC_ID) const;
     // The pages of the database close after the save question; false at the first refusal.
     bool ADCCanDatabaseClose(TPJO_Database* DataBase);

@@ -42,6 +42,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
+#include <functional>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -60,7 +61,7 @@ void addRegisterFields(TKClass_TableStructure& Structure, int ShortNameLength = 
 }
 
 // The test object types, written by the program's classes into the system library.
-void writeObjectTypes(const QString& Syslib)
+void writeObjectTypes(const QString& Syslib, const std::function<void(TKClass_ObjectTypeDefinitions&)>& More)
 {
     using T = TKClass_ObjectType;
     using D = TKClass_TableDescription;
@@ -94,6 +95,7 @@ void writeObjectTypes(const QString& Syslib)
     addRegisterFields(*request, 30);
     definitions->AppendObjectType(
         {u"MULAUSKT"_s, u"Auskunft Mulpa Varnau"_s, 1u << T::OptCanCreate, {u"MULAUSST"_s, u"LAYERS"_s}});
+    More(*definitions);
     definitions->CheckObjectTypeStructures();
     definitions->SaveUpdates(Syslib);
 }
@@ -113,7 +115,8 @@ void ObjectCommandsTest::SetUp()
         TKStartupStepsScope scope;
         RegisterConfigStartupSteps(scope.Steps(), AppFolder);
         scope.Steps().Start(kstp_RootObjects);
-        ObjectCommands_fixture_impl::writeObjectTypes(AppFolder + u"SYSLIB/"_s);
+        ObjectCommands_fixture_impl::writeObjectTypes(AppFolder + u"SYSLIB/"_s,
+                                                      [this](TKClass_ObjectTypeDefinitions& Definitions) { AddObjectTypes(Definitions); });
         scope.Steps().Stop();
     }
     QFile ini(AppFolder + u"KOLVEX.INI"_s);

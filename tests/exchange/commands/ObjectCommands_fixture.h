@@ -22,6 +22,7 @@ class TKOMSY_ObjectType;
 class TKStartupSteps;
 class TKOMSY_ObjectTypes;
 class TKClass_DatabaseProject;
+class TKClass_ObjectTypeDefinitions;
 class TPJO_Database;
 
 // The object data editor of the tests: it records the nodes it was started on and the nodes
@@ -89,6 +90,8 @@ protected:
     // Start-up steps of further libraries, registered beside the program's own before the window
     // starts.
     virtual void RegisterMoreStartupSteps(TKStartupSteps& Steps) {}
+    // Further object types of the system library, added before it is written.
+    virtual void AddObjectTypes(TKClass_ObjectTypeDefinitions& Definitions) {}
     // [System] and [SpecialFunctions] read again with these lines.
     void RereadIni(const QString& SystemLines, const QString& SpecialLines = QString());
 
