@@ -129,6 +129,12 @@ public:
     bool HasNeededResultObjects(const TKClass_Pendra_Analyse* AnalyseConfig, QString& ErrorMessage) const;
     // The selected results of the analysis type.
     qint32 CountResultType(const QString& AnalysisTypeGUID) const;
+    // The object's table K1PCAREL (when it has the fields CONSANGUID and ANTYPEGUID) holds one
+    // record per selected result, nothing else.
+    void RefreshPostProcsOnSVObject();
+    // With a current project drops the selected results whose result object no longer exists,
+    // and rewrites K1PCAREL when any went.
+    void CheckExistingPostProcExeResults();
 
     // The variations of one entry: input values x model norms x ground models x actions.
     qint32 AnalysisVariationCount(const TKClass_PendraO_Analyse* analyse);
