@@ -4,6 +4,7 @@
 #include "foundation/TK_PendraO_AnalyseExecute.h"
 
 #include "config/TK_InputPropertiesValues.h"
+#include "core/messages/MessageText.h"
 #include "core/util/DateTimeText.h"
 #include "foundation/TK_PendraO_Action.h"
 #include "foundation/TK_PendraO_Analyse.h"
@@ -12,7 +13,17 @@
 #include "foundation/TK_PendraO_ModelNorm.h"
 #include "foundation/TK_PendraO_ModelNorms.h"
 #include "foundation/TK_Pendra_FoundationType.h"
+#include "config/TK_InputPropertyValue.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "foundation/TK_PendraO_GroundUnit.h"
+#include "foundation/TK_PendraO_GroundUnits.h"
+#include "config/KolvexConfigServices.h"
+#include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructures.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_TableData.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
@@ -62,6 +73,110 @@ QString kernelRunText(double value)
            u' ' + two(parts.Hour) + u':' + two(parts.Minute) + u':' + two(parts.Second);
 }
 
+// The object's run-time structure of the descriptor with only its key fields: an earlier
+// preparation's structure is emptied, else a new one is added to the object's type.
+TKClass_TableStructure* runtimeStructure(TKClass_KolvexObject& object, const QString& descriptor, const QString& name,
+                                         quint16 tableType, quint32 flags = 0)
+{
+    if (TKClass_TableStructure* existing = object.TABLES_FindStructure(descriptor)) {
+        TKClass_FieldDefs* fields = existing->FieldDefs();
+        while (fields->Count() > 2)
+            fields->AtFree(fields->Count() - 1);
+        return existing;
+    }
+    return object.GetObjectTypeDefinitions()->AddRuntimeStructure(object.GENDATA_MainTableDescriptor(), descriptor,
+                                                                   name, 9, tableType, flags);
+}
+
+// The object's table of the structure, emptied and carrying the structure as it is now.
+TKClass_TableData* freshTable(TKClass_KolvexObject& object, TKClass_TableStructure& structure)
+{
+    const QString descriptor = structure.Description()->Tab_Desc();
+    TKClass_Table* table = object.TABLES_FindTable(descriptor);
+    if (!table)
+        table = object.TABLES_CreateObjectTable(&structure);
+    if (!table)
+        return nullptr;
+    if (TKClass_TableStructure* own = table->GetTableStructure(); own && own != &structure)
+        own->AssignClass(&structure);
+    table->GetTableData()->ClearRecords();
+    table->GetTableData()->WasUpdateC = true;
+    return table->GetTableData();
+}
+
+void groundModelTable(TKClass_KolvexObject& object, const TKClass_PendraO_GroundMass& groundMass)
+{
+    TKClass_TableStructure* structure = runtimeStructure(object, QStringLiteral("GROUNDMODEL"),
+                                                         QStringLiteral("Ground model"), 2);
+    if (!structure)
+        return;
+    TKClass_FieldDefs* fields = structure->FieldDefs();
+    fields->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 20, 4, 3, 0, QStringLiteral("Depth to"))
+        ->SetField_Fmt(QStringLiteral("20.2"));
+    fields->AddField(QStringLiteral("DEPTH_UNIT"), QStringLiteral("C"), 60, 0,
+                     QStringLiteral("Depth to ") + MessageText(6317));
+    fields->AddField(QStringLiteral("GROUNDUNIT"), QStringLiteral("C"), 40, 0, 4, 0, QStringLiteral("Ground unit"));
+    fields->AddField(QStringLiteral("GROUNDBEHAV"), QStringLiteral("C"), 40, 0, 5, 4, QStringLiteral("Ground behaviour"))
+        ->SetField_Dic(QStringLiteral("$GEGBEHA"));
+    const TKClass_PendraO_GroundUnits* units = groundMass.PendraO_GroundUnits();
+    for (qsizetype i = 0; units && i < units->Count(); ++i)
+        if (const TKClass_PendraO_GroundUnit* unit = units->GroundUnit(i))
+            if (const TKClass_InputPropertiesValues* values = unit->InputPropertiesValues())
+                values->AddToStructure(structure, QStringLiteral("GROUNDMODEL_"), QStringLiteral("Ground model "));
+    TKClass_TableData* data = freshTable(object, *structure);
+    for (qsizetype i = 0; data && units && i < units->Count(); ++i) {
+        const TKClass_PendraO_GroundUnit* unit = units->GroundUnit(i);
+        if (!unit)
+            continue;
+        const qint32 id = data->RecordIDs_GetFreeRecordID();
+        TKClass_Record* record = data->AppendRecord();
+        record->RecordID = id;
+        record->SetValue(1, QString::number(id));
+        record->SetValueReal(2, unit->Bottom());
+        const TKClass_InputPropertyValue* bottom = unit->BottomVariant();
+        record->SetValue(3, bottom ? bottom->GetCurrentUnitAbbreviation() : QString());
+        record->SetValue(4, unit->GroundType());
+        record->SetValue(5, unit->GroundBehaviour());
+        if (const TKClass_InputPropertiesValues* values = unit->InputPropertiesValues())
+            values->AddToRecord(record, structure, QStringLiteral("GROUNDMODEL_"));
+    }
+}
+
+void foundationTable(TKClass_KolvexObject& object, const TKClass_InputPropertiesValuesCollection* sections)
+{
+    TKClass_TableStructure* structure = runtimeStructure(object, QStringLiteral("FOUNDATION"),
+                                                         QStringLiteral("Foundation"), 16);
+    if (!structure || !sections || sections->Count() == 0)
+        return;
+    if (const TKClass_InputPropertiesValues* first = sections->Section(0))
+        first->AddToStructure(structure, QStringLiteral("FOUNDATION_"), QStringLiteral("Foundation "));
+    TKClass_Table* table = object.TABLES_FindTable(QStringLiteral("FOUNDATION"));
+    if (freshTable(object, *structure) && (table = object.TABLES_FindTable(QStringLiteral("FOUNDATION"))))
+        sections->AddToTable(table, QStringLiteral("FOUNDATION_"));
+}
+
+// A run-time copy of the project's action structure holding a copy of the action as class data.
+void actionCopy(TKClass_KolvexObject& object, const TKClass_DatabaseProject* project, const TKClass_PendraO_Action& action)
+{
+    static const QString kActionTable = QStringLiteral("K1GRACTN");
+    const TKClass_TableStructures* structures = project ? project->DatabaseOTD().GetTableStructures() : nullptr;
+    const TKClass_TableStructure* source = structures ? structures->TableStructureByDescriptor(kActionTable) : nullptr;
+    if (!source)
+        return;
+    TKClass_TableStructure* structure =
+        runtimeStructure(object, kActionTable, source->Description()->Tab_Name(), 35, 1025);
+    if (!structure)
+        return;
+    TKClass_FieldDefs* fields = structure->FieldDefs();
+    while (fields->Count() > 0)
+        fields->AtFree(fields->Count() - 1);
+    fields->AppendFields(source->FieldDefs(), {}, QString());
+    if (!freshTable(object, *structure))
+        return;
+    if (TKClass_Table* table = object.TABLES_FindTable(kActionTable))
+        table->SetTableClassData(action.CreateCopy().release());
+}
+
 } // namespace
 } // namespace TK_PendraO_AnalyseExecute_Runtime_impl
 
@@ -105,6 +220,7 @@ void TKClass_PendraO_AnalyseExecute::PrepareRuntimeGeneralData()
         if (const TKClass_InputPropertiesValues* values = groundMass->GroundModelPropertiesValues())
             values->AddRuntimeGeneralData(&o.RUNTIME_Data(), &s, QStringLiteral("GROUNDMODEL_"),
                                           QStringLiteral("Ground model "));
+        groundModelTable(o, *groundMass);
     }
 
     const TKOwned<TKClass_PendraO_Action> action = TK_Kolvex::CreateRoot<TKClass_PendraO_Action>();
@@ -131,6 +247,8 @@ void TKClass_PendraO_AnalyseExecute::PrepareRuntimeGeneralData()
                 last->AddRuntimeGeneralData(&o.RUNTIME_Data(), &s, QStringLiteral("FOUNDATION_SECLAST_"),
                                             QStringLiteral("Foundation Section Last "));
         }
+        foundationTable(o, sections);
+        actionCopy(o, CurrentProject, *action);
     }
 
     addField(o, s, QStringLiteral("%EXECUTEMESSAGE"), QStringLiteral("Execute Message"), ExecuteMessage());

@@ -13,6 +13,11 @@
 #include "foundation/TK_PendraO_Analyse.h"
 #include "foundation/TK_PendraO_Analyses.h"
 #include "foundation/TK_PendraO_GroundMass.h"
+#include "foundation/TK_PendraO_GroundUnit.h"
+#include "foundation/TK_PendraO_GroundUnits.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableData.h"
 #include "foundation/TK_Pendra_Config.h"
 #include "projects/TK_DatabaseProject.h"
 #include "tables/TK_FieldDef.h"
@@ -41,7 +46,7 @@ protected:
         FoundationProjectTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        for (auto [guid, macro] : {std::pair{"{P-GM}", "GWDEPTH"}, std::pair{"{P-SW}", "WIDTH"},
+        for (auto [guid, macro] : {std::pair{PendraBottomDepthParameterGUID, "ZBOT"}, std::pair{"{P-GM}", "GWDEPTH"}, std::pair{"{P-SW}", "WIDTH"},
                                    std::pair{"{P-RUN}", "SAFETY"}}) {
             TKClass_InputProperty* parameter = Config().InputProperties()->AddInputProperty();
             parameter->SetPropertyGUID(Q(guid));
@@ -59,6 +64,14 @@ protected:
                 ->AddProperty(Config().InputProperties()->FindInputPropertyByGUID(Q("{P-GM}")),
                               PendraDefaultUnitSystemGUID, false)
                 ->SetInputValue(Q("2.5"));
+            for (auto [bottom, type, behaviour] : {std::tuple{3.0, "Sand", "f"}, std::tuple{7.5, "Clay", "c"}}) {
+                auto* unit = ObjectAs<TKClass_PendraO_GroundUnit>(groundMass.PendraO_GroundUnits()->AddClassToCollection(
+                    TK_KolvexClass::Of<TKClass_PendraO_GroundUnit>()));
+                unit->SetGroundType(Q(type));
+                unit->SetGroundBehaviour(Q(behaviour));
+                unit->PrepareInputBottomDepth();
+                unit->SetBottom(bottom);
+            }
         });
         ActionGUID = AddStored(u"K1GRACTN"_s, 2, u"Pad"_s, 2, [](TK_Kolvex& classData) {
             auto& action = static_cast<TKClass_PendraO_Action&>(classData);
@@ -129,6 +142,7 @@ TEST_P(RuntimeDataTest, ARunOffersItsNamesSectionsAndKernelData)
     TKOwned<TKClass_KolvexObject> first = RunObject(10, "Run A", "Core", true);
     auto* run = static_cast<TKClass_PendraO_AnalyseExecute*>(ClassData(*first));
     ASSERT_NE(run, nullptr);
+    run->CurrentProject = &Project();
     // Preparing twice adds no field twice and keeps the run's values.
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
@@ -148,6 +162,34 @@ TEST_P(RuntimeDataTest, ARunOffersItsNamesSectionsAndKernelData)
         EXPECT_EQ(first->GENDATA_GetFieldContent(u"%KERNELNAME"_s), u"Core"_s);
         EXPECT_EQ(first->GENDATA_GetFieldContent(u"%KERNELRUN"_s), u"11.01.2024 12:00:00"_s);
     }
+    // One ground-model record per unit and one foundation record per section, each time anew.
+    const TKClass_Table* units = first->TABLES_FindTable(u"GROUNDMODEL"_s);
+    ASSERT_NE(units, nullptr);
+    QStringList unitFields;
+    for (qsizetype i = 0; i < units->GetFieldDefs()->Count(); ++i)
+        unitFields += units->GetFieldDefs()->GetFieldDef(i)->Field_Name();
+    EXPECT_EQ(unitFields.mid(0, 6), (QStringList{u"LOCID"_s, u"RECID"_s, u"DEPTH"_s, u"DEPTH_UNIT"_s,
+                                                 u"GROUNDUNIT"_s, u"GROUNDBEHAV"_s}));
+    EXPECT_EQ(unitFields.count(u"DEPTH"_s), 1);
+    ASSERT_EQ(units->GetTableData()->RecordCount(), 2);
+    EXPECT_EQ(units->GetTableData()->Record(1)->GetValue(u"GROUNDUNIT"_s), u"Clay"_s);
+    EXPECT_EQ(units->GetTableData()->Record(1)->GetValue(u"GROUNDBEHAV"_s), u"c"_s);
+    EXPECT_DOUBLE_EQ(units->GetTableData()->Record(1)->GetValue(u"DEPTH"_s).toDouble(), 7.5);
+    const TKClass_Table* sections = first->TABLES_FindTable(u"FOUNDATION"_s);
+    ASSERT_NE(sections, nullptr);
+    ASSERT_EQ(sections->GetTableData()->RecordCount(), 12);
+    EXPECT_EQ(sections->GetTableData()->Record(11)->GetValue(u"%FOUNDATION_WIDTH"_s).toDouble(), 12.0);
+
+    // With a current project the action comes along as class data of its own table.
+    const TKClass_Table* action = first->TABLES_FindTable(u"K1GRACTN"_s);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->GetTableStructure()->Description()->Tab_Type(), 35);
+    EXPECT_EQ(action->GetTableStructure()->Description()->Tab_Opt(), 1025u);
+    auto* copied = ObjectAs<TKClass_PendraO_Action>(action->GetTableClassData());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Name(), u"Pad"_s);
+    EXPECT_EQ(copied->SubInputPropertyValues()->Count(), 12);
+
     // The general-data table itself carries the extended structure.
     const TKClass_Table* general = first->TABLES_FindTable(first->GENDATA_MainTableDescriptor());
     ASSERT_NE(general, nullptr);
@@ -164,6 +206,12 @@ TEST_P(RuntimeDataTest, ARunOffersItsNamesSectionsAndKernelData)
     EXPECT_EQ(second->GENDATA_GetFieldContent(u"%KERNELNAME"_s), u"Core 2"_s);
     EXPECT_EQ(second->GENDATA_GetFieldContent(u"%KERNELRUN"_s), u"12.01.2024 12:00:00"_s);
     EXPECT_EQ(first->GENDATA_GetFieldContent(u"%ANALYSIS_NAME"_s), u"Run A"_s);
+    EXPECT_EQ(second->TABLES_FindStructure(u"GROUNDMODEL"_s), nullptr);
+    EXPECT_EQ(second->TABLES_FindTable(u"GROUNDMODEL"_s), nullptr);
+    ASSERT_NE(second->TABLES_FindTable(u"FOUNDATION"_s), nullptr);
+    EXPECT_EQ(second->TABLES_FindTable(u"FOUNDATION"_s)->GetTableData()->RecordCount(), 12);
+    // Without a current project no action copy.
+    EXPECT_EQ(second->TABLES_FindTable(u"K1GRACTN"_s), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RuntimeDataTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
