@@ -150,8 +150,9 @@ void foundationTable(TKClass_KolvexObject& object, const TKClass_InputProperties
         return;
     if (const TKClass_InputPropertiesValues* first = sections->Section(0))
         first->AddToStructure(structure, QStringLiteral("FOUNDATION_"), QStringLiteral("Foundation "));
-    TKClass_Table* table = object.TABLES_FindTable(QStringLiteral("FOUNDATION"));
-    if (freshTable(object, *structure) && (table = object.TABLES_FindTable(QStringLiteral("FOUNDATION"))))
+    if (!freshTable(object, *structure))
+        return;
+    if (TKClass_Table* table = object.TABLES_FindTable(QStringLiteral("FOUNDATION")))
         sections->AddToTable(table, QStringLiteral("FOUNDATION_"));
 }
 
