@@ -103,7 +103,11 @@ public:
         if (auto* owner = dynamic_cast<IPendraAnalysesOwner*>(&ClassData))
             owner->PrepareProperties();
     }
-    void PrepareRuntimeGeneralData(TK_Kolvex&) override {}
+    void PrepareRuntimeGeneralData(TK_Kolvex& AnalysisRun) override
+    {
+        if (auto* run = ObjectAs<TKClass_PendraO_AnalyseExecute>(&AnalysisRun))
+            run->PrepareRuntimeGeneralData();
+    }
 
     TKOwned<TK_Kolvex> CopyFoundationClasses() const override
     {

@@ -27,6 +27,10 @@
 #include "foundation/TK_Pendra_Config.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
 
 namespace TK_PendraO_AnalyseExecute_impl {
 namespace {
@@ -337,39 +341,67 @@ void TKClass_PendraO_AnalyseExecute::SetupUnitSystem()
 bool TKClass_PendraO_AnalyseExecute::HasNeededResultObjects(const TKClass_Pendra_Analyse* AnalyseConfig,
                                                             QString& ErrorMessage) const
 {
-    using namespace TK_PendraO_AnalyseExecute_impl;
-    if (!AnalyseConfig) {
-        ErrorMessage = MessageText(kMsgConfigOutdated);
-        return false;
-    }
-    ErrorMessage = GetResMessageColon(kMsgSelectResults) + kCRLF + kCRLF;
-    bool valid = true;
-    const TKClass_Pendra_Analyse_ExeResultTypes* types = AnalyseConfig->ExeResultTypes();
-    for (qsizetype i = 0; types && i < types->Count(); ++i) {
-        const TKClass_Pendra_Analyse_ExeResultType* type = types->ResultType(i);
-        if (!type)
-            continue;
-        ErrorMessage += type->UserClassName() + QStringLiteral(": ") + kCRLF + GetResMessageColon(kMsgMin) + u' ' +
-                        QString::number(type->MinSelectedResults()) + QStringLiteral("  -  ") +
-                        GetResMessageColon(kMsgMax) + u' ' + QString::number(type->MaxSelectedResults()) + kCRLF +
-                        kCRLF;
-        const qint32 count = CountResultType(type->ResultAnalysisTypeGUID());
-        if (count < type->MinSelectedResults() || count > type->MaxSelectedResults())
-            valid = false;
-    }
-    return valid;
+    if (const TKClass_PendraO_Analyse_ExeResults* results = PostProcExeResults())
+        return results->HasNeededResultObjects(AnalyseConfig, ErrorMessage);
+    ErrorMessage = MessageText(TK_PendraO_AnalyseExecute_impl::kMsgConfigOutdated);
+    return false;
 }
 
 qint32 TKClass_PendraO_AnalyseExecute::CountResultType(const QString& AnalysisTypeGUID) const
 {
-    qint32 count = 0;
     const TKClass_PendraO_Analyse_ExeResults* results = PostProcExeResults();
-    for (qsizetype i = 0; results && i < results->Count(); ++i) {
+    return results ? results->CountResultType(AnalysisTypeGUID) : 0;
+}
+
+void TKClass_PendraO_AnalyseExecute::RefreshPostProcsOnSVObject()
+{
+    static const QString kRelationTable = QStringLiteral("K1PCAREL");
+    TKClass_KolvexObject* object = KolvexObject();
+    const TKClass_PendraO_Analyse_ExeResults* results = PostProcExeResults();
+    if (!object || !results)
+        return;
+    TKClass_Table* table = object->TABLES_FindTable(kRelationTable);
+    if (!table)
+        table = object->TABLES_CreateObjectTable(kRelationTable);
+    const TKClass_FieldDefs* fields = table ? table->GetFieldDefs() : nullptr;
+    if (!fields)
+        return;
+    const qint32 resultField = fields->FindFieldIndex(QStringLiteral("CONSANGUID"));
+    const qint32 typeField = fields->FindFieldIndex(QStringLiteral("ANTYPEGUID"));
+    if (resultField < 0 || typeField < 0)
+        return;
+    TKClass_TableData* data = table->GetTableData();
+    data->ClearRecords();
+    for (qsizetype i = 0; i < results->Count(); ++i) {
         const TKClass_PendraO_Analyse_ExeResult* result = results->Result(i);
-        if (result && result->ResultAnalysisTypeGUID() == AnalysisTypeGUID)
-            ++count;
+        if (!result)
+            continue;
+        const qint32 id = data->RecordIDs_GetFreeRecordID();
+        TKClass_Record* record = data->AppendRecord();
+        record->RecordID = id;
+        record->SetValue(1, QString::number(id));
+        record->SetValue(resultField, result->ResultAnalysisGUID());
+        record->SetValue(typeField, result->ResultAnalysisTypeGUID());
     }
-    return count;
+    data->WasUpdateC = true;
+}
+
+void TKClass_PendraO_AnalyseExecute::CheckExistingPostProcExeResults()
+{
+    TKClass_DatabaseProject* project = CurrentProject;
+    TKClass_PendraO_Analyse_ExeResults* results = PostProcExeResults();
+    if (!project || !results)
+        return;
+    bool removed = false;
+    for (qsizetype i = results->Count() - 1; i >= 0; --i) {
+        const TKClass_PendraO_Analyse_ExeResult* result = results->Result(i);
+        if (result && !project->PENDRA_HasResultObject(result->ResultAnalysisGUID())) {
+            results->AtFree(i);
+            removed = true;
+        }
+    }
+    if (removed)
+        RefreshPostProcsOnSVObject();
 }
 
 bool TKClass_PendraO_AnalyseExecute::CanExecute()

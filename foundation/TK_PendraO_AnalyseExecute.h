@@ -129,6 +129,17 @@ public:
     bool HasNeededResultObjects(const TKClass_Pendra_Analyse* AnalyseConfig, QString& ErrorMessage) const;
     // The selected results of the analysis type.
     qint32 CountResultType(const QString& AnalysisTypeGUID) const;
+    // The object's table K1PCAREL (when it has the fields CONSANGUID and ANTYPEGUID) holds one
+    // record per selected result, nothing else.
+    void RefreshPostProcsOnSVObject();
+    // With a current project drops the selected results whose result object no longer exists,
+    // and rewrites K1PCAREL when any went.
+    void CheckExistingPostProcExeResults();
+    // The run's report values as general-data fields of its object: names, input values,
+    // analysis types and norms, the first ground model and action with their values (sections
+    // 01 to 10 and the last), the kernel data. Preparing again replaces the contents and adds no
+    // field twice.
+    void PrepareRuntimeGeneralData();
 
     // The variations of one entry: input values x model norms x ground models x actions.
     qint32 AnalysisVariationCount(const TKClass_PendraO_Analyse* analyse);

@@ -1,7 +1,20 @@
 #include "foundation/TK_PendraO_Analyse_ExeResults.h"
 
 #include "core/messages/MessageText.h"
+#include "core/messages/KolvexMessages.h"
+#include "foundation/TK_PendraO_AnalyseExecute.h"
 #include "foundation/TK_PendraO_Analyse_ExeResult.h"
+#include "foundation/TK_Pendra_Analyse.h"
+#include "foundation/TK_Pendra_Analyse_ExeResultType.h"
+#include "foundation/TK_Pendra_Analyse_ExeResultTypes.h"
+
+namespace {
+constexpr quint16 kMsgConfigOutdated = 4356;
+constexpr quint16 kMsgSelectResults = 5284;
+constexpr quint16 kMsgMin = 5934;
+constexpr quint16 kMsgMax = 4082;
+const QString kCRLF = QStringLiteral("\r\n");
+}  // namespace
 
 void TKClass_PendraO_Analyse_ExeResults::InitProperties()
 {
@@ -38,4 +51,69 @@ void TKClass_PendraO_Analyse_ExeResults::GetCollectionClassInfo(TCollectionOptio
     options.PropsMsg = 296;
     options.MinItemCount = 0;
     options.NeedFullRefresh = true;
+}
+
+qint32 TKClass_PendraO_Analyse_ExeResults::CountSelected() const
+{
+    qint32 count = 0;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_PendraO_Analyse_ExeResult* result = Result(i);
+        if (result && result->StateIndex == 1)
+            ++count;
+    }
+    return count;
+}
+
+qint32 TKClass_PendraO_Analyse_ExeResults::CountResultType(const QString& TypeGUID) const
+{
+    qint32 count = 0;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_PendraO_Analyse_ExeResult* result = Result(i);
+        if (result && result->ResultAnalysisTypeGUID().compare(TypeGUID, Qt::CaseInsensitive) == 0)
+            ++count;
+    }
+    return count;
+}
+
+bool TKClass_PendraO_Analyse_ExeResults::HasNeededResultObjects(const TKClass_Pendra_Analyse* AnalyseConfig,
+                                                                QString& ErrorMessage) const
+{
+    if (!AnalyseConfig) {
+        ErrorMessage = MessageText(kMsgConfigOutdated);
+        return false;
+    }
+    ErrorMessage = GetResMessageColon(kMsgSelectResults) + kCRLF + kCRLF;
+    bool valid = true;
+    const TKClass_Pendra_Analyse_ExeResultTypes* types = AnalyseConfig->ExeResultTypes();
+    for (qsizetype i = 0; types && i < types->Count(); ++i) {
+        const TKClass_Pendra_Analyse_ExeResultType* type = types->ResultType(i);
+        if (!type)
+            continue;
+        ErrorMessage += type->UserClassName() + QStringLiteral(": ") + kCRLF + GetResMessageColon(kMsgMin) + u' ' +
+                        QString::number(type->MinSelectedResults()) + QStringLiteral("  -  ") +
+                        GetResMessageColon(kMsgMax) + u' ' + QString::number(type->MaxSelectedResults()) + kCRLF +
+                        kCRLF;
+        const qint32 count = CountResultType(type->ResultAnalysisTypeGUID());
+        if (count < type->MinSelectedResults() || count > type->MaxSelectedResults())
+            valid = false;
+    }
+    return valid;
+}
+
+void TKClass_PendraO_Analyse_ExeResults::DeleteResult(const QString& ResultAnalysisGUID)
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_PendraO_Analyse_ExeResult* result = Result(i);
+        if (result && result->ResultAnalysisGUID() == ResultAnalysisGUID) {
+            AtFree(i);
+            return;
+        }
+    }
+}
+
+void TKClass_PendraO_Analyse_ExeResults::AfterUserDeleteCollectionItem()
+{
+    TK_Kolvex::AfterUserDeleteCollectionItem();
+    if (auto* run = ObjectAs<TKClass_PendraO_AnalyseExecute>(GetParentClass(TK_KolvexClass::Of<TKClass_PendraO_AnalyseExecute>())))
+        run->RefreshPostProcsOnSVObject();
 }

@@ -6,6 +6,7 @@
 #include "core/model/TK_Kolvex.h"
 
 class TKClass_PendraO_Analyse_ExeResult;
+class TKClass_Pendra_Analyse;
 
 // The stored result runs a post-processing run evaluates (class id 1094).
 class TKClass_PendraO_Analyse_ExeResults : public TK_Kolvex {
@@ -13,6 +14,19 @@ class TKClass_PendraO_Analyse_ExeResults : public TK_Kolvex {
 public:
     TKClass_PendraO_Analyse_ExeResult* Result(qsizetype index) const;
     TKClass_PendraO_Analyse_ExeResult* AddResult();
+
+    // The entries checked in the selection dialog (state index 1).
+    qint32 CountSelected() const;
+    // The entries of the analysis type, the GUIDs compared without regard to case.
+    qint32 CountResultType(const QString& TypeGUID) const;
+    // The entries satisfy every result type of the configured analysis; the message lists each
+    // type with its minimum and maximum, all of them even after a failure. Without a configured
+    // analysis false with message 4356.
+    bool HasNeededResultObjects(const TKClass_Pendra_Analyse* AnalyseConfig, QString& ErrorMessage) const;
+    // Removes the first entry of the result GUID; nothing when there is none.
+    void DeleteResult(const QString& ResultAnalysisGUID);
+    // After the user deleted an entry the enclosing run rewrites its relation table.
+    void AfterUserDeleteCollectionItem() override;
 
     // Message 3773 "Results".
     QString UserClassName() const override;

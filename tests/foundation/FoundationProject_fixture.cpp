@@ -80,10 +80,13 @@ void FoundationProjectTest::SetUp()
     addTable(*Definitions, u"K1GRSREG"_s, 0, {}, {}, 10);
     addTable(*Definitions, u"K1GRDYDA"_s, 1u << D::OptClassData, {}, {}, 37);
     addTable(*Definitions, u"K1GRSDAT"_s, 0, {}, {}, 11);
+    addTable(*Definitions, u"K1PCAREL"_s, 0, {}, {u"CONSANGUID"_s, u"ANTYPEGUID"_s}, 16);
     for (const QString& type : kTypes) {
         QStringList tables{type, u"K1GROOPT"_s, u"K1GRWAER"_s};
         if (type == u"K1GRANLY"_s)
             tables += QStringList{u"K1GRSREG"_s, u"K1GRSDAT"_s, u"K1GRDYDA"_s};
+        if (type == u"K1GRPANL"_s)
+            tables += u"K1PCAREL"_s;
         Definitions->AppendObjectType({type, type, 0, tables});
     }
     Definitions->CheckObjectTypeStructures();

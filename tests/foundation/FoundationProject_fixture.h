@@ -15,7 +15,8 @@ class TKClass_Pendra_Config;
 // post-processing runs K1GRPANL, each with its class-data table of the same name and the
 // options table K1GROOPT (OBJECTGUID, PARENTGUID, OBJECTOPT, ANTYPEGUID, RESOBJNAME and the
 // coordinate LATITUDE); basic runs
-// also have the data-sequence register K1GRSREG and values K1GRSDAT. The global
+// also have the data-sequence register K1GRSREG and values K1GRSDAT, post-processing runs
+// the relation table K1PCAREL (CONSANGUID, ANTYPEGUID). The global
 // configuration holds the catalogue of BuildAnalysesCatalogue, and the link's services are
 // installed.
 class FoundationProjectTest : public DatabaseProjectFixture {
