@@ -1,0 +1,19 @@
+#include "graphics/siteplans/frames/GraphicsSitePlansFrames.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "graphics/siteplans/frames/FRM_SiteplanCalculationOptions.h"
+#include "graphics/siteplans/frames/FRM_SiteplanScene.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+
+#include <QtCore/QString>
+
+void StartGraphicsSitePlansFrames()
+{
+    RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanCalculationOptions>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanScene>());
+}
+
+void RegisterGraphicsSitePlansFramesStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_UserInterface, QStringLiteral("site plan frames"), &StartGraphicsSitePlansFrames);
+}
