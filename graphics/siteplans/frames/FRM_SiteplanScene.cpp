@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr quint16 kChangeMarked = 293;
+constexpr quint16 kSceneChangeMarked = 293;
 constexpr quint16 kChangeFrameOffset = 239;
 constexpr quint16 kChangeSceneOffset = 240;
 constexpr quint16 kChangeVisible = 241;
@@ -60,7 +60,7 @@ TKFRM_SiteplanScene::TKFRM_SiteplanScene(QWidget* owner)
         scene->SetSceneName(WithoutTrailingBlanks(EDName->Text()));
         RefreshClassName();
         scene->CheckSceneLayer();
-        PropertyChange(kChangeMarked);
+        PropertyChange(kSceneChangeMarked);
     });
     BindBoolean(CBVisible, S::PropVisible, kChangeVisible);
     SetPropertyTag(EdOX, S::PropOffsetX);

@@ -1,6 +1,8 @@
 #include "graphics/siteplans/frames/GraphicsSitePlansFrames.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "graphics/siteplans/frames/FRM_SitePlan.h"
+#include "graphics/siteplans/frames/FRM_SitePlanParams.h"
 #include "graphics/siteplans/frames/FRM_SiteplanCalculationOptions.h"
 #include "graphics/siteplans/frames/FRM_SiteplanScene.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -9,6 +11,8 @@
 
 void StartGraphicsSitePlansFrames()
 {
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlan>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanParams>());
     RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanCalculationOptions>());
     RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanScene>());
 }

@@ -3,15 +3,26 @@
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 #include "graphics/siteplans/TK_SitePlanScene.h"
+#include "core/util/KolvexInteraction.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/siteplans/TK_SitePlan.h"
+#include "graphics/siteplans/TK_SitePlanObject.h"
+#include "graphics/siteplans/frames/FRM_SitePlan.h"
+#include "graphics/siteplans/frames/FRM_SitePlanParams.h"
 #include "graphics/siteplans/frames/FRM_SiteplanCalculationOptions.h"
 #include "graphics/siteplans/frames/FRM_SiteplanScene.h"
 #include "graphics/siteplans/frames/GraphicsSitePlansFrames.h"
 #include "config/ClassIDRegistry.h"
+#include "core/messages/MessageText.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 
+#include <QtCore/QLocale>
+
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,6 +38,36 @@ class SitePlanFramesTest : public GraphicsFramesFixture {
 protected:
     SitePlanFramesTest() : GraphicsFramesFixture(&RegisterSitePlanFramesTestClasses) {}
     void StartFrames() override { StartGraphicsSitePlansFrames(); }
+};
+
+// A graphic with its master site plan, the site plans' services installed.
+class SitePlanFrameTest : public SitePlanFramesTest {
+protected:
+    void SetUp() override
+    {
+        SitePlanFramesTest::SetUp();
+        InstallGraphicsSitePlansServices();
+        Graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        Plan = ObjectAs<TKClass_SitePlan>(Graphic->GetMasterSitePlan());
+        ASSERT_NE(Plan, nullptr);
+        Params = Plan->SitePlanParams();
+    }
+    void TearDown() override
+    {
+        Handler->SetPropertyObject(nullptr);
+        Graphic.reset();
+        RemoveGraphicsSitePlansServices();
+        SitePlanFramesTest::TearDown();
+    }
+    void AddObject()
+    {
+        Plan->SitePlanObjects()->AddClassToCollection(ClassOf<TKClass_SitePlanObject>());
+    }
+
+    TKOwned<TKClass_Graphic> Graphic;
+    TKClass_SitePlan* Plan = nullptr;
+    TKClass_SitePlanParams* Params = nullptr;
+    TKRecordingInteraction Interaction;
 };
 
 TEST_F(SitePlanFramesTest, CalculationOptionsWriteTheParametersAndReport243)
@@ -121,6 +162,160 @@ TEST_F(SitePlanFramesTest, SceneFrameReportsTheOffsetCodeOfItsKind)
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->EdOX->isEnabled());
     EXPECT_FALSE(frame->EdOY->isEnabled());
+}
+
+TEST_F(SitePlanFramesTest, PaperTextNamesTheSmallestFormatHoldingThePlanAtItsPosition)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    struct TCase {
+        qint32 L, H, X, Y;
+        const char* Size;
+        QString Format;
+    };
+    const QString up = MessageText(1372);
+    const QString turned = MessageText(1373);
+    ASSERT_EQ(up, u"Portrait"_s);
+    ASSERT_EQ(MessageText(1371), u"Cannot be displayed !"_s);
+    const TCase cases[] = {
+        {1800, 2500, 100, 100, " = 18.0 x 25.0 cm", u"A4 "_s + up + u" ( 21.0 x 29.7 cm )"_s},
+        {1000, 1000, 0, 0, " = 10.0 x 10.0 cm", u"A5 "_s + up + u" ( 14.8 x 21.0 cm )"_s},
+        {2000, 1000, 0, 0, " = 20.0 x 10.0 cm", u"A5 "_s + turned + u" ( 21.0 x 14.8 cm )"_s},
+        {2900, 4000, 0, 0, " = 29.0 x 40.0 cm", u"A3 "_s + up + u" ( 29.7 x 42.0 cm )"_s},
+        {5000, 4000, 0, 0, " = 50.0 x 40.0 cm", u"A2 "_s + turned + u" ( 59.4 x 42.0 cm )"_s},
+        {5000, 8000, 0, 0, " = 50.0 x 80.0 cm", u"A1 "_s + up + u" ( 59.4 x 84.1 cm )"_s},
+        {11000, 8000, 0, 0, " = 110.0 x 80.0 cm", u"A0 "_s + turned + u" ( 118.9 x 84.1 cm )"_s},
+        // The position counts: 2000 wide fits A4 upright, 2000 + 200 does not.
+        {2000, 2800, 200, 0, " = 20.0 x 28.0 cm", u"A3 "_s + up + u" ( 29.7 x 42.0 cm )"_s},
+        {12000, 9000, 0, 0, " = 120.0 x 90.0 cm", u">A0 ( 120.0 x 90.0 cm )"_s},
+        {200000, 9000, 0, 0, " = 2000.0 x 90.0 cm", MessageText(1371)},
+    };
+    for (const TCase& c : cases) {
+        const TSitePlanPaperText text = SitePlanPaperText(c.L, c.H, c.X, c.Y);
+        EXPECT_EQ(text.Size, QString::fromLatin1(c.Size)) << c.L << "x" << c.H;
+        EXPECT_EQ(text.Format, c.Format) << c.L << "x" << c.H;
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TSitePlanPaperText german = SitePlanPaperText(1800, 2500, 100, 100);
+    EXPECT_EQ(german.Size, u" = 18,0 x 25,0 cm"_s);
+    EXPECT_EQ(german.Format, u"A4 "_s + up + u" ( 21,0 x 29,7 cm )"_s);
+    QLocale::setDefault(previous);
+}
+
+TEST_F(SitePlanFrameTest, ParametersFrameSizesThePlanOnPaper)
+{
+    Params->SetScale(2500);
+    Params->SetPaperX(100);
+    Params->SetPaperY(100);
+    Plan->PlanLCMM = 1800;
+    Plan->PlanHCMM = 2500;
+    Plan->WorkStarted = true;   // the parameters' node shows while the plan is under construction
+    auto* frame = OpenFrame<TKFRM_SitePlanParams>(Plan, Params);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->RBSizeScale->isChecked());
+    EXPECT_EQ(frame->EdMapScale->IntValue(), 2500);
+    EXPECT_DOUBLE_EQ(frame->ST4REPosX->Value(), 1.0);
+    EXPECT_EQ(frame->ST4LBMinT->text(), SitePlanPaperText(1800, 2500, 100, 100).Format);
+    EXPECT_FALSE(frame->PNSize->isVisibleTo(frame));
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    frame->RBSizePaper->click();
+    EXPECT_TRUE(Params->SizeOnPaper());
+    EXPECT_EQ(Params->PaperWidth(), 1800);
+    EXPECT_EQ(Params->PaperHeight(), 2500);
+    EXPECT_DOUBLE_EQ(frame->EDWidth->Value(), 18.0);
+    EXPECT_DOUBLE_EQ(frame->EDHeight->Value(), 25.0);
+    EXPECT_TRUE(frame->PNSize->isVisibleTo(frame));
+    EXPECT_EQ(frame->GBScale->title(), MessageText(4703));
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{235});
+
+    TypeInto(frame->EDWidth, QLocale().toString(25.5, 'f', 2));
+    EXPECT_EQ(Params->PaperWidth(), 2550);
+    QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    for (qintptr code : codes)
+        EXPECT_EQ(code, 235);
+    EXPECT_EQ(frame->LBSizeScale->text(), u"1: "_s + QString::number(qRound64(Params->Scale())));
+
+    frame->RBSizeScale->click();
+    EXPECT_FALSE(Params->SizeOnPaper());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{235});
+    EXPECT_EQ(frame->GBScale->title(), MessageText(4702));
+
+    TypeInto(frame->ST4REPosX, QLocale().toString(3.0, 'f', 2));
+    EXPECT_EQ(Params->PaperX(), 300);
+    EXPECT_EQ(Params->PaperY(), 100);
+    codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    for (qintptr code : codes)
+        EXPECT_EQ(code, 293);
+}
+
+TEST_F(SitePlanFrameTest, StartingAnEmptyPlanSelectsItsObjects)
+{
+    auto* frame = OpenFrame<TKFRM_SitePlan>(Plan, Plan);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->BTS->text(), MessageText(4299));
+    EXPECT_FALSE(frame->BTA->isEnabled());
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    frame->BTS->click();
+    EXPECT_TRUE(Plan->WorkStarted);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{236});
+    ASSERT_NE(Tree->Selected(), nullptr);
+    EXPECT_EQ(Tree->Selected()->Data(), static_cast<void*>(static_cast<TK_Kolvex*>(Plan->SitePlanObjects())));
+
+    frame = OpenFrame<TKFRM_SitePlan>(Plan, Plan);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->BTS->text(), MessageText(2730));
+    frame->BTS->click();
+    EXPECT_FALSE(Plan->WorkStarted);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{237});
+}
+
+TEST_F(SitePlanFrameTest, BreakingOffAsksFirst)
+{
+    AddObject();
+    TKInteractionGuard guard(Interaction);
+    auto* frame = OpenFrame<TKFRM_SitePlan>(Plan, Plan);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->BTA->isEnabled());
+    Interaction.QueueAnswer(mrNo);
+    frame->BTA->click();
+    ASSERT_EQ(Interaction.Questions.size(), 1);
+    EXPECT_EQ(Interaction.Questions[0].Caption, MessageText(4489));
+    EXPECT_EQ(Interaction.Questions[0].Msg,
+              MessageText(4569) + u"\n\n"_s + MessageText(4570) + u"\n\n"_s + MessageText(5839));
+    EXPECT_EQ(Plan->SitePlanObjects()->Count(), 1);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    Interaction.QueueAnswer(mrYes);
+    frame->BTA->click();
+    EXPECT_EQ(Plan->SitePlanObjects()->Count(), 0);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{229});
+    EXPECT_FALSE(frame->BTA->isEnabled());
+}
+
+TEST_F(SitePlanFrameTest, PlanFrameWritesNameAndOptions)
+{
+    AddObject();
+    auto* frame = OpenFrame<TKFRM_SitePlan>(Plan, Plan);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->findChild<TK3PropertyFrame*>(u"SubFrameZReihe"_s), nullptr);
+    TypeInto(frame->EDName, u"North  "_s);
+    EXPECT_EQ(Plan->Name(), u"North"_s);
+    QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes.last(), 293);
+    frame->CBUseInLayoutOverview->click();
+    EXPECT_EQ(Plan->UseInLayoutOverview(), frame->CBUseInLayoutOverview->isChecked());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{293});
+    ASSERT_TRUE(frame->CBKPage->isEnabled());
+    for (int i = 0; i < 2; ++i) {
+        const bool before = Params->AutoPageLayout();
+        frame->CBKPage->click();
+        EXPECT_EQ(Params->AutoPageLayout(), !before);
+        EXPECT_EQ(TakeCodes(), QList<qintptr>{before ? 293 : 235});
+    }
 }
 
 } // namespace
