@@ -5,6 +5,7 @@
 #include "graphics/siteplans/frames/FRM_SitePlanParams.h"
 #include "graphics/siteplans/frames/FRM_SiteplanCalculationOptions.h"
 #include "graphics/siteplans/frames/FRM_SiteplanScene.h"
+#include "graphics/siteplans/frames/FRM_SiteplanScenes.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -15,6 +16,7 @@ void StartGraphicsSitePlansFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanParams>());
     RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanCalculationOptions>());
     RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanScene>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanScenes>());
 }
 
 void RegisterGraphicsSitePlansFramesStartupSteps(TKStartupSteps& Steps)

@@ -11,20 +11,46 @@
 #include "graphics/siteplans/frames/FRM_SitePlanParams.h"
 #include "graphics/siteplans/frames/FRM_SiteplanCalculationOptions.h"
 #include "graphics/siteplans/frames/FRM_SiteplanScene.h"
+#include "graphics/siteplans/frames/FRM_SiteplanScenes.h"
 #include "graphics/siteplans/frames/GraphicsSitePlansFrames.h"
+#include "tests/support/ModalDialogDriver.h"
 #include "config/ClassIDRegistry.h"
 #include "core/messages/MessageText.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+void ChooseFile(QWidget* dialog, const QString& folder, const QString& typed)
+{
+    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(fileDialog, nullptr);
+    fileDialog->setDirectory(folder);
+    auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(typed);
+    auto* box = fileDialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(box, nullptr);
+    QPushButton* accept = box->button(fileDialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                          : QDialogButtonBox::Open);
+    ASSERT_NE(accept, nullptr);
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
 
 void RegisterSitePlanFramesTestClasses()
 {
@@ -316,6 +342,62 @@ TEST_F(SitePlanFrameTest, PlanFrameWritesNameAndOptions)
         EXPECT_EQ(Params->AutoPageLayout(), !before);
         EXPECT_EQ(TakeCodes(), QList<qintptr>{before ? 293 : 235});
     }
+}
+
+TEST_F(SitePlanFrameTest, SceneListLoadsAndSavesPlanScenarioFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& name, const QStringList& sceneNames) {
+        const TKOwned<TKClass_SitePlanScenes> file = TK_Kolvex::CreateRoot<TKClass_SitePlanScenes>();
+        file->FreeAll();
+        for (const QString& sceneName : sceneNames)
+            file->AddScene(sceneName, TKClass_SitePlanScene::SceneSymbol);
+        file->SaveKolvexClassToFile(dir.filePath(name));
+    };
+    write(u"empty.kpz"_s, {});
+    write(u"two.kpz"_s, {u"Wells"_s, u"Pits"_s});
+    Plan->WorkStarted = true;
+    Plan->CheckSitePlanLayers(nullptr);
+    TKClass_SitePlanScenes* scenes = Plan->SitePlanScenes();
+    const qsizetype defaults = scenes->Count();
+    ASSERT_GT(defaults, 0);
+    const QString oldLayers = scenes->GetLayersIDs();
+    auto* frame = OpenFrame<TKFRM_SiteplanScenes>(Plan, scenes);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->findChild<TK3PropertyFrame*>(u"CollectionFrame"_s), nullptr);
+    const auto click = [&](QAbstractButton* button, const std::function<void(QWidget*)>& answer) {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* d, const TModalDialogRecord&) { answer(d); });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(driver.PendingActions(), 0);
+    };
+
+    TakeCodes();
+    click(frame->BTLoad, [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
+    EXPECT_TRUE(TakeCodes().isEmpty()) << "cancelled";
+    click(frame->BTLoad, [&](QWidget* d) { ChooseFile(d, dir.path(), u"empty.kpz"_s); });
+    EXPECT_EQ(scenes->Count(), defaults);
+    EXPECT_EQ(scenes->GetLayersIDs(), oldLayers);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    click(frame->BTLoad, [&](QWidget* d) { ChooseFile(d, dir.path(), u"two.kpz"_s); });
+    ASSERT_EQ(scenes->Count(), 2);
+    EXPECT_EQ(scenes->Scene(0)->SceneName(), u"Wells"_s);
+    EXPECT_EQ(scenes->Scene(1)->SceneName(), u"Pits"_s);
+    EXPECT_NE(scenes->Scene(0)->Layer(), 0);
+    EXPECT_NE(scenes->Scene(1)->Layer(), 0);
+    EXPECT_NE(scenes->Scene(0)->Layer(), scenes->Scene(1)->Layer());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{238});
+
+    frame = OpenFrame<TKFRM_SiteplanScenes>(Plan, scenes);
+    ASSERT_NE(frame, nullptr);
+    click(frame->BTSave, [&](QWidget* d) { ChooseFile(d, dir.path(), u"saved.kpz"_s); });
+    ASSERT_TRUE(QFile::exists(dir.filePath(u"saved.kpz"_s))) << QDir(dir.path()).entryList(QDir::Files).join(u' ').toStdString();
+    const TKOwned<TKClass_SitePlanScenes> reread = TK_Kolvex::CreateRoot<TKClass_SitePlanScenes>();
+    reread->LoadKolvexClassFromFile(dir.filePath(u"saved.kpz"_s), true);
+    ASSERT_EQ(reread->Count(), 2);
+    EXPECT_EQ(reread->Scene(1)->SceneName(), u"Pits"_s);
 }
 
 } // namespace
