@@ -30,6 +30,7 @@
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/sections/frames/GraphicsSectionsFrames.h"
+#include "graphics/siteplans/frames/GraphicsSitePlansFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
@@ -115,6 +116,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsChartsFramesStartupSteps(steps);
     RegisterGraphicsWindowStartupSteps(steps);
     RegisterGraphicsSectionsFramesStartupSteps(steps);
+    RegisterGraphicsSitePlansFramesStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterExchangeXMLFramesStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);

@@ -212,7 +212,7 @@ void TKClass_SitePlanScenes::AfterInitProperties()
 {
     using namespace TK_SitePlanScene_impl;
     TK_Kolvex::AfterInitProperties();
-    if (Count() > 0)
+    if (Count() > 0 || FLoadingFile)
         return;
     for (const TDefaultScene& scene : kDefaultScenes)
         AddScene(MessageText(scene.Name), scene.Type);
@@ -316,7 +316,17 @@ void TKClass_SitePlanScenes::LoadKolvexClassFromStream(QIODevice* stream)
         LoadOldOrClassStream(
             memory, osf_SitePlanScenes, ClassOf<TKLO_PScenen>(), 0,
             [this](TSObject& root) { CONV3TO5(static_cast<const TKLO_PScenen&>(root)); },
-            [this, &memory] { TK_Kolvex::LoadKolvexClassFromStream(&memory); });
+            [this, &memory] {
+                // Without DefaultScenesOnLoad a file without scenes stays empty.
+                FLoadingFile = !DefaultScenesOnLoad;
+                try {
+                    TK_Kolvex::LoadKolvexClassFromStream(&memory);
+                } catch (...) {
+                    FLoadingFile = false;
+                    throw;
+                }
+                FLoadingFile = false;
+            });
     });
 }
 

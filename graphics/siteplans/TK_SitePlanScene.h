@@ -148,10 +148,18 @@ public:
     // The plan removes the scene's elements and layer; always allowed.
     bool BeforeUserDeleteCollectionItem(TK_Kolvex* item) override;
     void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
-    // The default scenes for an empty collection.
+    // The default scenes for an empty collection (for one read from a file only with
+    // DefaultScenesOnLoad).
     void AfterInitProperties() override;
+
+    // A file read without scenes gets the default scenes; off, it stays empty (so that the
+    // scene list can tell a file that holds none).
+    bool DefaultScenesOnLoad = true;
 
 protected:
     TKClass_SitePlanScenes() = default;
     void InitProperties() override;
+
+private:
+    bool FLoadingFile = false;
 };
