@@ -8,6 +8,7 @@
 //   (CreateDINPics, without the layer texts).
 // Both paths are timed in the same iteration. The smoke run takes 40 layers.
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchGuiApplication.h"
 #include "bench/support/BenchSmoke.h"
 #include "bench/support/GraphicsDocumentBenchStart.h"
 #include "core/legacy/KL3_ElementKinds.h"
@@ -60,15 +61,7 @@ int layerCount() { return BenchSize(500, 40); }
 // ends.
 void ensureApplication()
 {
-    static QGuiApplication* application = nullptr;
-    if (application || QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_borehole_log";
-    static char* argv[] = {name, nullptr};
-    application = new QGuiApplication(argc, argv);
+    EnsureBenchGuiApplication("bench_borehole_log");
 }
 
 void start()

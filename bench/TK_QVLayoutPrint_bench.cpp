@@ -7,6 +7,7 @@
 // target at most 3. The test object type translates no soil code into a fill sign, so the
 // log's layers print their boundaries and depths without patterns. The smoke run takes 3
 // objects of 20 layers.
+#include "bench/support/BenchGuiApplication.h"
 #include "bench/support/BenchSmoke.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_ScaleParams.h"
@@ -44,15 +45,7 @@ int layerCount() { return BenchSize(200, 20); }
 // lives until the process ends.
 void ensureApplication()
 {
-    static QGuiApplication* application = nullptr;
-    if (application || QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_qv_layout_print";
-    static char* argv[] = {name, nullptr};
-    application = new QGuiApplication(argc, argv);
+    EnsureBenchGuiApplication("bench_qv_layout_print");
 }
 
 class TPdfPrinterList : public IKolvexPrinterList {

@@ -8,6 +8,7 @@
 //   is reported, to show that both sides drew comparable pictures.
 // Both sides are timed in the same iteration. The smoke run takes 4 boreholes of 10 layers.
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchGuiApplication.h"
 #include "bench/support/BenchSmoke.h"
 #include "bench/support/GraphicsDocumentBenchStart.h"
 #include "core/legacy/KL3_ElementKinds.h"
@@ -65,15 +66,7 @@ int layerCount() { return BenchSize(100, 10); }
 
 void ensureApplication()
 {
-    static QGuiApplication* application = nullptr;
-    if (application || QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_section_draw";
-    static char* argv[] = {name, nullptr};
-    application = new QGuiApplication(argc, argv);
+    EnsureBenchGuiApplication("bench_section_draw");
 }
 
 void start()

@@ -5,6 +5,7 @@
 // iteration; the ratio is the counter "plan_vs_painter" (target at most 8). The smoke run takes
 // 300 objects.
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchGuiApplication.h"
 #include "bench/support/BenchSmoke.h"
 #include "bench/support/GraphicsDocumentBenchStart.h"
 #include "graphics/document/KolvexDrawOptions.h"
@@ -48,15 +49,7 @@ int objectCount() { return BenchSize(10000, 300); }
 
 void ensureApplication()
 {
-    static QGuiApplication* application = nullptr;
-    if (application || QCoreApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_site_plan";
-    static char* argv[] = {name, nullptr};
-    application = new QGuiApplication(argc, argv);
+    EnsureBenchGuiApplication("bench_site_plan");
 }
 
 void start()

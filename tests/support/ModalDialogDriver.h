@@ -64,6 +64,17 @@ public:
     static TModalDialogRecord Describe(QWidget* dialog);
     static QAbstractButton* FindButton(QWidget* dialog, const QString& caption);
     // A left click in the middle of the button.
+    // The text without its blanks and line breaks. A message box wraps at blanks and inside
+    // words longer than a line (a long path), so only this form of a wrapped text compares
+    // exactly with the text the box was given.
+    static QString Compact(const QString& text)
+    {
+        QString compact;
+        for (const QChar c : text)
+            if (!c.isSpace())
+                compact.append(c);
+        return compact;
+    }
     static bool ClickButton(QWidget* dialog, const QString& caption);
 
 protected:

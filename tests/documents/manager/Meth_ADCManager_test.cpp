@@ -814,7 +814,7 @@ TEST_F(DocumentManagerTest, SaveDocumentUnderWritesTheDataAndNamesTheFile)
         ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1651)));
     });
     form->BTSaveAs->click();
-    EXPECT_EQ(saved.simplified(), GetResMessageFmt(1736, {target}).simplified());
+    EXPECT_EQ(TModalDialogDriver::Compact(saved), TModalDialogDriver::Compact(GetResMessageFmt(1736, {target})));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Report"));

@@ -247,7 +247,8 @@ TEST_F(DatabaseReportTest, TheReportIsFilledFromTheDatabaseNodeAndSaved)
                                    GetResMessage(8398) + u": 1"_s}));
     EXPECT_TRUE(executeEnabled);
     // The box wraps long texts.
-    EXPECT_EQ(driver.Records()[4].Text.simplified(), GetResMessageFmt(1736, {File(u"report.odt"_s)}));
+    EXPECT_EQ(TModalDialogDriver::Compact(driver.Records()[4].Text),
+              TModalDialogDriver::Compact(GetResMessageFmt(1736, {File(u"report.odt"_s)})));
 
     const QJsonObject read = ReadODT(File(u"report.odt"_s));
     const QJsonArray entries = read[u"entries"_s].toArray();
