@@ -250,11 +250,13 @@ TEST_F(AddDocumentWizardTest, EveryKindIsStoredAndReadBack)
         if (c.Zip)
             row = row.section(u'|', 0, 2) + u"|*|"_s + row.section(u'|', 4);
         EXPECT_EQ(row, c.Row);
-        if (kind == dialog->RBFile && !c.Link)
+        if (kind == dialog->RBFile && !c.Link) {
             EXPECT_EQ(Data(dialog->NewADCID), text);
-        if (c.Zip)
+        }
+        if (c.Zip) {
             EXPECT_LT(Text(u"SELECT ADC_SIZE FROM "_s + Table(u"ADC_ADCDATA"_s) + u" WHERE ADC_ID = "_s +
                            QString::number(dialog->NewADCID)).toInt(), text.size());
+        }
     }
     EXPECT_EQ(Target.Count(), qsizetype(std::size(cases)));
 }
