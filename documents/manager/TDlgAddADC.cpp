@@ -291,7 +291,6 @@ void TDlgAddADC::PrepareChoices()
             kind = RBNull;
         else if (OldADCObj->IsFileType(u"ADCL"_s))
             kind = RBADCL;
-        kind->setEnabled(true);
         kind->setChecked(true);
         KindClick();
         EdName->setText(OldADCObj->ADC_NAME);
