@@ -339,6 +339,7 @@ TADCMan::TADCMan(QWidget* owner)
     connect(BTSaveAs, &QPushButton::clicked, this, [this] { BTSaveAsClick(); });
     connect(BTOLE, &QPushButton::clicked, this, [this] { BTOLEClick(); });
     connect(BTUeb, &QPushButton::clicked, this, [this] { BTUebClick(); });
+    connect(BTNewDoc, &QPushButton::clicked, this, [this] { BTNewDocClick(); });
     connect(CBPreview, &QCheckBox::clicked, this, [this] { CBPreviewClick(); });
     connect(PreviewPage, &QTabWidget::currentChanged, this, [this](int index) { PreviewPageChange(index); });
     connect(CBSubDoks, &QCheckBox::clicked, this, [this](bool checked) { CBSubDoksClick(checked); });

@@ -184,6 +184,9 @@ public:
     void LoadArchive();
     void BuildPrimaryTree();
     void MarkTreeChanged(TADCObjects& Target);
+    // "New document" on a folder node: the wizard for the node's target, then a node and a tree
+    // entry below the folder for each stored document; the last one selected.
+    void BTNewDocClick();
     // The link target of a node: that of the nearest node upwards (itself included) that carries
     // one; none when there is none.
     TADCObjects* LinkTargetOfNode(const TKolvexTreeNode* Node) const;

@@ -22,6 +22,7 @@
 #include "documents/manager/DocumentsManagerStart.h"
 #include "documents/manager/Meth_ADCManager.h"
 #include "documents/manager/TDLG_ADC_EditAliasNames.h"
+#include "documents/manager/TDlgAddADC.h"
 #include "documents/manager/TDlgAddADCReg.h"
 #include "documents/manager/TDlg_ADCSubParams.h"
 #include "manager/MainForm.h"
@@ -1217,6 +1218,57 @@ TEST_F(DocumentManagerTest, TheEnclosedObjectsDialogSetsItsBoxesByLevel)
     EXPECT_TRUE(sub2);
     EXPECT_FALSE(sub3);
     EXPECT_TRUE(all);
+}
+
+
+TEST_F(DocumentManagerTest, NewDocumentFilesTheWizardsDocumentsBelowTheSelectedFolder)
+{
+    InstallDatabaseType();
+    TKClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    masks->MaskFolder = Syslib();
+    if (!masks->MaskFolder.endsWith(u'/'))
+        masks->MaskFolder += u'/';
+    AddTestMask(*masks, u"BHIMGD"_s, kmaskt_GeneralData, u"BHIMGD"_s, u"NOTE"_s);
+    TKOwned<TKClass_Mask> mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+    mask->SetDescriptor(u"BHIMGD"_s);
+    mask->SetWidth(400);
+    mask->SetHeight(200);
+    mask->SaveKolvexClassToFile(masks->MaskFolder + u"BHIMGD.KBM"_s);
+    masks->ReloadKolvexMask(kmaskt_GeneralData, u"BHIMGD"_s);
+    TADCMan* form = ObjectManager(B1);
+    TKolvexTreeNode* folder = Child(Root(*form), MessageText(2857));
+    ASSERT_NE(folder, nullptr);
+    ClickNode(*form, folder);
+    ASSERT_TRUE(form->BTNewDoc->isEnabled());
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* wizard = qobject_cast<TDlgAddADC*>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        wizard->RBNull->click();
+        wizard->EdName->setText(u"Core box"_s);
+        wizard->ButtonOK->click();
+        wizard->ButtonOK->click();
+    });
+    form->BTNewDoc->click();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Captions(folder), (QStringList{u"Report"_s, u"Photo"_s, u"Core box"_s}));
+    TKolvexTreeNode* added = Child(folder, u"Core box"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(form->DocTreeView->Selected(), added);
+    TADCObjects* target = form->LinkTargetOfNode(folder);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->DocTreeChange);
+    const TADCTreeEntry* entry = form->NodeEntry(added);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->PToADCObject, nullptr);
+    EXPECT_EQ(entry->PToADCObject->ADC_TYPE, u"NULL"_s);
+    EXPECT_EQ(entry->ParentID, form->NodeEntry(folder)->EntryID);
+    // Stored with the tree: a new load finds it in the folder.
+    form->StoreTreeChanges();
+    TADCMan* again = ObjectManager(B1);
+    EXPECT_EQ(Captions(Child(Root(*again), MessageText(2857))), (QStringList{u"Report"_s, u"Photo"_s, u"Core box"_s}));
 }
 
 TEST_F(DocumentManagerTest, TheRegistrationDialogRegistersATypeOnce)
