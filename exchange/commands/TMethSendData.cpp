@@ -23,6 +23,7 @@
 #include "queries/object/TK_KQQuery.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "projects/TK_DatabaseProject.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
 #include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMainWindowServices.h"
@@ -232,7 +233,14 @@ TMethSendData::TMethSendData(QWidget* owner) : TKolvexMethodForm(owner)
     connect(rbt_SendElse, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(rbt_SendKolvex, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(cbx_Psw, &QCheckBox::clicked, this, [this] { cbx_PswClick(); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+    // A failure reaches the program's error dialog; the form stays open.
+    connect(ButtonOK, &QPushButton::clicked, this, [this] {
+        try {
+            ButtonOKClick();
+        } catch (...) {
+            HandleCurrentException(this);
+        }
+    });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
 }

@@ -5,6 +5,8 @@
 #include "core/messages/MessageText.h"
 #include "exchange/commands/ExchangeCommandsPackages.h"
 #include "exchange/commands/TMethSendData.h"
+#include "db/project/PJ_Services.h"
+#include "db/project/TK_KQResult.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -146,6 +148,56 @@ TEST_F(SendObjectsTest, AQueryGoesWithAllItsHitsAndAnEmptyOneSendsNothing)
     EXPECT_EQ(records.at(1).Title, MessageText(5950));
     EXPECT_EQ(records.at(1).Text, MessageText(5480));
     EXPECT_EQ(Attachments.size(), 1);
+}
+
+} // namespace
+} // namespace TMethSendData_Objects_test
+
+namespace TMethSendData_Objects_test {
+namespace {
+
+// The query limit with stand-in hits added to the executed query of all objects: one above it
+// names the count and closes the form as cancelled; at the limit the hits are compiled, and the
+// stand-ins (of a project that does not exist) fail with 6030: nothing is mailed then.
+TEST_F(SendObjectsTest, TheQueryLimitAndAFailedCompilation)
+{
+    AddObject(u"SONDE"_s);
+    struct TCase {
+        qint32 Hits;
+        bool Refused;
+    };
+    for (const TCase& c : {TCase{TMethSendData::MaxQueryObjects + 1, true}, TCase{TMethSendData::MaxQueryObjects, false}}) {
+        SCOPED_TRACE(c.Hits);
+        TKOMDB_ObjectQuery* all = QueryNode();
+        ASSERT_NE(all, nullptr);
+        IKolvexObjectQuery* query = all->ExecutedObjectQueryNeeded();
+        TKClass_KQResultObjects* hits = query && query->GetQueryResult() ? query->GetQueryResult()->GetObjects() : nullptr;
+        ASSERT_NE(hits, nullptr);
+        // Only stand-ins.
+        hits->FreeAll();
+        for (qint32 i = 1; i <= c.Hits; ++i)
+            hits->AddLocationObject(u"Q99999"_s, i, u"Stand-in"_s);
+        ASSERT_EQ(hits->Count(), c.Hits);
+        Exceptions.clear();
+        const QList<TModalDialogRecord> records =
+            c.Refused ? Send(*all, TSendDataMode::tsdm_Query, 5461,
+                             {[](QWidget* dialog, const TModalDialogRecord&) {
+                                 EXPECT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1651)));
+                             }})
+                      : Send(*all, TSendDataMode::tsdm_Query, 5461);
+        EXPECT_TRUE(Attachments.isEmpty());
+        if (c.Refused) {
+            ASSERT_EQ(records.size(), 2);
+            EXPECT_EQ(records.at(1).Title, MessageText(5950));
+            EXPECT_EQ(records.at(1).Text.simplified(), MessageText(8352).replace(u"%s"_s, QString::number(c.Hits)).simplified());
+            EXPECT_TRUE(Exceptions.isEmpty());
+        } else {
+            ASSERT_EQ(Exceptions.size(), 1);
+            EXPECT_TRUE(Exceptions.first().startsWith(MessageText(6030))) << Exceptions.first().toStdString();
+            Exceptions.clear();
+        }
+        EXPECT_TRUE(Form.isNull() || !Form->isVisible());
+    }
 }
 
 } // namespace
