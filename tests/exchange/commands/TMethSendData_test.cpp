@@ -9,6 +9,15 @@
 #include "exchange/commands/ExchangeCommandsPackages.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "exchange/commands/TMethSendData.h"
+#include "documents/TADCAddGraphic.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "ui/forms/KolvexMainWindowServices.h"
+#include "manager/MainForm.h"
 #include "manager/SystemCommands.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Project.h"
@@ -75,6 +84,37 @@ QStringList FileRows(const QString& File, const QString& Statement)
     QSqlDatabase::removeDatabase(u"senddata-check"_s);
     return rows;
 }
+
+
+// The graphics window as the command asks it: it hands over a graphic when told to and records
+// the databases it was asked for.
+class TRecordingGraphics : public TKOMTestMethod, public IKolvexGraphicsWindow {
+    Q_OBJECT
+public:
+    using TKOMTestMethod::TKOMTestMethod;
+    void DoGeoProfil() override {}
+    void DoLageplan() override {}
+    void MsgFromPalette(qint32, qintptr) override {}
+    void ChangeZOZAVADSign() override {}
+    void QuickView_DetailViewNeeded() override {}
+    void LoadFile(const QString&) override {}
+    void SetLoadOnStartFile(const QString&) override {}
+    void SetStartWithQV(bool) override {}
+    void QuickView_Off() override {}
+    void QuickView_On() override {}
+    void COM_OpenGraphicFile(const QString&) override {}
+    void QuickView_COMLayoutNeeded(const QString&) override {}
+    bool ADCCanAddGrafik(TPJO_Database* DataBase, TADCAddGraphic& GrafikData) override
+    {
+        Asked.append(DataBase);
+        if (!Offer)
+            return false;
+        GrafikData.GraphicData = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        return true;
+    }
+    static inline bool Offer = false;
+    static inline QList<TPJO_Database*> Asked;
+};
 
 class SendDataTest : public ExchangeCommandsTest {
 protected:
@@ -252,5 +292,47 @@ TEST_F(SendDataTest, OnlyDataNodesOfAProjectDatabaseOfferTheCommand)
     EXPECT_FALSE(Offers(CWT_SendData));
 }
 
+TEST_F(SendDataTest, TheLayoutGoesOnlyWhenTheGraphicsWindowHandsOneOver)
+{
+    TKOMDB_Project* project = PrepareProject(u"Alpha"_s);
+    ASSERT_NE(project, nullptr);
+    // The graphic document classes, as the program's start registers them.
+    if (!GetKolvexClass(LineClassID))
+        RegisterGraphicsPrimitivesClasses();
+    if (!GetKolvexClass(GraphicQVConfigClassID))
+        RegisterGraphicsDocumentClasses();
+    Window->MethodHandler().RegisterMethod(CWT_GrfMain, {MethodClassOf<TRecordingGraphics>(), CWS_NoModal, MPS_All});
+    Window->ShowKolvexMethod(CWT_GrfMain, -1, nullptr, {}, project, ewpt_Ignore, {});
+    ProcessEvents();
+    for (const bool offer : {false, true}) {
+        SCOPED_TRACE(offer);
+        TRecordingGraphics::Offer = offer;
+        TRecordingGraphics::Asked.clear();
+        Mails.clear();
+        Send(project, [&](TMethSendData& Form) {
+            EXPECT_EQ(Form.cbx_layouts->isEnabled(), offer);
+            if (offer)
+                ClickIndicator(Form.cbx_layouts);
+            ClickOK(Form);
+        });
+        EXPECT_EQ(TRecordingGraphics::Asked, QList<TPJO_Database*>{project->GetDatabase()});
+        ASSERT_EQ(Mails.size(), 1);
+        const QStringList& files = Mails.first().Files;
+        ASSERT_EQ(files.size(), offer ? 2 : 1);
+        EXPECT_EQ(QFileInfo(files.first()).fileName(), u"Alpha.zip"_s);
+        if (offer) {
+            QTemporaryDir unpacked;
+            ASSERT_TRUE(UnzipFileToFolder(files.at(1), unpacked.path(), 0));
+            const QStringList entries = QDir(unpacked.path()).entryList(QDir::Files);
+            ASSERT_EQ(entries.size(), 1);
+            EXPECT_TRUE(entries.first().endsWith(u".KLO"_s)) << entries.first().toStdString();
+            EXPECT_GT(QFileInfo(unpacked.filePath(entries.first())).size(), 0);
+        }
+    }
+    TRecordingGraphics::Asked.clear();
+}
+
 } // namespace
 } // namespace TMethSendData_test
+
+#include "TMethSendData_test.moc"
