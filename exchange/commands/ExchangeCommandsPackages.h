@@ -2,8 +2,12 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
+
+
+class TStringList;
 
 // What the package commands of the system tree share: a private working folder and the
 // hand-over of a package to the user's mail program.
@@ -33,3 +37,13 @@ TKPackageMailSender InstallPackageMailSender(TKPackageMailSender Sender);
 // Mails the package in its folder without a recipient. The mail program reads the attachment
 // later: once handed over, the package and its folder are removed at the program's end.
 void MailPackage(const QString& Subject, const QString& ZipFileName, TKPrivateFolder& Folder, const QPoint& Point);
+
+// Packages with a recipient (none when RecipientAddress is empty), handed over in list order;
+// every file lies in the folder. SendMailMAPI by default; tests record instead. Once handed
+// over, the folder and its files are removed at the program's end, else with the folder.
+using TKPackageListMailSender = std::function<qint32(const QString& Subject, const QString& RecipientAddress,
+                                                     const QStringList& FileNames, const QPoint& Point)>;
+TKPackageListMailSender InstallPackageListMailSender(TKPackageListMailSender Sender);
+
+void MailPackageList(const QString& Subject, const QString& RecipientAddress, const TStringList& Files,
+                     TKPrivateFolder& Folder, const QPoint& Point);

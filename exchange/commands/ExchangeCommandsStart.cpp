@@ -17,6 +17,7 @@
 #include "exchange/commands/TMethNewSystemQuery.h"
 #include "exchange/commands/TMethProjectAddObjects.h"
 #include "exchange/commands/TMethProjectCopy.h"
+#include "exchange/commands/TMethSendData.h"
 #include "exchange/commands/TMethProjectCopyAll.h"
 #include "exchange/commands/TMethProjectCreate.h"
 #include "exchange/commands/TMethProjectCreateQUARNE.h"
@@ -121,6 +122,7 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_DatabaseAddObjects,
                            {MethodClassOf<TMethDatabaseAddObjects>(), CWS_NoModalObj, MPS_None});
     // Measurement data types as packages.
+    Handler.RegisterMethod(CWT_SendData, {MethodClassOf<TMethSendData>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ExportDT, {MethodClassOf<TDTExport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportDT, {MethodClassOf<TDTImport>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_SysSync, {MethodClassOf<TSysSync>(), CWS_Modal, MPS_None});
