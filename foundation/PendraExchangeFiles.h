@@ -65,6 +65,29 @@ TKXMLNode* PendraXMLAddParameter(TKXMLNode* parent, const QList<QPair<QString, Q
 std::optional<QString> PendraXMLYes(bool set);
 // A GUID in braces, upper case, 8-4-4-4-12; a text that is no GUID as it stands.
 QString PendraXMLGUIDText(const QString& guid);
+// The attributes every generator element of the input file carries (whether its object ids
+// are used, name, GUID, variation, tree name, full name); none for any other attribute.
+template <class TGenerator>
+std::optional<QString> PendraXMLGeneratorAttribute(TPendraXMLAttribute attribute, bool useInObjectIDs,
+                                                   const TGenerator& generator)
+{
+    switch (attribute) {
+    case TPendraXMLAttribute::UseInObjectIDs:
+        return PendraXMLYes(useInObjectIDs);
+    case TPendraXMLAttribute::Name:
+        return generator.Name();
+    case TPendraXMLAttribute::GUID:
+        return PendraXMLGUIDText(generator.GUID());
+    case TPendraXMLAttribute::Variation:
+        return generator.VariationName();
+    case TPendraXMLAttribute::TreeName:
+        return generator.TreeName();
+    case TPendraXMLAttribute::FullName:
+        return generator.FullName();
+    default:
+        return std::nullopt;
+    }
+}
 // A date-time value as "yyyy-mm-dd" and as "hh:nn:ss"; empty for none.
 QString PendraXMLDateText(double dateTime);
 QString PendraXMLTimeText(double dateTime);

@@ -397,24 +397,7 @@ TKXMLNode* TKClass_PendraO_Action::PendraXML(TKXMLNode* ParentNode, bool UseActi
         return nullptr;
     TKXMLNode* node = PendraXMLAddElement(
         ParentNode, WriteAnalysisResult ? TPendraXMLElement::Action : TPendraXMLElement::ActionGenerator,
-        [&](A attribute) -> std::optional<QString> {
-            switch (attribute) {
-            case A::UseInObjectIDs:
-                return PendraXMLYes(UseActionInAnalysisName);
-            case A::Name:
-                return Name();
-            case A::GUID:
-                return PendraXMLGUIDText(GUID());
-            case A::Variation:
-                return VariationName();
-            case A::TreeName:
-                return TreeName();
-            case A::FullName:
-                return FullName();
-            default:
-                return std::nullopt;
-            }
-        });
+        [&](A attribute) { return PendraXMLGeneratorAttribute(attribute, UseActionInAnalysisName, *this); });
     if (!node)
         return nullptr;
     PendraXMLAddParameter(node, {{QStringLiteral("guid"), PendraXMLGUIDText(type->GUID())},

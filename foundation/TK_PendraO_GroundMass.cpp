@@ -283,24 +283,7 @@ TKXMLNode* TKClass_PendraO_GroundMass::PendraXML(TKXMLNode* parentNode, bool use
     using A = TPendraXMLAttribute;
     TKXMLNode* node = PendraXMLAddElement(
         parentNode, writeAnalysisResult ? TPendraXMLElement::GroundmassModel : TPendraXMLElement::GroundmassModelGenerator,
-        [&](A attribute) -> std::optional<QString> {
-            switch (attribute) {
-            case A::UseInObjectIDs:
-                return PendraXMLYes(useInObjectIDs);
-            case A::Name:
-                return Name();
-            case A::GUID:
-                return PendraXMLGUIDText(GUID());
-            case A::Variation:
-                return VariationName();
-            case A::TreeName:
-                return TreeName();
-            case A::FullName:
-                return FullName();
-            default:
-                return std::nullopt;
-            }
-        });
+        [&](A attribute) { return PendraXMLGeneratorAttribute(attribute, useInObjectIDs, *this); });
     if (!node)
         return nullptr;
     if (const TKClass_InputPropertiesValues* values = GroundModelPropertiesValues())
