@@ -159,6 +159,26 @@ QString PrintedDecimals(const QString& printed)
 
 class KolvexRoadTest : public TKolvexProgramTest {
 protected:
+    // The program's project database opened read-only under the connection name (the caller
+    // removes the connection when done).
+    QSqlDatabase OpenDatabaseReadOnly(const QString& Connection) const
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, Connection);
+        db.setDatabaseName(DatabaseFile());
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        return db;
+    }
+    // The table whose name ends with the descriptor (the one-table-set prefix before it); empty
+    // when there is none.
+    static QString TableEndingWith(const QSqlDatabase& Db, const QString& Descriptor)
+    {
+        for (const QString& table : Db.tables()) {
+            if (table.endsWith(Descriptor))
+                return table;
+        }
+        return {};
+    }
     KolvexRoadTest()
         : TKolvexProgramTest(QStringLiteral(KOLVEX_PROGRAM))
     {
@@ -436,10 +456,8 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
 
     // ---- The database file holds the project's registration and the object's register row.
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road"_s);
-        db.setDatabaseName(DatabaseFile());
-        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlDatabase db = OpenDatabaseReadOnly(u"kolvex-road"_s);
+        ASSERT_TRUE(db.isOpen());
         QSqlQuery projects(u"SELECT PRJ_ID, PRJ_NAME, PRJ_USER FROM LOCPRMGR"_s, db);
         QStringList rows;
         QString projectID;
@@ -449,11 +467,7 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
         }
         EXPECT_EQ(rows, QStringList{kProjectName + u'|' + kAuthor}) << projects.lastError().text().toStdString();
         EXPECT_EQ(projectID.size(), 6) << projectID.toStdString();
-        QString registerTable;
-        for (const QString& table : db.tables()) {
-            if (table.endsWith(u"LOC_LOCREG"_s))
-                registerTable = table;
-        }
+        const QString registerTable = TableEndingWith(db, u"LOC_LOCREG"_s);
         ASSERT_FALSE(registerTable.isEmpty()) << db.tables().join(u' ').toStdString();
         QSqlQuery objects(u"SELECT PRJ_ID, LOCTYPE, LONGNAME FROM %1"_s.arg(registerTable), db);
         rows.clear();
@@ -462,11 +476,7 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
                         objects.value(2).toString());
         EXPECT_EQ(rows, QStringList{projectID + u"|K1BORLOG|"_s + kLongName}) << objects.lastError().text().toStdString();
         // The sample with its type's code.
-        QString sampleTable;
-        for (const QString& table : db.tables()) {
-            if (table.endsWith(u"K1SAMPLE"_s))
-                sampleTable = table;
-        }
+        const QString sampleTable = TableEndingWith(db, u"K1SAMPLE"_s);
         ASSERT_FALSE(sampleTable.isEmpty()) << db.tables().join(u' ').toStdString();
         QSqlQuery samples(u"SELECT INVZBEG, INVZEND, TESTTYPE FROM %1"_s.arg(sampleTable), db);
         rows.clear();
@@ -575,15 +585,9 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
     // ---- The database holds the ground description (the class data of the layer table, class
     // 539, its layers in it) in the object's row; the reload after saving showed its layers.
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-layers"_s);
-        db.setDatabaseName(DatabaseFile());
-        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        QString layerTable;
-        for (const QString& table : db.tables()) {
-            if (table.endsWith(u"LOC_K1GROUND"_s))
-                layerTable = table;
-        }
+        QSqlDatabase db = OpenDatabaseReadOnly(u"kolvex-road-layers"_s);
+        ASSERT_TRUE(db.isOpen());
+        const QString layerTable = TableEndingWith(db, u"LOC_K1GROUND"_s);
         ASSERT_FALSE(layerTable.isEmpty()) << db.tables().join(u' ').toStdString();
         QSqlQuery rows(u"SELECT LOCID, KCLASSID, LENGTH(KCLASSDATA) FROM %1"_s.arg(layerTable), db);
         QStringList found;
@@ -668,17 +672,11 @@ TEST_F(KolvexRoadTest, AnAutomationClientPrintsTheBoreholeLogLayoutOfASelectedOb
     // The object's identifier as the database holds it.
     QString objectID;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-automation"_s);
-        db.setDatabaseName(DatabaseFile());
-        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        for (const QString& table : db.tables()) {
-            if (!table.endsWith(u"LOC_LOCREG"_s))
-                continue;
-            QSqlQuery row(u"SELECT INVID FROM %1"_s.arg(table), db);
-            if (row.next())
-                objectID = row.value(0).toString();
-        }
+        QSqlDatabase db = OpenDatabaseReadOnly(u"kolvex-road-automation"_s);
+        ASSERT_TRUE(db.isOpen());
+        QSqlQuery row(u"SELECT INVID FROM %1"_s.arg(TableEndingWith(db, u"LOC_LOCREG"_s)), db);
+        if (row.next())
+            objectID = row.value(0).toString();
     }
     QSqlDatabase::removeDatabase(u"kolvex-road-automation"_s);
     ASSERT_FALSE(objectID.isEmpty());
@@ -1046,15 +1044,9 @@ TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
     if (HasFatalFailure())
         return;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-samples"_s);
-        db.setDatabaseName(DatabaseFile());
-        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        QString sampleTable;
-        for (const QString& table : db.tables()) {
-            if (table.endsWith(u"K1SAMPLE"_s))
-                sampleTable = table;
-        }
+        QSqlDatabase db = OpenDatabaseReadOnly(u"kolvex-road-samples"_s);
+        ASSERT_TRUE(db.isOpen());
+        const QString sampleTable = TableEndingWith(db, u"K1SAMPLE"_s);
         ASSERT_FALSE(sampleTable.isEmpty()) << db.tables().join(u' ').toStdString();
         QSqlQuery samples(u"SELECT INVZBEG, INVZEND, TESTTYPE FROM %1 ORDER BY INVZBEG"_s.arg(sampleTable), db);
         QStringList rows;

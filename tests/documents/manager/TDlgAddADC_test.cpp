@@ -20,6 +20,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tests/documents/manager/DocumentDescriptionTypes_fixture.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "tests/layers/editor/BaseEditMasks_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -46,24 +47,6 @@ using namespace Qt::StringLiterals;
 
 namespace TDlgAddADC_test {
 namespace {
-
-TKolvexObjectTypeDefinitionsPtr DescriptionTypes(const QString& Descriptor, const QString& Name)
-{
-    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
-    const QString table = Descriptor + u'D';
-    definitions->AppendObjectType({Descriptor, Name, 1u << 7, {table}});
-    auto* structure = static_cast<TKClass_TableStructure*>(
-        definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
-    structure->Description()->SetTab_Desc(table);
-    structure->Description()->SetTab_Name(Name);
-    structure->Description()->SetTab_Type(33);
-    TKClass_FieldDefs* fields = structure->FieldDefs();
-    fields->AddField(u"ADC_ID"_s, u"N"_s, 10, 0, 1, 3, u"Id"_s);
-    fields->AddField(u"NOTE"_s, u"C"_s, 20, 0, 2, 0, u"Note"_s);
-    fields->AddField(u"DEPTHTOP"_s, u"N"_s, 10, 2, 3, 0, u"From"_s);
-    fields->AddField(u"DEPTHBOT"_s, u"N"_s, 10, 2, 4, 0, u"To"_s);
-    return definitions;
-}
 
 QByteArray Noise(qsizetype Size)
 {

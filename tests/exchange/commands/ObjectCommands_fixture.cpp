@@ -304,24 +304,21 @@ void ObjectCommandsTest::SetRegisterOptions(qint32 LocID, qint32 Options, const 
     EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
 }
 
-TKOMSY_ObjectTypes* ObjectCommandsTest::ObjectTypesNode()
+TKOMSY_System* ObjectCommandsTest::SystemRootNode()
 {
     Window->MainPageControl->setCurrentIndex(1);
     ProcessEvents();
     auto* root = ObjectAs<TKOMSY_System>(Window->KOMSY_System());
-    if (!root)
-        return nullptr;
-    if (root->Count() == 0) {
+    if (root && root->Count() == 0) {
         KOMExpandNode(*root);
         ProcessEvents();
     }
-    auto* types = root->GetSystemClass<TKOMSY_ObjectTypes>();
-    if (types && types->Count() == 0) {
-        KOMExpandNode(*types);
-        ProcessEvents();
-        types = root->GetSystemClass<TKOMSY_ObjectTypes>();
-    }
-    return types;
+    return root;
+}
+
+TKOMSY_ObjectTypes* ObjectCommandsTest::ObjectTypesNode()
+{
+    return SystemBranchNode<TKOMSY_ObjectTypes>();
 }
 
 TKOMSY_ObjectType* ObjectCommandsTest::ObjectTypeNode(const QString& Descriptor)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/util/KolvexInteraction.h"
+#include "manager/nodes/TKOMNodeTrail.h"
+#include "manager/nodes/TKOMSY_System.h"
 #include "tests/manager/Manager_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexBaseForms.h"
@@ -120,6 +122,21 @@ protected:
 
     // The system tree's object-types node and the node of one type, expanded; the system page
     // shown.
+    // The system tree's root, expanded, on the system page.
+    TKOMSY_System* SystemRootNode();
+    // The system tree's branch of the node class, expanded; none when the tree has none.
+    template <class T>
+    T* SystemBranchNode()
+    {
+        TKOMSY_System* root = SystemRootNode();
+        T* branch = root ? root->GetSystemClass<T>() : nullptr;
+        if (branch && branch->Count() == 0) {
+            KOMExpandNode(*branch);
+            ProcessEvents();
+            branch = root->GetSystemClass<T>();
+        }
+        return branch;
+    }
     TKOMSY_ObjectTypes* ObjectTypesNode();
     TKOMSY_ObjectType* ObjectTypeNode(const QString& Descriptor);
 

@@ -23,6 +23,7 @@
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
+#include "tests/ui/forms/files/Zip_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 #include "ui/forms/files/KolvexZipUtils.h"
@@ -46,54 +47,6 @@ using namespace Qt::StringLiterals;
 namespace TDTExport_test {
 namespace {
 
-// The entries of an archive: name, AES-256, deflated, readable with the password.
-struct TEntry {
-    QString Name;
-    bool AES = false;
-    bool Deflated = false;
-    bool Readable = false;
-};
-
-QList<TEntry> Entries(const QString& ZipFile, const char* Password)
-{
-    QList<TEntry> entries;
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(ZipFile).constData(), ZIP_RDONLY, &error);
-    EXPECT_NE(archive, nullptr) << ZipFile.toStdString();
-    if (!archive)
-        return entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
-        TEntry entry;
-        entry.Name = QString::fromUtf8(stat.name);
-        entry.AES = stat.encryption_method == ZIP_EM_AES_256;
-        entry.Deflated = stat.comp_method == ZIP_CM_DEFLATE;
-        zip_file_t* file = Password ? zip_fopen_index_encrypted(archive, zip_uint64_t(i), 0, Password)
-                                    : zip_fopen_index(archive, zip_uint64_t(i), 0);
-        if (file) {
-            char buffer[4096];
-            zip_int64_t total = 0;
-            zip_int64_t got = 0;
-            while ((got = zip_fread(file, buffer, sizeof buffer)) > 0)
-                total += got;
-            entry.Readable = got == 0 && zip_uint64_t(total) == stat.size;
-            zip_fclose(file);
-        }
-        entries.append(entry);
-    }
-    zip_close(archive);
-    return entries;
-}
-
-QStringList Names(const QList<TEntry>& Entries)
-{
-    QStringList names;
-    for (const TEntry& entry : Entries)
-        names.append(entry.Name);
-    names.sort();
-    return names;
-}
 
 void Later(QWidget* Dialog, std::function<void()> Steps)
 {
@@ -184,25 +137,7 @@ protected:
         ObjectCommandsTest::TearDown();
     }
     QString SyslibPath() const { return EFO_IncludeTrailingDelimiter(Syslib()); }
-    TKOMSY_DataTypes* DataTypesNode()
-    {
-        Window->MainPageControl->setCurrentIndex(1);
-        ProcessEvents();
-        auto* root = ObjectAs<TKOMSY_System>(Window->KOMSY_System());
-        if (!root)
-            return nullptr;
-        if (root->Count() == 0) {
-            KOMExpandNode(*root);
-            ProcessEvents();
-        }
-        auto* types = root->GetSystemClass<TKOMSY_DataTypes>();
-        if (types && types->Count() == 0) {
-            KOMExpandNode(*types);
-            ProcessEvents();
-            types = root->GetSystemClass<TKOMSY_DataTypes>();
-        }
-        return types;
-    }
+    TKOMSY_DataTypes* DataTypesNode() { return SystemBranchNode<TKOMSY_DataTypes>(); }
     TKOMSY_DataType* DataTypeNode(const QString& Code)
     {
         TKOMSY_DataTypes* types = DataTypesNode();
@@ -284,15 +219,15 @@ TEST_F(DataTypePackageTest, StartedOnADataTypeTheExportOffersTheChangeableTypesW
 TEST_F(DataTypePackageTest, AnEncryptedPackageHoldsTheTypesTheirDictionariesAndNoGrainSizeType)
 {
     const QString zip = ExportPackage({u"WAS"_s, u"GAS"_s, u"K78"_s}, u"secret"_s);
-    const QList<TEntry> entries = Entries(zip, "secret");
-    EXPECT_EQ(Names(entries), (QStringList{u"DICREG.SYS"_s, u"INVDEF.SYS"_s, u"WQDICT.KSD"_s}))
+    const QList<TZipEntryInfo> entries = ReadArchive(zip, "secret");
+    EXPECT_EQ(ArchiveEntryNames(entries), (QStringList{u"DICREG.SYS"_s, u"INVDEF.SYS"_s, u"WQDICT.KSD"_s}))
         << "GDICT2 has no file to pack";
-    for (const TEntry& entry : entries) {
+    for (const TZipEntryInfo& entry : entries) {
         EXPECT_TRUE(entry.AES) << entry.Name.toStdString();
-        EXPECT_TRUE(entry.Deflated) << entry.Name.toStdString();
+        EXPECT_TRUE(entry.Method == ZIP_CM_DEFLATE) << entry.Name.toStdString();
         EXPECT_TRUE(entry.Readable) << entry.Name.toStdString();
     }
-    for (const TEntry& entry : Entries(zip, "wrong"))
+    for (const TZipEntryInfo& entry : ReadArchive(zip, "wrong"))
         EXPECT_FALSE(entry.Readable) << entry.Name.toStdString();
 
     // The configuration and registration inside, read back.

@@ -10,6 +10,7 @@
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
+#include "tests/ui/forms/files/Zip_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 #include "ui/forms/files/KolvexZipUtils.h"
@@ -33,52 +34,6 @@ using namespace Qt::StringLiterals;
 namespace TLTExport_test {
 namespace {
 
-// The entries of an archive: name, encrypted with AES-256, readable with the password (all
-// bytes of the entry).
-struct TEntry {
-    QString Name;
-    bool AES = false;
-    bool Readable = false;
-};
-
-QList<TEntry> Entries(const QString& ZipFile, const char* Password)
-{
-    QList<TEntry> entries;
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(ZipFile).constData(), ZIP_RDONLY, &error);
-    EXPECT_NE(archive, nullptr) << ZipFile.toStdString();
-    if (!archive)
-        return entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
-        TEntry entry;
-        entry.Name = QString::fromUtf8(stat.name);
-        entry.AES = stat.encryption_method == ZIP_EM_AES_256;
-        zip_file_t* file = Password ? zip_fopen_index_encrypted(archive, zip_uint64_t(i), 0, Password)
-                                    : zip_fopen_index(archive, zip_uint64_t(i), 0);
-        if (file) {
-            char buffer[4096];
-            zip_int64_t total = 0;
-            zip_int64_t got = 0;
-            while ((got = zip_fread(file, buffer, sizeof buffer)) > 0)
-                total += got;
-            entry.Readable = got == 0 && zip_uint64_t(total) == stat.size;
-            zip_fclose(file);
-        }
-        entries.append(entry);
-    }
-    zip_close(archive);
-    return entries;
-}
-
-QStringList Names(const QList<TEntry>& Entries)
-{
-    QStringList names;
-    for (const TEntry& entry : Entries)
-        names.append(entry.Name);
-    return names;
-}
 
 void Later(QWidget* Dialog, std::function<void()> Steps)
 {
@@ -175,14 +130,14 @@ TEST_F(ObjectTypeExportTest, ToAFileWithAPasswordAndALayoutFolderOutsideTheProgr
     ASSERT_EQ(driver.Records().size(), 4);
     EXPECT_EQ(QString(driver.Records()[3].Text).remove(u'\n'), u"File "_s + zipFile + u" was created."_s);
     EXPECT_EQ(driver.Records()[3].Title, u"Information"_s);
-    const QList<TEntry> entries = Entries(zipFile, "secret");
-    EXPECT_TRUE(Names(entries).contains(u"LTPDEF.SYS"_s)) << Names(entries).join(u',').toStdString();
-    EXPECT_TRUE(Names(entries).contains(u"LAYOUTS/log.KLO"_s)) << "a folder outside the program data";
-    for (const TEntry& entry : entries) {
+    const QList<TZipEntryInfo> entries = ReadArchive(zipFile, "secret");
+    EXPECT_TRUE(ArchiveEntryNames(entries).contains(u"LTPDEF.SYS"_s)) << ArchiveEntryNames(entries).join(u',').toStdString();
+    EXPECT_TRUE(ArchiveEntryNames(entries).contains(u"LAYOUTS/log.KLO"_s)) << "a folder outside the program data";
+    for (const TZipEntryInfo& entry : entries) {
         EXPECT_TRUE(entry.AES) << entry.Name.toStdString();
         EXPECT_TRUE(entry.Readable) << entry.Name.toStdString();
     }
-    for (const TEntry& entry : Entries(zipFile, nullptr))
+    for (const TZipEntryInfo& entry : ReadArchive(zipFile, nullptr))
         EXPECT_FALSE(entry.Readable) << "not without the password: " << entry.Name.toStdString();
     // No working folder is left behind.
     const QStringList left = QDir(QDir::tempPath()).entryList({u"OTEXPORT-*"_s}, QDir::Dirs);
@@ -199,7 +154,7 @@ TEST_F(ObjectTypeExportTest, ByMailThePackageIsNamedAfterTheTypesAndStaysForTheM
     TLTExport::InstallMailSender([&](const QString& Subject, const QString& FileName, const QPoint&) {
         subject = Subject;
         mailed = FileName;
-        mailedEntries = Names(Entries(FileName, nullptr));
+        mailedEntries = ArchiveEntryNames(ReadArchive(FileName));
         return 0;
     });
     TKOMSY_ObjectTypes* types = ObjectTypesNode();

@@ -87,12 +87,7 @@ protected:
     const TKClass_KolvexConfigSystem* System() const { return ProgramConfig()->ConfigSystem(); }
     QString SyslibPath() const { return EFO_IncludeTrailingDelimiter(Syslib()); }
     QString IniFile() const { return ProgramConfig()->KolvexIniFileName(); }
-    TKOMSY_System* SystemRoot()
-    {
-        Window->MainPageControl->setCurrentIndex(1);
-        ProcessEvents();
-        return ObjectAs<TKOMSY_System>(Window->KOMSY_System());
-    }
+    TKOMSY_System* SystemRoot() { return SystemRootNode(); }
     // A form on the system root with the boxes as given and the source checked.
     TSysSync* Form(bool Ini, bool Types, bool Layouts)
     {
@@ -192,10 +187,6 @@ TEST_F(SysSyncTest, TheSystemCommandsStartFromTheirNodes)
     EXPECT_EQ(title, u"System comparison"_s);
 
     RereadIni(u"SysObjChange=1"_s, u"NetworkVOSK=1"_s);
-    if (root->Count() == 0) {
-        KOMExpandNode(*root);
-        ProcessEvents();
-    }
     auto* dictionaries = root->GetSystemClass<TKOMSY_Dictionaries>();
     ASSERT_NE(dictionaries, nullptr);
     Select(*dictionaries);

@@ -50,7 +50,7 @@ QByteArray MakeArchiveBytes(const QList<TZipFixtureEntry>& entries)
     return file.readAll();
 }
 
-QList<TZipEntryInfo> ReadArchive(const QString& path)
+QList<TZipEntryInfo> ReadArchive(const QString& path, const char* password)
 {
     QList<TZipEntryInfo> result;
     int error = 0;
@@ -66,9 +66,13 @@ QList<TZipEntryInfo> ReadArchive(const QString& path)
         TZipEntryInfo info;
         info.Name = QString::fromUtf8(st.name);
         info.Method = st.comp_method;
-        if (zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0)) {
+        info.AES = st.encryption_method == ZIP_EM_AES_256;
+        zip_file_t* file = password ? zip_fopen_index_encrypted(archive, zip_uint64_t(i), 0, password)
+                                    : zip_fopen_index(archive, zip_uint64_t(i), 0);
+        if (file) {
             QByteArray content(qsizetype(st.size), Qt::Uninitialized);
             const zip_int64_t got = zip_fread(file, content.data(), st.size);
+            info.Readable = got >= 0 && zip_uint64_t(got) == st.size;
             content.resize(qsizetype(qMax<zip_int64_t>(got, 0)));
             info.Content = content;
             zip_fclose(file);
@@ -77,4 +81,13 @@ QList<TZipEntryInfo> ReadArchive(const QString& path)
     }
     zip_discard(archive);
     return result;
+}
+
+QStringList ArchiveEntryNames(const QList<TZipEntryInfo>& entries)
+{
+    QStringList names;
+    for (const TZipEntryInfo& entry : entries)
+        names.append(entry.Name);
+    names.sort();
+    return names;
 }

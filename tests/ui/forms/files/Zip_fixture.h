@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 // Archives made with libzip directly, as fixtures of the archive tests and the fuzz corpus.
 struct TZipFixtureEntry {
@@ -19,6 +20,11 @@ struct TZipEntryInfo {
     QString Name;
     int Method = -1;
     QByteArray Content;
+    bool AES = false;        // encrypted with AES-256
+    bool Readable = false;   // every byte of the entry could be read (with the password given)
 };
-// The entries of an archive as libzip reads them.
-QList<TZipEntryInfo> ReadArchive(const QString& path);
+// The entries of an archive as libzip reads them, encrypted ones with the password (none: as
+// they stand).
+QList<TZipEntryInfo> ReadArchive(const QString& path, const char* password = nullptr);
+// Their names, sorted.
+QStringList ArchiveEntryNames(const QList<TZipEntryInfo>& entries);
