@@ -137,6 +137,7 @@ void TDTImport::SetControlResources()
     setWindowTitle(GetResMessage(kMsgCaption));
     LBHelp->setText(GetResMessage(kMsgHelp));
     LBChoose->setText(GetResMessageColon(kMsgChoose));
+    SpeedSelDir->setToolTip(GetResMessage(kMsgChoose));
     LBTypes->setText(GetResMessageColon(kMsgTypes));
     lbl_FileOpen->setText(m_FileName.isEmpty() ? GetResMessage(kMsgNoZip) : m_FileName);
     ButtonOK->setText(GetResMessage(kMsgImport));

@@ -142,6 +142,7 @@ void TMeth_MulpaImportWst::SetControlResources()
     setWindowTitle(kCaption);
     LBHelp->setText(u"Datendateien mit Wasserständen werden eingelesen und über die MNR der Messstelle zugeordnet."_s);
     LBFile->setText(GetResMessageColon(kMsgImportFile));
+    BtnBrowse->setToolTip(GetResMessage(kMsgImportFile));
     LBExisting->setText(u"Bereits vorhandene Datensätze werden wie folgt behandelt:"_s);
     RBKeep->setText(GetResMessage(kMsgKeep));
     RBReplace->setText(GetResMessage(kMsgReplace));

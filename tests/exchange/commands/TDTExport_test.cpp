@@ -331,6 +331,7 @@ TEST_F(DataTypePackageTest, TheImportMergesTheCheckedTypesAndTheirDictionariesIn
         auto* form = qobject_cast<TDTImport*>(dialog);
         ASSERT_NE(form, nullptr);
         EXPECT_FALSE(form->ButtonOK->isEnabled());
+        EXPECT_EQ(form->SpeedSelDir->toolTip(), u"Choose Zip file"_s);
         form->OpenArchive(zip);
         offered = Captions(*form->TV);
         folder = form->TempDir();

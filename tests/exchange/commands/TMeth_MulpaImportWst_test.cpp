@@ -255,6 +255,7 @@ TEST_F(MulpaImportTest, TheImportIsOfferedOnGeotestAndWalksFromItsNode)
         auto* form = qobject_cast<TMeth_MulpaImportWst*>(dialog);
         ASSERT_NE(form, nullptr);
         EXPECT_FALSE(form->ButtonImport->isEnabled());
+        EXPECT_EQ(form->BtnBrowse->toolTip(), u"Import file"_s) << "the browse button names its job";
         form->LoadFile(file);
         EXPECT_EQ(form->LBCount->text(), u"1 data records were loaded"_s);
         EXPECT_TRUE(form->ButtonImport->isEnabled());
