@@ -118,7 +118,8 @@ TKFRM_SectionElevationOptions::TKFRM_SectionElevationOptions(QWidget* owner)
 TKClass_SectionParams* TKFRM_SectionElevationOptions::Params() const
 {
     const auto* node = PropertyObjectAs<TKClass_SectionElevationOptions>();
-    return node ? node->Params() : nullptr;
+    TKClass_SectionParams* params = node ? node->Params() : nullptr;
+    return params && params->GetParentClass(ClassOf<TKClass_Section>()) ? params : nullptr;
 }
 
 template <class F>
