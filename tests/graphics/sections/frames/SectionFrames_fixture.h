@@ -19,12 +19,21 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/sections/frames/GraphicsSectionsFrames.h"
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
+#include "projects/KolvexObjectStart.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 
 #include <memory>
 
 namespace SectionFrames_fixture {
+
+// The template of report scenes (class id 251), whose library lies above the sections.
+class TKClass_TestReportTemplate : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_TestReportTemplate, TK_Kolvex)
+protected:
+    TKClass_TestReportTemplate() = default;
+};
 
 inline void RegisterSectionFramesTestClasses()
 {
@@ -38,6 +47,8 @@ inline void RegisterSectionFramesTestClasses()
     RegisterGraphicsChartsClasses();
     RegisterGraphicsSitePlansClasses();
     RegisterGraphicsSectionsClasses();
+    RegisterKolvexObjectClasses();
+    RegisterModelClass<TKClass_TestReportTemplate>(251);
 }
 
 class SectionFramesFixture : public GraphicsFramesFixture {
