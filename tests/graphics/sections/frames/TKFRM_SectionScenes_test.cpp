@@ -8,6 +8,8 @@
 #include "graphics/sections/frames/TKFRM_SectionScenes.h"
 
 #include "core/messages/MessageText.h"
+#include "graphics/depthscale/TK_DepthScale.h"
+#include "graphics/depthscale/frames/TKFRM_DepthScaleAxis.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/primitives/TK_TranslationTypes.h"
@@ -400,6 +402,35 @@ TEST_F(SectionSceneFramesTest, TheRulerSceneAndItsLabellingWriteTheirFields)
     const quint8 chosen = options->TranslateTRC();
     optionsFrame->SetupEdits();
     EXPECT_EQ(optionsFrame->CBL_TRC->currentIndex(), 1) << "selected by its number " << int(chosen);
+}
+
+TEST_F(SectionSceneFramesTest, ADepthScaleSceneTakesTheSectionsElevations)
+{
+    TKClass_SectionScene* scene = Scenes->AddScene(u"Depth"_s, 16);
+    ASSERT_NE(scene, nullptr);
+    auto* scale = ObjectAs<TKClass_DepthScale>(scene->GetSceneObject());
+    ASSERT_NE(scale, nullptr);
+    TKClass_DepthScaleAxis* axis = scale->Axis();
+    axis->SetDirection(dsc_absolute);
+    Section->MinNN = 87.5;
+    Section->MaxNN = 101.25;
+    Section->TreeViewUI_RefreshChildNodes(false);
+    auto* frame = Open<TKFRM_DepthScaleAxis>(axis);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->PNSection->isHidden());
+    TakeCodes();
+    frame->CBSection->click();
+    EXPECT_TRUE(axis->CrossSectionHeight());
+    EXPECT_DOUBLE_EQ(axis->RangeFrom(), 101.25);
+    EXPECT_DOUBLE_EQ(axis->RangeTo(), 87.5);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{202});
+
+    // A scale of its own, outside every section, has no section option.
+    const TKOwned<TKClass_DepthScale> loose = TK_Kolvex::CreateRoot<TKClass_DepthScale>();
+    frame = OpenFrame<TKFRM_DepthScaleAxis>(loose.get(), loose->Axis());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->PNSection->isHidden());
+    Handler->SetPropertyObject(nullptr);
 }
 
 } // namespace
