@@ -50,6 +50,8 @@ quint8 RoundedByte(double value)
 } // namespace
 } // namespace TKFRM_DepthScaleAxis_impl
 
+namespace dsaxis = TKFRM_DepthScaleAxis_impl;
+
 
 TKFRM_DepthScaleAxis::TKFRM_DepthScaleAxis(QWidget* owner)
     : TKElementPropertyFrame(owner)
@@ -77,15 +79,15 @@ TKFRM_DepthScaleAxis::TKFRM_DepthScaleAxis(QWidget* owner)
         edit->installEventFilter(this);
     }
     RBMain = MakeFrameRadioButton(panel, "RBMain", GetResMessageColon(1220), 8, 168, 200);
-    EdMain = TKFRM_DepthScaleAxis_impl::MakeSpin(panel, "EdMain", 210, 166, 3, 0.001, 10000);
+    EdMain = dsaxis::MakeSpin(panel, "EdMain", 210, 166, 3, 0.001, 10000);
     LBOder = MakeFrameLabel(panel, "LBOder", MessageText(3190), 24, 192);
     RBAnzahl = MakeFrameRadioButton(panel, "RBAnzahl", GetResMessageColon(3191), 8, 210, 200);
-    EdAnzahlMain = TKFRM_DepthScaleAxis_impl::MakeSpin(panel, "EdAnzahlMain", 210, 208, 0, 2, 50);
+    EdAnzahlMain = dsaxis::MakeSpin(panel, "EdAnzahlMain", 210, 208, 0, 2, 50);
     MakeFrameButtonGroup(this, {RBMain, RBAnzahl});
     MakeFrameLabel(panel, "LBHelp", MessageText(1227), 8, 240);
-    EdHelp = TKFRM_DepthScaleAxis_impl::MakeSpin(panel, "EdHelp", 210, 237, 0, 0, 100);
+    EdHelp = dsaxis::MakeSpin(panel, "EdHelp", 210, 237, 0, 0, 100);
     MakeFrameLabel(panel, "LBFactor", MessageText(1599), 8, 268);
-    EDFactor = TKFRM_DepthScaleAxis_impl::MakeSpin(panel, "EDFactor", 210, 265, 5, 0.001, 10000);
+    EDFactor = dsaxis::MakeSpin(panel, "EDFactor", 210, 265, 5, 0.001, 10000);
 
     for (TKolvexRadioButton* button : {RB1, RB2, RB3})
         SetPropertyTag(button, A::PropDirection);
@@ -110,7 +112,7 @@ TKFRM_DepthScaleAxis::TKFRM_DepthScaleAxis(QWidget* owner)
         });
     const auto check = [this](TKolvexCheckBox* box, void (A::*set)(bool)) {
         connect(box, &QAbstractButton::toggled, this, [this, set](bool on) {
-            if (Edit<A>(TKFRM_DepthScaleAxis_impl::kChangeRecalc, [&](A& axis) { (axis.*set)(on); }))
+            if (Edit<A>(dsaxis::kChangeRecalc, [&](A& axis) { (axis.*set)(on); }))
                 ApplyEnabling();
         });
     };
@@ -120,22 +122,24 @@ TKFRM_DepthScaleAxis::TKFRM_DepthScaleAxis(QWidget* owner)
     connect(CBUserRange, &QAbstractButton::toggled, this, &TKFRM_DepthScaleAxis::UserRangeClick);
     const auto division = [this](TKolvexRadioButton* button, bool count) {
         connect(button, &QAbstractButton::toggled, this, [this, count](bool on) {
-            if (on && Edit<A>(TKFRM_DepthScaleAxis_impl::kChangeRecalc, [&](A& axis) { axis.SetUseAnzahlHaupt(count); }))
+            if (on && Edit<A>(dsaxis::kChangeRecalc, [&](A& axis) { axis.SetUseAnzahlHaupt(count); }))
                 ApplyEnabling();
         });
     };
     division(RBMain, false);
     division(RBAnzahl, true);
     connect(EdMain, &QLineEdit::textChanged, this,
-            [this] { Edit<A>(TKFRM_DepthScaleAxis_impl::kChangeRecalc, [this](A& axis) { axis.SetStep(EdMain->CheckedValue()); }); });
+            [this] { Edit<A>(dsaxis::kChangeRecalc, [this](A& axis) { axis.SetStep(EdMain->CheckedValue()); }); });
     connect(EdAnzahlMain, &QLineEdit::textChanged, this, [this] {
-        Edit<A>(TKFRM_DepthScaleAxis_impl::kChangeRecalc, [this](A& axis) { axis.SetAnzahlHaupt(TKFRM_DepthScaleAxis_impl::RoundedByte(EdAnzahlMain->CheckedValue())); });
+        Edit<A>(dsaxis::kChangeRecalc,
+                [this](A& axis) { axis.SetAnzahlHaupt(dsaxis::RoundedByte(EdAnzahlMain->CheckedValue())); });
     });
     connect(EdHelp, &QLineEdit::textChanged, this, [this] {
-        Edit<A>(TKFRM_DepthScaleAxis_impl::kChangeRedraw, [this](A& axis) { axis.SetAnzahlTeil(TKFRM_DepthScaleAxis_impl::RoundedByte(EdHelp->CheckedValue())); });
+        Edit<A>(dsaxis::kChangeRedraw,
+                [this](A& axis) { axis.SetAnzahlTeil(dsaxis::RoundedByte(EdHelp->CheckedValue())); });
     });
     connect(EDFactor, &QLineEdit::textChanged, this,
-            [this] { Edit<A>(TKFRM_DepthScaleAxis_impl::kChangeRecalc, [this](A& axis) { axis.SetFactor(EDFactor->CheckedValue()); }); });
+            [this] { Edit<A>(dsaxis::kChangeRecalc, [this](A& axis) { axis.SetFactor(EDFactor->CheckedValue()); }); });
     SetDesignSize(320, 296);
 }
 
@@ -174,8 +178,8 @@ void TKFRM_DepthScaleAxis::FillEdits()
     PNSection->setVisible(DepthScaleSectionHeights(axis, minNN, maxNN));
     CBSection->setChecked(axis->CrossSectionHeight());
     CBUserRange->setChecked(axis->UserRange());
-    REVon->SetText(TKFRM_DepthScaleAxis_impl::Metres(axis->RangeFrom()));
-    REBis->SetText(TKFRM_DepthScaleAxis_impl::Metres(axis->RangeTo()));
+    REVon->SetText(dsaxis::Metres(axis->RangeFrom()));
+    REBis->SetText(dsaxis::Metres(axis->RangeTo()));
     (axis->UseAnzahlHaupt() ? RBAnzahl : RBMain)->setChecked(true);
     EdMain->SetValue(axis->Step());
     EdAnzahlMain->SetIntValue(axis->AnzahlHaupt());
@@ -203,7 +207,7 @@ void TKFRM_DepthScaleAxis::ApplyEnabling()
 
 void TKFRM_DepthScaleAxis::DirectionClick(quint8 Direction)
 {
-    const bool edited = Edit<TKClass_DepthScaleAxis>(TKFRM_DepthScaleAxis_impl::kChangeRecalc, [&](TKClass_DepthScaleAxis& axis) {
+    const bool edited = Edit<TKClass_DepthScaleAxis>(dsaxis::kChangeRecalc, [&](TKClass_DepthScaleAxis& axis) {
         axis.SetDirection(TDepthScaleDirection(Direction));
         axis.SetUserRange(false);
         axis.SetCrossSectionHeight(false);
@@ -217,7 +221,7 @@ void TKFRM_DepthScaleAxis::DirectionClick(quint8 Direction)
 
 void TKFRM_DepthScaleAxis::SectionClick(bool On)
 {
-    const bool edited = Edit<TKClass_DepthScaleAxis>(TKFRM_DepthScaleAxis_impl::kChangeRecalc, [&](TKClass_DepthScaleAxis& axis) {
+    const bool edited = Edit<TKClass_DepthScaleAxis>(dsaxis::kChangeRecalc, [&](TKClass_DepthScaleAxis& axis) {
         axis.SetCrossSectionHeight(On);
         double minNN = 0;
         double maxNN = 0;
@@ -239,7 +243,7 @@ void TKFRM_DepthScaleAxis::UserRangeClick(bool On)
     if (!On) {
         axis->SetUserRange(false);
         ApplyEnabling();
-        PropertyChange(TKFRM_DepthScaleAxis_impl::kChangeRecalc);
+        PropertyChange(dsaxis::kChangeRecalc);
         return;
     }
     axis->SetUserRange(true);
@@ -269,11 +273,11 @@ bool TKFRM_DepthScaleAxis::EditRange(quint8 DefField)
         {
             TKFrameSetup setup(this);
             CBUserRange->setChecked(user);
-            REVon->SetText(TKFRM_DepthScaleAxis_impl::Metres(from));
-            REBis->SetText(TKFRM_DepthScaleAxis_impl::Metres(to));
+            REVon->SetText(dsaxis::Metres(from));
+            REBis->SetText(dsaxis::Metres(to));
         }
         ApplyEnabling();
-        PropertyChange(TKFRM_DepthScaleAxis_impl::kChangeRecalc);
+        PropertyChange(dsaxis::kChangeRecalc);
     }
     FInRangeDialog = false;
     SetFocusToTreeView();
@@ -305,6 +309,6 @@ void TKFRM_DepthScaleAxis::FillHelpValues()
     RBMain->setChecked(true);
     for (TKolvexSpinEdit* spin : {EdMain, EdAnzahlMain, EdHelp, EDFactor})
         spin->SetValue(1);
-    REVon->SetText(TKFRM_DepthScaleAxis_impl::Metres(0));
-    REBis->SetText(TKFRM_DepthScaleAxis_impl::Metres(0));
+    REVon->SetText(dsaxis::Metres(0));
+    REBis->SetText(dsaxis::Metres(0));
 }

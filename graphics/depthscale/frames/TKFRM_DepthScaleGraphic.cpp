@@ -55,6 +55,8 @@ TKolvexLabel* MakeLook(QWidget* parent, const char* name, TDepthScaleDrawType Ty
 } // namespace
 } // namespace TKFRM_DepthScaleGraphic_impl
 
+namespace dsview = TKFRM_DepthScaleGraphic_impl;
+
 
 TKFRM_DepthScaleGraphic::TKFRM_DepthScaleGraphic(QWidget* owner)
     : TKElementPropertyFrame(owner)
@@ -62,9 +64,9 @@ TKFRM_DepthScaleGraphic::TKFRM_DepthScaleGraphic(QWidget* owner)
     using G = TKClass_DepthScaleGraphic;
     QWidget* panel = FramePanel();
     RBSimple = MakeFrameRadioButton(panel, "RBSimple", QString(), 8, 22, 20);
-    LBSimple = TKFRM_DepthScaleGraphic_impl::MakeLook(panel, "LBSimple", dsdt_simple, 30, 8);
+    LBSimple = dsview::MakeLook(panel, "LBSimple", dsdt_simple, 30, 8);
     RBRectangle = MakeFrameRadioButton(panel, "RBRectangle", QString(), 80, 22, 20);
-    LBRectangle = TKFRM_DepthScaleGraphic_impl::MakeLook(panel, "LBRectangle", dsdt_rectangles, 102, 8);
+    LBRectangle = dsview::MakeLook(panel, "LBRectangle", dsdt_rectangles, 102, 8);
     MakeFrameButtonGroup(this, {RBSimple, RBRectangle});
     MakeFrameLabel(panel, "LBRectWidth", GetResMessageColon(1050), 140, 24);
     EDRectWidth = MakeFrameFloatSpinEdit(panel, "EDRectWidth", 200, 21, 70, 1);
@@ -84,14 +86,15 @@ TKFRM_DepthScaleGraphic::TKFRM_DepthScaleGraphic(QWidget* owner)
     const auto kind = [this](TKolvexRadioButton* button, TDepthScaleDrawType type) {
         connect(button, &QAbstractButton::toggled, this, [this, type](bool on) {
             if (on)
-                Edit<G>(TKFRM_DepthScaleGraphic_impl::kChangeRedraw, [type](G& graphic) { graphic.SetDrawType(type); });
+                Edit<G>(dsview::kChangeRedraw, [type](G& graphic) { graphic.SetDrawType(type); });
         });
     };
     kind(RBSimple, dsdt_simple);
     kind(RBRectangle, dsdt_rectangles);
     connect(EDRectWidth, &QLineEdit::textChanged, this, [this] {
-        Edit<G>(TKFRM_DepthScaleGraphic_impl::kChangeRecalc, [this](G& graphic) {
-            graphic.SetRectangleWidth(quint8(std::clamp<qint64>(RoundHalfEven(EDRectWidth->CheckedValue() * 10), 0, 255)));
+        Edit<G>(dsview::kChangeRecalc, [this](G& graphic) {
+            const qint64 tenths = RoundHalfEven(EDRectWidth->CheckedValue() * 10);
+            graphic.SetRectangleWidth(quint8(std::clamp<qint64>(tenths, 0, 255)));
         });
     });
     SetDesignSize(320, SubFrameAxis ? SubFrameAxis->BottomEnd() : LBAxis->y() + LBAxis->height() + 8);

@@ -23,6 +23,8 @@ constexpr quint16 kChangeRecalc = 202;
 } // namespace
 } // namespace TKFRM_DepthScaleText_impl
 
+namespace dstext = TKFRM_DepthScaleText_impl;
+
 TKFRM_DepthScaleText::TKFRM_DepthScaleText(QWidget* owner)
     : TKElementPropertyFrame(owner)
 {
@@ -48,14 +50,15 @@ TKFRM_DepthScaleText::TKFRM_DepthScaleText(QWidget* owner)
     const auto side = [this](TKolvexRadioButton* button, TDepthScaleTickOrientation orientation) {
         connect(button, &QAbstractButton::toggled, this, [this, orientation](bool on) {
             if (on)
-                Edit<T>(TKFRM_DepthScaleText_impl::kChangeRedraw, [orientation](T& text) { text.SetTickOrientation(orientation); });
+                Edit<T>(dstext::kChangeRedraw, [orientation](T& text) { text.SetTickOrientation(orientation); });
         });
     };
     side(RBRight, dsto_right);
     side(RBLeft, dsto_left);
     // The decimals as entered.
     connect(EdKomma, &QLineEdit::textChanged, this, [this] {
-        Edit<T>(TKFRM_DepthScaleText_impl::kChangeRecalc, [this](T& text) { text.SetAnzKomma(quint8(std::clamp<qint64>(EdKomma->IntValue(), 0, 255))); });
+        Edit<T>(dstext::kChangeRecalc,
+                [this](T& text) { text.SetAnzKomma(quint8(std::clamp<qint64>(EdKomma->IntValue(), 0, 255))); });
     });
     SetDesignSize(320, SubFrameFont ? SubFrameFont->BottomEnd() : LBFont->y() + LBFont->height() + 8);
 }

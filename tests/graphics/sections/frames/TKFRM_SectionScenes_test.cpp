@@ -161,8 +161,9 @@ TEST_F(SectionSceneFramesTest, ScenarioFilesReplaceTheScenesAndEveryObjectUsesEv
         QTest::mouseClick(frame->BTLoad, Qt::LeftButton);
         EXPECT_EQ(driver.PendingActions(), 0) << name.toStdString();
         EXPECT_FALSE(message.isEmpty()) << name.toStdString();
-        if (name != u"other.ksz"_s)
+        if (name != u"other.ksz"_s) {
             EXPECT_EQ(message.remove(u'\n'), MessageText(13300)) << "the box wraps its lines";
+        }
         EXPECT_EQ(SceneNames(), before) << name.toStdString();
         EXPECT_TRUE(TakeCodes().isEmpty()) << name.toStdString();
     }
