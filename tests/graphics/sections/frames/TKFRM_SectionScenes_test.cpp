@@ -309,10 +309,17 @@ TEST_F(SectionSceneFramesTest, TheSceneObjectsListChecksObjectsInDistanceOrderAn
     frame->LBObjects->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(near->SceneIDs()->HasID(scene->ID()));
     EXPECT_EQ(TakeCodes(), QList<qintptr>{227});
-    // An item already unchecked reports nothing.
-    near->SceneIDs()->AddNotExistingID(scene->ID());
-    near->SceneIDs()->DeleteID(scene->ID());
-    frame->LBObjects->item(0)->setData(Qt::CheckStateRole, Qt::Unchecked);
+    // Unchecking an object that no longer uses the scene changes no id and reports nothing.
+    frame->LBObjects->item(1)->setCheckState(Qt::Checked);
+    TakeCodes();
+    far->SceneIDs()->DeleteID(scene->ID());
+    frame->LBObjects->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(far->SceneIDs()->HasID(scene->ID()));
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    // Checking one that already uses it adds no second id.
+    far->SceneIDs()->AddNotExistingID(scene->ID());
+    frame->LBObjects->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(far->SceneIDs()->Count(), qsizetype(Section->SceneIDs().size()));
     EXPECT_TRUE(TakeCodes().isEmpty());
 
     frame->SBAllOn->click();
