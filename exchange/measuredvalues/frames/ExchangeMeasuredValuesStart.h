@@ -1,7 +1,7 @@
 #pragma once
 
-// The start of the measurement exchange's windows: the measurement-data import (187) joins the
-// method registry at the user-interface step.
+// The start of the measurement exchange's windows: the measurement-data import (187) and the
+// spreadsheet export of measured values (134) join the method registry at the user-interface step.
 
 class TKStartupSteps;
 class TKolvexMethodHandler;
