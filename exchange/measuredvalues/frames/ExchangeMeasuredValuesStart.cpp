@@ -4,6 +4,7 @@
 #include "tables/TK_Table.h"
 #include "dictionaries/frames/Func_ExportDictionary.h"
 #include "exchange/measuredvalues/frames/Meth_Import_MeasurementData.h"
+#include "exchange/measuredvalues/frames/TExportKABDlg.h"
 #include "exchange/measuredvalues/frames/TFrmExcel.h"
 #include "exchange/measuredvalues/frames/TFrmMesExp.h"
 #include "exchange/measuredvalues/frames/TFrmSelectAccessDB.h"
@@ -19,6 +20,7 @@ void RegisterExchangeMeasuredValuesMethods(TKolvexMethodHandler& Handler)
                            {MethodClassOf<TMeth_Import_MeasurementData>(), CWS_Modal, MPS_All});
     Handler.RegisterMethod(CWT_MesExcel, {MethodClassOf<TFrmExcel>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_MesExport, {MethodClassOf<TFrmMesExp>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_KABExport, {MethodClassOf<TExportKABDlg>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeMeasuredValuesStartupSteps(TKStartupSteps& Steps)
