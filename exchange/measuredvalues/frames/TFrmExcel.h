@@ -94,5 +94,4 @@ private:
 
     std::unique_ptr<TEXO_Excel> m_ExcelObject;
     TKOM_Elementar* FNode = nullptr;   // not owned
-    bool FFilling = false;
 };
