@@ -8,6 +8,8 @@
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/MessageText.h"
+#include "db/connection/KDO_ADOConnection.h"
+#include "db/project/PJ_TC.h"
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
 #include "exchange/measuredvalues/frames/TFrmSelectAccessDB.h"
 #include "manager/nodes/TKOMDB_Objects.h"

@@ -242,8 +242,9 @@ TEST_P(ExcelExportTest, TheNodesItTakes)
         TFrmExcel* form = Form(c.Node, accepted);
         EXPECT_EQ(accepted, c.Accepted);
         EXPECT_TRUE(Interaction().Notices.isEmpty());
-        if (accepted)
+        if (accepted) {
             EXPECT_EQ(EntryDescriptorsOf(form), (QStringList{u"GWS"_s, u"LAB"_s}));
+        }
     }
 }
 

@@ -281,8 +281,9 @@ TEST_P(MesExportFormTest, TheNodesItTakes)
         } else {
             EXPECT_TRUE(Interaction().Notices.isEmpty());
         }
-        if (accepted)
+        if (accepted) {
             EXPECT_EQ(form->m_DatTypDesc, u"GWS"_s);
+        }
     }
 }
 
