@@ -52,7 +52,7 @@ constexpr quint16 kMsgProceed = 6353;
 constexpr quint16 kMsgClose = 6022;
 constexpr quint16 kMsgFilter = 7562;   // "Excel table (rows)"
 constexpr qint32 kHelpTopic = 3870;
-constexpr qint32 kMethodImage = 25;
+constexpr qint32 kMethodImage = 77;
 constexpr int kMethodIconSize = 48;
 
 const QString kRegSubKey = u"ChildWindows\\"_s;

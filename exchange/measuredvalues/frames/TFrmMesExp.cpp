@@ -70,7 +70,7 @@ constexpr quint16 kMsgImport = 6510;
 // The export types in list order: UBA CSV, general CSV, rows of a table.
 constexpr quint16 kExportTypes[] = {6459, 7630, 7648};
 constexpr qint32 kHelpTopic = 3880;
-constexpr qint32 kMethodImage = 26;
+constexpr qint32 kMethodImage = 51;
 constexpr int kMethodIconSize = 48;
 
 const QString kRegSubKey = u"ChildWindows\\"_s;
