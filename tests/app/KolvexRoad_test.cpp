@@ -6,18 +6,17 @@
 
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
+#include "tests/reports/output/ReadWorkbook_fixture.h"
 #include "tests/support/KolvexDriverClient.h"
 #include "tests/support/KolvexProgramTest.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/reports/output/ReadWorkbook_fixture.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QRegularExpression>
