@@ -76,7 +76,7 @@ void TKReportDataBuilder::BuildCalcYearStatistic(const TKClass_MesdataInvidList&
                                                  const TKReportCalcRequest& Request, TKClass_Table& Result)
 {
     if (const auto* settings = ObjectAs<TKClass_ReportYearStat>(Request.Settings))
-        CalcYearStatisticTable(*settings, Data, Request.INVIDs, Request.Description, Result);
+        CalcYearStatisticTable(*settings, Data, Request.INVIDs, Request.PreSelection, Result);
 }
 
 TKReportDataBuilder& ReportDataBuilder()

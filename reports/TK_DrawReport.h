@@ -192,6 +192,14 @@ public:
     // A new drawn grid of the grain-size analyses stored for the points, after loading them
     // (empty without any; the tables of an analysis are not built yet).
     TKOwned<TKClass_GraphicDrawReport> CalcGrainReport(const TStringList& INVIDs, quint8 Kind);
+    // The annual statistics of the measured values of the points (loaded into the group before)
+    // computed by the group's measurement data list within the settings' date window and laid
+    // out as the annual table; none without settings, project database or measurement data list.
+    TKOwned<TKClass_GraphicDrawReport> CalcYearStatistic(const TStringList& INVIDs);
+    // Of the frame object's points, after loading their measured values.
+    TKOwned<TKClass_GraphicDrawReport> CalcSFrameYearStatistic();
+    // Of the points of all objects of the multi-object frame (a cancel keeps those gathered).
+    TKOwned<TKClass_GraphicDrawReport> CalcMFrameYearStatistic();
     // Object by object in a multi-object frame (only MFrameObjIndex when set; cancel between
     // objects keeps what was computed; page breaks between objects with PageBreakOnNewObject),
     // else for the frame object.

@@ -296,25 +296,36 @@ TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::ComputeGrid()
         action.emplace(kMsgRecalculation, objects + 1, kdaOpt_AllowCancel);
     TKOwned<TKClass_KReport> grid;
     if (inMFrame) {
-        // Merged statistics over all objects; a basic query over other than exactly one object
-        // in one step; annual statistics wait for their calculator; every other report is
+        // Annual statistics over the points of all objects; merged statistics over all objects;
+        // a basic query over other than exactly one object in one step; every other report is
         // computed object by object (a grain-size report, which only the single-object path
         // computes, gives no table here).
         const bool oneStepQuery = report->IsReportQuery() && report->IsReportBasic() && objects != 1 &&
                                   !report->ReportDataSource()->UseSequenceObjectIDs();
+        if (report->IsReportYearStatistic()) {
+            TKOwned<TKClass_GraphicDrawReport> drawn = CalcMFrameYearStatistic();
+            if (drawn)
+                drawn->ParentKolvex = this;
+            return drawn;
+        }
         if (report->UseMergedMFrameStatistic())
             grid = report->ReportStat()->IsReportBaseAndQueryStatistic() ? CalculateMFrameStammdatenStatistic()
                                                                          : CalculateCompleteMFrameStatistic();
         else if (oneStepQuery)
             grid = CalcMultiObjectReportOneStep();
-        else if (!report->IsReportYearStatistic() && !report->UseMergedMFrameStatistic())
+        else
             grid = CalcObjectReport();
     } else if (report->IsReportGrain()) {
         TKOwned<TKClass_GraphicDrawReport> drawn = CalcSingleFrameGrainReport();
         if (drawn)
             drawn->ParentKolvex = this;
         return drawn;
-    } else if (!report->IsReportYearStatistic()) {
+    } else if (report->IsReportYearStatistic()) {
+        TKOwned<TKClass_GraphicDrawReport> drawn = CalcSFrameYearStatistic();
+        if (drawn)
+            drawn->ParentKolvex = this;
+        return drawn;
+    } else {
         grid = CalcObjectReport();
     }
     if (!grid)

@@ -2,6 +2,7 @@
 
 #include "core/collections/TStringList.h"
 #include "core/util/DateTimeText.h"
+#include "db/project/PJ_Services.h"
 #include "measurements/TK_MesdataInvidList.h"
 #include "reports/kinds/TK_ReportYearStat.h"
 #include "tables/KolvexRecordFormula.h"
@@ -9,6 +10,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
 #include "tables/TK_Tables.h"
 
 #include <QtCore/QRegularExpression>
@@ -101,10 +103,9 @@ void writeYear(TKClass_Record& Record, const QString& Label, const TYear& Year)
 using namespace TK_CalcYearStatistic_impl;
 
 void CalcYearStatisticTable(const TKClass_ReportYearStat& Settings, const TKClass_MesdataInvidList& Data,
-                            const QStringList& INVIDs, const TKClass_MeasurementDescription* Description,
+                            const QStringList& INVIDs, const IKolvexPreSelection* PreSelection,
                             TKClass_Table& Result)
 {
-    Q_UNUSED(Description);
     TKClass_FieldDefs* fields = Result.GetFieldDefs();
     fields->AddField(QStringLiteral("YEAR"), QStringLiteral("C"), 40, 0);
     for (qint32 m = 1; m <= 12; ++m)
@@ -143,6 +144,15 @@ void CalcYearStatisticTable(const TKClass_ReportYearStat& Settings, const TKClas
     for (const QString& invid : INVIDs) {
         const TKClass_Tables* tables = Data.FindInvid(invid);
         const TKClass_Table* table = tables ? tables->FindTableByDescriptor(code) : nullptr;
+        TKOwned<TKClass_Table> filtered;
+        if (table && PreSelection) {
+            filtered = TK_Kolvex::CreateRoot<TKClass_Table>();
+            filtered->GetTableStructure()->AssignClass(table->GetTableStructure());
+            for (qsizetype r = 0; r < table->GetRecordCount(); ++r)
+                filtered->AppendRecord()->AssignValues(table->GetRecord(r));
+            PreSelection->FilterDataTypeTable(filtered.get(), code);
+            table = filtered.get();
+        }
         const TKClass_FieldDefs* defs = table ? table->GetFieldDefs() : nullptr;
         if (!defs)
             continue;

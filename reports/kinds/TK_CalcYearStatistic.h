@@ -2,6 +2,7 @@
 
 #include <QtCore/QStringList>
 
+class IKolvexPreSelection;
 class TKClass_MeasurementDescription;
 class TKClass_MesdataInvidList;
 class TKClass_ReportYearStat;
@@ -12,7 +13,7 @@ class TKClass_Table;
 // the formula's first data type) dated by the sample's "SMPDATE"; samples outside the date
 // window (when it is used), without a date or whose value cannot be calculated are left out, and
 // so are the coded values (negative values of a parameter that allows none) when the formula is
-// one parameter. The statistical year begins in StartMonth.
+// one parameter. A pre-selection, when given, filters a copy of each point's records first. The statistical year begins in StartMonth.
 // The result gets 20 fields and one record per statistical year in ascending order, then, when
 // there is a year, a total record over all values:
 // - 0 the year label (the year the statistical year begins in, one more with
@@ -23,5 +24,5 @@ class TKClass_Table;
 //   the extreme occurs on more than one date.
 // The numbers are written with full precision and "." as separator, the dates as dates.
 void CalcYearStatisticTable(const TKClass_ReportYearStat& Settings, const TKClass_MesdataInvidList& Data,
-                            const QStringList& INVIDs, const TKClass_MeasurementDescription* Description,
+                            const QStringList& INVIDs, const IKolvexPreSelection* PreSelection,
                             TKClass_Table& Result);

@@ -38,12 +38,15 @@
 #include "reports/kinds/TK_ReportStat.h"
 #include "reports/kinds/TK_ReportStatParam.h"
 #include "reports/kinds/TK_ReportStatParams.h"
+#include "reports/kinds/TK_ReportYearStat.h"
 #include "measurements/TK_CompList.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "tests/graphics/document/FrameDatabase_fixture.h"
 
 #include <QtCore/QScopeGuard>
+
+#include "core/util/DateTimeText.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +283,63 @@ TEST_F(DrawReportDatabaseTest, MergedStatisticsOfTheLevelsOfAllObjects)
     stat->SetMergeAllMFrameObjects(true);
     EXPECT_EQ(Rows(*report), QStringList{u"$INVID$|2|10.0000|7.5000|12.5000"_s})
         << "the merged table has no measuring-point field, the macro stays as written";
+}
+
+// Annual statistics of the groundwater level: dated levels of both boreholes (the fixture's
+// undated level of borehole 7 is left out). A single-object frame computes its own point; a
+// multi-object frame the points of all its objects, one year and the total, four lines each.
+TEST_F(DrawReportDatabaseTest, AnnualStatisticsOfTheLevels)
+{
+    TKClass_MeasurementDataType* levels = Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(levels, nullptr);
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    levels->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+    const qint32 dateField = table->GetFieldDefs()->FindFieldIndex(u"SMPDATE"_s);
+    ASSERT_GE(dateField, 0);
+    for (const auto& [location, month, level] : {std::tuple{7, 5, u"11"_s}, std::tuple{8, 6, u"7.5"_s}}) {
+        TKClass_Record* record = table->AppendRecord();
+        record->SetValue(0, ObjectINVID(location));
+        record->SetValue(1, u"BOR"_s);
+        record->SetValue(3, u"Level"_s);
+        double date = 0;
+        TryEncodeDate(2024, month, 10, date);
+        record->SetValueDate(dateField, date);
+        record->SetValue(table->GetFieldDefs()->FindFieldIndex(u"LEVEL"_s), level);
+    }
+    Db->MEASUREMENTS_InsertTable(*levels, *table, 3782, msop_NewSMPID);
+    const auto annual = [](TKClass_DrawReport& Report) {
+        Report.Report()->SetReportType(grfrp_calculated);
+        Report.Report()->SetCalcReportType(grfcrp_YearStatistic);
+        Report.Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+        Report.Report()->ReportYearStat()->SetFormula(u"$GWS:LEVEL$"_s);
+    };
+    const QString heading = u"Year|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec"_s;
+    const QString summary = u"|1. Half-year|2. Half-year|Year|Min|Sample date|Max|Sample date"_s;
+
+    TKClass_DrawReport* single = PlaceOn(7);
+    annual(*single);
+    const QString own = u"|||||11.00|||||||"_s;
+    EXPECT_EQ(Rows(*single), (QStringList{heading, u"2024"_s + own, summary, u"|11.00||11.00|11.00|5/10/24|11.00|5/10/24"_s,
+                                          heading, u"2024–2024"_s + own, summary,
+                                          u"|11.00||11.00|11.00|5/10/24|11.00|5/10/24"_s}));
+
+    Graphic = NewGraphic(false);
+    auto* frame = ObjectAs<TKClass_MObjectFrame>(
+        Graphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+    frame->SetElementRectangle(QRect(100, 100, 1500, 1500));
+    TKClass_KQResult* hits = frame->FrameElements();
+    hits->CheckAddProject(*Params());
+    hits->GetObjects()->AddLocationObject(kProject, 7, u"B 7"_s);
+    hits->GetObjects()->AddLocationObject(kProject, 8, u"B 8"_s);
+    auto* report =
+        ObjectAs<TKClass_DrawReport>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawReport>()));
+    report->Basic()->SetLayer(1);
+    report->SetElementRectangle(QRect(100, 200, 800, 1000));
+    annual(*report);
+    const QString both = u"|||||11.00|7.50||||||"_s;
+    const QString values = u"|9.25||9.25|7.50|6/10/24|11.00|5/10/24"_s;
+    EXPECT_EQ(Rows(*report), (QStringList{heading, u"2024"_s + both, summary, values, heading, u"2024–2024"_s + both,
+                                          summary, values}));
 }
 
 // An object-id query delivering the points of both boreholes in alternating order: one grid per
