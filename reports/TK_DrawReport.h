@@ -145,6 +145,13 @@ public:
     TKOwned<TKClass_KReport> CalcListComparisonReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
                                                       const QString& FrameObjectID, qint32 FrameObjectType,
                                                       TKClass_KQSingleQuery* SourceQuery);
+    // The laboratory-control report of the measured values of the INVIDs (laboratory options)
+    // or of the source query's result: its grid, or, for several analyses in a multi-object
+    // frame, no grid while the values are collected for the frame's one grid (an object whose
+    // fields differ from the first object's is named in the graphic's error list).
+    TKOwned<TKClass_KReport> CalcLaborReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                             const QString& FrameObjectID, qint32 FrameObjectType,
+                                             TKClass_KQSingleQuery* SourceQuery);
     // The table the calculated kinds compute from: the source query's result for the frame
     // object (a query report) or the summary table of the INVIDs' measured values.
     TKOwned<TKClass_Table> CalculationValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,

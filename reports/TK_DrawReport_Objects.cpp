@@ -273,6 +273,21 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcObjectReport()
                 points.Add(frameID);
             CalcObjectStep(result, loaded, points, frameID, frameType, query);
         }
+        // Several analyses: one grid of the data collected from all objects, for the frame
+        // object (none without one).
+        if (labor && report->IsLaborReport() && labor->UseMultiAnalyses()) {
+            result.reset();
+            TKClass_LoadedKolvexObject* frameObject = GetLoadedFrameObject();
+            TKClass_KolvexObject* object = frameObject ? frameObject->LoadedObject() : nullptr;
+            TPJO_Database* database = INFO_GetDatabase();
+            if (object && labor->ObjectData) {
+                labor->PrepareListCompareReferences();
+                result = labor->CreateKReportFromData(
+                    object, labor->ObjectData.get(), quint8(std::min<quint16>(object->TRC_GetMainDrvNumb(), 255)),
+                    report->ReportCols(), source->RemoveDuplicateLines(), source->RemoveEmptyMeasurementLines(),
+                    source->RemoveEmptyLines(), source->EmptyCheckCol(), database ? &database->DatabaseINV() : nullptr);
+            }
+        }
         return result;
     }
     if (TKClass_LoadedKolvexObject* loaded = GetLoadedFrameObject()) {

@@ -18,7 +18,9 @@
 #include "queries/object/TK_TableSelection.h"
 #include "reports/TK_Report.h"
 #include "reports/TK_ReportDataSource.h"
+#include "core/messages/EKolvexError.h"
 #include "reports/kinds/TK_ListComparison.h"
+#include "reports/kinds/TK_ReportLabor.h"
 #include "reports/kinds/TK_ReportStat.h"
 #include "reports/kinds/TK_ReportStatParams.h"
 #include "tables/TK_FieldDefs.h"
@@ -33,6 +35,8 @@
 
 namespace TK_DrawReport_Queries_impl {
 namespace {
+
+constexpr quint16 kMsgLaborDataLeftOut = 16700;
 
 QString tableSelection(const TKClass_ReportDataSource& Source)
 {
@@ -73,8 +77,9 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_Ko
         return CalcListComparisonReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (report->IsReportStatistic())
         return CalcStatisticReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
-    // The laboratory and plausibility reports are computed by their calculators; none is built
-    // into this program yet.
+    if (report->IsLaborReport())
+        return CalcLaborReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+    // The plausibility report is computed by its calculator, not built into this program yet.
     if (!report->IsReportBasic())
         return {};
     TKClass_ReportDataSource* source = report->ReportDataSource();
@@ -446,4 +451,57 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalculateMFrameStammdatenStatistic(
         loader, calcRequest(*database, nullptr, stat, sources, TStringList(), true), *result);
     TKOwned<TKClass_KolvexObject> merged = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     return CreateKReportFromTable(merged.get(), result.get(), nullptr, language.value_or(0));
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcLaborReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                            const QString& FrameObjectID, qint32 FrameObjectType,
+                                                            TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TPJO_Database* database = INFO_GetDatabase();
+    TKClass_ReportLabor* labor = report ? report->ReportLabor() : nullptr;
+    if (!labor || !Object || !database)
+        return {};
+    TKClass_ReportDataSource* source = report->ReportDataSource();
+    TKOwned<TKClass_Table> values = TK_Kolvex::CreateRoot<TKClass_Table>();
+    if (report->IsReportQuery()) {
+        if (!SourceQuery)
+            return {};
+        const auto objectType = TKQResultObjectType(FrameObjectType);
+        try {
+            SourceQuery->ActFrameResultNeeded(*database, objectType, FrameObjectID, QString(), false);
+        } catch (const std::exception& error) {
+            AddGraphException(error);
+        }
+        SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
+                                       InterpretationOptions(riu_LaborQuery, *source), *values);
+    } else {
+        TStringList dataTypes;
+        report->GetUsedDatTypes(dataTypes);
+        TKClass_MesdataInvidList* data = LoadMessDataToGroup(INVIDs, dataTypes);
+        if (!data)
+            return {};
+        TKSummaryTableRequest request;
+        request.Description = &database->DatabaseINV();
+        request.Object = Object;
+        request.INVIDs = INVIDs.ToQStringList();
+        request.DataTypes = dataTypes.ToQStringList();
+        request.PreSelection = source->PreSelection();
+        request.TableSelection = tableSelection(*source);
+        request.Options = InterpretationOptions(riu_LaborMeasuredValues, *source);
+        TPJO_MeasurementDataLoader loader(*database);
+        data->MakeSummaryTable(loader, request, *values);
+        values->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
+    }
+    // Several analyses of the objects of a multi-object frame are collected for one grid.
+    if (INFO_IsPartOfMFrame() && labor->UseMultiAnalyses()) {
+        if (!labor->AppendToObjectData(*values, Object))
+            AddGraphException(EKolvexError::CreateResFmt(kMsgLaborDataLeftOut, {Object->GENDATA_GetLongName()}));
+        return {};
+    }
+    labor->PrepareListCompareReferences();
+    return labor->CreateKReportFromData(Object, values.get(), quint8(std::min<quint16>(Object->TRC_GetMainDrvNumb(), 255)),
+                                        report->ReportCols(), source->RemoveDuplicateLines(),
+                                        source->RemoveEmptyMeasurementLines(), source->RemoveEmptyLines(),
+                                        source->EmptyCheckCol(), &database->DatabaseINV());
 }

@@ -39,6 +39,11 @@
 #include "reports/kinds/TK_ReportStatParam.h"
 #include "reports/kinds/TK_ReportStatParams.h"
 #include "reports/kinds/TK_ReportYearStat.h"
+#include "reports/kinds/TK_ReportLabor.h"
+#include "reports/kinds/TK_ReportLaborLine.h"
+#include "reports/kinds/TK_ReportLaborLineParam.h"
+#include "reports/kinds/TK_ReportLaborLineText.h"
+#include "reports/kinds/TK_ReportLaborLines.h"
 #include "measurements/TK_CompList.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/TK_TextOut.h"
@@ -283,6 +288,29 @@ TEST_F(DrawReportDatabaseTest, MergedStatisticsOfTheLevelsOfAllObjects)
     stat->SetMergeAllMFrameObjects(true);
     EXPECT_EQ(Rows(*report), QStringList{u"$INVID$|2|10.0000|7.5000|12.5000"_s})
         << "the merged table has no measuring-point field, the macro stays as written";
+}
+
+// A laboratory-control report of borehole 7's measured values: a text heading, the level's
+// line and a removable heading at the end, which no parameter line follows.
+TEST_F(DrawReportDatabaseTest, ALaboratoryReportOfTheMeasuredValues)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_Labor);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ReportLaborLines* lines = report->Report()->ReportLabor()->LaborLines();
+    TKClass_ReportLaborLine* heading = lines->AddLine();
+    heading->SetLineType(rplb_Text);
+    heading->LineText()->TextParams()->SetText(u"Sample $GWS:SMPNAME$"_s);
+    TKClass_ReportLaborLine* level = lines->AddLine();
+    level->SetLineType(rplb_MesParam);
+    level->LineParam()->SetParameterName(u"GWS:LEVEL"_s);
+    TKClass_ReportLaborLine* trailing = lines->AddLine();
+    trailing->SetLineType(rplb_Text);
+    trailing->SetRemoveHeaders(true);
+    trailing->LineText()->TextParams()->SetText(u"removed"_s);
+    Columns(*report, {u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$"_s, u"$GWS:NOTE$"_s});
+    EXPECT_EQ(Rows(*report), (QStringList{u"Sample Level"_s, u"LEVEL|12.50|dry"_s}));
 }
 
 // Annual statistics of the groundwater level: dated levels of both boreholes (the fixture's
