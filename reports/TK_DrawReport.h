@@ -152,6 +152,18 @@ public:
     TKOwned<TKClass_KReport> CalcLaborReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
                                              const QString& FrameObjectID, qint32 FrameObjectType,
                                              TKClass_KQSingleQuery* SourceQuery);
+    // The plausibility report of the measured values of the INVIDs or of the source query's
+    // result (plausibility options): the table with the rules' messages, the records the
+    // presentation keeps.
+    TKOwned<TKClass_KReport> CalcPlausiReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                              const QString& FrameObjectID, qint32 FrameObjectType,
+                                              TKClass_KQSingleQuery* SourceQuery);
+    // The values of a laboratory or plausibility report: the source query's result for the frame
+    // object (a query report; a failing query goes to the graphic's error list) or the summary
+    // table of the INVIDs' measured values, with the interpretation options of the use.
+    TKOwned<TKClass_Table> KindValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                      const QString& FrameObjectID, qint32 FrameObjectType,
+                                      TKClass_KQSingleQuery* SourceQuery, TReportInterpretationUse Use);
     // The table the calculated kinds compute from: the source query's result for the frame
     // object (a query report) or the summary table of the INVIDs' measured values.
     TKOwned<TKClass_Table> CalculationValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,

@@ -20,6 +20,7 @@
 #include "reports/TK_ReportDataSource.h"
 #include "core/messages/EKolvexError.h"
 #include "reports/kinds/TK_ListComparison.h"
+#include "reports/kinds/TK_PlausiCalculator.h"
 #include "reports/kinds/TK_ReportLabor.h"
 #include "reports/kinds/TK_ReportStat.h"
 #include "reports/kinds/TK_ReportStatParams.h"
@@ -79,7 +80,8 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_Ko
         return CalcStatisticReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (report->IsLaborReport())
         return CalcLaborReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
-    // The plausibility report is computed by its calculator, not built into this program yet.
+    if (report->IsPlausiReport())
+        return CalcPlausiReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (!report->IsReportBasic())
         return {};
     TKClass_ReportDataSource* source = report->ReportDataSource();
@@ -463,6 +465,32 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcLaborReport(TKClass_KolvexObjec
     if (!labor || !Object || !database)
         return {};
     TKClass_ReportDataSource* source = report->ReportDataSource();
+    TKOwned<TKClass_Table> values = KindValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery,
+                                               report->IsReportQuery() ? riu_LaborQuery : riu_LaborMeasuredValues);
+    if (!values)
+        return {};
+    // Several analyses of the objects of a multi-object frame are collected for one grid.
+    if (INFO_IsPartOfMFrame() && labor->UseMultiAnalyses()) {
+        if (!labor->AppendToObjectData(*values, Object))
+            AddGraphException(EKolvexError::CreateResFmt(kMsgLaborDataLeftOut, {Object->GENDATA_GetLongName()}));
+        return {};
+    }
+    labor->PrepareListCompareReferences();
+    return labor->CreateKReportFromData(Object, values.get(), quint8(std::min<quint16>(Object->TRC_GetMainDrvNumb(), 255)),
+                                        report->ReportCols(), source->RemoveDuplicateLines(),
+                                        source->RemoveEmptyMeasurementLines(), source->RemoveEmptyLines(),
+                                        source->EmptyCheckCol(), &database->DatabaseINV());
+}
+
+TKOwned<TKClass_Table> TKClass_DrawReport::KindValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                      const QString& FrameObjectID, qint32 FrameObjectType,
+                                                      TKClass_KQSingleQuery* SourceQuery, TReportInterpretationUse Use)
+{
+    TKClass_Report* report = Report();
+    TPJO_Database* database = INFO_GetDatabase();
+    if (!report || !Object || !database)
+        return {};
+    TKClass_ReportDataSource* source = report->ReportDataSource();
     TKOwned<TKClass_Table> values = TK_Kolvex::CreateRoot<TKClass_Table>();
     if (report->IsReportQuery()) {
         if (!SourceQuery)
@@ -474,7 +502,7 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcLaborReport(TKClass_KolvexObjec
             AddGraphException(error);
         }
         SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
-                                       InterpretationOptions(riu_LaborQuery, *source), *values);
+                                       InterpretationOptions(Use, *source), *values);
     } else {
         TStringList dataTypes;
         report->GetUsedDatTypes(dataTypes);
@@ -488,20 +516,26 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcLaborReport(TKClass_KolvexObjec
         request.DataTypes = dataTypes.ToQStringList();
         request.PreSelection = source->PreSelection();
         request.TableSelection = tableSelection(*source);
-        request.Options = InterpretationOptions(riu_LaborMeasuredValues, *source);
+        request.Options = InterpretationOptions(Use, *source);
         TPJO_MeasurementDataLoader loader(*database);
         data->MakeSummaryTable(loader, request, *values);
         values->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
     }
-    // Several analyses of the objects of a multi-object frame are collected for one grid.
-    if (INFO_IsPartOfMFrame() && labor->UseMultiAnalyses()) {
-        if (!labor->AppendToObjectData(*values, Object))
-            AddGraphException(EKolvexError::CreateResFmt(kMsgLaborDataLeftOut, {Object->GENDATA_GetLongName()}));
+    return values;
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcPlausiReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                             const QString& FrameObjectID, qint32 FrameObjectType,
+                                                             TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TKClass_PlausiCalculator* calculator = report ? report->PlausiCalculator() : nullptr;
+    if (!calculator || !Object)
         return {};
-    }
-    labor->PrepareListCompareReferences();
-    return labor->CreateKReportFromData(Object, values.get(), quint8(std::min<quint16>(Object->TRC_GetMainDrvNumb(), 255)),
-                                        report->ReportCols(), source->RemoveDuplicateLines(),
-                                        source->RemoveEmptyMeasurementLines(), source->RemoveEmptyLines(),
-                                        source->EmptyCheckCol(), &database->DatabaseINV());
+    TKOwned<TKClass_Table> values =
+        KindValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery, riu_Plausibility);
+    if (!values)
+        return {};
+    calculator->CalculatePlausis(Object, *values);
+    return CreateKReportFromTable(Object, values.get(), nullptr, Object->TRC_GetMainDrvNumb());
 }

@@ -39,6 +39,8 @@
 #include "reports/kinds/TK_ReportStatParam.h"
 #include "reports/kinds/TK_ReportStatParams.h"
 #include "reports/kinds/TK_ReportYearStat.h"
+#include "measurements/TK_Plausibility.h"
+#include "reports/kinds/TK_PlausiCalculator.h"
 #include "reports/kinds/TK_ReportLabor.h"
 #include "reports/kinds/TK_ReportLaborLine.h"
 #include "reports/kinds/TK_ReportLaborLineParam.h"
@@ -311,6 +313,22 @@ TEST_F(DrawReportDatabaseTest, ALaboratoryReportOfTheMeasuredValues)
     trailing->LineText()->TextParams()->SetText(u"removed"_s);
     Columns(*report, {u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$"_s, u"$GWS:NOTE$"_s});
     EXPECT_EQ(Rows(*report), (QStringList{u"Sample Level"_s, u"LEVEL|12.50|dry"_s}));
+}
+
+// A plausibility report of borehole 7's measured values: the level above 10 breaks the rule,
+// its message in the rule's field; with a limit above it nothing is shown.
+TEST_F(DrawReportDatabaseTest, APlausibilityReportOfTheMeasuredValues)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_Plausi);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_Plausibility* rule = report->Report()->PlausiCalculator()->GetPlausibilities()->AddPlausibility(
+        u"level"_s, u"$GWS:LEVEL$ < 10"_s, u"level $GWS:LEVEL$ too high"_s);
+    Columns(*report, {u"$GWS:NOTE$"_s, u"$%P0_level$"_s});
+    EXPECT_EQ(Rows(*report), QStringList{u"dry|level 12.50 too high"_s});
+    rule->SetFormula(u"$GWS:LEVEL$ < 20"_s);
+    EXPECT_EQ(Rows(*report), QStringList{u"none"_s});
 }
 
 // Annual statistics of the groundwater level: dated levels of both boreholes (the fixture's
