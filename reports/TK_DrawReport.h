@@ -208,8 +208,9 @@ public:
     // The group's measurement data list after loading the grain-size data type "K78" for the
     // points; none when loading fails.
     TKClass_MesdataInvidList* LoadGrainData(const TStringList& INVIDs);
-    // A new drawn grid of the grain-size analyses stored for the points, after loading them
-    // (empty without any; the tables of an analysis are not built yet).
+    // A new drawn grid of the grain-size analyses stored for the points, after loading them, in
+    // the order of the points: the sieve, pre-sieving or hydrometer table or the line of grain
+    // parameters the kind names (empty without any analysis).
     TKOwned<TKClass_GraphicDrawReport> CalcGrainReport(const TStringList& INVIDs, quint8 Kind);
     // The annual statistics of the measured values of the points (loaded into the group before)
     // computed by the group's measurement data list within the settings' date window and laid

@@ -11,6 +11,13 @@
 #include "reports/grid/TK_KReportHeader.h"
 #include "reports/grid/TK_KReportLine.h"
 #include "reports/grid/TK_KReportLines.h"
+#include "db/commands/KDO_DateTimeTexts.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "projects/TK_KolvexObject.h"
+#include "reports/kinds/TK_ReportGrainConfigA.h"
+#include "reports/kinds/TK_ReportGrainConfigF.h"
+#include "reports/kinds/TK_ReportGrainConfigMain.h"
 #include "reports/kinds/TK_ReportYearStat.h"
 #include "reports/kinds/TK_ReportYearStatConfig.h"
 #include "tables/TK_Record.h"
@@ -57,6 +64,62 @@ QString dateText(const TKClass_Record& Record, qint32 Field)
     if (!TryDecodeDateTime(Record.GetValueDate(Field), parts))
         return text;
     return QLocale().toString(QDate(parts.Year, parts.Month, parts.Day), QLocale::ShortFormat);
+}
+
+// A header cell: the header font and a copy of the fill.
+void addHeaderCell(TKClass_KReportLine& Line, quint16 Wide, const QString& Text, const TKClass_Font* Font,
+                   const TKClass_GraphicSign* Fill)
+{
+    TKClass_KReportCell* cell = addCell(Line, Wide, Text, 1, Font);
+    if (Fill) {
+        if (TKClass_SignOutLine* background = cell->CellDesignNeeded()->BackGround())
+            background->Sign()->AssignClass(Fill);
+    }
+}
+
+QString general(double Value)
+{
+    return FloatToStrLocal(Value);
+}
+
+QString fixed2(double Value)
+{
+    return FloatToStrFixedLocal(Value, 2);
+}
+
+void switchHeadingsOff(TKClass_GraphicDrawReport& Grid)
+{
+    if (TKClass_KReportHeader* header = Grid.Header())
+        header->SetDrawHeader(false);
+}
+
+void addSieves(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+               const TKClass_ReportGrainConfigF& Config, bool Pre)
+{
+    switchHeadingsOff(Grid);
+    TKClass_KReportLines* lines = Grid.Lines();
+    const TTrialType type = GrainMain.AnalysisType();
+    if (type == an_Filter || type == an_Combined) {
+        const quint16 w = Config.BasicCellWide();
+        if (Config.DrawHeader() == 1) {
+            TKClass_KReportLine* header = lines->AddLine();
+            for (const QString& caption : {Config.Row1(), Config.Row2(), Config.Row3(), Config.Row4(), Config.Row5()})
+                addHeaderCell(*header, w, caption, Config.FontHeader(), Config.BackGround());
+        }
+        const QList<TKGrainFilter> sieves = Pre ? GrainMain.PreFilterAnalysis() : GrainMain.FilterAnalysis();
+        for (qsizetype i = 0; i < sieves.size(); ++i) {
+            const TKGrainFilter& sieve = sieves.at(i);
+            TKClass_KReportLine* line = lines->AddLine();
+            const bool last = i >= 2 && i + 1 == sieves.size();
+            addCell(*line, w, last ? QStringLiteral("< ") + general(sieves.at(i - 1).Diameter) : general(sieve.Diameter),
+                    1, Config.Font());
+            addCell(*line, w, general(sieve.Remainder), 1, Config.Font());
+            addCell(*line, w, fixed2(sieve.RemainderPercent), 1, Config.Font());
+            addCell(*line, w, fixed2(sieve.PassPercent), 1, Config.Font());
+            addCell(*line, w, fixed2(sieve.PassPercentAll), 1, Config.Font());
+        }
+    }
+    lines->AddNewPageCommand();
 }
 
 } // namespace
@@ -119,4 +182,58 @@ void GenerateFromReportYearStat(TKClass_GraphicDrawReport& Grid, const TKClass_T
             addCell(*line, w2, dateText(record, f + 1), 1, font);
         }
     }
+}
+
+void AddToGrainFReport(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+                       const TKClass_ReportGrainConfigF& Config)
+{
+    addSieves(Grid, GrainMain, Config, false);
+}
+
+void AddToGrainFPreReport(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+                          const TKClass_ReportGrainConfigF& Config)
+{
+    addSieves(Grid, GrainMain, Config, true);
+}
+
+void AddToGrainAReport(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+                       const TKClass_ReportGrainConfigA& Config)
+{
+    switchHeadingsOff(Grid);
+    TKClass_KReportLines* lines = Grid.Lines();
+    const TTrialType type = GrainMain.AnalysisType();
+    if (type == an_Areometer || type == an_Combined) {
+        const quint16 w = Config.BasicCellWide();
+        if (Config.DrawHeader() == 1) {
+            TKClass_KReportLine* header = lines->AddLine();
+            for (int row = 1; row <= TKClass_ReportGrainConfigA::RowCount; ++row)
+                addHeaderCell(*header, w, Config.RowCaption(row), Config.FontHeader(), Config.BackGround());
+        }
+        const TKClass_Font* font = Config.Font();
+        for (const TKGrainAreometer& reading : GrainMain.Areometers()) {
+            TKClass_KReportLine* line = lines->AddLine();
+            const double correction = GrainMain.Ct(reading.T);
+            addCell(*line, w, KDO_DurationText(GrainMain.StartTime(), reading.Time).trimmed(), 1, font);
+            addCell(*line, w, general(reading.R), 1, font);
+            addCell(*line, w, general(reading.R + GrainMain.FullKorr()), 1, font);
+            addCell(*line, w, FloatToStrFixedLocal(reading.Diameter, Config.Decimals()), 1, font);
+            addCell(*line, w, fixed2(reading.T), 1, font);
+            addCell(*line, w, fixed2(correction), 1, font);
+            addCell(*line, w, fixed2(reading.R + correction), 1, font);
+            addCell(*line, w, fixed2(reading.PassPercentAll), 1, font);
+        }
+    }
+    lines->AddNewPageCommand();
+}
+
+void AddToGrainMainReport(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+                          const TKClass_ReportGrainConfigMain& Config, const TKClass_KolvexObject& DummyObject)
+{
+    switchHeadingsOff(Grid);
+    const QString text = DummyObject.TRANSLATE_GeneralData(GrainMain.CalculateReportValues(Config.Params()),
+                                                           to_UseChar13, 0);
+    TKClass_KReportLine* line = Grid.Lines()->AddLine();
+    TKClass_KReportCell* cell = addCell(*line, quint16(std::min<quint32>(Config.Wide(), 0xFFFF)), text, 0, Config.Font());
+    if (TKClass_Font* font = cell->CellDesignNeeded()->Font())
+        font->SetTextAlign(0);
 }

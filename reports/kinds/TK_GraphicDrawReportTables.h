@@ -1,6 +1,12 @@
 #pragma once
 
+#include "measurements/KolvexGrainAnalysis.h"
+
 class TKClass_GraphicDrawReport;
+class TKClass_KolvexObject;
+class TKClass_ReportGrainConfigA;
+class TKClass_ReportGrainConfigF;
+class TKClass_ReportGrainConfigMain;
 class TKClass_ReportYearStat;
 class TKClass_Table;
 
@@ -18,3 +24,24 @@ class TKClass_Table;
 // short date format.
 void GenerateFromReportYearStat(TKClass_GraphicDrawReport& Grid, const TKClass_Table& DataTable,
                                 const TKClass_ReportYearStat& ReportYearStat);
+
+// The sieve-analysis table of an analysis of type an_Filter or an_Combined: a header line of
+// Row1 to Row5 when DrawHeader is 1, then per sieve the mesh (for the last sieve from the third
+// on "< " and the mesh of the one before), the remainder (general form) and the three
+// percentages (2 decimals), each cell BasicCellWide wide and centred; a page break follows in
+// every case.
+void AddToGrainFReport(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+                       const TKClass_ReportGrainConfigF& Config);
+// The same of the pre-sieving.
+void AddToGrainFPreReport(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+                          const TKClass_ReportGrainConfigF& Config);
+// The hydrometer table of an analysis of type an_Areometer or an_Combined: a header line of
+// Row1 to Row8 when DrawHeader is 1, then per reading the time since the start, R, R plus the
+// total correction, the diameter (the configuration's decimals), T, the temperature correction,
+// R plus that correction and the passing percentage; a page break follows in every case.
+void AddToGrainAReport(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+                       const TKClass_ReportGrainConfigA& Config);
+// One line of one cell Wide wide: the configuration's Params with the analysis values and then
+// the general data of the object.
+void AddToGrainMainReport(TKClass_GraphicDrawReport& Grid, const IKolvexGrainAnalysis& GrainMain,
+                          const TKClass_ReportGrainConfigMain& Config, const TKClass_KolvexObject& DummyObject);
