@@ -43,6 +43,7 @@
 #include "reports/kinds/TK_PlausiCalculator.h"
 #include "reports/kinds/TK_ReportLabor.h"
 #include "reports/kinds/TK_ReportLaborLine.h"
+#include "reports/kinds/TK_ReportLaborLineMesProg.h"
 #include "reports/kinds/TK_ReportLaborLineParam.h"
 #include "reports/kinds/TK_ReportLaborLineText.h"
 #include "reports/kinds/TK_ReportLaborLines.h"
@@ -313,6 +314,14 @@ TEST_F(DrawReportDatabaseTest, ALaboratoryReportOfTheMeasuredValues)
     trailing->LineText()->TextParams()->SetText(u"removed"_s);
     Columns(*report, {u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$"_s, u"$GWS:NOTE$"_s});
     EXPECT_EQ(Rows(*report), (QStringList{u"Sample Level"_s, u"LEVEL|12.50|dry"_s}));
+
+    // A measurement-program line without a program: every parameter of the data type in the
+    // project's configuration, in its order; a value rounded to significant digits when asked.
+    level->SetLineType(rplb_MesProg);
+    level->LineMesProg()->SetDatType(u"GWS"_s);
+    level->LineMesProg()->SetUseSignifikant(true);
+    level->LineMesProg()->SetSignifikantAnzahl(1);
+    EXPECT_EQ(Rows(*report), (QStringList{u"Sample Level"_s, u"LEVEL|10|dry"_s, u"NOTE|dry|dry"_s}));
 }
 
 // A plausibility report of borehole 7's measured values: the level above 10 breaks the rule,

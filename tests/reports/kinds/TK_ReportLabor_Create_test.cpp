@@ -4,6 +4,8 @@
 // values of the parameters, and the extension of the loaded values left as it was.
 #include "reports/kinds/TK_ReportLabor.h"
 
+#include "core/messages/KolvexMessages.h"
+#include "core/model/TK_KolvexTree.h"
 #include "core/util/DateTimeText.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/TK_TextOut.h"
@@ -286,6 +288,30 @@ TEST_F(ReportLaborCreateTest, PresetsLimitValuesAndTheExtensionLeftAlone)
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(Lines(*plain).value(0), u"System lab|0.0015|x "_s);
     EXPECT_EQ(Data->GetRecord(0)->GetRecordValue(2).MesValExt()->MesEvidence(), u"1.5E-3"_s);
+}
+
+// The macro node of the column texts: the laboratory fields and the extra analysis values, no
+// limit-value fields even with references.
+TEST_F(ReportLaborCreateTest, TheMacroNodeOfTheLaboratoryFields)
+{
+    Labor->SetMultiAnalysesCount(2);
+    Labor->ListCompareReferences = {{u"%LCVALUE:Limits#Drinking"_s, u"WAS"_s, nullptr}};
+    TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    Labor->AddLaborParameters(*tree);
+    TKClass_KolvexTreeNode* top = tree->RootNode();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->Text(), GetResMessage(3681) + u"   [CALCPARS]"_s);
+    EXPECT_EQ(top->ClassImageIndex(), 132);
+    QStringList names;
+    for (TKClass_KolvexTreeNode* node = top->GetFirstChild(); node; node = top->GetNextChild(node))
+        names.append(node->Text());
+    ASSERT_EQ(names.size(), LaborMacroFieldCount + 1);
+    // The tree orders the fields by caption.
+    const QString joined = names.join(u'|');
+    EXPECT_TRUE(joined.contains(u"Parameter name (long)   [%MESPARAMLONG]"_s)) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(u"   [%MESPARAMVALUE2]"_s)) << joined.toStdString();
+    EXPECT_FALSE(joined.contains(u"%LCVALUE"_s)) << joined.toStdString();
+    EXPECT_EQ(Labor->LCValuesStartFld, -1);
 }
 
 } // namespace
