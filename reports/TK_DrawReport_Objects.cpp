@@ -5,6 +5,7 @@
 #include "core/collections/TStringList.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
+#include "db/project/PJ_TC.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_ScaleParams.h"

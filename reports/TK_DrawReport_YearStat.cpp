@@ -7,6 +7,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
 #include "db/project/PJ_TC.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "measurements/TK_MesdataInvidList.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/TK_PreSelection.h"

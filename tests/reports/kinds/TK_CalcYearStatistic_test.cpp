@@ -4,6 +4,7 @@
 #include "reports/kinds/TK_CalcYearStatistic.h"
 
 #include "core/util/DateTimeText.h"
+#include "graphics/primitives/TK_Font.h"
 #include "measurements/TK_MesdataInvidList.h"
 #include "queries/object/TK_PreSelection.h"
 #include "reports/grid/TK_GraphicCellDesign.h"
