@@ -10,6 +10,8 @@
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "db/project/TK_KQResult.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "measurements/KolvexGrainAnalysis.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -38,6 +40,7 @@
 #include "reports/kinds/TK_ReportStat.h"
 #include "reports/kinds/TK_ReportStatParam.h"
 #include "reports/kinds/TK_ReportStatParams.h"
+#include "reports/kinds/TK_ReportGrainConfigF.h"
 #include "reports/kinds/TK_ReportYearStat.h"
 #include "measurements/TK_Plausibility.h"
 #include "reports/kinds/TK_PlausiCalculator.h"
@@ -67,6 +70,38 @@ using namespace FrameDatabase_fixture;
 
 const QString kFilterINVID = kProject + u"0007FIL001"_s;
 
+// A grain-size analysis class of the test: its sieve meshes stored as "a;b;...", every sieve
+// with the remainder 1, 2 % of it remaining, 98 % passing.
+class TKClass_TestGrainAnalysis : public TK_Kolvex, public IKolvexGrainAnalysis {
+    TK_DECLARE_CLASS(TKClass_TestGrainAnalysis, TK_Kolvex)
+public:
+    static constexpr quint8 PropMeshes = 1;
+    void SetMeshes(const QString& Value) { SetPVString(PropMeshes, Value); }
+    TTrialType AnalysisType() const override { return an_Filter; }
+    QList<TKGrainFilter> FilterAnalysis() const override
+    {
+        QList<TKGrainFilter> sieves;
+        for (const QString& mesh : GetPVString(PropMeshes).split(u';', Qt::SkipEmptyParts))
+            sieves.append({mesh.toDouble(), 1, 2, 98, 98});
+        return sieves;
+    }
+    QList<TKGrainFilter> PreFilterAnalysis() const override { return {}; }
+    QList<TKGrainAreometer> Areometers() const override { return {}; }
+    double StartTime() const override { return 0; }
+    double FullKorr() const override { return 0; }
+    double Ct(double) const override { return 0; }
+    QString CalculateReportValues(const QString& Text) const override { return Text; }
+
+protected:
+    TKClass_TestGrainAnalysis() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyString>(), PropMeshes);
+    }
+};
+constexpr quint16 TestGrainAnalysisClassID = 64193;
+
 class DrawReportDatabaseTest : public FrameDatabaseFixture {
 protected:
     void RegisterClasses() override
@@ -75,6 +110,7 @@ protected:
         RegisterReportsGridClasses();
         RegisterReportsKindsClasses();
         RegisterReportsClasses();
+        RegisterModelClass<TKClass_TestGrainAnalysis>(TestGrainAnalysisClassID);
     }
     void SetUp() override
     {
@@ -437,13 +473,33 @@ TEST_F(DrawReportDatabaseTest, AGrainSizeReportNeedsTheGrainSizeDataType)
     Db->ExecuteSQL(u"INSERT INTO %1 (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES "
                    "('K78', 'G01', 'Grain', 1, 0, 'K78TAB01')"_s.arg(sys(u"SYS_STFGRP"_s)));
     Db->ExecuteSQL(u"INSERT INTO %1 (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, "
-                   "FIELD_LONG, FIELD_GRP) VALUES ('K78TAB01', 'GRZRESULT', 'C', 250, 0, 1, 0, 'Result', 'G01')"_s.arg(
+                   "FIELD_LONG, FIELD_GRP) VALUES ('K78TAB01', 'GRZRESULT', 'M', 0, 0, 1, 0, 'Result', 'G01')"_s.arg(
                        sys(u"SYS_MESSTRS"_s)));
     Db->MEASUREMENTS_LoadSystemData();
     TKClass_MeasurementDataType* grain = Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"K78"_s);
     ASSERT_NE(grain, nullptr);
     Db->MEASUREMENTS_CreateDataTypeTables(*grain);
     EXPECT_EQ(Rows(*report), QStringList{}) << "an empty drawn grid";
+
+    // An analysis stored for a sample of the borehole (a new graphic reads it): its sieve
+    // table, ended by a page break.
+    const QString sample = kProject + u"0007PRB001"_s;
+    ASSERT_NO_FATAL_FAILURE(StoreRows(7, u"SAMPLES"_s, {u"INVID"_s}, {{sample}}));
+    TKOwned<TKClass_TestGrainAnalysis> analysis = TK_Kolvex::CreateRoot<TKClass_TestGrainAnalysis>();
+    analysis->SetMeshes(u"2;0.063"_s);
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    grain->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+    TKClass_Record* record = table->AppendRecord();
+    record->SetValue(0, sample);
+    record->SetValue(1, u"PRB"_s);
+    record->SetValue(3, u"Sieve"_s);
+    record->SetValue(table->GetFieldDefs()->FindFieldIndex(u"GRZRESULT"_s), analysis->SaveToClassXMLString());
+    Db->MEASUREMENTS_InsertTable(*grain, *table, 3782, msop_NewSMPID);
+    report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_GrainF);
+    report->Report()->ReportGrainConfigF()->SetDrawHeader(0);
+    EXPECT_EQ(Rows(*report), (QStringList{u"2|1|2.00|98.00|98.00"_s, u"0.063|1|2.00|98.00|98.00"_s, u""_s}));
 }
 
 } // namespace
