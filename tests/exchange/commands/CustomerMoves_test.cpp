@@ -13,6 +13,21 @@
 #include "exchange/commands/CustomerMapSheets.h"
 #include "exchange/commands/TMeth_VOSK_MoveToArchive.h"
 #include "exchange/commands/TPRAD_ImpExt.h"
+#include "exchange/commands/TDlgCbxLink.h"
+#include "exchange/commands/TMeth_GRASK_Sep3Convert.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodeDef.h"
+#include "dictionaries/TK_DictionaryCodeDefs.h"
+#include "dictionaries/TK_DictionaryCodeGraphic.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "layers/convert/LayersConvertStart.h"
+#include "layers/convert/TK_ObjectConversion.h"
+#include "layers/convert/TK_ObjectConversions.h"
+#include "layers/convert/TK_ObjectConvertConfig.h"
+#include "core/model/TK_ClassRegistry.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include "manager/nodes/TKOMDB_Database.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
@@ -265,6 +280,140 @@ TEST_F(PRADImportTest, WellsOnTheirSheetMoveAndTheOthersStayWithALine)
     EXPECT_EQ(Objects(u"NodeDB"_s, u"MB5418"_s), QStringList{u"1|PRADSTV2|W1"_s});
     EXPECT_EQ(Objects(u"OtherDB"_s, u"W00001"_s).size(), 5);
     EXPECT_FALSE(Objects(u"OtherDB"_s, u"W00001"_s).contains(u"1|PRADSTV2|W1"_s));
+}
+
+// The SEP3 conversion on a query of NodeDB's project P00005 with two PMVNHA boreholes; the
+// conversion file is written by the tests.
+class CustomerSEP3ConversionTest : public CustomerMovesTest {
+protected:
+    void SetUp() override
+    {
+        CustomerMovesTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConversionTypes();
+        if (!GetKolvexClass(ObjectConvertConfigClassID))
+            RegisterLayersConvertClasses();
+        QDir().mkpath(QFileInfo(TKClass_ObjectConvertConfig::StandardFileName()).absolutePath());
+        Prepare([this](TPJO_Database& Node, TPJO_Database&, TPJO_Database&) {
+            AddProjectWithObjects(Node, u"P00005"_s, u"Grask"_s, {u"PMVNHA|N1"_s, u"PMVNHA|N2"_s});
+        });
+        SetSpecialFunctions(u"NetworkDULP=1"_s);
+        Window->Init_RebuildMethodClasses();
+        ProcessEvents();
+    }
+    void TearDown() override
+    {
+        QFile::remove(TKClass_ObjectConvertConfig::StandardFileName());
+        CustomerMovesTest::TearDown();
+    }
+    // The configuration with one conversion of the object types given.
+    static void WriteConfiguration(const QString& ObjectTypes)
+    {
+        TKOwned<TKClass_ObjectConvertConfig> config = TK_Kolvex::CreateRoot<TKClass_ObjectConvertConfig>();
+        TKClass_ObjectConversion* conversion = config->GetConversions()->AddConversion();
+        conversion->SetName(u"Customer"_s);
+        conversion->SetObjectTypes(ObjectTypes);
+        config->SaveStandard();
+    }
+    bool StartOnTheQuery()
+    {
+        TKOM_Elementar* all = AllObjectsOf(u"NodeDB"_s, u"P00005"_s);
+        if (!all)
+            return false;
+        Select(all);
+        return StartFromList(MessageText(6017));
+    }
+};
+
+TEST_F(CustomerSEP3ConversionTest, WithoutTheConfigurationOKStaysDisabled)
+{
+    ASSERT_FALSE(QFileInfo::exists(TKClass_ObjectConvertConfig::StandardFileName()));
+    TModalDialogDriver driver(3000);
+    QString offered;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+        auto* question = qobject_cast<TDlgCbxLink*>(dialog);
+        ASSERT_NE(question, nullptr);
+        offered = record.Title;
+        EXPECT_FALSE(question->CBx->isChecked());
+        QTest::mouseClick(question->ButtonOK, Qt::LeftButton);
+    });
+    bool disabled = false;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TMeth_GRASK_Sep3Convert*>(dialog);
+        ASSERT_NE(form, nullptr);
+        disabled = !form->ButtonOK->isEnabled();
+        RunLater(form, [form] { QTest::mouseClick(form->ButtonCancel, Qt::LeftButton); });
+    });
+    ASSERT_TRUE(StartOnTheQuery());
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(offered, MessageText(6090));
+    EXPECT_TRUE(disabled);
+}
+
+TEST_F(CustomerSEP3ConversionTest, AConfigurationWithoutTheDefinitionIsRefusedWithItsMessage)
+{
+    WriteConfiguration(u"BWSTDLOC"_s);
+    TModalDialogDriver driver(3000);
+    ASSERT_TRUE(StartOnTheQuery());
+    EXPECT_TRUE(driver.Records().isEmpty()) << "the command does not open";
+    ASSERT_EQ(Exceptions.size(), 1);
+    EXPECT_EQ(Exceptions.first(), MessageText(6097).replace(u"%s"_s, u"PMVNHA"_s));
+    Exceptions.clear();
+}
+
+TEST_F(CustomerSEP3ConversionTest, EachBoreholeOfTheQueryIsConvertedAndTheProtocolShown)
+{
+    WriteConfiguration(u"PMVNHA"_s);
+    TModalDialogDriver driver(3000);
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+        auto* form = qobject_cast<TMeth_GRASK_Sep3Convert*>(dialog);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(record.Title, MessageText(6017));
+        ASSERT_TRUE(form->ButtonOK->isEnabled());
+        RunLater(form, [form] { QTest::mouseClick(form->ButtonOK, Qt::LeftButton); });
+    });
+    QString title;
+    QStringList lines;
+    driver.Expect(ReadProtocol(title, lines));
+    ASSERT_TRUE(StartOnTheQuery());
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(title, MessageText(6017));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).startsWith(u"Konvertierung der Schichten am "_s)) << lines.at(0).toStdString();
+    EXPECT_EQ(lines.at(1), Underline(lines.at(0)));
+    EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(u'\n').toStdString();
+    EXPECT_EQ(Objects(u"NodeDB"_s, u"P00005"_s), (QStringList{u"1|PMVNHA|N1"_s, u"2|PMVNHA|N2"_s}));
+}
+
+TEST_F(CustomerSEP3ConversionTest, TheGroundWaterCodesOfTheAdditiveDictionaryGetTheirKindAndGraphic)
+{
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    ASSERT_NE(registration, nullptr);
+    // Without the loaded dictionary nothing happens.
+    registration->UnLoadDictionary(u"PMVZUSA"_s);
+    TMeth_GRASK_Sep3Convert::AdjustAdditiveDictionary();
+    EXPECT_EQ(registration->FindLoadedDictionary(u"PMVZUSA"_s), nullptr);
+    const QStringList lines{u"gw\tGrundwasser"_s, u"gwf\tfrei"_s, u"gwfs\tgespannt"_s, u"gwr\truhend"_s,
+                            u"gwx\tanders"_s};
+    registration->CreateInMemDic(u"PMVZUSA"_s, u"Zusatz"_s, &lines, 1);
+    TMeth_GRASK_Sep3Convert::AdjustAdditiveDictionary();
+    const TKClass_Dictionary* dictionary = registration->FindLoadedDictionary(u"PMVZUSA"_s);
+    ASSERT_NE(dictionary, nullptr);
+    const struct {
+        const char* Code;
+        quint8 Kind;
+        quint16 Graphic;
+    } expected[] = {{"gw", 2, 1}, {"gwf", 2, 2}, {"gwfs", 2, 3}, {"gwr", 2, 4}, {"gwx", 0, 0}};
+    for (const auto& e : expected) {
+        const TKClass_DictionaryCode* code = dictionary->Codes()->SEARCH_SearchCode(QString::fromLatin1(e.Code), false);
+        ASSERT_NE(code, nullptr) << e.Code;
+        EXPECT_EQ(code->SymbolLogGroup(), e.Kind) << e.Code;
+        const TKClass_DictionaryCodeDef* definition = code->GetCodeDefs()->DefaultCodeDef();
+        EXPECT_EQ(definition && definition->GetGraphic() ? definition->GetGraphic()->GraphicType() : 0, e.Graphic)
+            << e.Code;
+    }
+    registration->UnLoadDictionary(u"PMVZUSA"_s);
 }
 
 } // namespace
