@@ -50,6 +50,9 @@
 #include "exchange/commands/TMeth_PRAD_Adressen.h"
 #include "exchange/commands/TMeth_VOSK_Adressen.h"
 #include "exchange/commands/TMeth_VOSK_Mitarbeiter.h"
+#include "exchange/commands/TMeth_GRASK_Sep3Convert.h"
+#include "exchange/commands/TMeth_VOSK_MoveToArchive.h"
+#include "exchange/commands/TPRAD_ImpExt.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "exchange/commands/TDTExport.h"
 #include "exchange/commands/TDTImport.h"
@@ -146,6 +149,14 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     if (const TKClass_KolvexConfig* config = ProgramConfig();
         KolvexMethodSwitchOn(kms_NetworkDOSVB, config ? config->ConfigSpecialFunctions() : nullptr))
         Handler.RegisterMethod(CWT_PRADAdd, {MethodClassOf<TMeth_PRAD_Adressen>(), CWS_Modal, MPS_All});
+    Handler.RegisterMethod(CWT_VOSK_MoveToArchiv, {MethodClassOf<TMeth_VOSK_MoveToArchive>(), CWS_Modal, MPS_None});
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkDOSVB, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_PRADIMPEXT, {MethodClassOf<TPRAD_ImpExt>(), CWS_Modal, MPS_None});
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkDULP, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_GRASK_Sep3Convert,
+                               {MethodClassOf<TMeth_GRASK_Sep3Convert>(), CWS_Modal, MPS_None});
 }
 
 namespace {
