@@ -749,6 +749,8 @@ void TGRF_MAIN::DoGeoProfilFrom(bool FromObjectManager)
     TK_Kolvex* section = graphic ? graphic->GetMasterCross() : nullptr;
     if (!section)
         return;
+    // The tools follow the properties tree.
+    Props_Show();
     const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
     if (model.SectionWorkStarted(section)) {
         section->TreeViewUI_SelectNode();
@@ -771,6 +773,8 @@ void TGRF_MAIN::DoLageplanFrom(bool FromObjectManager)
     TK_Kolvex* plan = graphic ? graphic->GetMasterSitePlan() : nullptr;
     if (!plan)
         return;
+    // The tools follow the properties tree.
+    Props_Show();
     const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
     if (model.SitePlanWorkStarted(plan)) {
         plan->TreeViewUI_SelectNode();
