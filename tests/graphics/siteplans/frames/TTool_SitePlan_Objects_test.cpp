@@ -259,7 +259,7 @@ TEST_F(SitePlanToolTest, TheAutomaticFrameAndSetToMaximumTakeTheObjectsExtent)
     // With the automatic frame a removal shrinks the frame to the rest, without a question.
     Click(Client(*B));
     Tool->RemoveButton()->click();
-    EXPECT_TRUE(Interaction.Texts.isEmpty());
+    EXPECT_TRUE(Interaction.Questions.isEmpty());
     EXPECT_EQ(Plan->SitePlanObjects()->Count(), 2);
     EXPECT_EQ(Tool->ObjectList()->count(), 2);
     EXPECT_EQ(Limits(), (QList<double>{1000.0, 1000.0, 1500.0, 1800.0}));
@@ -281,7 +281,7 @@ TEST_F(SitePlanToolTest, TheMeridianHemisphereAndFactorAreStoredWithoutAQuestion
     EXPECT_EQ(Params->Meridian(), 0.0);
     EXPECT_EQ(A->PlanX(), 1000.0);
     EXPECT_EQ(Limits(), (QList<double>{1000.0, 1000.0, 2000.0, 1800.0}));
-    EXPECT_TRUE(Interaction.Texts.isEmpty());
+    EXPECT_TRUE(Interaction.Questions.isEmpty());
 
     const qint32 northY = C->MapPapY;
     Tool->SouthernBox()->click();
