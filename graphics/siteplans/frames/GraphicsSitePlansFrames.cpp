@@ -3,7 +3,20 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/siteplans/TK_SitePlan.h"
 #include "graphics/siteplans/TK_SitePlanObject.h"
+#include "graphics/siteplans/TK_SitePlanFrame.h"
+#include "graphics/siteplans/frames/FRM_EGIS_MapLayoutExtent.h"
+#include "graphics/siteplans/frames/FRM_EGIS_MapLegend.h"
+#include "graphics/siteplans/frames/FRM_EGIS_MapScaleBar.h"
 #include "graphics/siteplans/frames/FRM_SitePlan.h"
+#include "graphics/siteplans/frames/FRM_SitePlanBorders.h"
+#include "graphics/siteplans/frames/FRM_SitePlanColorType.h"
+#include "graphics/siteplans/frames/FRM_SitePlanFrame.h"
+#include "graphics/siteplans/frames/FRM_SitePlanGrid.h"
+#include "graphics/siteplans/frames/FRM_SitePlanGridText.h"
+#include "graphics/siteplans/frames/FRM_SitePlanSizeType.h"
+#include "graphics/siteplans/frames/FRM_SitePlanSymbolParams.h"
+#include "graphics/siteplans/frames/FRM_SitePlanSymbolType.h"
+#include "graphics/siteplans/frames/FRM_SiteplanObjects.h"
 #include "graphics/siteplans/frames/FRM_SitePlanParams.h"
 #include "graphics/siteplans/frames/FRM_SiteplanCalculationOptions.h"
 #include "graphics/siteplans/frames/FRM_SiteplanScene.h"
@@ -105,6 +118,20 @@ void StartGraphicsSitePlansFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanCalculationOptions>());
     RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanScene>());
     RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanScenes>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SiteplanObjects>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanSymbolType>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanColorType>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanSizeType>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanSymbolParams>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanBorders>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanGrid>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanGridText>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SitePlanFrame>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_EGIS_MapLayoutExtent>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_EGIS_MapLegend>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_EGIS_MapScaleBar>());
+    // A map frame inside a map layout shows its offsets through this descriptor.
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_SitePlanFrameOffset>());
     InstallKolvexSectionTools(&GraphicsSitePlansFrames_impl::Tools());
 }
 
