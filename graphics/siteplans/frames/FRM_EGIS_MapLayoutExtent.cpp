@@ -13,6 +13,7 @@
 #include "ui/frames/TKFRM_DLG_EditMakro.h"
 
 #include <QtGui/QFocusEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -77,8 +78,6 @@ TKFRM_EGIS_MapLayoutExtent::TKFRM_EGIS_MapLayoutExtent(QWidget* owner)
     MakeFrameLabel(panel, "LBScale", MessageText(kMsgScale) + u':', 8, 11);
     REScale = MakeFrameEdit(panel, "REScale", 120, 8, 130);
     REScale->setReadOnly(true);
-    // A click enters the edit (and opens the scale dialog); the frame's first focus does not.
-    REScale->setFocusPolicy(Qt::ClickFocus);
     REScale->installEventFilter(this);
     CBKeep = MakeFrameCheckBox(panel, "CBKeep", MessageText(kMsgKeepScale), 8, 36, 300);
     MakeFrameLabel(panel, "LBLimits", MessageText(kMsgMapLimits) + u':', 8, 62);
@@ -404,11 +403,16 @@ void TKFRM_EGIS_MapLayoutExtent::ChooseMacro(bool X)
 
 bool TKFRM_EGIS_MapLayoutExtent::eventFilter(QObject* Watched, QEvent* Event)
 {
-    using namespace FRM_EGIS_MapLayoutExtent_impl;
-    // Entering the scale edit opens the scale dialog.
-    if (Watched == REScale && Event->type() == QEvent::FocusIn && !FInSetup) {
-        QMetaObject::invokeMethod(this, &TKFRM_EGIS_MapLayoutExtent::ChooseScale, Qt::QueuedConnection);
-        return false;
+    // Entering the scale edit opens the scale dialog: from the keyboard, or by a click (also
+    // into the edit that has the focus already).
+    if (Watched == REScale && !FInSetup) {
+        const bool tabbed = Event->type() == QEvent::FocusIn
+                            && (static_cast<QFocusEvent*>(Event)->reason() == Qt::TabFocusReason
+                                || static_cast<QFocusEvent*>(Event)->reason() == Qt::BacktabFocusReason);
+        const bool clicked = Event->type() == QEvent::MouseButtonRelease
+                             && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton;
+        if (tabbed || clicked)
+            QMetaObject::invokeMethod(this, &TKFRM_EGIS_MapLayoutExtent::ChooseScale, Qt::QueuedConnection);
     }
     return TKElementPropertyFrame::eventFilter(Watched, Event);
 }
