@@ -1170,7 +1170,37 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
         return;
     for (const QString& name : {u"BH 7 north slope"_s, third})
         EXPECT_EQ(printed.count(name), 2) << name.toStdString() << " in: " << printed.toStdString();
-    CloseAndWaitForEnd(Msg(1730));
+
+    // ---- Saved as a graphic file and opened again: the page shows the same plan and section.
+    const QString graphicFile = Folder + u"section-and-plan.kgf"_s;
+    QJsonObject save = Click(Msg(1380));
+    save.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("save the graphic", save));
+    ASSERT_TRUE(Do("the save dialog", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the graphic's file", Typing(u"File name"_s, graphicFile)));
+    ASSERT_TRUE(Do("save it", Click(u"Save"_s)));
+    ASSERT_TRUE(Do("the save dialog closes", Window("closed", u"Save As"_s)));
+    ASSERT_TRUE(QFileInfo::exists(graphicFile)) << graphicFile.toStdString();
+    QJsonObject open = Click(Msg(1379));
+    open.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("open a graphic", open));
+    ASSERT_TRUE(Do("the open dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the saved file", Typing(u"File name"_s, graphicFile)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the open dialog closes", Window("closed", u"Open"_s)));
+    {
+        QJsonObject look = DriverStep("look");
+        look.insert(u"title"_s, mainWindow);
+        ASSERT_TRUE(Do("the opened graphic's page", look));
+        EXPECT_TRUE(Last.Texts.filter(QRegularExpression(u"^tab: section-and-plan"_s)).size() == 1)
+            << Last.Describe().toStdString();
+    }
+    const QString reopened = PrintThePageToPdf(Folder + u"reopened.pdf"_s, mainWindow);
+    if (HasFailure())
+        return;
+    for (const QString& name : {u"BH 7 north slope"_s, third})
+        EXPECT_EQ(reopened.count(name), 2) << name.toStdString() << " in: " << reopened.toStdString();
+    CloseAndWaitForEnd();
 }
 
 } // namespace
