@@ -1,6 +1,7 @@
 #include "graphics/siteplans/frames/FRM_SiteplanObjects.h"
 
 #include "core/messages/MessageText.h"
+#include "ui/controls/KolvexVisComponents.h"
 
 #include <QtWidgets/QPushButton>
 

@@ -4,6 +4,7 @@
 // following the properties tree through the handler the library installs at start.
 #include "graphics/siteplans/frames/TTool_SitePlan_Objects.h"
 
+#include "config/ClassIDRegistry.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
