@@ -32,6 +32,8 @@
 #include "graphics/siteplans/frames/FRM_SitePlanSymbolType.h"
 #include "graphics/siteplans/frames/FRM_SiteplanObjects.h"
 #include "graphics/siteplans/frames/GraphicsSitePlansFrames.h"
+#include "graphics/window/frames/FRM_ScaleBar.h"
+#include "graphics/window/frames/GraphicsPageFrames.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KVEdit.h"
@@ -365,6 +367,32 @@ TEST_F(SitePlanEditorFramesTest, TheObjectsFrameNamesThePlansObjects)
     auto* objects = New<TKClass_SitePlanObjects>();
     auto* frame = Open<TKFRM_SiteplanObjects>(objects);
     EXPECT_EQ(frame->BTObjects->text(), MessageText(2397) + u": "_s + MessageText(1408));
+}
+
+// The scale bar's view is edited by the page frames' scale-bar frame, found through its row.
+class ScaleBarViewFrameTest : public SitePlanEditorFramesTest {
+protected:
+    void StartFrames() override
+    {
+        SitePlanEditorFramesTest::StartFrames();
+        RegisterGraphicsPageFrames();
+    }
+};
+
+TEST_F(ScaleBarViewFrameTest, TheViewNodeOfAMapScaleBarShowsTheDivisionsAndTheTwoAlignments)
+{
+    auto* bar = New<TKClass_EGIS_MapScaleBar>();
+    TKClass_ScaleBar* view = bar->ScaleBarParams()->ScaleBar();
+    ASSERT_NE(view, nullptr);
+    view->SetAlignment(taLeftJustify);
+    auto* frame = OpenFrame<TKFRM_ScaleBar>(bar, view);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ED_DividerCount->IntValue(), view->Dividers());
+    EXPECT_TRUE(frame->RB1->isChecked());
+    frame->RB2->click();
+    EXPECT_EQ(view->Alignment(), taRightJustify);
+    frame->RB1->click();
+    EXPECT_EQ(view->Alignment(), taLeftJustify);
 }
 
 class MapExtentFrameTest : public SitePlanEditorFramesTest {
