@@ -163,6 +163,11 @@ void IKolvexSectionSitePlanModel::SitePlanStartStop(TK_Kolvex*) const {}
 
 void IKolvexSectionSitePlanModel::SitePlansElementDeleted(TKClass_Graphic&, const TK_Kolvex*) const {}
 
+bool IKolvexSectionSitePlanModel::SitePlanWorkStarted(const TK_Kolvex*) const
+{
+    return false;
+}
+
 void IKolvexSectionSitePlanModel::MoveLayerElements(TKClass_Graphic&, TK_Kolvex*, qint32, bool, TKRect&) const {}
 
 bool IKolvexSectionSitePlanModel::SectionKonfigurePage(const TK_Kolvex*) const

@@ -88,6 +88,8 @@ public:
     virtual void CheckSitePlanPositions(TK_Kolvex* SitePlan) const;
     // Starts or ends the construction of the site plan (nothing until the library answers).
     virtual void SitePlanStartStop(TK_Kolvex* SitePlan) const;
+    // The site plan is under construction (false until the library answers).
+    virtual bool SitePlanWorkStarted(const TK_Kolvex* SitePlan) const;
     // An element of the graphic is about to be freed: the site plans' objects drop their
     // references to it (only pointers are compared).
     virtual void SitePlansElementDeleted(TKClass_Graphic& Graphic, const TK_Kolvex* Element) const;

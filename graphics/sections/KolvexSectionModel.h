@@ -64,9 +64,14 @@ public:
     void CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check) const override;
     // Only the frame moved (sitecfl_OffsetFrame).
     void CheckSitePlanPositions(TK_Kolvex* SitePlan) const override;
-    // Node 1 the parameters, 2 the scenes.
+    // Node 0 the objects, 1 the parameters, 2 the scenes.
     void SelectSitePlanNode(TK_Kolvex* SitePlan, qint32 Node) const override;
     void SitePlanStartStop(TK_Kolvex* SitePlan) const override;
+    bool SitePlanWorkStarted(const TK_Kolvex* SitePlan) const override;
+    // The top-level elements on the layers of the kind (3 section, 4 site-plan layers) one step
+    // to the front or back, for a section and a site plan alike.
+    void MoveLayerElements(TKClass_Graphic& Graphic, TK_Kolvex* Owner, qint32 LayerKind, bool Forward,
+                           TKRect& Repaint) const override;
     void SitePlansElementDeleted(TKClass_Graphic& Graphic, const TK_Kolvex* Element) const override;
     // The layout overview's scale setting, handled by the master site plan.
     TK_Kolvex* SitePlanQVClassHandler(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const override;

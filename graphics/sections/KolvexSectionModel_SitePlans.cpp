@@ -141,7 +141,9 @@ void TKolvexSectionModel::SelectSitePlanNode(TK_Kolvex* SitePlan, qint32 Node) c
 {
     const TKClass_SitePlan* plan = PlanAs(SitePlan);
     TK_Kolvex* node = nullptr;
-    if (plan && Node == 1)
+    if (plan && Node == 0)
+        node = plan->SitePlanObjects();
+    else if (plan && Node == 1)
         node = plan->SitePlanParams();
     else if (plan && Node == 2)
         node = plan->SitePlanScenes();
@@ -181,6 +183,23 @@ void TKolvexSectionModel::SitePlanStartStop(TK_Kolvex* SitePlan) const
 {
     if (TKClass_SitePlan* plan = PlanAs(SitePlan))
         plan->SitePlanStartStop();
+}
+
+bool TKolvexSectionModel::SitePlanWorkStarted(const TK_Kolvex* SitePlan) const
+{
+    const TKClass_SitePlan* plan = PlanAs(SitePlan);
+    return plan && plan->WorkStarted;
+}
+
+void TKolvexSectionModel::MoveLayerElements(TKClass_Graphic& Graphic, TK_Kolvex*, qint32 LayerKind, bool Forward,
+                                            TKRect& Repaint) const
+{
+    if (LayerKind < 0 || LayerKind > 255)
+        return;
+    if (Forward)
+        Graphic.ArangeLayerElementsForward(quint8(LayerKind), Repaint);
+    else
+        Graphic.ArangeLayerElementsBackward(quint8(LayerKind), Repaint);
 }
 
 bool TKolvexSectionModel::SitePlanKonfigurePage(const TK_Kolvex* SitePlan) const

@@ -328,14 +328,18 @@ protected:
 
     // The graphics window's page printed into the PDF file: the print dialog's printer writes
     // PDF, the program asks for the file; the text pdftotext reads from it.
-    QString PrintThePageToPdf(const QString& Pdf)
+    QString PrintThePageToPdf(const QString& Pdf, const QString& MainWindow = QString())
     {
         const auto step = [this](const char* Name, const QJsonObject& Request, int Ms = kStepMs) {
             const ::testing::AssertionResult done = Do(Name, Request, Ms);
             EXPECT_TRUE(done);
             return bool(done);
         };
-        if (!step("print the graphic", Click(Msg(1381))) || !step("the print dialog", Window("window", u"Print"_s))
+        QJsonObject print = Click(Msg(1381));
+        // A tool window beside the graphics window may be the active one.
+        if (!MainWindow.isEmpty())
+            print.insert(u"title"_s, MainWindow);
+        if (!step("print the graphic", print) || !step("the print dialog", Window("window", u"Print"_s))
             || !step("the printer's file", Typing(u"Output file"_s, Pdf)) || !step("print", Click(u"Print"_s))
             || !step("the print dialog closes", Window("closed", u"Print"_s))
             || !step("the program asks for the file", Window("window", u"Save As"_s))
@@ -1153,6 +1157,146 @@ TEST_F(KolvexRoadTest, MeasuredValuesImportedFromATextFileGoOutIntoAWorkbook)
     // The samples in the program's short date format, the values as numbers, empty ones empty.
     EXPECT_EQ(row(2), (QStringList{u"text:W1"_s, u"text:15/01/2024"_s, {}, {}, u"number:7.1"_s, {}, u"number:10.5"_s}));
     EXPECT_EQ(row(3), (QStringList{u"text:W2"_s, u"text:15/02/2024"_s, {}, {}, u"number:7.65"_s, {}, u"number:11"_s}));
+}
+
+// ---- Site plans and cross sections
+
+TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndPrinted)
+{
+    // Three boreholes with coordinates, typed on the Location page of their general data.
+    const QString second = u"BH 8 south"_s;
+    const QString third = u"BH 9 east"_s;
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("the main window", DriverStep("look")));
+    const QString mainWindow = Last.Window;
+    const auto coordinates = [this](const QString& Easting, const QString& Northing) {
+        ASSERT_TRUE(Do("the Location page", Click(u"Location"_s)));
+        ASSERT_TRUE(Do("type the easting", Typing(u"Easting [m]"_s, Easting)));
+        ASSERT_TRUE(Do("type the northing", Typing(u"Northing [m]"_s, Northing)));
+        ASSERT_TRUE(Do("save the coordinates", Click(Msg(2274))));
+        ASSERT_TRUE(Do("back to the General page", Click(u"General"_s)));
+    };
+    coordinates(u"3500000"_s, u"5600000"_s);
+    if (HasFatalFailure())
+        return;
+    NewBorehole(second);
+    if (HasFatalFailure())
+        return;
+    coordinates(u"3500015"_s, u"5600010"_s);
+    if (HasFatalFailure())
+        return;
+    NewBorehole(third);
+    if (HasFatalFailure())
+        return;
+    coordinates(u"3500030"_s, u"5600000"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("the query holds the three", InTree("children", {Msg(2330), Msg(2316)})));
+    EXPECT_EQ(DriverTexts(Last.Value), (QStringList{kLongName, second, third}));
+
+    // ---- The site plan, started from the query: the graphics window opens with the plan
+    // under construction, and the site-plan tool lists the query's boreholes.
+    const QString planTool = Msg(2397) + u": "_s + Msg(1408);
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the site plan", InMethodList("activate", Msg(2397))));
+    ASSERT_TRUE(Do("the site-plan tool opens", Window("window", planTool), kStartMs));
+    {
+        QJsonObject listed = InTree("children", {});
+        listed.insert(u"title"_s, planTool);
+        listed.insert(u"view"_s, u"list"_s);
+        ASSERT_TRUE(Do("the tool lists the boreholes", listed));
+        QStringList names = DriverTexts(Last.Value);
+        names.sort();
+        EXPECT_EQ(names, (QStringList{kLongName, second, third}));
+    }
+    // The printed page shows the plan: a label for each borehole.
+    const QString planPrinted = PrintThePageToPdf(Folder + u"site-plan.pdf"_s, mainWindow);
+    if (HasFailure())
+        return;
+    for (const QString& name : {kLongName, second, third})
+        EXPECT_TRUE(planPrinted.contains(name)) << name.toStdString() << " in: " << planPrinted.toStdString();
+
+    // ---- The cross section, started from the query too: its objects tool lists the
+    // boreholes; the line of section through the three is loaded from a line file in the line
+    // tool, which places them.
+    const QString objectsTool = Msg(2382) + u": "_s + Msg(1408);
+    const QString lineTool = Msg(2382) + u": "_s + Msg(2776);
+    ASSERT_TRUE(Do("select the query again", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the cross section", InMethodList("activate", Msg(2382))));
+    ASSERT_TRUE(Do("the objects tool opens", Window("window", objectsTool), kStartMs));
+    {
+        QJsonObject listed = InTree("children", {});
+        listed.insert(u"title"_s, objectsTool);
+        listed.insert(u"view"_s, u"list"_s);
+        ASSERT_TRUE(Do("the objects tool lists the boreholes", listed));
+        QStringList names = DriverTexts(Last.Value);
+        names.sort();
+        EXPECT_EQ(names, (QStringList{kLongName, second, third}));
+    }
+    const QString line = Folder + u"line.lin"_s;
+    {
+        QFile file(line);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write("1\n3500000.0,5600000.0\n3500015.0,5600010.0\n3500030.0,5600000.0\nEND\nEND\n");
+    }
+    QJsonObject toLine = Click(Msg(2776));
+    toLine.insert(u"title"_s, objectsTool);
+    ASSERT_TRUE(Do("to the line of section", toLine));
+    ASSERT_TRUE(Do("the line tool opens", Window("window", lineTool)));
+    QJsonObject load = Click(Msg(1491));
+    load.insert(u"title"_s, lineTool);
+    ASSERT_TRUE(Do("load the line of section", load));
+    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the line file", Typing(u"File name"_s, line)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    {
+        QJsonObject row = DriverStep("cell", {{"column", Msg(1345)}, {"row", 2}, {"equals", third}});
+        row.insert(u"title"_s, lineTool);
+        ASSERT_TRUE(Do("the third nodal point lies on the third borehole", row));
+    }
+    // The printed page shows the section beside the plan: the names of the first and the last
+    // borehole of the line a second time (the middle one's name overlaps its neighbours' on the
+    // page, so its text comes out interleaved).
+    const QString printed = PrintThePageToPdf(Folder + u"section.pdf"_s, mainWindow);
+    if (HasFailure())
+        return;
+    for (const QString& name : {u"BH 7 north slope"_s, third})
+        EXPECT_EQ(printed.count(name), 2) << name.toStdString() << " in: " << printed.toStdString();
+
+    // ---- Saved as a graphic file and opened again: the page shows the same plan and section.
+    const QString graphicFile = Folder + u"section-and-plan.kgf"_s;
+    QJsonObject save = Click(Msg(1380));
+    save.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("save the graphic", save));
+    ASSERT_TRUE(Do("the save dialog", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the graphic's file", Typing(u"File name"_s, graphicFile)));
+    ASSERT_TRUE(Do("save it", Click(u"Save"_s)));
+    ASSERT_TRUE(Do("the save dialog closes", Window("closed", u"Save As"_s)));
+    ASSERT_TRUE(QFileInfo::exists(graphicFile)) << graphicFile.toStdString();
+    QJsonObject open = Click(Msg(1379));
+    open.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("open a graphic", open));
+    ASSERT_TRUE(Do("the open dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the saved file", Typing(u"File name"_s, graphicFile)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the open dialog closes", Window("closed", u"Open"_s)));
+    {
+        QJsonObject look = DriverStep("look");
+        look.insert(u"title"_s, mainWindow);
+        ASSERT_TRUE(Do("the opened graphic's page", look));
+        EXPECT_TRUE(Last.Texts.filter(QRegularExpression(u"^tab: section-and-plan"_s)).size() == 1)
+            << Last.Describe().toStdString();
+    }
+    const QString reopened = PrintThePageToPdf(Folder + u"reopened.pdf"_s, mainWindow);
+    if (HasFailure())
+        return;
+    for (const QString& name : {u"BH 7 north slope"_s, third})
+        EXPECT_EQ(reopened.count(name), 2) << name.toStdString() << " in: " << reopened.toStdString();
+    CloseAndWaitForEnd();
 }
 
 } // namespace

@@ -912,6 +912,20 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
                     return done();
                 }
             }
+            // A page tab with the caption.
+            for (QTabBar* tabs : ShownIn<QTabBar>(scope)) {
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (!tabs->isTabEnabled(i) || Plain(tabs->tabText(i)) != Plain(caption))
+                        continue;
+                    const QPointer<QTabBar> bar = tabs;
+                    const QPoint point = tabs->tabRect(i).center();
+                    outcome.Act = [bar, point] {
+                        if (bar)
+                            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, point);
+                    };
+                    return done();
+                }
+            }
             // A tool bar too narrow for its tools keeps the rest behind its extension button:
             // a user opens it first.
             if (QAbstractButton* extension = OverflowOf(scope, caption)) {

@@ -58,8 +58,9 @@ class QWidget;
 //             takes its "entry" in the list that opens (arrow keys, Return).
 //   read      the text of the field next to the "label" ("equals": waits for that text).
 //   click     clicks the enabled "button" with the caption (as shown, or without "&"; a button
-//             without text by its tool tip); a tool that its tool bar keeps behind the extension
-//             button for want of room is clicked after opening the extension.
+//             without text by its tool tip), else the page tab with the caption; a tool that its
+//             tool bar keeps behind the extension button for want of room is clicked after
+//             opening the extension.
 //   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
 //   keys      types the "text" key by key, each key into the widget that has the focus then (the
 //             first key may open the field the next ones go to).

@@ -41,7 +41,6 @@ constexpr quint16 kMsgSaveGraphic = 1039;
 constexpr quint16 kMsgSaveLayoutList = 1595;
 constexpr quint16 kMsgConfirmation = 1732;
 constexpr quint16 kMsgOn = 1427;
-constexpr quint16 kMsgCrossSectionsMissing = 10740;
 constexpr quint16 kMsgDiscardOverwrittenPage = 10741;
 constexpr quint16 kMsgFilterGraphic = 1564;
 constexpr quint16 kMsgFilterLayout = 1407;
@@ -742,11 +741,6 @@ void TGRF_MAIN::LanguageChanged()
     RefreshStatusBarText();
 }
 
-void TGRF_MAIN::ReportCrossSectionsMissing()
-{
-    MsgBoxResOK(kMsgCrossSectionsMissing, kMsgCaption, mtInformation);
-}
-
 void TGRF_MAIN::DoGeoProfilFrom(bool FromObjectManager)
 {
     QuickView_Off(false);
@@ -760,6 +754,7 @@ void TGRF_MAIN::DoGeoProfilFrom(bool FromObjectManager)
     TK_Kolvex* section = graphic ? graphic->GetMasterCross() : nullptr;
     if (!section)
         return;
+    // The tools follow the properties tree.
     Props_Show();
     const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
     if (model.SectionWorkStarted(section)) {
@@ -776,9 +771,28 @@ void TGRF_MAIN::DoGeoProfilFrom(bool FromObjectManager)
     SetControlStatus();
 }
 
-void TGRF_MAIN::DoLageplan()
+void TGRF_MAIN::DoLageplanFrom(bool FromObjectManager)
 {
-    ReportCrossSectionsMissing();
+    QuickView_Off(false);
+    TKGPaintForm* surface = ActiveSurface();
+    TKClass_Graphic* graphic = surface ? surface->GGraphic() : nullptr;
+    TK_Kolvex* plan = graphic ? graphic->GetMasterSitePlan() : nullptr;
+    if (!plan)
+        return;
+    // The tools follow the properties tree.
+    Props_Show();
+    const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
+    if (model.SitePlanWorkStarted(plan)) {
+        plan->TreeViewUI_SelectNode();
+    } else {
+        model.SitePlanStartStop(plan);
+        // The objects node.
+        model.SelectSitePlanNode(plan, 0);
+        if (FromObjectManager)
+            PostGraphicNotification(37, 0);
+    }
+    SetControlText();
+    SetControlStatus();
 }
 
 void TGRF_MAIN::ChangeZOZAVADSign()

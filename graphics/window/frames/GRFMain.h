@@ -312,7 +312,9 @@ public:
     // The section and site-plan tool windows follow the properties tree's selection; hidden.
     void CrossSection_HandleTVChange();
     void HideSectionTools();
-    void DoLageplan() override;
+    // From the object manager: the started site plan then adds its node (code 37).
+    void DoLageplan() override { DoLageplanFrom(true); }
+    void DoLageplanFrom(bool FromObjectManager);
     void MsgFromPalette(qint32 Command, qintptr Argument) override;
     void ChangeZOZAVADSign() override;
     // Archive data of the database changed: every page's surface is told.
@@ -482,7 +484,6 @@ private:
     // are then closed.
     bool TryRemoveAllPages();
     bool SaveFreeGraphQuery();
-    void ReportCrossSectionsMissing();
     void CreatePaletteCommand();
     // At the first showing the palette opens when it was open at the last close.
     void OpenPaletteAtFirstShow();

@@ -368,7 +368,7 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
         DoGeoProfilFrom(false);
         break;
     case 909:
-        DoLageplan();
+        DoLageplanFrom(false);
         break;
     case 1009:
         ResetDrawingTool();

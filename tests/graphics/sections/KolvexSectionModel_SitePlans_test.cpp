@@ -11,6 +11,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_DrawLine.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/sections/GraphicsSectionsStart.h"
 #include "graphics/siteplans/GraphicsSitePlansStart.h"
@@ -153,6 +154,34 @@ TEST_F(SitePlanModelTest, ElementsFreedByTheGraphicLeaveTheObjectsOfEverySitePla
         ASSERT_EQ(object->GraphicObjects.size(), 1);
         EXPECT_EQ(ObjectAs<TKClass_GraphicElementar>(object->GraphicObjects[0])->Basic()->Layer(), 8);
     }
+}
+
+TEST_F(SitePlanModelTest, LayerElementsOfTheSitePlanLayersMoveToTheFrontAndBack)
+{
+    TKClass_Layer* planLayer = Graphic->GetGraphicLayers()->LayerNeeded(u"plan"_s, true, false);
+    ASSERT_NE(planLayer, nullptr);
+    planLayer->SetSitePlan(true);
+    const quint8 plan = planLayer->Number();
+    TKClass_GraphicObjects* elements = Graphic->GetGraphicObjects();
+    TK_Kolvex* onPlan = elements->AddLine(0, 0, 10, 10, plan, nullptr);
+    TK_Kolvex* first = elements->AddLine(0, 0, 20, 20, 8, nullptr);
+    TK_Kolvex* second = elements->AddLine(0, 0, 30, 30, 9, nullptr);
+    const auto order = [elements] {
+        QList<TK_Kolvex*> list;
+        for (qsizetype i = 0; i < elements->Count(); ++i)
+            list << elements->Element(i);
+        return list;
+    };
+    TKRect repaint;
+    // Kind 4 is the site-plan layers' (as the window's change codes 256 and 257 pass it).
+    KolvexSectionModel().MoveLayerElements(*Graphic, Master, 4, true, repaint);
+    EXPECT_EQ(order(), (QList<TK_Kolvex*>{first, second, onPlan}));
+    EXPECT_NE(repaint, TKRect()) << "the moved element's extent is repainted";
+    KolvexSectionModel().MoveLayerElements(*Graphic, Master, 4, false, repaint);
+    EXPECT_EQ(order(), (QList<TK_Kolvex*>{onPlan, first, second}));
+    // The section layers' kind leaves the plan's element where it is.
+    KolvexSectionModel().MoveLayerElements(*Graphic, Master, 3, true, repaint);
+    EXPECT_EQ(order(), (QList<TK_Kolvex*>{onPlan, first, second}));
 }
 
 TEST_F(SitePlanModelTest, PreviousVersionDocumentConvertsItsSitePlan)

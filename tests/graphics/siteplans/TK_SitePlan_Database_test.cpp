@@ -8,6 +8,12 @@
 #include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 #include "tests/graphics/document/FrameDatabase_fixture.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/primitives/EXT_PRN.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +270,140 @@ TEST_F(SitePlanDatabaseTest, DatabaseLinksChangeWhereTheDatabaseIsNotConfigured)
     EXPECT_EQ(names(), (QStringList{kDatabase, u"ARCHIVE"_s}));
     Plan->CheckExchangeDataBaseLinks(u"OTHER"_s, true);
     EXPECT_EQ(names(), (QStringList{u"OTHER"_s, u"OTHER"_s}));
+}
+
+
+// ---- The site plan's road through the program's classes: a plan of five boreholes of a project
+// database, started and stopped, saved as a graphic file, opened again and printed to PDF.
+
+QString PdfTool(const QString& Tool, const QStringList& Arguments)
+{
+    const QString program = QStandardPaths::findExecutable(Tool);
+    if (program.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(program, Arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class SitePlanRoadTest : public FrameDatabaseFixture {
+protected:
+    void RegisterClasses() override
+    {
+        FrameDatabaseFixture::RegisterClasses();
+        RegisterGraphicsSitePlansClasses();
+    }
+    void SetUp() override
+    {
+        FixtureObjects.clear();
+        for (qint32 id = 1; id <= 5; ++id)
+            FixtureObjects.append({id, u"B %1"_s.arg(id), {}});
+        FrameDatabaseFixture::SetUp();
+        InstallGraphicsSitePlansServices();
+        // Five boreholes on a square of 400 m.
+        const QPointF places[] = {{3512000, 5612000}, {3512400, 5612000}, {3512000, 5612400},
+                                  {3512400, 5612400}, {3512200, 5612200}};
+        for (qint32 id = 1; id <= 5; ++id)
+            Describe(qint16(id), u"Borehole %1"_s.arg(id), places[id - 1]);
+    }
+    void TearDown() override
+    {
+        RemoveGraphicsSitePlansServices();
+        FrameDatabaseFixture::TearDown();
+    }
+    // The long name and coordinates in the object's general data and its register row.
+    void Describe(qint16 LocationID, const QString& LongName, const QPointF& Place)
+    {
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        Project->OBJECT_LoadByID(*object, LocationID, {}, {});
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, LongName, true, false);
+        object->GENDATA_SetFieldContent(u"XCOORD"_s, QString::number(Place.x(), 'f', 1), true, false);
+        object->GENDATA_SetFieldContent(u"YCOORD"_s, QString::number(Place.y(), 'f', 1), true, false);
+        object->TABLES_CalculateUpdated();
+        Project->OBJECT_Save(*object, {});
+        Db->ExecuteSQL(u"UPDATE %1 SET XCOORD = %2, YCOORD = %3 WHERE LOCID = %4"_s.arg(
+            Db->KDO_GetPrjTabName(u"LOC_LOCREG"_s), QString::number(Place.x(), 'f', 1),
+            QString::number(Place.y(), 'f', 1), QString::number(LocationID)));
+    }
+};
+
+TEST_F(SitePlanRoadTest, APlanOfFiveBoreholesIsSavedOpenedAgainAndPrinted)
+{
+    if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty() || QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    TKOwned<TKClass_Graphic> graphic = NewGraphic(false);
+    auto* plan = ObjectAs<TKClass_SitePlan>(graphic->GetMasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    for (const QString& field : {u"PRJ_ID"_s, u"LOCID"_s})
+        table->GetFieldDefs()->AddField(field, u"C"_s, 20, 0);
+    for (qint32 id = 1; id <= 5; ++id) {
+        TKClass_Record* record = table->AppendRecord();
+        record->SetValue(0, kProject);
+        record->SetValue(1, QString::number(id));
+    }
+    plan->ObjectsFromTable(kDatabase, *table);
+    ASSERT_EQ(plan->SitePlanObjects()->Count(), 5);
+    // 1 : 4000 (the 400 m square 10 cm wide), 3 cm from the page's corner.
+    TKClass_SitePlanParams* params = plan->SitePlanParams();
+    params->SetScale(4000);
+    params->SetRoundCorners(false);
+    params->SetAutoPageLayout(false);
+    params->SetPaperX(300);
+    params->SetPaperY(300);
+    plan->SetFrameToObjectMax();
+    plan->SitePlanStartStop();
+    ASSERT_TRUE(plan->WorkStarted);
+    // Where each symbol lies on the page, in millimetres.
+    QList<QPoint> symbols;
+    for (qsizetype i = 0; i < plan->SitePlanObjects()->Count(); ++i) {
+        const TKClass_SitePlanObject* object = plan->SitePlanObjects()->Object(i);
+        ASSERT_TRUE(object->IsInFinalPlan) << object->LongName().toStdString();
+        symbols << QPoint(object->FinalPapX / 10, object->FinalPapY / 10);
+    }
+    plan->SitePlanStartStop();
+    ASSERT_FALSE(plan->WorkStarted);
+    const qsizetype elements = graphic->GetGraphicObjects()->Count();
+    ASSERT_GE(elements, 15) << "a symbol, a label and a tag line per borehole";
+
+    const QString file = Folder.filePath(u"plan.KGF"_s);
+    graphic->SaveToFile(file);
+    graphic.reset();
+    TKOwned<TKClass_Graphic> reopened = NewGraphic(false);
+    reopened->LoadFromFileExt(file, nullptr);
+    EXPECT_EQ(reopened->GetGraphicObjects()->Count(), elements);
+    auto* again = ObjectAs<TKClass_SitePlan>(reopened->GetMasterSitePlan());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->SitePlanObjects()->Count(), 5);
+
+    const TKClass_PageParams* page = reopened->GetGraphicPage()->PageParams();
+    const QString pdf = Folder.filePath(u"plan.pdf"_s);
+    TKolvexPrinter printer;
+    printer.SetPageParams(page->PageSizeX(), page->PageSizeY());
+    printer.SetFileName(pdf);
+    printer.BeginDoc();
+    reopened->PrintGraph(printer);
+    printer.EndDoc();
+    const QString text = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
+    for (qint32 id = 1; id <= 5; ++id)
+        EXPECT_TRUE(text.contains(u"Borehole %1"_s.arg(id))) << id << " in: " << text.toStdString();
+    // At 25.4 dpi a pixel is a millimetre: ink at every symbol's place.
+    QTemporaryDir raster;
+    PdfTool(u"pdftoppm"_s, {u"-r"_s, u"25.4"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s, u"-singlefile"_s, pdf,
+                            raster.filePath(u"page"_s)});
+    const QImage image = QImage(raster.filePath(u"page.png"_s)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    for (const QPoint& symbol : symbols) {
+        bool ink = false;
+        for (int dy = -1; dy <= 1 && !ink; ++dy)
+            for (int dx = -1; dx <= 1 && !ink; ++dx) {
+                const QPoint at = symbol + QPoint(dx, dy);
+                ink = image.rect().contains(at) && qGray(image.pixel(at)) < 200;
+            }
+        EXPECT_TRUE(ink) << "no symbol at " << symbol.x() << ", " << symbol.y() << " mm";
+    }
 }
 
 } // namespace

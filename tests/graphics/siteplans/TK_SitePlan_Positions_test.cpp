@@ -20,6 +20,10 @@
 #include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 #include "graphics/siteplans/TK_SitePlanSymbol.h"
+#include "core/util/KolvexInteraction.h"
+#include "core/messages/MessageText.h"
+#include "core/collections/TK_Coll.h"
+#include "graphics/siteplans/TK_Siteplans.h"
 #include "projects/KolvexObjectStart.h"
 #include "tables/TK_SystemStructures.h"
 #include "tests/graphics/siteplans/SitePlans_fixture.h"
@@ -181,6 +185,50 @@ TEST_F(SitePlanPositionsTest, LabelWithoutRoomIsRemovedAndComesBackAfterAScaleCh
     Params->SetLabelsOverlap(true);
     Plan->CheckSitePlanObjects(sitecfl_ScaleChanged);
     EXPECT_EQ(Kinds(*object), u"1 1 1"_s);
+}
+
+TEST_F(SitePlanPositionsTest, TheSitePlansCollectionListsTheMasterFirstAndAsksBeforeDeletingAPlanWithObjects)
+{
+    auto* plans = ObjectAs<TKClass_Siteplans>(Graphic->GetSubSiteplans());
+    ASSERT_NE(plans, nullptr);
+    auto* second = ObjectAs<TKClass_SitePlan>(plans->AddClassToCollection(ClassOf<TKClass_SitePlan>()));
+    auto* third = ObjectAs<TKClass_SitePlan>(plans->AddClassToCollection(ClassOf<TKClass_SitePlan>()));
+    TKOwned<TColl> listed(new TColl);
+    plans->ListViewUI_AddClasses(listed.get());
+    ASSERT_EQ(listed->Count(), 3);
+    EXPECT_EQ(listed->At(0), Plan);
+    EXPECT_EQ(listed->At(1), second);
+    EXPECT_EQ(listed->At(2), third);
+    EXPECT_EQ(Plan->SortID, 1);
+    EXPECT_EQ(second->SortID, 2);
+    EXPECT_EQ(third->SortID, 3);
+    listed->DeleteAll();
+    TKOwned<TKClass_Siteplans> loose = TK_Kolvex::CreateRoot<TKClass_Siteplans>();
+    loose->AddClassToCollection(ClassOf<TKClass_SitePlan>());
+    loose->ListViewUI_AddClasses(listed.get());
+    EXPECT_EQ(listed->Count(), 0) << "outside a graphic";
+
+    TKRecordingInteraction interaction;
+    const TKInteractionGuard guard(interaction);
+    // A plan without objects goes without asking.
+    EXPECT_TRUE(plans->BeforeUserDeleteCollectionItem(third));
+    EXPECT_TRUE(interaction.Questions.isEmpty());
+    // The started master plan asks, No by default, and keeps its elements on No.
+    StartPlan();
+    if (HasFatalFailure())
+        return;
+    const qsizetype elements = Elements()->Count();
+    ASSERT_GT(elements, 0);
+    EXPECT_FALSE(plans->BeforeUserDeleteCollectionItem(Plan));
+    ASSERT_EQ(interaction.Questions.size(), 1);
+    const auto& question = interaction.Questions[0];
+    EXPECT_EQ(question.Caption, MessageText(1732));
+    EXPECT_EQ(question.Msg, MessageText(4572) + u"\n"_s + MessageText(4573) + u"\n\n"_s + MessageText(4574));
+    EXPECT_EQ(question.DefaultButton, mbNo);
+    EXPECT_EQ(Elements()->Count(), elements);
+    interaction.QueueAnswer(mrYes);
+    EXPECT_TRUE(plans->BeforeUserDeleteCollectionItem(Plan));
+    EXPECT_LT(Elements()->Count(), elements) << "the generated elements are removed";
 }
 
 TEST_F(SitePlanPositionsTest, MapFramesAreRebuiltBelowTheObjectElements)

@@ -495,9 +495,37 @@ public:
     bool SectionWorkStarted(const TK_Kolvex*) const override { return Started; }
     void SectionStartStop(TK_Kolvex* Section) const override { Calls << (Section ? u"start"_s : u"start none"_s); }
     void SelectSectionNode(TK_Kolvex*, qint32 Node) const override { Calls << u"select %1"_s.arg(Node); }
+    bool SitePlanWorkStarted(const TK_Kolvex*) const override { return PlanStarted; }
+    void SitePlanStartStop(TK_Kolvex* SitePlan) const override
+    {
+        Calls << (SitePlan ? u"start plan"_s : u"start no plan"_s);
+    }
+    void SelectSitePlanNode(TK_Kolvex*, qint32 Node) const override { Calls << u"select plan %1"_s.arg(Node); }
     bool Started = false;
+    bool PlanStarted = false;
     mutable QStringList Calls;
 };
+
+TEST_F(GraphicsWindowToolsTest, TheSitePlanCommandStartsTheMasterSitePlanAndSelectsItsObjects)
+{
+    TRecordingSectionStart model;
+    InstallSectionSitePlanModel(&model);
+    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ActiveSurface()->GGraphic()->GetMasterSitePlan(), nullptr);
+    window->SetControlStatus();
+
+    ClickMenuItem(window->PUExtrasPopup, u"CmdLageplan"_s);
+    ProcessEvents();
+    EXPECT_EQ(model.Calls, (QStringList{u"start plan"_s, u"select plan 0"_s}));
+    // A plan under construction is only selected.
+    model.PlanStarted = true;
+    model.Calls.clear();
+    ClickMenuItem(window->PUExtrasPopup, u"CmdLageplan"_s);
+    ProcessEvents();
+    EXPECT_TRUE(model.Calls.isEmpty()) << model.Calls.join(u", "_s).toStdString();
+}
 
 TEST_F(GraphicsWindowToolsTest, TheCrossSectionCommandStartsTheMasterSectionAndSelectsItsObjects)
 {
@@ -632,6 +660,13 @@ TEST_F(GraphicsWindowSectionToolsTest, TheWindowTellsTheToolsItsTreeAndHandsTheO
     EXPECT_EQ(tools.Added[0].Kind, 0);
     EXPECT_EQ(tools.Added[0].Master, master);
     EXPECT_EQ(tools.Added[0].Node, node.get());
+    // Likewise code 37 for the master site plan.
+    window->DoLageplan();
+    ProcessEvents();
+    ASSERT_EQ(tools.Added.size(), 2);
+    EXPECT_EQ(tools.Added[1].Kind, 1);
+    EXPECT_EQ(tools.Added[1].Master, window->ActiveSurface()->GGraphic()->GetMasterSitePlan());
+    EXPECT_EQ(tools.Added[1].Node, node.get());
     window->TreeViewChange(nullptr);
 
     // A tree change tells the tools what the tree selects.
