@@ -212,8 +212,10 @@ void TKClass_DrawReport::AddFrameObjectTables(TStringList& List, bool BasicRepor
     if (!object || !definitions)
         return;
     const QString objectType = loaded->ObjectDescriptor();
+    // One type after the other: the list keeps the order of the types.
     const auto addTypes = [&](std::initializer_list<qint32> Types) {
-        definitions->AddTableNamesImages(List, MakeTableTypeSet(Types));
+        for (const qint32 type : Types)
+            definitions->AddTableNamesImages(List, MakeTableTypeSet({type}));
     };
     addTypes({18});
     object->LAYERS_AddTableNamesLV(List);
@@ -292,7 +294,8 @@ void TKClass_DrawReport::TabList_AddListItems(TK_Kolvex* PropKolvex, qint32 Prop
 {
     using namespace TK_DrawReport_Editor_impl;
     TKClass_Report* report = Report();
-    if (!PropKolvex || !report)
+    // Nothing can be chosen without a frame object or a database.
+    if (!PropKolvex || !report || !INFO_GetElementOrDataBaseSV())
         return;
     TKClass_MeasurementDescription* description = INFO_GetDatabase() ? INFO_GetINV() : nullptr;
     const auto addDataTypes = [&] {
