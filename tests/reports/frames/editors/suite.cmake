@@ -6,3 +6,5 @@ kolvex_add_test(reports_frames_editors DIR tests/reports/frames/editors WIDGETS 
                 LINK Kolvex::reports_frames kolvex_testsupport_ui kolvex_testsupport_messages Qt6::Test)
 target_sources(test_reports_frames_editors PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/frames/GraphicsFrames_fixture.cpp)
+# The sample measurement description of the quick-view frames.
+target_sources(test_reports_frames_editors PRIVATE ${CMAKE_SOURCE_DIR}/tests/measurements/Measurements_fixture.cpp)
