@@ -19,8 +19,7 @@
 #include "reports/kinds/ReportsKindsStart.h"
 #include "reports/kinds/TK_QVC_ListComparison.h"
 #include "reports/kinds/TK_QVC_MesProgram.h"
-#include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
-#include "tests/measurements/Measurements_fixture.h"
+#include "tests/reports/frames/editors/ReportEditorFrames_fixture.h"
 #include "ui/controls/KVEdit.h"
 
 #include <QtWidgets/QComboBox>
@@ -34,18 +33,6 @@ namespace {
 
 using Codes = QList<qintptr>;
 
-void RegisterQuickViewTestClasses()
-{
-    RegisterStreamClasses();
-    RegisterGraphicsPrimitivesClasses();
-    RegisterGraphicsDocumentClasses();
-    RegisterQueriesObjectClasses();
-    RegisterMeasurementsModelClasses();
-    RegisterReportsGridClasses();
-    RegisterReportsKindsClasses();
-    RegisterReportsClasses();
-}
-
 QStringList items(const QComboBox* Box)
 {
     QStringList result;
@@ -54,47 +41,18 @@ QStringList items(const QComboBox* Box)
     return result;
 }
 
-class QuickViewReportFramesTest : public GraphicsFramesFixture {
+class QuickViewReportFramesTest : public ReportEditorFramesFixture {
 protected:
-    QuickViewReportFramesTest() : GraphicsFramesFixture(&RegisterQuickViewTestClasses) {}
-    void StartFrames() override
-    {
-        StartGraphicsDocumentFrames();
-        RegisterReportsFrames();
-    }
-    void SetUp() override
-    {
-        GraphicsFramesFixture::SetUp();
-        Description = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
-        FillSampleDescription(*Description);
-        Description->DATATYPE_ROOT_FindDataType(u"L01"_s)->GetCompareLists()->AddGroup(u"Empty"_s);
-        Previous = InstallKolvexSystemMeasurementDescription(Description.get());
-    }
-    void TearDown() override
-    {
-        Handler->SetPropertyObject(nullptr);
-        ProcessEvents();
-        InstallKolvexSystemMeasurementDescription(Previous);
-        Description.reset();
-        GraphicsFramesFixture::TearDown();
-    }
     template <class T>
     T* Open(TK_Kolvex* Setting)
     {
-        T* frame = OpenFrame<T>(Setting, Setting);
-        EXPECT_NE(frame, nullptr) << "the setting shows its frame";
-        TakeCodes();
-        return frame;
+        return ReportEditorFramesFixture::Open<T>(Setting, Setting);
     }
-
     template <class T>
     T* NewSetting()
     {
         return static_cast<T*>(Keep(TK_Kolvex::CreateRoot<T>()));
     }
-
-    TKOwned<TKClass_MeasurementDescription> Description;
-    TKClass_MeasurementDescription* Previous = nullptr;
 };
 
 TEST_F(QuickViewReportFramesTest, TheListFrameOffersTheGroupsAndListsOfTheDataType)

@@ -38,7 +38,7 @@
 #include "reports/grid/TK_ReportFooterLines.h"
 #include "reports/grid/TK_ReportLayout.h"
 #include "reports/kinds/ReportsKindsStart.h"
-#include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
+#include "tests/reports/frames/editors/ReportEditorFrames_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -55,73 +55,7 @@ namespace {
 
 using Codes = QList<qintptr>;
 
-void RegisterReportFrameTestClasses()
-{
-    RegisterStreamClasses();
-    RegisterGraphicsPrimitivesClasses();
-    RegisterGraphicsDocumentClasses();
-    RegisterQueriesObjectClasses();
-    RegisterMeasurementsModelClasses();
-    RegisterReportsGridClasses();
-    RegisterReportsKindsClasses();
-    RegisterReportsClasses();
-}
-
-class ReportDefinitionFramesTest : public GraphicsFramesFixture {
-protected:
-    ReportDefinitionFramesTest() : GraphicsFramesFixture(&RegisterReportFrameTestClasses) {}
-    void StartFrames() override
-    {
-        StartGraphicsDocumentFrames();
-        RegisterReportsFrames();
-    }
-    void SetUp() override
-    {
-        GraphicsFramesFixture::SetUp();
-        Document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-    }
-    void TearDown() override
-    {
-        Handler->SetPropertyObject(nullptr);
-        ProcessEvents();
-        Document.reset();
-        GraphicsFramesFixture::TearDown();
-    }
-
-    // A report element of the document, inside a multi-object frame when asked.
-    TKClass_DrawReport* NewReport(bool InMultiObjectFrame = false)
-    {
-        TKClass_GraphicObjects* objects = Document->GetGraphicObjects();
-        if (InMultiObjectFrame) {
-            auto* frame = ObjectAs<TKClass_MObjectFrame>(objects->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
-            EXPECT_NE(frame, nullptr);
-            objects = frame->GroupObjects();
-        }
-        auto* report = ObjectAs<TKClass_DrawReport>(objects->AddClassToCollection(ClassOf<TKClass_DrawReport>()));
-        EXPECT_NE(report, nullptr);
-        return report;
-    }
-    // The frame of the object as the property pane shows it when its node is selected.
-    template <class T>
-    T* Open(TK_Kolvex* Object, TK_Kolvex* Root)
-    {
-        T* frame = OpenFrame<T>(Root, Object);
-        EXPECT_NE(frame, nullptr) << "the node shows its frame";
-        TakeCodes();
-        return frame;
-    }
-    static void Click(QAbstractButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    static void Type(QLineEdit* edit, const QString& text)
-    {
-        edit->selectAll();
-        edit->insert(text);
-    }
-
-    TKOwned<TKClass_Graphic> Document;
-};
+using ReportDefinitionFramesTest = ReportEditorFramesFixture;
 
 // ---------------------------------------------------------------------------------------------
 // Registration
