@@ -10,7 +10,9 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexTree.h"
 #include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_QVConfigs.h"
+#include "graphics/document/TK_ReportColParams.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MeasurementInvType.h"
@@ -49,7 +51,6 @@ constexpr quint16 kIdListComparisonParam = 354;
 constexpr quint16 kIdReportStat = 357;
 constexpr quint16 kIdReportStatParam = 359;
 constexpr quint16 kIdColTextParams = 165;
-constexpr quint16 kIdCellDesign = 371;
 constexpr quint16 kIdYearStat = 431;
 constexpr quint16 kIdQVListComparison = 450;
 constexpr quint16 kIdQVSelection = 500;
@@ -58,6 +59,14 @@ constexpr quint16 kIdLayoutQVSetting = 524;
 constexpr quint16 kIdGrainMain = 726;
 constexpr quint16 kIdLaborLineMesProg = 730;
 constexpr quint16 kIdQVMesProgram = 1070;
+constexpr quint16 kIdLayoutQuery = 496;
+constexpr quint16 kIdLayoutQueryParam = 494;
+constexpr quint16 kIdPortalPageLink = 497;
+constexpr quint16 kIdPortalDataLink = 998;
+constexpr quint16 kIdPortalReportLink = 521;
+constexpr quint16 kIdLayoutQVSettingParam = 522;
+constexpr quint16 kIdConditionLink = 572;
+constexpr quint16 kIdObjectIDLink = 610;
 constexpr qint32 kPropObjectIDQuery = 12;
 
 // The images of the property pane the lists use.
@@ -491,7 +500,7 @@ void TKClass_DrawReport::BuildColumnParameters(TKClass_KolvexTree& Tree, bool Ad
                                               lbtvo_AddMesswerteHeader);
 }
 
-bool TKClass_DrawReport::BuildParameterTree(TK_Kolvex* PropKolvex, qint32, TKClass_KolvexTree* Tree,
+bool TKClass_DrawReport::BuildParameterTree(TK_Kolvex* PropKolvex, qint32 PropID, TKClass_KolvexTree* Tree,
                                             QString& InfoHint)
 {
     using namespace TK_DrawReport_Editor_impl;
@@ -579,12 +588,47 @@ bool TKClass_DrawReport::BuildParameterTree(TK_Kolvex* PropKolvex, qint32, TKCla
         BuildInvTypeParameters(*Tree, invType, lbtvo_AddMesswerte);
         return true;
     }
-    if (PropKolvex->IsClassType(kIdCellDesign)) {
+    if (const auto* design = ObjectAs<TKClass_KReportCellDesign>(PropKolvex)) {
+        if (design->CellConditionType() != tcd_recordcondition)
+            design->BuildCellTextParameters(*Tree);
+        else
+            BuildColumnParameters(*Tree, false, false, PropKolvex);
+        return true;
+    }
+    if (const auto* condition = ObjectAs<TKClass_KLConditionLink>(PropKolvex)) {
+        if (condition->ConditionLinkType() == tcl_recordcondition)
+            BuildColumnParameters(*Tree, false, false, PropKolvex);
+        else
+            condition->BuildCellTextParameters(*Tree);
+        return true;
+    }
+    // The object variables of the frame object's type (runtime values).
+    const auto objectVariables = [&] {
+        if (const TKClass_ObjectTypeDefinitions* definitions = INFO_GetOTD())
+            definitions->BuildParameters(Tree, nullptr, QString(), lbtvo_locvars, -1, kVarTypeRuntime, QString(),
+                                         INFO_GetLTPDesc());
+    };
+    if (PropKolvex->IsClassType(kIdLayoutQuery)) {
+        PORTAL_AddLayoutQueryNames(PropKolvex, *Tree);
+        return true;
+    }
+    if (PropKolvex->IsClassType(kIdLayoutQueryParam) || PropKolvex->IsClassType(kIdLayoutQVSettingParam)) {
+        objectVariables();
         BuildColumnParameters(*Tree, false, false, PropKolvex);
         return true;
     }
     // The links and the other nested objects of a column take the column macros.
     BuildColumnParameters(*Tree, false, false, PropKolvex);
+    if (PropKolvex->IsClassType(kIdPortalPageLink) || PropKolvex->IsClassType(kIdPortalDataLink)) {
+        PORTAL_AddPortalInformation(*Tree, 1);
+    } else if (PropKolvex->IsClassType(kIdPortalReportLink)) {
+        if (PropID == 1)
+            PORTAL_AddPortalInformation(*Tree, 2);
+        else if (const auto* request = ObjectAs<TKClass_KLGetPortalReport>(PropKolvex))
+            request->AddReportNames(*Tree);
+    } else if (PropKolvex->IsClassType(kIdObjectIDLink)) {
+        objectVariables();
+    }
     return true;
 }
 

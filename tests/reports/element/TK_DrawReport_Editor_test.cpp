@@ -8,7 +8,9 @@
 #include "config/TK_CalculatedLocTypeVars.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_KolvexTree.h"
+#include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_QVConfigs.h"
+#include "graphics/document/TK_ReportColParams.h"
 #include "queries/object/TK_Selector.h"
 #include "reports/ReportsStart.h"
 #include "reports/TK_Report.h"
@@ -233,6 +235,43 @@ TEST_F(DrawReportEditorTest, TheColumnTextOffersTheRowNumberBelowTheCalculatedPa
     EXPECT_EQ(tree.mid(tree.size() - 2),
               (QStringList{u"Calculated parameters   [CALCPARS]"_s, u"  Row number   [%ROWNUMBER]"_s}));
     EXPECT_GT(tree.size(), 2) << "the fields of the layer table come first";
+}
+
+TEST_F(DrawReportEditorTest, CellDesignsAndConditionLinksOfferTheCellTextOrTheColumnMacros)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->ReportDataSource()->SetDataSource(u"LAYERS"_s);
+    TKClass_ReportCol* column = report->Report()->ReportCols()->AddCol();
+    // The data-source table without head tables and table variables.
+    const QStringList layerFields = {u"layers table   [LAYERS]"_s, u"  Depth to   [DEPTH]"_s};
+    auto* design = ObjectAs<TKClass_KReportCellDesign>(
+        column->CellDesigns()->AddClassToCollection(ClassOf<TKClass_KReportCellDesign>()));
+    TKOwned<TKClass_KLConditionLink> link = TK_Kolvex::CreateRoot<TKClass_KLConditionLink>();
+    ASSERT_NE(design, nullptr);
+    struct TRow {
+        const char* Name;
+        std::function<void()> Prepare;
+        TK_Kolvex* Nested;
+        bool CellText;
+    };
+    const TRow rows[] = {
+        {"record condition of a design", [&] { design->SetCellConditionType(tcd_recordcondition); }, design, false},
+        {"content condition of a design", [&] { design->SetCellConditionType(tcd_resultcondition); }, design, true},
+        {"confidence condition of a design", [&] { design->SetCellConditionType(tcd_ConfidenceCondition); }, design,
+         true},
+        {"record condition of a link", [&] { link->SetConditionLinkType(tcl_recordcondition); }, link.get(), false},
+        {"content condition of a link", [&] { link->SetConditionLinkType(tcl_resultcondition); }, link.get(), true},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        row.Prepare();
+        const QStringList tree = Tree(*report, row.Nested);
+        ASSERT_FALSE(tree.isEmpty());
+        EXPECT_EQ(tree.first() == u"Calculated parameters   [CALCPARS]"_s, row.CellText);
+        EXPECT_EQ(tree.join(u'|').contains(u"[%CELLTEXT]"_s), row.CellText);
+        if (!row.CellText)
+            EXPECT_EQ(tree, layerFields);
+    }
 }
 
 TEST_F(DrawReportEditorTest, TheGrainMainConfigurationOffersFiveMacroGroups)
