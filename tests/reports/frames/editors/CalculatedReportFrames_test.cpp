@@ -19,6 +19,7 @@
 #include "reports/frames/FRM_ReportYearStat.h"
 #include "reports/frames/FRM_ReportYearStatConfig.h"
 
+#include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/commands/KDO_DateTimeTexts.h"
 #include "graphics/charts/frames/FRM_ReportStatLocData.h"
@@ -39,7 +40,10 @@
 #include "reports/kinds/TK_ReportLaborLineParam.h"
 #include "reports/kinds/TK_ReportLaborLines.h"
 #include "reports/kinds/TK_ReportStat.h"
+#include "reports/kinds/TK_ReportGrainConfigMain.h"
 #include "reports/kinds/TK_ReportStatBlankDataOption.h"
+#include "reports/kinds/TK_ReportStatParam.h"
+#include "reports/kinds/TK_ReportStatParams.h"
 #include "reports/kinds/TK_ReportYearStat.h"
 #include "reports/kinds/TK_ReportYearStatConfig.h"
 #include "tests/reports/frames/editors/ReportEditorFrames_fixture.h"
@@ -49,6 +53,7 @@
 
 #include <QtGui/QPalette>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -397,6 +402,48 @@ TEST_F(CalculatedReportFramesTest, NoSummaryClearsTheMergingOfAllObjects)
     EXPECT_EQ(stat->ParameterSourceType(), pms_Manuell);
     EXPECT_FALSE(frame->Cbx_Messprogramm->isEnabled());
     EXPECT_FALSE(frame->Edit_DatType->isEnabled());
+    EXPECT_EQ(TakeCodes(), Codes{203});
+}
+
+TEST_F(CalculatedReportFramesTest, AFieldWithNegativeValuesHasNoDetectionLimitFactor)
+{
+    TKClass_DrawReport* element = NewCalculated(grfcrp_Statistic);
+    element->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ReportStat* stat = element->Report()->ReportStat();
+    stat->SetParameterSourceType(pms_Manuell);
+    auto* param = ObjectAs<TKClass_ReportStatParam>(
+        stat->ManuellParams()->AddClassToCollection(ClassOf<TKClass_ReportStatParam>()));
+    ASSERT_NE(param, nullptr);
+    for (const bool negative : {false, true}) {
+        SCOPED_TRACE(negative);
+        param->FldAllowNegative = negative;
+        auto* frame = Open<TKFRM_ReportStatParam>(param, element);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->Check_UseDetectionLimitFactor->isEnabled(), !negative);
+        EXPECT_EQ(frame->Edit_DetectionLimitFactor->isEnabled(), !negative);
+        Handler->SetPropertyObject(nullptr);
+    }
+    auto* frame = Open<TKFRM_ReportStatParam>(param, element);
+    frame->EDParam->setText(u"Level   [ GWS:LEVEL ]"_s);
+    EXPECT_EQ(param->ParameterName(), u"GWS:LEVEL"_s) << "the trimmed descriptor";
+    EXPECT_EQ(TakeCodes(), Codes{203});
+    Type(frame->Edit_DetectionLimitFactor, u"0.5"_s);
+    EXPECT_DOUBLE_EQ(param->DetectionLimitFactor(), 0.5);
+    EXPECT_EQ(TakeCodes(), Codes{203});
+}
+
+TEST_F(CalculatedReportFramesTest, TheParticleSizeTableKeepsItsMacroTextAndWidth)
+{
+    TKClass_DrawReport* element = NewCalculated(grfcrp_GrainMain);
+    TKClass_ReportGrainConfigMain* config = element->Report()->ReportGrainConfigMain();
+    auto* frame = Open<TKFRM_ReportGrainConfigMain>(config, element);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->btn_Create->text(), QString(MessageText(3138) + u"..."_s));
+    frame->mem_Params->setPlainText(u"%GRAINd10 %GRAINd60"_s);
+    EXPECT_EQ(config->Params(), u"%GRAINd10 %GRAINd60"_s);
+    EXPECT_EQ(TakeCodes(), Codes{203});
+    Type(frame->tbx_Wide, u"25"_s);
+    EXPECT_EQ(config->Wide(), 25u) << "the width is stored as typed";
     EXPECT_EQ(TakeCodes(), Codes{203});
 }
 
