@@ -38,11 +38,15 @@
 #include "reports/grid/TK_ReportFooterLines.h"
 #include "reports/grid/TK_ReportLayout.h"
 #include "reports/kinds/ReportsKindsStart.h"
+#include "reports/output/TK_ReportPlugins.h"
 #include "tests/reports/frames/editors/ReportEditorFrames_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 
@@ -150,6 +154,43 @@ TEST_F(ReportDefinitionFramesTest, TheReportTypeButtonsAndListsWriteTheirKind)
     EXPECT_FALSE(frame->CBCalcReport->isEnabled());
     EXPECT_TRUE(frame->CBPlugin->isEnabled());
     EXPECT_EQ(TakeCodes(), Codes{203});
+}
+
+TEST_F(ReportDefinitionFramesTest, ThePlugInListOffersTheConfiguredPlugIns)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile ini(folder.filePath(u"KOLVEX.INI"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ReportPlugins]\r\n1=A\r\n2=B\r\n"
+              "[A]\r\nName=Borehole sheet\r\nServer=org.example.Sheet\r\n"
+              "[B]\r\nName=Profile\r\nServer=org.example.Profile\r\n");
+    ini.close();
+    CreateReportPlugins(QString());
+    const auto freePlugins = qScopeGuard([] { FreeReportPlugins(); });
+    ReportPluginList()->ReadFromConfig(ini.fileName());
+
+    TKClass_DrawReport* element = NewReport();
+    TKClass_Report* report = element->Report();
+    report->SetReportType(grfrp_plugin);
+    report->SetPluginName(u"Profile"_s);
+    auto* frame = Open<TKFRM_ReportType>(report, element);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->RBPlugin->isChecked());
+    ASSERT_EQ(frame->CBPlugin->count(), 3);
+    EXPECT_EQ(frame->CBPlugin->itemText(0), u"not chosen"_s);
+    EXPECT_EQ(frame->CBPlugin->currentText(), u"Profile"_s);
+    frame->CBPlugin->setCurrentIndex(1);
+    EXPECT_EQ(report->PluginName(), u"Borehole sheet"_s);
+    EXPECT_EQ(TakeCodes(), Codes{203});
+    frame->CBPlugin->setCurrentIndex(0);
+    EXPECT_EQ(report->PluginName(), QString()) << "the first item chooses no plug-in";
+    EXPECT_EQ(TakeCodes(), Codes{203});
+    report->SetPluginName(u"Gone"_s);
+    frame->SetupEdits();
+    EXPECT_EQ(frame->CBPlugin->currentIndex(), 0) << "an unknown plug-in shows the first item";
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    Handler->SetPropertyObject(nullptr);
 }
 
 TEST_F(ReportDefinitionFramesTest, TheHelpPictureOfTheReportTypeShowsAnOriginalDataReport)
