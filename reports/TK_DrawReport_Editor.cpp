@@ -37,6 +37,8 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace TK_DrawReport_Editor_impl {
@@ -118,38 +120,35 @@ struct TGrainMacro {
 struct TGrainGroup {
     quint16 Caption;
     qint32 Image;
-    std::initializer_list<TGrainMacro> Macros;
+    std::span<const TGrainMacro> Macros;
 };
 
-const std::initializer_list<TGrainMacro> kPresieveMacros = {
+constexpr TGrainMacro kCalculatedMacros[] = {
+    {u"%GRAININDICATORS", 5404}, {u"%GRAINKeyName", 5412},     {u"%GRAIN_U", 5405},
+    {u"%GRAIN_C", 5411},         {u"%GRAINKf_Beyer", 5406},    {u"%GRAINKf_BeyerLagerung", 8378},
+    {u"%GRAINKf_Hazen", 5407},   {u"%GRAINKf_Seelheim", 5409}, {u"%GRAINKf_USBR", 5408},
+    {u"%GRAINExNr", 5319},       {u"%GRAINExType", 5321},      {u"%GRAINExPerson", 5322},
+    {u"%GRAINAccDate", 5323},    {u"%GRAINExDate", 5324},      {u"%GRAINComment", 1825},
+    {u"%GRAINSoilType", 1822},   {u"%GRAINd10", 5391},         {u"%GRAINd30", 5392},
+    {u"%GRAINd50", 5602},        {u"%GRAINd60", 5393},         {u"%GRAINd90", 5603}};
+// The presieve group; the sieve group repeats it.
+constexpr TGrainMacro kPresieveMacros[] = {
     {u"%GRAINWetMassF", 5313},   {u"%GRAINWaterPercent", 5314}, {u"%GRAINSampleMassF", 4801},
     {u"%GRAINDryMassF", 5798},   {u"%GRAINRemainderF", 4803},   {u"%GRAINLossF", 4804},
     {u"%GRAINLargestGrainFPre", 4805}};
+constexpr TGrainMacro kHydrometerMacros[] = {
+    {u"%GRAINAreometerName", 5780},        {u"%GRAINAreometerVolume", 5787},
+    {u"%GRAINAreometerSquare", 5789},      {u"%GRAINAreometerLengthBody", 5790},
+    {u"%GRAINAreometerLengthScale", 5786}, {u"%GRAINAreometerDiffBodyScale", 5307},
+    {u"%GRAINAreometerConst", 5783},       {u"%GRAINDispersion", 5797},
+    {u"%GRAINDryMassA", 4813},             {u"%GRAINMuA", 5470},
+    {u"%GRAINDensity", 4817}};
+constexpr TGrainMacro kAdditionalMacros[] = {
+    {u"%GRAINDg", 5678}, {u"%GRAINFg", 5679}, {u"%GRAINDs", 5680}, {u"%GRAINKorngrp", 5681}, {u"%GRAINDIN18196", 9245}};
 
-const TGrainGroup kGrainGroups[] = {
-    {3308,
-     307,
-     {{u"%GRAININDICATORS", 5404}, {u"%GRAINKeyName", 5412},      {u"%GRAIN_U", 5405},
-      {u"%GRAIN_C", 5411},         {u"%GRAINKf_Beyer", 5406},     {u"%GRAINKf_BeyerLagerung", 8378},
-      {u"%GRAINKf_Hazen", 5407},   {u"%GRAINKf_Seelheim", 5409},  {u"%GRAINKf_USBR", 5408},
-      {u"%GRAINExNr", 5319},       {u"%GRAINExType", 5321},       {u"%GRAINExPerson", 5322},
-      {u"%GRAINAccDate", 5323},    {u"%GRAINExDate", 5324},       {u"%GRAINComment", 1825},
-      {u"%GRAINSoilType", 1822},   {u"%GRAINd10", 5391},          {u"%GRAINd30", 5392},
-      {u"%GRAINd50", 5602},        {u"%GRAINd60", 5393},          {u"%GRAINd90", 5603}}},
-    {5695, 288, kPresieveMacros},
-    {5413, 288, kPresieveMacros},
-    {5427,
-     290,
-     {{u"%GRAINAreometerName", 5780},         {u"%GRAINAreometerVolume", 5787},
-      {u"%GRAINAreometerSquare", 5789},       {u"%GRAINAreometerLengthBody", 5790},
-      {u"%GRAINAreometerLengthScale", 5786},  {u"%GRAINAreometerDiffBodyScale", 5307},
-      {u"%GRAINAreometerConst", 5783},        {u"%GRAINDispersion", 5797},
-      {u"%GRAINDryMassA", 4813},              {u"%GRAINMuA", 5470},
-      {u"%GRAINDensity", 4817}}},
-    {5674,
-     379,
-     {{u"%GRAINDg", 5678}, {u"%GRAINFg", 5679}, {u"%GRAINDs", 5680}, {u"%GRAINKorngrp", 5681},
-      {u"%GRAINDIN18196", 9245}}},
+constexpr TGrainGroup kGrainGroups[] = {
+    {3308, 307, kCalculatedMacros}, {5695, 288, kPresieveMacros}, {5413, 288, kPresieveMacros},
+    {5427, 290, kHydrometerMacros}, {5674, 379, kAdditionalMacros},
 };
 
 void buildGrainParameters(TKClass_KolvexTree& Tree)

@@ -13,6 +13,8 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 
+#include <iterator>
+
 namespace FRM_ReportType_impl {
 namespace {
 
