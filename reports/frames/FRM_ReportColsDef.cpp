@@ -36,10 +36,3 @@ void TKFRM_ReportColsDef::FillEdits()
         tbx_ReportWidthFixed->setEnabled(def->UseReportWidthFixed());
     }
 }
-
-void TKFRM_ReportColsDef::FillHelpValues()
-{
-    cbx_UseReportWidthFixed->setChecked(true);
-    ShowTenths(tbx_ReportWidthFixed, 1800);
-    tbx_ReportWidthFixed->setEnabled(true);
-}

@@ -20,5 +20,4 @@ public:
 
 protected:
     void FillEdits() override;
-    void FillHelpValues() override;
 };

@@ -562,6 +562,74 @@ TEST_F(CalculatedReportFramesTest, TheAnnualStatisticsEnablesDatesAndYearLabels)
     EXPECT_TRUE(TakeCodes().isEmpty());
 }
 
+TEST_F(CalculatedReportFramesTest, HelpPicturesShowTheirSampleValuesAndWriteNothing)
+{
+    TKClass_DrawReport* element = NewCalculated(grfcrp_Statistic);
+    element->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_Report* report = element->Report();
+    TKClass_ReportStat* stat = report->ReportStat();
+    stat->SetTimePeriod(repStat_monthly);
+    stat->SetMergeMethod(repStat_MergeINVsOfLocation);
+    stat->SetParameterSourceType(pms_Auto);
+    stat->BlankDataOption()->SetShowZeroCounter(repStat_ShowZero);
+    report->ReportYearStat()->Config()->SetBasicCellWide(300);
+    report->ReportGrainConfigA()->SetDecimals(4);
+    struct TRow {
+        const char* Name;
+        std::function<TK3PropertyFrame*()> Open;
+        std::function<bool(TK3PropertyFrame*)> Shows;
+        std::function<bool()> Unchanged;
+    };
+    const TRow rows[] = {
+        {"statistics", [&] { return ShowFrameOf(element, stat); },
+         [](TK3PropertyFrame* f) {
+             auto* frame = dynamic_cast<TKFRM_ReportStat*>(f);
+             return frame && frame->RB3->isChecked() && frame->RB4->isChecked() && frame->RB6->isChecked();
+         },
+         [&] { return stat->TimePeriod() == repStat_monthly && stat->ParameterSourceType() == pms_Auto; }},
+        {"missing data", [&] { return ShowFrameOf(element, stat->BlankDataOption()); },
+         [](TK3PropertyFrame* f) {
+             auto* frame = dynamic_cast<TKFRM_ReportStatBlankDataOption*>(f);
+             return frame && frame->RB2->isChecked();
+         },
+         [&] { return stat->BlankDataOption()->ShowZeroCounter() == repStat_ShowZero; }},
+        {"annual layout",
+         [&] {
+             report->SetCalcReportType(grfcrp_YearStatistic);
+             report->TreeViewUI_RefreshChildNodes(true);
+             return ShowFrameOf(element, report->ReportYearStat()->Config());
+         },
+         [](TK3PropertyFrame* f) {
+             auto* frame = dynamic_cast<TKFRM_ReportYearStatConfig*>(f);
+             return frame && frame->EDBasicWide->Text() == u"15.0"_s && frame->EDMinCaption->text() == u"Min"_s &&
+                    frame->EDH2->text() == u"2. Half-year"_s && frame->RBMinMax->isChecked();
+         },
+         [&] { return report->ReportYearStat()->Config()->BasicCellWide() == 300; }},
+        {"hydrometer",
+         [&] {
+             report->SetCalcReportType(grfcrp_GrainA);
+             report->TreeViewUI_RefreshChildNodes(true);
+             return ShowFrameOf(element, report->ReportGrainConfigA());
+         },
+         [](TK3PropertyFrame* f) {
+             auto* frame = dynamic_cast<TKFRM_ReportGrainConfigA*>(f);
+             return frame && frame->EDBasicWide->Text() == u"15.0"_s && frame->EDDecimals->Text() == u"1"_s;
+         },
+         [&] { return report->ReportGrainConfigA()->Decimals() == 4; }},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TK3PropertyFrame* frame = row.Open();
+        ASSERT_NE(frame, nullptr);
+        TakeCodes();
+        frame->SetHelpCtrlClassMode(1);
+        EXPECT_TRUE(row.Shows(frame));
+        EXPECT_TRUE(row.Unchanged());
+        EXPECT_TRUE(TakeCodes().isEmpty());
+        Handler->SetPropertyObject(nullptr);
+    }
+}
+
 TEST_F(CalculatedReportFramesTest, TheDateRangeDialogTakesOnlyAnEndAfterTheStart)
 {
     std::unique_ptr<TFRMDLG_DateRange, void (*)(TKolvexSubForm*)> dialog(

@@ -329,6 +329,12 @@ TEST_F(ReportDefinitionFramesTest, TheHeadingBoxesRecalculate)
     Click(frame->CBWithoutData);
     EXPECT_TRUE(header->HeaderWithoutData());
     EXPECT_EQ(TakeCodes(), Codes{202});
+    header->SetDrawHeader(false);
+    frame->SetHelpCtrlClassMode(1);
+    EXPECT_TRUE(frame->CBDraw->isChecked());
+    EXPECT_TRUE(frame->CBRepeat->isChecked());
+    EXPECT_FALSE(header->DrawHeader()) << "the help picture writes nothing";
+    EXPECT_TRUE(TakeCodes().isEmpty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,6 +509,12 @@ TEST_F(ReportDefinitionFramesTest, TheGroupingColumnIsShownOneBased)
     EXPECT_EQ(TakeCodes(), Codes{203});
     Click(frame->CBGroup);
     EXPECT_FALSE(frame->EDGroupCol->isEnabled());
+    TakeCodes();
+    footer->SetGroupColumn(4);
+    frame->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(frame->EDGroupCol->Text(), u"1"_s);
+    EXPECT_EQ(footer->GroupColumn(), 4);
+    EXPECT_TRUE(TakeCodes().isEmpty());
 }
 
 class FooterLineFramesTest : public ReportDefinitionFramesTest {
