@@ -11,6 +11,9 @@
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_ReportColParams.h"
+#include "queries/object/TK_KQSingleQueryResults.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_Selector.h"
 #include "reports/ReportsStart.h"
 #include "reports/TK_Report.h"
@@ -172,10 +175,26 @@ TEST_F(DrawReportEditorTest, TheDataSourceListByReportKind)
         QStringList{u"110|(not chosen)"_s, boreholes, allPoints} + tables + QStringList{links, objectQuery};
     EXPECT_EQ(List(*report, source), statistic) << "a statistic offers the tables too, without the summary table";
 
-    definition->SetReportType(grfrp_plugin);
-    EXPECT_EQ(List(*report, source), QStringList());
     EXPECT_EQ(List(*report, source, TKClass_ReportDataSource::PropObjectIDQuery), QStringList())
         << "the frame queries of a group without queries";
+    auto* frame = ObjectAs<TKClass_SObjectFrame>(report->ParentKolvex->ParentKolvex);
+    ASSERT_NE(frame, nullptr);
+    for (const QString& name : {u"Wells"_s, u"Springs"_s}) {
+        auto* query =
+            ObjectAs<TKClass_KQSingleQuery>(frame->FrameProperties()->FrameQueries()->Queries()->AddSingleQuery());
+        ASSERT_NE(query, nullptr);
+        query->SetQueryName(name);
+    }
+    TStringList queries;
+    report->INFO_AddFrameQueryDataSources(queries);
+    ASSERT_EQ(queries.Count(), 2);
+    const QStringList frameQueries = entries(queries);
+    EXPECT_EQ(List(*report, source, TKClass_ReportDataSource::PropObjectIDQuery), frameQueries)
+        << "the object-id query offers the frame queries only";
+    EXPECT_EQ(List(*report, source), statistic + frameQueries) << "the frame queries close the list";
+
+    definition->SetReportType(grfrp_plugin);
+    EXPECT_EQ(List(*report, source), QStringList());
 }
 
 TEST_F(DrawReportEditorTest, ATableOfTypeSixGivesNinePiezometers)
