@@ -198,8 +198,9 @@ public:
     TKOwned<TKClass_KReport> CalcObjectReport();
 
     // ---- Editor support (TK_DrawReport_Editor.cpp) ----
-    // The nested object a property tree selects first: the columns, the annual statistics or the
-    // grain-size configuration of the kind; the report definition for an unknown or plug-in kind.
+    // The nested object a property tree selects first: the columns (below the column properties
+    // of a basic report), the annual statistics or the grain-size configuration of the kind; the
+    // report definition for an unknown or plug-in kind.
     TK_Kolvex* TreeViewUI_DefaultClass() override;
     // Message 2715.
     QString TabList_GetInfoHint(qint32 PropID) const override;

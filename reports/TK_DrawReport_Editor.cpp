@@ -21,6 +21,7 @@
 #include "queries/object/TK_Selector.h"
 #include "queries/object/TK_TableSelection.h"
 #include "reports/TK_Report.h"
+#include "reports/TK_ReportColsDef.h"
 #include "reports/TK_ReportDataSource.h"
 #include "reports/grid/TK_ReportCols.h"
 #include "reports/kinds/TK_ListComparison.h"
@@ -177,7 +178,8 @@ TK_Kolvex* TKClass_DrawReport::TreeViewUI_DefaultClass()
         return nullptr;
     switch (report->ReportType()) {
     case grfrp_basic:
-        return report->ReportCols();
+        // The columns of a basic report hang below the node of the column properties.
+        return report->ReportColsDef();
     case grfrp_calculated:
         switch (report->CalcReportType()) {
         case grfcrp_ListCompare:

@@ -17,6 +17,7 @@
 #include "queries/object/TK_Selector.h"
 #include "reports/ReportsStart.h"
 #include "reports/TK_Report.h"
+#include "reports/TK_ReportColsDef.h"
 #include "reports/TK_ReportDataSource.h"
 #include "reports/grid/ReportsGridStart.h"
 #include "reports/grid/TK_GraphicDrawReport.h"
@@ -317,7 +318,8 @@ TEST_F(DrawReportEditorTest, TheObjectSelectedFirstFollowsTheReportKind)
 {
     TKClass_DrawReport* report = PlaceAlone();
     TKClass_Report* definition = report->Report();
-    EXPECT_EQ(report->TreeViewUI_DefaultClass(), definition->ReportCols());
+    EXPECT_EQ(report->TreeViewUI_DefaultClass(), definition->ReportColsDef())
+        << "the node that holds the columns of a basic report";
     const std::pair<TGrfCalcReportType, TK_Kolvex*> rows[] = {
         {grfcrp_ListCompare, definition->ReportCols()},
         {grfcrp_Statistic, definition->ReportCols()},
