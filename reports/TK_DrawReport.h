@@ -312,6 +312,9 @@ private:
     void AddFrameObjectTables(TStringList& List, bool BasicReport);
     void AddMeasuringPointDescriptors(TStringList& List);
     void AddQueryItems(TStringList& List);
+    // The comparison lists ("%LCVALUE:" macros) of the data types the laboratory report's program
+    // lines name.
+    void AddProgramComparisonLists(TKClass_KolvexTree& Tree);
     // The table type of a descriptor in the frame object's object types; 0.
     quint16 TableTypeOfDescriptor(const QString& Descriptor);
 

@@ -9,6 +9,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexTree.h"
+#include "core/util/TextUtils.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_QVConfigs.h"
@@ -31,6 +32,11 @@
 #include "reports/kinds/TK_ReportGrainConfigA.h"
 #include "reports/kinds/TK_ReportGrainConfigF.h"
 #include "reports/kinds/TK_ReportGrainConfigMain.h"
+#include "reports/kinds/TK_ReportLabor.h"
+#include "reports/kinds/TK_ReportLaborLine.h"
+#include "reports/kinds/TK_ReportLaborLineMesProg.h"
+#include "reports/kinds/TK_ReportLaborLineText.h"
+#include "reports/kinds/TK_ReportLaborLines.h"
 #include "reports/kinds/TK_ReportStat.h"
 #include "reports/kinds/TK_ReportYearStat.h"
 #include "tables/TK_FieldDefs.h"
@@ -445,8 +451,40 @@ void TKClass_DrawReport::BuildPlausibilityParameters(TKClass_KolvexTree& Tree)
                                                              lbtvo_AddMesswerteHeader);
 }
 
+void TKClass_DrawReport::AddProgramComparisonLists(TKClass_KolvexTree& Tree)
+{
+    const TKClass_Report* report = Report();
+    const TKClass_ReportLaborLines* lines = report && report->ReportLabor() ? report->ReportLabor()->LaborLines()
+                                                                           : nullptr;
+    const TKClass_MeasurementDescription* description = INFO_GetINV();
+    if (!lines || !description || !description->GetDataTypes())
+        return;
+    QStringList codes;
+    for (qsizetype i = 0; i < lines->Count(); ++i) {
+        const TKClass_ReportLaborLine* line = lines->Line(i);
+        if (line && line->LineType() == rplb_MesProg && line->LineMesProg() && !line->LineMesProg()->DatType().isEmpty())
+            codes << line->LineMesProg()->DatType();
+    }
+    if (codes.isEmpty())
+        return;
+    // The lists of every data type, then only the programs' data types kept.
+    const qsizetype before = Tree.Items()->Count();
+    description->GetDataTypes()->COMPLISTS_BuildParameters(&Tree, nullptr);
+    if (Tree.Items()->Count() == before)
+        return;
+    auto* root = ObjectAs<TKClass_KolvexTreeNode>(Tree.Items()->CollectionItemClass(before));
+    for (TKClass_KolvexTreeNode* type = root->GetFirstChild(); type;) {
+        TKClass_KolvexTreeNode* next = root->GetNextChild(type);
+        if (!codes.contains(ExtractBracketed(type->Text(), u'[', u']'), Qt::CaseInsensitive))
+            type->FreeMySelf();
+        type = next;
+    }
+    if (!root->HasChildren())
+        root->FreeMySelf();
+}
+
 void TKClass_DrawReport::BuildColumnParameters(TKClass_KolvexTree& Tree, bool AddHeadTables, bool AppendTableDesc,
-                                               const TK_Kolvex*)
+                                               const TK_Kolvex* PropKolvex)
 {
     TKClass_Report* report = Report();
     if (!report)
@@ -493,8 +531,15 @@ void TKClass_DrawReport::BuildColumnParameters(TKClass_KolvexTree& Tree, bool Ad
         return;
     }
     if (report->IsLaborReport()) {
-        BuildInvTypeParameters(Tree, invType, lbtvo_AddInvTables | lbtvo_AddHeadTablesForPRBAndFil |
-                                                  lbtvo_AddMesswerte | lbtvo_AddMesswerteHeader);
+        const bool belowText =
+            PropKolvex && PropKolvex->GetParentClassSelf(TK_KolvexClass::Of<TKClass_ReportLaborLineText>());
+        if (belowText) {
+            BuildInvTypeParameters(Tree, invType, lbtvo_AddInvTables | lbtvo_AddHeadTablesForPRBAndFil |
+                                                      lbtvo_AddMesswerte | lbtvo_AddMesswerteHeader);
+            return;
+        }
+        BuildInvTypeParameters(Tree, invType, lbtvo_AddInvTables | lbtvo_AddHeadTablesForPRBAndFil);
+        AddProgramComparisonLists(Tree);
         return;
     }
     BuildInvTypeParameters(Tree, invType, tableOptions | lbtvo_AddInvTables | lbtvo_AddMesswerte |

@@ -11,6 +11,8 @@
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_ReportColParams.h"
+#include "measurements/TK_CompList.h"
+#include "measurements/TK_MeasurementDataType.h"
 #include "queries/object/TK_KQSingleQueryResults.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "queries/object/TK_KQSingleQuery.h"
@@ -292,6 +294,37 @@ TEST_F(DrawReportEditorTest, CellDesignsAndConditionLinksOfferTheCellTextOrTheCo
         if (!row.CellText)
             EXPECT_EQ(tree, layerFields);
     }
+}
+
+TEST_F(DrawReportEditorTest, ALaboratoryReportOffersTheComparisonListsOfItsPrograms)
+{
+    TKClass_MeasurementDataType* levels = Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(levels, nullptr);
+    levels->GetCompareLists()->AddGroup(u"Drinking"_s)->GetLists()->AddList(u"Limits"_s);
+    TKClass_DrawReport* report = PlaceOn(7);
+    MakeCalculated(*report->Report(), grfcrp_Labor);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ReportCol* column = report->Report()->ReportCols()->AddCol();
+    const auto lists = [&] {
+        QStringList found;
+        const QStringList tree = Tree(*report, column->TextParams());
+        const qsizetype root = tree.indexOf(u"Comparison lists   [CALCPARS]"_s);
+        if (root >= 0)
+            for (qsizetype i = root + 1; i < tree.size() && tree[i].startsWith(u' '); ++i)
+                found << tree[i].trimmed();
+        return found;
+    };
+    EXPECT_EQ(lists(), QStringList()) << "without a program line";
+    auto* line = ObjectAs<TKClass_ReportLaborLine>(
+        report->Report()->ReportLabor()->LaborLines()->AddClassToCollection(ClassOf<TKClass_ReportLaborLine>()));
+    line->SetLineType(rplb_MesProg);
+    line->LineMesProg()->SetDatType(u"XYZ"_s);
+    EXPECT_EQ(lists(), QStringList()) << "a program of a data type without lists";
+    line->LineMesProg()->SetDatType(u"GWS"_s);
+    const QStringList found = lists();
+    ASSERT_EQ(found.size(), 3) << found.join(u'|').toStdString();
+    EXPECT_TRUE(found[0].endsWith(u"[GWS]"_s));
+    EXPECT_TRUE(found[2].endsWith(u"[%LCVALUE:Drinking#Limits]"_s)) << found[2].toStdString();
 }
 
 TEST_F(DrawReportEditorTest, TheGrainMainConfigurationOffersFiveMacroGroups)
