@@ -45,7 +45,6 @@ TKFRM_ListComparison::TKFRM_ListComparison(QWidget* owner)
     : TKElementPropertyFrame(owner)
 {
     using namespace FRM_ListComparison_impl;
-    SetDesignSize(320, 170);
     LBDatType = MakeFrameLabel(FramePanel(), "LBDatType", CaptionColon(6420), 8, 11);
     Leg1 = new TKolvexImage(FramePanel());
     Leg1->setObjectName(u"Leg1"_s);
@@ -61,8 +60,7 @@ TKFRM_ListComparison::TKFRM_ListComparison(QWidget* owner)
     LBParams = MakeFrameLabel(FramePanel(), "LBParams", CaptionColon(3700), 8, 92);
     RB_Auto = MakeFrameRadioButton(FramePanel(), "RB_Auto", CaptionColon(3857), 16, 112, 200);
     Cbx_Messprogramm = MakeFrameDropDownList(FramePanel(), "Cbx_Messprogramm", 110, 134, 202);
-    RB_Manuell = MakeFrameRadioButton(FramePanel(), "RB_Manuell", MessageText(7497), 16, 146, 200);
-    RB_Manuell->move(16, 158);
+    RB_Manuell = MakeFrameRadioButton(FramePanel(), "RB_Manuell", MessageText(7497), 16, 160, 200);
     FSource = MakeFrameChoiceGroup(this, {RB_Auto, RB_Manuell});
     SetPropertyTag(EDTable, TKClass_ListComparisonBase::PropDataType);
     SetPropertyTag(CBx_GroupList, TKClass_ListComparisonBase::PropListGroup);
