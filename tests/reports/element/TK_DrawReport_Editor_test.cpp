@@ -291,8 +291,9 @@ TEST_F(DrawReportEditorTest, CellDesignsAndConditionLinksOfferTheCellTextOrTheCo
         ASSERT_FALSE(tree.isEmpty());
         EXPECT_EQ(tree.first() == u"Calculated parameters   [CALCPARS]"_s, row.CellText);
         EXPECT_EQ(tree.join(u'|').contains(u"[%CELLTEXT]"_s), row.CellText);
-        if (!row.CellText)
+        if (!row.CellText) {
             EXPECT_EQ(tree, layerFields);
+        }
     }
 }
 
@@ -548,8 +549,9 @@ TEST_F(DrawReportEditorTest, ARenamedFrameQueryIsFollowedByTheDataSource)
         report->DATA_HandleFrameQueryNames(row.OldName, u"Deep wells"_s, &listed);
         EXPECT_EQ(source->DataSource(), row.After);
         EXPECT_EQ(listed.Count(), row.Listed ? 1 : 0);
-        if (row.Listed)
+        if (row.Listed) {
             EXPECT_EQ(listed.Strings(0), row.After);
+        }
         source->SetDataSource(row.Descriptor);
         report->DATA_HandleFrameQueryNames(row.OldName, u"Deep wells"_s, nullptr);
         EXPECT_EQ(source->DataSource(), row.After) << "without a list";

@@ -190,8 +190,9 @@ TEST_F(CalculatedReportFramesTest, TheParameterStatusAgainstTheChosenList)
         auto* frame = Open<TKFRM_ListComparisonParam>(param, element);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->LBStatus->text(), row.Status);
-        if (!row.Status.isEmpty())
+        if (!row.Status.isEmpty()) {
             EXPECT_EQ(frame->LBStatus->palette().color(QPalette::WindowText), row.Colour);
+        }
         Handler->SetPropertyObject(nullptr);
     }
 

@@ -94,9 +94,11 @@ TEST_F(ReportDefinitionFramesTest, EachReportClassIsEditedByItsFrame)
             }
         }
         EXPECT_TRUE(found);
-        if (QLatin1StringView(frame).startsWith("TKFRM_Report"_L1) || QLatin1StringView(frame).startsWith("TKFRM_KReport"_L1) ||
-            QLatin1StringView(frame).startsWith("TKFRM_QVC"_L1))
+        const QLatin1StringView name(frame);
+        // The frames this library names at start (the others belong to the libraries below).
+        if (name.startsWith("TKFRM_Report"_L1) || name.startsWith("TKFRM_KReport"_L1) || name.startsWith("TKFRM_QVC"_L1)) {
             EXPECT_NE(FindFrameClassByName(QString::fromLatin1(frame)), nullptr) << "named at start";
+        }
     }
 }
 
