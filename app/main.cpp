@@ -30,6 +30,7 @@
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/sections/frames/GraphicsSectionsFrames.h"
+#include "graphics/depthscale/frames/GraphicsDepthScaleFrames.h"
 #include "graphics/siteplans/frames/GraphicsSitePlansFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
@@ -116,6 +117,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsChartsFramesStartupSteps(steps);
     RegisterGraphicsWindowStartupSteps(steps);
     RegisterGraphicsSectionsFramesStartupSteps(steps);
+    RegisterGraphicsDepthScaleFramesStartupSteps(steps);
     RegisterGraphicsSitePlansFramesStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterExchangeXMLFramesStartupSteps(steps);

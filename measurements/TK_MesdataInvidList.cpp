@@ -316,3 +316,27 @@ void TKClass_MesdataInvidList::CalculateSingleChartsValues(IKolvexMeasurementDat
 {
     Loader.BuildSingleChartsValues(*this, Request, ResultTable);
 }
+
+void TKClass_MesdataInvidList::CalcLV(IKolvexMeasurementDataLoader& Loader, const TKReportCalcRequest& Request,
+                                  TKClass_Table& Result) const
+{
+    Loader.BuildCalcLV(*this, Request, Result);
+}
+
+void TKClass_MesdataInvidList::CalcStatistic(IKolvexMeasurementDataLoader& Loader, const TKReportCalcRequest& Request,
+                                  TKClass_Table& Result) const
+{
+    Loader.BuildCalcStatistic(*this, Request, Result);
+}
+
+void TKClass_MesdataInvidList::CalcStammdatenStatistic(IKolvexMeasurementDataLoader& Loader, const TKReportCalcRequest& Request,
+                                  TKClass_Table& Result) const
+{
+    Loader.BuildCalcStammdatenStatistic(*this, Request, Result);
+}
+
+void TKClass_MesdataInvidList::CalcYearStatistic(IKolvexMeasurementDataLoader& Loader, const TKReportCalcRequest& Request,
+                                  TKClass_Table& Result) const
+{
+    Loader.BuildCalcYearStatistic(*this, Request, Result);
+}

@@ -3,6 +3,7 @@
 #include "core/model/TK_Kolvex.h"
 #include "tables/K3_TC.h"   // TSVO_InterpretationTypes
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -223,6 +224,26 @@ struct TKSummaryTableRequest {
     TSVO_InterpretationTypes Options;
 };
 
+// What the report calculators (CalcLV, CalcStatistic, CalcStammdatenStatistic,
+// CalcYearStatistic) compute a result table from. The settings are the report kind's
+// (the list comparison, statistics or annual statistics settings of the reports); the report
+// builder reads them.
+struct TKReportCalcRequest {
+    const TKClass_MeasurementDescription* Description = nullptr;
+    const TKClass_KolvexObject* Object = nullptr;
+    TK_Kolvex* Settings = nullptr;   // not owned
+    // The values: the summary table of the points' measured values or the query's result
+    // (list comparison, statistics), or the object tables (statistics of object data, one per
+    // object of a merged frame). The annual statistics read the list's loaded values instead.
+    QList<const TKClass_Table*> Sources;
+    QStringList INVIDs;
+    QStringList DataTypes;
+    const IKolvexPreSelection* PreSelection = nullptr;
+    // The statistics: all measuring points (or all objects) as one; otherwise one block per
+    // point (measured values) or the last source's first record as master data (object data).
+    bool Merged = false;
+};
+
 // Where the measurements of a project database are read and copied. The loaded-measurement
 // holders (library measurements_data, above the project database) implement it and install it at
 // start (KolvexMeasurementDataLoader of db/project/PJ_MeasurementDataLoader.h gives the one of a
@@ -340,6 +361,35 @@ public:
         Q_UNUSED(Data);
         Q_UNUSED(Request);
     }
+    // The report calculators: nothing here.
+    virtual void BuildCalcLV(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                         TKClass_Table& Result)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Result);
+    }
+    virtual void BuildCalcStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                         TKClass_Table& Result)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Result);
+    }
+    virtual void BuildCalcStammdatenStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                         TKClass_Table& Result)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Result);
+    }
+    virtual void BuildCalcYearStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                         TKClass_Table& Result)
+    {
+        Q_UNUSED(Data);
+        Q_UNUSED(Request);
+        Q_UNUSED(Result);
+    }
 };
 
 // The options of LoadDataGraphic (a set).
@@ -437,6 +487,17 @@ public:
                                      TKClass_Table& ResultTable) const;
     // One column of a report grid, by the loader's report builder.
     void CalcKReportColumn(IKolvexMeasurementDataLoader& Loader, const TKReportColumnRequest& Request) const;
+    // The report calculators, by the loader's report builder: the list comparison's result
+    // lines, the statistics of measured values, the statistics of object data or a query, and
+    // the annual statistics (per record field 0 the year label, 1-12 the months, 13-15 the
+    // half-years and the year, 16/17 the minimum and its date, 18/19 the maximum and its date).
+    void CalcLV(IKolvexMeasurementDataLoader& Loader, const TKReportCalcRequest& Request, TKClass_Table& Result) const;
+    void CalcStatistic(IKolvexMeasurementDataLoader& Loader, const TKReportCalcRequest& Request,
+                       TKClass_Table& Result) const;
+    void CalcStammdatenStatistic(IKolvexMeasurementDataLoader& Loader, const TKReportCalcRequest& Request,
+                                 TKClass_Table& Result) const;
+    void CalcYearStatistic(IKolvexMeasurementDataLoader& Loader, const TKReportCalcRequest& Request,
+                           TKClass_Table& Result) const;
     // One result table of the loaded measured values, by the loader's summary builder.
     void MakeSummaryTable(IKolvexMeasurementDataLoader& Loader, const TKSummaryTableRequest& Request,
                           TKClass_Table& Target) const;

@@ -53,7 +53,7 @@ QStringList TKClass_Plausibility::MacroVariables() const
 
 QStringList TKClass_Plausibility::UsedDataTypes() const
 {
-    static const QRegularExpression reference(QStringLiteral(R"((?<![A-Za-z0-9_$])([A-Za-z0-9$]{3}):[A-Za-z_])"));
+    static const QRegularExpression reference(QStringLiteral(R"((?<![A-Za-z0-9_])([A-Za-z0-9$]{3}):[A-Za-z_])"));
     QStringList codes;
     for (QRegularExpressionMatchIterator it = reference.globalMatch(Formula()); it.hasNext();) {
         const QString code = it.next().captured(1);

@@ -6,6 +6,13 @@
 #include "reports/grid/TK_KReportCells.h"
 #include "reports/grid/TK_KReportColumn.h"
 #include "reports/grid/TK_ReportCol.h"
+#include "reports/kinds/TK_CalcLV.h"
+#include "reports/kinds/TK_CalcStammdatenStatistic.h"
+#include "reports/kinds/TK_CalcStatistic.h"
+#include "reports/kinds/TK_CalcYearStatistic.h"
+#include "reports/kinds/TK_ListComparison.h"
+#include "reports/kinds/TK_ReportStat.h"
+#include "reports/kinds/TK_ReportYearStat.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -38,6 +45,38 @@ void TKReportDataBuilder::BuildKReportColumn(const TKClass_MesdataInvidList&, co
                                                                language));
         column->CalculateCellDesignAndURL(cell, Request.Object, record, table->GetTableStructure(), false);
     }
+}
+
+void TKReportDataBuilder::BuildCalcLV(const TKClass_MesdataInvidList&, const TKReportCalcRequest& Request,
+                                      TKClass_Table& Result)
+{
+    auto* settings = ObjectAs<TKClass_ListComparison>(Request.Settings);
+    const TKClass_Table* source = Request.Sources.value(0);
+    if (settings && source)
+        CalcLVTable(*settings, *source, Request.Description, Result);
+}
+
+void TKReportDataBuilder::BuildCalcStatistic(const TKClass_MesdataInvidList&, const TKReportCalcRequest& Request,
+                                             TKClass_Table& Result)
+{
+    auto* settings = ObjectAs<TKClass_ReportStat>(Request.Settings);
+    const TKClass_Table* source = Request.Sources.value(0);
+    if (settings && source)
+        CalcStatisticTable(*settings, *source, Result, Request.Merged);
+}
+
+void TKReportDataBuilder::BuildCalcStammdatenStatistic(const TKClass_MesdataInvidList&,
+                                                       const TKReportCalcRequest& Request, TKClass_Table& Result)
+{
+    if (auto* settings = ObjectAs<TKClass_ReportStat>(Request.Settings))
+        CalcStammdatenStatistic(*settings, Request.Sources, Result, Request.Merged);
+}
+
+void TKReportDataBuilder::BuildCalcYearStatistic(const TKClass_MesdataInvidList& Data,
+                                                 const TKReportCalcRequest& Request, TKClass_Table& Result)
+{
+    if (const auto* settings = ObjectAs<TKClass_ReportYearStat>(Request.Settings))
+        CalcYearStatisticTable(*settings, Data, Request.INVIDs, Request.PreSelection, Result);
 }
 
 TKReportDataBuilder& ReportDataBuilder()

@@ -145,6 +145,25 @@ public:
     TKOwned<TKClass_KReport> CalcListComparisonReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
                                                       const QString& FrameObjectID, qint32 FrameObjectType,
                                                       TKClass_KQSingleQuery* SourceQuery);
+    // The laboratory-control report of the measured values of the INVIDs (laboratory options)
+    // or of the source query's result: its grid, or, for several analyses in a multi-object
+    // frame, no grid while the values are collected for the frame's one grid (an object whose
+    // fields differ from the first object's is named in the graphic's error list).
+    TKOwned<TKClass_KReport> CalcLaborReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                             const QString& FrameObjectID, qint32 FrameObjectType,
+                                             TKClass_KQSingleQuery* SourceQuery);
+    // The plausibility report of the measured values of the INVIDs or of the source query's
+    // result (plausibility options): the table with the rules' messages, the records the
+    // presentation keeps.
+    TKOwned<TKClass_KReport> CalcPlausiReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                              const QString& FrameObjectID, qint32 FrameObjectType,
+                                              TKClass_KQSingleQuery* SourceQuery);
+    // The values of a laboratory or plausibility report: the source query's result for the frame
+    // object (a query report; a failing query goes to the graphic's error list) or the summary
+    // table of the INVIDs' measured values, with the interpretation options of the use.
+    TKOwned<TKClass_Table> KindValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                      const QString& FrameObjectID, qint32 FrameObjectType,
+                                      TKClass_KQSingleQuery* SourceQuery, TReportInterpretationUse Use);
     // The table the calculated kinds compute from: the source query's result for the frame
     // object (a query report) or the summary table of the INVIDs' measured values.
     TKOwned<TKClass_Table> CalculationValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,
@@ -189,9 +208,18 @@ public:
     // The group's measurement data list after loading the grain-size data type "K78" for the
     // points; none when loading fails.
     TKClass_MesdataInvidList* LoadGrainData(const TStringList& INVIDs);
-    // A new drawn grid of the grain-size analyses stored for the points, after loading them
-    // (empty without any; the tables of an analysis are not built yet).
+    // A new drawn grid of the grain-size analyses stored for the points, after loading them, in
+    // the order of the points: the sieve, pre-sieving or hydrometer table or the line of grain
+    // parameters the kind names (empty without any analysis).
     TKOwned<TKClass_GraphicDrawReport> CalcGrainReport(const TStringList& INVIDs, quint8 Kind);
+    // The annual statistics of the measured values of the points (loaded into the group before)
+    // computed by the group's measurement data list within the settings' date window and laid
+    // out as the annual table; none without settings, project database or measurement data list.
+    TKOwned<TKClass_GraphicDrawReport> CalcYearStatistic(const TStringList& INVIDs);
+    // Of the frame object's points, after loading their measured values.
+    TKOwned<TKClass_GraphicDrawReport> CalcSFrameYearStatistic();
+    // Of the points of all objects of the multi-object frame (a cancel keeps those gathered).
+    TKOwned<TKClass_GraphicDrawReport> CalcMFrameYearStatistic();
     // Object by object in a multi-object frame (only MFrameObjIndex when set; cancel between
     // objects keeps what was computed; page breaks between objects with PageBreakOnNewObject),
     // else for the frame object.

@@ -9,7 +9,10 @@
 #include "measurements/TK_MesdataInvidList.h"
 #include "reports/TK_Report.h"
 #include "reports/TK_ReportDataSource.h"
+#include "measurements/KolvexGrainAnalysis.h"
+#include "projects/TK_KolvexObject.h"
 #include "reports/grid/TK_GraphicDrawReport.h"
+#include "reports/kinds/TK_GraphicDrawReportTables.h"
 
 namespace TK_DrawReport_Grain_impl {
 namespace {
@@ -31,11 +34,39 @@ TKClass_MesdataInvidList* TKClass_DrawReport::LoadGrainData(const TStringList& I
 
 TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::CalcGrainReport(const TStringList& INVIDs, quint8 Kind)
 {
-    // The kind chooses the table an analysis is added to (sieve, presieve, hydrometer, grain
-    // parameters); those tables are not part of this program yet, so the grid stays empty.
-    Q_UNUSED(Kind);
     TKOwned<TKClass_GraphicDrawReport> grid = TK_Kolvex::CreateRoot<TKClass_GraphicDrawReport>();
-    LoadGrainData(INVIDs);
+    TKClass_Report* report = Report();
+    TKClass_MesdataInvidList* data = LoadGrainData(INVIDs);
+    if (!report || !data)
+        return grid;
+    for (qsizetype i = 0; i < INVIDs.Count(); ++i) {
+        const TKOwned<TK_Kolvex> stored = data->GetGrainMain(INVIDs[i]);
+        const auto* analysis = dynamic_cast<const IKolvexGrainAnalysis*>(stored.get());
+        if (!analysis)
+            continue;
+        switch (Kind) {
+        case grfcrp_GrainF:
+            if (const TKClass_ReportGrainConfigF* config = report->ReportGrainConfigF())
+                AddToGrainFReport(*grid, *analysis, *config);
+            break;
+        case grfcrp_GrainFPre:
+            if (const TKClass_ReportGrainConfigF* config = report->ReportGrainConfigFPre())
+                AddToGrainFPreReport(*grid, *analysis, *config);
+            break;
+        case grfcrp_GrainA:
+            if (const TKClass_ReportGrainConfigA* config = report->ReportGrainConfigA())
+                AddToGrainAReport(*grid, *analysis, *config);
+            break;
+        case grfcrp_GrainMain:
+            if (const TKClass_ReportGrainConfigMain* config = report->ReportGrainConfigMain()) {
+                const TKOwned<TKClass_KolvexObject> dummy = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+                AddToGrainMainReport(*grid, *analysis, *config, *dummy);
+            }
+            break;
+        default:
+            break;
+        }
+    }
     return grid;
 }
 

@@ -5,6 +5,7 @@
 #include "core/collections/TStringList.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
+#include "db/project/PJ_TC.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_ScaleParams.h"
@@ -273,6 +274,21 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcObjectReport()
                 points.Add(frameID);
             CalcObjectStep(result, loaded, points, frameID, frameType, query);
         }
+        // Several analyses: one grid of the data collected from all objects, for the frame
+        // object (none without one).
+        if (labor && report->IsLaborReport() && labor->UseMultiAnalyses()) {
+            result.reset();
+            TKClass_LoadedKolvexObject* frameObject = GetLoadedFrameObject();
+            TKClass_KolvexObject* object = frameObject ? frameObject->LoadedObject() : nullptr;
+            TPJO_Database* database = INFO_GetDatabase();
+            if (object && labor->ObjectData) {
+                labor->PrepareListCompareReferences();
+                result = labor->CreateKReportFromData(
+                    object, labor->ObjectData.get(), quint8(std::min<quint16>(object->TRC_GetMainDrvNumb(), 255)),
+                    report->ReportCols(), source->RemoveDuplicateLines(), source->RemoveEmptyMeasurementLines(),
+                    source->RemoveEmptyLines(), source->EmptyCheckCol(), database ? &database->DatabaseINV() : nullptr);
+            }
+        }
         return result;
     }
     if (TKClass_LoadedKolvexObject* loaded = GetLoadedFrameObject()) {
@@ -296,25 +312,36 @@ TKOwned<TKClass_GraphicDrawReport> TKClass_DrawReport::ComputeGrid()
         action.emplace(kMsgRecalculation, objects + 1, kdaOpt_AllowCancel);
     TKOwned<TKClass_KReport> grid;
     if (inMFrame) {
-        // Merged statistics over all objects; a basic query over other than exactly one object
-        // in one step; annual statistics wait for their calculator; every other report is
+        // Annual statistics over the points of all objects; merged statistics over all objects;
+        // a basic query over other than exactly one object in one step; every other report is
         // computed object by object (a grain-size report, which only the single-object path
         // computes, gives no table here).
         const bool oneStepQuery = report->IsReportQuery() && report->IsReportBasic() && objects != 1 &&
                                   !report->ReportDataSource()->UseSequenceObjectIDs();
+        if (report->IsReportYearStatistic()) {
+            TKOwned<TKClass_GraphicDrawReport> drawn = CalcMFrameYearStatistic();
+            if (drawn)
+                drawn->ParentKolvex = this;
+            return drawn;
+        }
         if (report->UseMergedMFrameStatistic())
             grid = report->ReportStat()->IsReportBaseAndQueryStatistic() ? CalculateMFrameStammdatenStatistic()
                                                                          : CalculateCompleteMFrameStatistic();
         else if (oneStepQuery)
             grid = CalcMultiObjectReportOneStep();
-        else if (!report->IsReportYearStatistic() && !report->UseMergedMFrameStatistic())
+        else
             grid = CalcObjectReport();
     } else if (report->IsReportGrain()) {
         TKOwned<TKClass_GraphicDrawReport> drawn = CalcSingleFrameGrainReport();
         if (drawn)
             drawn->ParentKolvex = this;
         return drawn;
-    } else if (!report->IsReportYearStatistic()) {
+    } else if (report->IsReportYearStatistic()) {
+        TKOwned<TKClass_GraphicDrawReport> drawn = CalcSFrameYearStatistic();
+        if (drawn)
+            drawn->ParentKolvex = this;
+        return drawn;
+    } else {
         grid = CalcObjectReport();
     }
     if (!grid)

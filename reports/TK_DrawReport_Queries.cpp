@@ -18,9 +18,10 @@
 #include "queries/object/TK_TableSelection.h"
 #include "reports/TK_Report.h"
 #include "reports/TK_ReportDataSource.h"
-#include "reports/kinds/TK_CalcLV.h"
-#include "reports/kinds/TK_CalcStammdatenStatistic.h"
+#include "core/messages/EKolvexError.h"
 #include "reports/kinds/TK_ListComparison.h"
+#include "reports/kinds/TK_PlausiCalculator.h"
+#include "reports/kinds/TK_ReportLabor.h"
 #include "reports/kinds/TK_ReportStat.h"
 #include "reports/kinds/TK_ReportStatParams.h"
 #include "tables/TK_FieldDefs.h"
@@ -36,10 +37,26 @@
 namespace TK_DrawReport_Queries_impl {
 namespace {
 
+constexpr quint16 kMsgLaborDataLeftOut = 16700;
+
 QString tableSelection(const TKClass_ReportDataSource& Source)
 {
     const TKClass_TableSelection* selection = Source.TableSelection();
     return selection ? selection->GetExpression() : QString();
+}
+
+// What the measurement data list's calculators compute from.
+TKReportCalcRequest calcRequest(TPJO_Database& Database, const TKClass_KolvexObject* Object, TK_Kolvex* Settings,
+                                const QList<const TKClass_Table*>& Sources, const TStringList& INVIDs, bool Merged)
+{
+    TKReportCalcRequest request;
+    request.Description = &Database.DatabaseINV();
+    request.Object = Object;
+    request.Settings = Settings;
+    request.Sources = Sources;
+    request.INVIDs = INVIDs.ToQStringList();
+    request.Merged = Merged;
+    return request;
 }
 
 } // namespace
@@ -61,8 +78,10 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_Ko
         return CalcListComparisonReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (report->IsReportStatistic())
         return CalcStatisticReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
-    // The laboratory and plausibility reports are computed by their calculators; none is built
-    // into this program yet.
+    if (report->IsLaborReport())
+        return CalcLaborReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
+    if (report->IsPlausiReport())
+        return CalcPlausiReport(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (!report->IsReportBasic())
         return {};
     TKClass_ReportDataSource* source = report->ReportDataSource();
@@ -169,8 +188,12 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcListComparisonReport(TKClass_Ko
     TKOwned<TKClass_Table> values = CalculationValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (!values)
         return {};
+    TKClass_MesdataInvidList* data = GetMessDataFromGroup();
+    if (!data)
+        return {};
     TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
-    CalcLVTable(*settings, *values, &database->DatabaseINV(), *result);
+    TPJO_MeasurementDataLoader loader(*database);
+    data->CalcLV(loader, calcRequest(*database, Object, settings, {values.get()}, INVIDs, false), *result);
     result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
     return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
 }
@@ -233,39 +256,15 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcStatisticReport(TKClass_KolvexO
     TKOwned<TKClass_Table> values = CalculationValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery);
     if (!values)
         return {};
-    const TKClass_FieldDefs* valueFields = values->GetFieldDefs();
+    TPJO_Database* database = INFO_GetDatabase();
+    TKClass_MesdataInvidList* data = GetMessDataFromGroup();
+    if (!database || !data)
+        return {};
+    // Every measuring point by itself, or all together.
+    const bool merged = stat->MergeMethod() == repStat_MergeINVsOfLocation || report->IsReportQuery();
     TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
-    result->GetFieldDefs()->AppendFields(valueFields, appfo_WithoutDuplicates, QString());
-    const qint32 start = qint32(result->GetFieldDefs()->Count());
-    stat->AppendCalculatedFields(*result->GetFieldDefs());
-    // The blocks: every measuring point by itself, or all together.
-    std::vector<TKOwned<TKClass_Table>> blocks;
-    const qint32 invid = valueFields->FindFieldIndex(QStringLiteral("INVID"));
-    if (stat->MergeMethod() == repStat_MergeINVsOfLocation || report->IsReportQuery() || invid < 0) {
-        blocks.push_back(std::move(values));
-    } else {
-        QStringList order;
-        for (qsizetype r = 0; r < values->GetRecordCount(); ++r) {
-            const QString point = values->GetRecord(r)->GetValue(invid);
-            qsizetype index = order.indexOf(point);
-            if (index < 0) {
-                order.append(point);
-                TKOwned<TKClass_Table> block = TK_Kolvex::CreateRoot<TKClass_Table>();
-                block->GetFieldDefs()->AppendFields(valueFields, appfo_WithoutDuplicates, QString());
-                blocks.push_back(std::move(block));
-                index = order.size() - 1;
-            }
-            TKClass_Record* copy = blocks[size_t(index)]->AppendRecord();
-            for (qint32 f = 0; f < qint32(valueFields->Count()); ++f)
-                copy->SetValue(f, values->GetRecord(r)->GetValue(f));
-        }
-    }
-    for (const TKOwned<TKClass_Table>& block : blocks) {
-        stat->ClearParameterRunTimeValues();
-        stat->PrepareStatParams(*block->GetFieldDefs());
-        stat->AppendValuesFromTable(*block);
-        stat->WriteResults(*result, block.get(), block->GetRecordCount() > 0 ? block->GetRecord(0) : nullptr, start);
-    }
+    TPJO_MeasurementDataLoader loader(*database);
+    data->CalcStatistic(loader, calcRequest(*database, Object, stat, {values.get()}, INVIDs, merged), *result);
     result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
     return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
 }
@@ -319,8 +318,14 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcStammdatenStatisticReport(TKCla
         values = StatisticSourceTable(Object, INVIDs);
     if (!values)
         return {};
+    TPJO_Database* database = INFO_GetDatabase();
+    TKClass_MesdataInvidList* data = GetMessDataFromGroup();
+    if (!database || !data)
+        return {};
     TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
-    CalcStammdatenStatistic(*stat, {values.get()}, *result, false);
+    TPJO_MeasurementDataLoader loader(*database);
+    data->CalcStammdatenStatistic(loader, calcRequest(*database, Object, stat, {values.get()}, INVIDs, false),
+                                  *result);
     result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
     return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
 }
@@ -443,7 +448,94 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalculateMFrameStammdatenStatistic(
     for (const TKOwned<TKClass_Table>& table : tables)
         sources << table.get();
     TKOwned<TKClass_Table> result = TK_Kolvex::CreateRoot<TKClass_Table>();
-    CalcStammdatenStatistic(*stat, sources, *result, true);
+    TPJO_MeasurementDataLoader loader(*database);
+    GetMessDataFromGroup()->CalcStammdatenStatistic(
+        loader, calcRequest(*database, nullptr, stat, sources, TStringList(), true), *result);
     TKOwned<TKClass_KolvexObject> merged = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     return CreateKReportFromTable(merged.get(), result.get(), nullptr, language.value_or(0));
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcLaborReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                            const QString& FrameObjectID, qint32 FrameObjectType,
+                                                            TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TPJO_Database* database = INFO_GetDatabase();
+    TKClass_ReportLabor* labor = report ? report->ReportLabor() : nullptr;
+    if (!labor || !Object || !database)
+        return {};
+    TKClass_ReportDataSource* source = report->ReportDataSource();
+    TKOwned<TKClass_Table> values = KindValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery,
+                                               report->IsReportQuery() ? riu_LaborQuery : riu_LaborMeasuredValues);
+    if (!values)
+        return {};
+    // Several analyses of the objects of a multi-object frame are collected for one grid.
+    if (INFO_IsPartOfMFrame() && labor->UseMultiAnalyses()) {
+        if (!labor->AppendToObjectData(*values, Object))
+            AddGraphException(EKolvexError::CreateResFmt(kMsgLaborDataLeftOut, {Object->GENDATA_GetLongName()}));
+        return {};
+    }
+    labor->PrepareListCompareReferences();
+    return labor->CreateKReportFromData(Object, values.get(), quint8(std::min<quint16>(Object->TRC_GetMainDrvNumb(), 255)),
+                                        report->ReportCols(), source->RemoveDuplicateLines(),
+                                        source->RemoveEmptyMeasurementLines(), source->RemoveEmptyLines(),
+                                        source->EmptyCheckCol(), &database->DatabaseINV());
+}
+
+TKOwned<TKClass_Table> TKClass_DrawReport::KindValues(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                      const QString& FrameObjectID, qint32 FrameObjectType,
+                                                      TKClass_KQSingleQuery* SourceQuery, TReportInterpretationUse Use)
+{
+    TKClass_Report* report = Report();
+    TPJO_Database* database = INFO_GetDatabase();
+    if (!report || !Object || !database)
+        return {};
+    TKClass_ReportDataSource* source = report->ReportDataSource();
+    TKOwned<TKClass_Table> values = TK_Kolvex::CreateRoot<TKClass_Table>();
+    if (report->IsReportQuery()) {
+        if (!SourceQuery)
+            return {};
+        const auto objectType = TKQResultObjectType(FrameObjectType);
+        try {
+            SourceQuery->ActFrameResultNeeded(*database, objectType, FrameObjectID, QString(), false);
+        } catch (const std::exception& error) {
+            AddGraphException(error);
+        }
+        SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
+                                       InterpretationOptions(Use, *source), *values);
+    } else {
+        TStringList dataTypes;
+        report->GetUsedDatTypes(dataTypes);
+        TKClass_MesdataInvidList* data = LoadMessDataToGroup(INVIDs, dataTypes);
+        if (!data)
+            return {};
+        TKSummaryTableRequest request;
+        request.Description = &database->DatabaseINV();
+        request.Object = Object;
+        request.INVIDs = INVIDs.ToQStringList();
+        request.DataTypes = dataTypes.ToQStringList();
+        request.PreSelection = source->PreSelection();
+        request.TableSelection = tableSelection(*source);
+        request.Options = InterpretationOptions(Use, *source);
+        TPJO_MeasurementDataLoader loader(*database);
+        data->MakeSummaryTable(loader, request, *values);
+        values->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
+    }
+    return values;
+}
+
+TKOwned<TKClass_KReport> TKClass_DrawReport::CalcPlausiReport(TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                                             const QString& FrameObjectID, qint32 FrameObjectType,
+                                                             TKClass_KQSingleQuery* SourceQuery)
+{
+    TKClass_Report* report = Report();
+    TKClass_PlausiCalculator* calculator = report ? report->PlausiCalculator() : nullptr;
+    if (!calculator || !Object)
+        return {};
+    TKOwned<TKClass_Table> values =
+        KindValues(Object, INVIDs, FrameObjectID, FrameObjectType, SourceQuery, riu_Plausibility);
+    if (!values)
+        return {};
+    calculator->CalculatePlausis(Object, *values);
+    return CreateKReportFromTable(Object, values.get(), nullptr, Object->TRC_GetMainDrvNumb());
 }

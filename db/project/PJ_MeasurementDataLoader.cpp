@@ -190,3 +190,31 @@ void TPJO_MeasurementDataLoader::BuildKReportColumn(const TKClass_MesdataInvidLi
     if (IKolvexReportDataBuilder* builder = KolvexReportDataBuilder())
         builder->BuildKReportColumn(Data, Request);
 }
+
+void TPJO_MeasurementDataLoader::BuildCalcLV(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                                            TKClass_Table& Result)
+{
+    if (IKolvexReportDataBuilder* builder = KolvexReportDataBuilder())
+        builder->BuildCalcLV(Data, Request, Result);
+}
+
+void TPJO_MeasurementDataLoader::BuildCalcStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                                            TKClass_Table& Result)
+{
+    if (IKolvexReportDataBuilder* builder = KolvexReportDataBuilder())
+        builder->BuildCalcStatistic(Data, Request, Result);
+}
+
+void TPJO_MeasurementDataLoader::BuildCalcStammdatenStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                                            TKClass_Table& Result)
+{
+    if (IKolvexReportDataBuilder* builder = KolvexReportDataBuilder())
+        builder->BuildCalcStammdatenStatistic(Data, Request, Result);
+}
+
+void TPJO_MeasurementDataLoader::BuildCalcYearStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                                            TKClass_Table& Result)
+{
+    if (IKolvexReportDataBuilder* builder = KolvexReportDataBuilder())
+        builder->BuildCalcYearStatistic(Data, Request, Result);
+}

@@ -21,6 +21,14 @@ std::unique_ptr<IKolvexMeasurementDataLoader> KolvexMeasurementDataLoader(TPJO_D
 class IKolvexReportDataBuilder {
 public:
     virtual void BuildKReportColumn(const TKClass_MesdataInvidList& Data, const TKReportColumnRequest& Request) = 0;
+    virtual void BuildCalcLV(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                         TKClass_Table& Result) = 0;
+    virtual void BuildCalcStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                         TKClass_Table& Result) = 0;
+    virtual void BuildCalcStammdatenStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                         TKClass_Table& Result) = 0;
+    virtual void BuildCalcYearStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                         TKClass_Table& Result) = 0;
 
 protected:
     ~IKolvexReportDataBuilder() = default;
@@ -65,6 +73,14 @@ public:
                            TKClass_Table& Target) override;
     // The installed report builder's; nothing without one.
     void BuildKReportColumn(const TKClass_MesdataInvidList& Data, const TKReportColumnRequest& Request) override;
+    void BuildCalcLV(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                 TKClass_Table& Result) override;
+    void BuildCalcStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                 TKClass_Table& Result) override;
+    void BuildCalcStammdatenStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                 TKClass_Table& Result) override;
+    void BuildCalcYearStatistic(const TKClass_MesdataInvidList& Data, const TKReportCalcRequest& Request,
+                 TKClass_Table& Result) override;
 
 private:
     std::unique_ptr<IKolvexMeasurementDataLoader> FInstalled;

@@ -44,6 +44,15 @@
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "exchange/commands/TSysSync.h"
 #include "exchange/commands/TVOSKDictDlg.h"
+#include "exchange/commands/TMethProjectBuildMIRT.h"
+#include "exchange/commands/TMethProjectCreateMIRT.h"
+#include "exchange/commands/TMethProjectDeleteMIRT.h"
+#include "exchange/commands/TMeth_PRAD_Adressen.h"
+#include "exchange/commands/TMeth_VOSK_Adressen.h"
+#include "exchange/commands/TMeth_VOSK_Mitarbeiter.h"
+#include "exchange/commands/TMeth_GRASK_Sep3Convert.h"
+#include "exchange/commands/TMeth_VOSK_MoveToArchive.h"
+#include "exchange/commands/TPRAD_ImpExt.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "exchange/commands/TDTExport.h"
 #include "exchange/commands/TDTImport.h"
@@ -130,6 +139,24 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_VOSKDict, {MethodClassOf<TVOSKDictDlg>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_DOSV_Geothermie, {MethodClassOf<TMeth_DOSV_Geothermie>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_MulpaImportWst, {MethodClassOf<TMeth_MulpaImportWst>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectCreateMIRT, {MethodClassOf<TMethProjectCreateMIRT>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectBuildMIRT,
+                           {MethodClassOf<TMethProjectBuildMIRT>(), CWS_NoModalObj, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectDeleteMIRT, {MethodClassOf<TMethProjectDeleteMIRT>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_VOSKAdressen, {MethodClassOf<TMeth_VOSK_Adressen>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_VOSKMitarb, {MethodClassOf<TMeth_VOSK_Mitarbeiter>(), CWS_Modal, MPS_None});
+    // The address list of the editor only where the customer's switch is on.
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkDOSVB, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_PRADAdd, {MethodClassOf<TMeth_PRAD_Adressen>(), CWS_Modal, MPS_All});
+    Handler.RegisterMethod(CWT_VOSK_MoveToArchiv, {MethodClassOf<TMeth_VOSK_MoveToArchive>(), CWS_Modal, MPS_None});
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkDOSVB, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_PRADIMPEXT, {MethodClassOf<TPRAD_ImpExt>(), CWS_Modal, MPS_None});
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkDULP, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_GRASK_Sep3Convert,
+                               {MethodClassOf<TMeth_GRASK_Sep3Convert>(), CWS_Modal, MPS_None});
 }
 
 namespace {

@@ -332,7 +332,7 @@ void TMethProjectAddObjects::NodesAdded()
 // ---------------------------------------------------------------------------------------------
 // OK
 
-bool TMethProjectAddObjects::SEP3ConfigurationReady()
+bool LoadSEP3ConversionConfiguration(TKClass_ObjectConvertConfig& Config)
 {
     using namespace TMethProjectAddObjects_impl;
     const QString fileName = TKClass_ObjectConvertConfig::StandardFileName();
@@ -348,13 +348,20 @@ bool TMethProjectAddObjects::SEP3ConfigurationReady()
             return false;
     }
     try {
-        m_ObjectConvertConfig->LoadStandard();
+        Config.LoadStandard();
     } catch (const EKolvexError& e) {
         EKolvexError error = EKolvexError::CreateRes(6100);
         for (const QString& line : e.Errors())
             error.AddErrorLine(line);
         throw error;
     }
+    return true;
+}
+
+bool TMethProjectAddObjects::SEP3ConfigurationReady()
+{
+    if (!LoadSEP3ConversionConfiguration(*m_ObjectConvertConfig))
+        return false;
     FSEP3Conversions.clear();
     return true;
 }

@@ -26,6 +26,10 @@ class TPTO_Protokoll;
 // that explains its manual installation.
 QString SEP3ConversionPackageUrl();
 QString SEP3ConversionHelpUrl();
+// The standard object-conversion configuration loaded into Config; when its file is missing the
+// download is offered first. False when the user declines or the download fails; a failing load
+// raises 6100 with the lines of its cause.
+bool LoadSEP3ConversionConfiguration(TKClass_ObjectConvertConfig& Config);
 
 // Objects of other projects, of this database or another, taken over into the project of the
 // node under new numbers, with their measured values and documents as chosen. The window stays

@@ -7,6 +7,7 @@
 #include "core/util/NumberParsing.h"
 #include "core/util/NumberUtils.h"
 #include "db/bas/KDO_BASE.h"
+#include "db/connection/KDO_ADOConnection.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "queries/object/TK_KQQueryJobs.h"
 #include "tables/TK_FieldDef.h"
@@ -271,6 +272,28 @@ void TCVO_MesExport::ExportTable(const QString& TableName)
         return;
     // Inserted by position: the target's fields are those of the export table in their order.
     FDBObj->InsertTableData(name, *FMesConvertTable, false);
+}
+
+void TCVO_MesExport::ExportTabReplace(const QString& TableName, bool DropExisting)
+{
+    const QString name = TCVO_MesExport_impl::CheckedTableName(TableName);
+    if (!FDBObj)
+        return;
+    TKDO_ADOConnection* connection = FDBObj->ADOConnection();
+    if (connection)
+        connection->BeginTransaction(true);
+    try {
+        if (DropExisting)
+            ExportTabDrop(name);
+        ExportTabPrepareDest(name);
+        ExportTable(name);
+        if (connection)
+            connection->Commit();
+    } catch (...) {
+        if (connection)
+            connection->Rollback();
+        throw;
+    }
 }
 
 // ---- General CSV ----

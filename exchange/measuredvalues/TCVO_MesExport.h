@@ -59,6 +59,10 @@ public:
     void ExportTabDrop(const QString& TableName) override;
     void ExportTabPrepareDest(const QString& TableName) override;
     void ExportTable(const QString& TableName) override;
+    // The export table as the target table, in one transaction of the target database: the
+    // existing table dropped first when asked, the table created and the rows inserted. A
+    // failure rolls everything back, so the previous table stays as it was.
+    void ExportTabReplace(const QString& TableName, bool DropExisting);
     // The table name a target names (the bare file name of a path with an extension).
     static QString TargetTableName(const QString& TableName);
     // A long name as field name: characters other than digits, A-Z, a-z and ÄÖÜßäöü become

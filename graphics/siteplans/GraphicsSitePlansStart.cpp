@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_GraphicObjects_Factory.h"
 #include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/siteplans/GraphicsSitePlansClassIDs.h"
@@ -12,6 +13,7 @@
 #include "graphics/siteplans/TK_SitePlanParams.h"
 #include "graphics/siteplans/TK_SitePlanScene.h"
 #include "graphics/siteplans/TK_SitePlanSymbol.h"
+#include "graphics/siteplans/TK_Siteplans.h"
 
 #include <QtCore/QString>
 
@@ -30,6 +32,7 @@ void RegisterGraphicsSitePlansClasses()
     RegisterModelClass<TKClass_SiteplanCalculationOptions>(SiteplanCalculationOptionsClassID);
     RegisterModelClass<TKClass_QVC_SiteplanScale>(QVC_SiteplanScaleClassID);
     RegisterModelClass<TKClass_SitePlan>(SitePlanClassID);
+    RegisterModelClass<TKClass_Siteplans>(SiteplansClassID);
     // Always shown in the settings tree's site-plan group, which picks its children itself.
     RegisterQVConfigSetting(kqvg_Siteplan, QStringLiteral("TKClass_QVC_SiteplanScale"), 0, 1);
 

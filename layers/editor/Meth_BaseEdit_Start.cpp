@@ -742,11 +742,11 @@ void TBAS_EDITOR::CardoShowLocation()
 void TBAS_EDITOR::CallPRAD2Addressen()
 {
     // The address list is started only where it is registered; the main window refuses it
-    // otherwise. It finds its database itself: no interface hands it the editor's.
+    // otherwise. It takes the editor's project as its start parameters: the database it edits.
     IKolvexMainWindow* main = KolvexMainWindow();
     if (!main)
         return;
-    main->ShowKolvexMethod(CWT_PRADAdd, -1, nullptr, {}, nullptr, ewpt_Center, mapToGlobal(rect().center()));
+    main->ShowKolvexMethod(CWT_PRADAdd, -1, FDatabaseProject, {}, nullptr, ewpt_Center, mapToGlobal(rect().center()));
 }
 
 void TBAS_EDITOR::HandleMouseWheelDown(Qt::KeyboardModifiers, const QPoint& MousePos, bool& Handled)

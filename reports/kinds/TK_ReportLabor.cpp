@@ -16,6 +16,22 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_Table.h"
 
+#include "core/model/TK_KolvexTree.h"
+#include "core/util/FloatText.h"
+#include "core/util/FormatSettings.h"
+#include "core/util/NumberUtils.h"
+#include "core/util/TextUtils.h"
+#include "graphics/document/TK_GraphicElementar.h"
+#include "measurements/TK_CompList.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MesUnits.h"
+#include "measurements/TK_MesValueExtensions.h"
+#include "reports/grid/TK_ReportCol.h"
+#include "reports/grid/TK_ReportCols.h"
+
+#include <QtCore/QRegularExpression>
+
 #include <array>
 
 namespace TK_ReportLabor_impl {
@@ -239,4 +255,213 @@ QString TKClass_ReportLabor::UserClassName() const
 void TKClass_ReportLabor::TreeViewUI_CreateChildNodes()
 {
     TreeViewUI_AddChildClass(LaborLines());
+}
+
+namespace TK_ReportLabor_impl {
+namespace {
+
+// The text before or after the first separator, right-trimmed; empty without the separator.
+QString beforeFirst(const QString& Text, QChar Separator)
+{
+    const qsizetype at = Text.indexOf(Separator);
+    return at < 0 ? QString() : TrimRightText(Text.left(at));
+}
+
+QString afterFirst(const QString& Text, QChar Separator)
+{
+    const qsizetype at = Text.indexOf(Separator);
+    return at < 0 ? QString() : TrimRightText(Text.mid(at + 1));
+}
+
+// The default keys and the two offsets each fills.
+struct TLaborDefault {
+    const char* Key;
+    qint32 First;
+    qint32 Second;
+};
+constexpr TLaborDefault kDefaults[] = {
+    {"DEFAULTMETHOD", 4, 9},           {"DEFAULTQUANTIFLIMIT", 5, 8},      {"DEFAULTCOMMENT", 14, 31},
+    {"DEFAULTLABORATY", 15, 32},       {"DEFAULTSAMPLENR", 16, 33},        {"DEFAULTDETECTIONLIMIT", 17, 34},
+    {"DEFAULTCONFIDENCE", 18, 35},     {"DEFAULTMATRIX", 19, 36},          {"DEFAULTEXTRACTION", 20, 37},
+    {"DFEAULTLABDATE", 21, 38},        {"DFEAULTLABTIME", 22, 39},         {"DEFAULTPLAUSIBILITY", 23, 40},
+    {"DEFAULTSAMPLEPREPARATION", 24, 41}, {"DEFAULTRESULTREFERENCE", 25, 42}, {"DEFAULTINTERPRETATION", 26, 43},
+};
+
+const TKClass_MesValueMethod* findMethod(const QString& IdText)
+{
+    bool ok = false;
+    const qint32 id = IdText.trimmed().toInt(&ok);
+    const TKClass_MesValueExtensions* extensions = KolvexMesValueExtensions();
+    const TKClass_MesValueMethods* methods = extensions ? extensions->GetMethods() : nullptr;
+    return ok && methods ? methods->FindMethod(id) : nullptr;
+}
+
+// The default of the key: the project definition's method name or quantification limit, its
+// named property, then the system definition's named property.
+QString defaultOf(const QString& Key, const TKClass_FieldDef* Project, const TKClass_FieldDef* System)
+{
+    QString text;
+    if (Project) {
+        if (Key == QLatin1String("DEFAULTMETHOD")) {
+            if (const TKClass_MesValueMethod* method = findMethod(Project->Field_Met()))
+                text = method->Name();
+        } else if (Key == QLatin1String("DEFAULTQUANTIFLIMIT")) {
+            text = Project->Field_Dtl();
+        }
+        if (text.isEmpty())
+            text = Project->GetProperty(Key);
+    }
+    if (text.isEmpty() && System)
+        text = System->GetProperty(Key);
+    return text;
+}
+
+const TKClass_FieldDef* parameterDefinition(const TKClass_MeasurementDescription* Description,
+                                            const QString& DataType, const QString& Parameter)
+{
+    const TKClass_MeasurementDataType* type = Description ? Description->DATATYPE_COMPLEX_FindDataType(DataType) : nullptr;
+    return type ? type->MESPARAM_DATTYPE_FindFieldDef(Parameter) : nullptr;
+}
+
+} // namespace
+} // namespace TK_ReportLabor_impl
+
+void TKClass_ReportLabor::AddLaborParameters(TKClass_KolvexTree& Tree)
+{
+    TKClass_KolvexTreeNode* top = Tree.AddNameDescriptorNode(nullptr, quint16(3681), QStringLiteral("CALCPARS"), 132,
+                                                            nullptr);
+    TKOwned<TKClass_Table> structure = TK_Kolvex::CreateRoot<TKClass_Table>();
+    AddLaborParams(*structure->GetFieldDefs(), false);
+    structure->GetFieldDefs()->AddFieldNamesToTree(&Tree, top, TLTO_BuildTVOptions(), QString());
+}
+
+void TKClass_ReportLabor::PrepareListCompareReferences()
+{
+    // The report definition that owns the settings holds the columns.
+    const TKClass_ReportCols* columns = nullptr;
+    if (TK_Kolvex* owner = ParentKolvex) {
+        for (TK_Object* child : *owner) {
+            if ((columns = ObjectAs<TKClass_ReportCols>(child)))
+                break;
+        }
+    }
+    PrepareListCompareReferences(columns);
+}
+
+void TKClass_ReportLabor::PrepareListCompareReferences(const TKClass_ReportCols* ReportCols)
+{
+    ListCompareReferences.clear();
+    if (!ReportCols)
+        return;
+    static const QRegularExpression macro(QStringLiteral("\\$([^$]*)\\$"));
+    QStringList texts;
+    for (qsizetype c = 0; c < ReportCols->Count(); ++c) {
+        const TKClass_ReportCol* column = ReportCols->Col(c);
+        auto matches = macro.globalMatch(column ? column->TextMacro() : QString());
+        while (matches.hasNext()) {
+            const QString name = matches.next().captured(1);
+            if (!name.contains(QLatin1String("%LCVALUE:"), Qt::CaseInsensitive))
+                continue;
+            const QString text = afterFirst(name, u':');
+            if (!text.isEmpty() && !texts.contains(text))
+                texts.append(text);
+        }
+    }
+    texts.sort();
+    const TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
+    if (!system)
+        return;
+    const QList<TKClass_MeasurementDataType*> types = system->AllDataTypes();
+    for (const QString& text : std::as_const(texts)) {
+        const qsizetype hash = text.indexOf(u'#');
+        const QString group = hash < 0 ? QString() : TrimRightText(text.left(hash));
+        const QString list = hash < 0 ? QString() : TrimRightText(text.mid(hash + 1));
+        for (const TKClass_MeasurementDataType* type : types) {
+            if (const TKClass_CompList* found = system->COMPLIST_FindList(type->Code(), group, list))
+                ListCompareReferences.append({QStringLiteral("%LCVALUE:") + text, type->Code(), found});
+        }
+    }
+}
+
+QList<std::pair<QString, qint32>> TKClass_ReportLabor::ParameterFieldsOfLine(const TKClass_ReportLaborLine& Line)
+{
+    QList<std::pair<QString, qint32>> fields;
+    if (Line.LineType() == rplb_MesParam) {
+        fields.append({Line.LineParam()->ParameterName(), 0});
+    } else if (Line.LineType() == rplb_MesProg) {
+        TKClass_ReportLaborLineMesProg* program = Line.LineMesProg();
+        auto* element = ObjectAs<TKClass_GraphicElementar>(program->GetFrameInfoHandler());
+        if (!element)
+            return fields;
+        TStringList names;
+        element->GetParamsFromMesProg(program->DatType(), program->MesProgName(), false, names);
+        const qint32 digits = program->UseSignifikant() ? program->SignifikantAnzahl() : 0;
+        for (qsizetype n = 0; n < names.Count(); ++n)
+            fields.append({program->DatType() + u':' + names[n], digits});
+    }
+    return fields;
+}
+
+QList<std::pair<QString, qint32>> TKClass_ReportLabor::LaborParameterFields() const
+{
+    QList<std::pair<QString, qint32>> fields;
+    const TKClass_ReportLaborLines* lines = LaborLines();
+    for (qsizetype i = 0; lines && i < lines->Count(); ++i)
+        fields.append(ParameterFieldsOfLine(*lines->Line(i)));
+    return fields;
+}
+
+void TKClass_ReportLabor::PrepareLaborParameters(qint32 LaborStart, const TKClass_MeasurementDescription* APrjInv)
+{
+    LaborParameters.clear();
+    const TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
+    for (const auto& [fieldName, digits] : LaborParameterFields()) {
+        Q_UNUSED(digits);
+        TLaborParameter& parameter = LaborParameters.emplace_back();
+        const QString dataType = beforeFirst(fieldName, u':');
+        const QString name = afterFirst(fieldName, u':');
+        const TKClass_FieldDef* systemDef = parameterDefinition(system, dataType, name);
+        const TKClass_FieldDef* projectDef = parameterDefinition(APrjInv, dataType, name);
+        if (!systemDef && !projectDef)
+            continue;
+        const auto preset = [&parameter, LaborStart](qint32 Offset, const QString& Text) {
+            if (!Text.isEmpty())
+                parameter.append({LaborStart + Offset, Text});
+        };
+        for (const TLaborDefault& entry : kDefaults) {
+            const QString text = defaultOf(QLatin1String(entry.Key), projectDef, systemDef);
+            preset(entry.First, text);
+            preset(entry.Second, text);
+        }
+        if (APrjInv) {
+            const std::pair<const char*, qint32> names[] = {
+                {"%MESPARAMLONGENG", 51}, {"%MESPARAMLONGFRA", 52}, {"%MESPARAMLONGPRT", 53}, {"%MESPARAMAGS", 58}};
+            for (const auto& [key, offset] : names)
+                preset(offset, defaultOf(QLatin1String(key), projectDef, systemDef));
+            if (const TKClass_FieldDef* graphic = APrjInv->COMPLEX_FindGraphicParam(fieldName)) {
+                for (qsizetype r = 0; r < ListCompareReferences.size(); ++r) {
+                    const TLaborListCompareReference& reference = ListCompareReferences.at(r);
+                    if (reference.DatType.compare(dataType, Qt::CaseInsensitive) != 0 || !reference.CompList ||
+                        LCValuesStartFld < 0)
+                        continue;
+                    const TKClass_CompListField* entry = reference.CompList->FIELD_Get(name);
+                    if (!entry)
+                        continue;
+                    const TKClass_FieldDef* listField = entry->GetField();
+                    const TKClass_MesUnits* units = KolvexMesUnits();
+                    const QString from = listField ? listField->Field_Unit() : QString();
+                    const double factor = units ? units->GetFactor(from, graphic->Field_Unit()) : 1.0;
+                    const double limit = entry->Value() * factor;
+                    parameter.append({LCValuesStartFld + qint32(r),
+                                      ExpandExponentTextLocal(FloatToTextGeneral(limit, 12, 0, FormatSettings().DecimalSeparator))});
+                }
+            }
+        }
+        const std::pair<const char*, qint32> quality[] = {{"%MESPARAMQUALITYFLAG", 54},
+                                                          {"%MESPARAMQUALITYTEXT", 55},
+                                                          {"%MESPARAMQUALITYDATE", 56},
+                                                          {"%MESPARAMQUALITYUSER", 57}};
+        for (const auto& [key, offset] : quality)
+            preset(offset, defaultOf(QLatin1String(key), projectDef, systemDef));
+    }
 }

@@ -10,9 +10,16 @@
 #include <QtCore/QString>
 
 #include <span>
+#include <utility>
 
 class TKClass_CompList;
 class TKClass_FieldDefs;
+class TKClass_KReport;
+class TKClass_KolvexObject;
+class TKClass_KolvexTree;
+class TKClass_MeasurementDescription;
+class TKClass_ReportCols;
+class TKClass_ReportLaborLine;
 class TKClass_ReportLaborLineMesProg;
 class TKClass_ReportLaborLines;
 class TStringList;
@@ -88,6 +95,38 @@ public:
     // "%MESPARAMVALUE2" ... "%MESPARAMVALUEn" for a MultiAnalysesCount n above 1, whether or not
     // ShowMultiAnalyses is set. Sets LCValuesStartFld and MultiAnalysesStartFld.
     void AddLaborParams(TKClass_FieldDefs& DestStructure, bool AddLCValues);
+    // The node "Laboratory control report" ("CALCPARS", image 132) with the names of the 59
+    // laboratory macro fields and the extra analysis value fields (no limit-value fields) below.
+    // Overwrites the two start indexes.
+    void AddLaborParameters(TKClass_KolvexTree& Tree);
+    // The limit-value lists the "%LCVALUE:group#list" macros of the owning report definition's
+    // columns name: per group-and-list text (sorted, each once) and per data type of the
+    // system's measurement description that has that group and list, one reference.
+    void PrepareListCompareReferences();
+    // The same from the given report columns.
+    void PrepareListCompareReferences(const TKClass_ReportCols* ReportCols);
+    // The parameters the lines meet, in line order: one per parameter line, one per program
+    // parameter of a measurement-program line (the owning element's list, all parameters of the
+    // data type for an empty program; none without an owning element). Each pair holds the
+    // field name ("DAT:PARAM") and the significant digits its values are rounded to (0: none).
+    QList<std::pair<QString, qint32>> LaborParameterFields() const;
+    // The same of one line (none for the other kinds).
+    static QList<std::pair<QString, qint32>> ParameterFieldsOfLine(const TKClass_ReportLaborLine& Line);
+    // LaborParameters again, one per parameter of LaborParameterFields: the presets of the
+    // parameter's defaults (project definition in APrjInv first, then the system's), the
+    // translated long names, the quality properties and, with APrjInv, the limit values of the
+    // references converted into the parameter's unit. LaborStart is the index of offset 0.
+    void PrepareLaborParameters(qint32 LaborStart, const TKClass_MeasurementDescription* APrjInv);
+    // The report grid of a data table of one record per analysis (columns "DAT:PARAM"; the
+    // laboratory macro fields are appended to its structure): per group of analyses the lines
+    // in line order (parameters, texts, page breaks, dynamic captions), then the grid's clean-up
+    // and the removal of headings without a parameter line after them. None without a table or
+    // without report columns. The loaded values' extensions are read, never changed.
+    TKOwned<TKClass_KReport> CreateKReportFromData(TKClass_KolvexObject* Object, TKClass_Table* DataTable,
+                                                  quint8 DefaultTrc, const TKClass_ReportCols* ReportCols,
+                                                  bool RemoveDuplicateLines, bool RemoveEmptyMeasurementLines,
+                                                  bool RemoveEmptyLines, qint32 EmptyCheckCol,
+                                                  const TKClass_MeasurementDescription* APrjInv);
     // ShowMultiAnalyses and more than one analysis per line.
     bool UseMultiAnalyses() const;
     // Collects the records of several objects for one report: the first source gives the

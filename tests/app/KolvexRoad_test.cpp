@@ -6,6 +6,7 @@
 
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
+#include "tests/reports/output/ReadWorkbook_fixture.h"
 #include "tests/support/KolvexDriverClient.h"
 #include "tests/support/KolvexProgramTest.h"
 #include "tests/support/MessagesFixture.h"
@@ -1059,5 +1060,101 @@ TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
 }
 
 
+// ---- Measured values out into a workbook.
+
+// Two samples of a text file imported into the borehole's measuring point through the
+// measurement-data import wizard, then the spreadsheet export started from the measurement query
+// of the boreholes: one sheet for the point, the heading row, the samples' dates and the imported
+// values as numbers, as the independent reader (openpyxl) sees the workbook.
+TEST_F(KolvexRoadTest, MeasuredValuesImportedFromATextFileGoOutIntoAWorkbook)
+{
+    const QString source = Folder + u"values.csv"_s;
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("SMPNAME;SMPDATE;PH;TEMP\nW1;15.01.2024;7,10;10,5\nW2;15.02.2024;7,65;11,0\n");
+    }
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+    // The measurement query of the starter type's points lists the borehole.
+    ReopenTheProjectsObjects();
+    if (HasFatalFailure())
+        return;
+    const QString pointQuery = u"Borehole"_s;
+    ASSERT_TRUE(Do("open the measurement points", InTree("expand", {kProjectName, Msg(2379)})));
+    ASSERT_TRUE(Do("open the boreholes' points", InTree("expand", {Msg(2379), pointQuery})));
+    ASSERT_TRUE(Do("select the borehole's point", InTree("select", {pointQuery, kLongName})));
+
+    // ---- The import: the file and its separator, the parameters linked by their names.
+    ASSERT_TRUE(Do("start the import", InMethodList("activate", Msg(7125))));
+    ASSERT_TRUE(Do("the wizard", Window("window", Msg(7125))));
+    ASSERT_TRUE(Do("open a file", Click(Msg(3141))));
+    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, source)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    ASSERT_TRUE(Do("the separator", DriverStep("choose", {{"label", Msg(1791)}, {"entry", u";"_s}})));
+    ASSERT_TRUE(Do("the preview shows the file", DriverStep("cell", {{"column", u"PH"_s}, {"row", 1},
+                                                                       {"equals", u"7,65"_s}})));
+    ASSERT_TRUE(Do("the parameter links", Click(Msg(8888))));
+    ASSERT_TRUE(Do("link automatically", Click(Msg(8880))));
+    ASSERT_TRUE(Do("the execution stage", Click(Msg(2303))));
+    ASSERT_TRUE(Do("two new records", DriverStep("text", {{"text", QString(Msg(8926) + u": 2"_s)}})));
+    ASSERT_TRUE(Do("perform the import", Click(Msg(8930))));
+    ASSERT_TRUE(Do("proceed", Click(u"Yes"_s)));
+    ASSERT_TRUE(Do("the import is completed", DriverStep("text", {{"text", Msg(8954)}})));
+    ASSERT_TRUE(Do("take the message", Click(u"OK"_s)));
+    ASSERT_TRUE(Do("close the wizard", Click(Msg(1659))));
+    ASSERT_TRUE(Do("the wizard closes", Window("closed", Msg(7125))));
+
+    // ---- The export from the query: the data type, all parameters, the target file, Proceed.
+    const QString workbook = Folder + u"values.xlsx"_s;
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2379), pointQuery})));
+    ASSERT_TRUE(Do("start the spreadsheet export", InMethodList("activate", Msg(7480))));
+    ASSERT_TRUE(Do("the export opens", Window("window", Msg(7480))));
+    ASSERT_TRUE(Do("choose the data type", DriverStep("choose", {{"label", Msg(6420)}, {"entry", u"Groundwater quality [K1Q]"_s}})));
+    ASSERT_TRUE(Do("all parameters", DriverStep("choose", {{"label", Msg(6569)}, {"entry", Msg(6568)}})));
+    ASSERT_TRUE(Do("choose the file", Click(u"..."_s)));
+    ASSERT_TRUE(Do("the save dialog", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, workbook)));
+    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
+    ASSERT_TRUE(Do("the save dialog closes", Window("closed", u"Save As"_s)));
+    ASSERT_TRUE(Do("proceed", Click(Msg(6353))));
+    ASSERT_TRUE(Do("the export closes", Window("closed", Msg(7480)), kStartMs));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    const QJsonObject book = ReadWorkbook(workbook);
+    const QStringList sheets = book[u"sheets"_s].toVariant().toStringList();
+    ASSERT_FALSE(sheets.isEmpty()) << QJsonDocument(book).toJson().toStdString();
+    // One sheet per point, named by number; the parameters of the data type as columns.
+    const QString sheet = sheets.first();
+    EXPECT_EQ(sheet, u"Sheet1"_s);
+    const QJsonArray rows = book[u"cells"_s].toObject()[sheet].toArray();
+    const auto row = [&](qsizetype Row) {
+        QStringList cells;
+        for (const QJsonValue& cell : rows.at(Row).toArray()) {
+            const QJsonObject object = cell.toObject();
+            cells.append(object.isEmpty() ? QString()
+                                          : object[u"t"_s].toString() + u':' + object[u"v"_s].toVariant().toString());
+        }
+        return cells;
+    };
+    ASSERT_EQ(rows.size(), 4) << QJsonDocument(book).toJson().toStdString();
+    EXPECT_EQ(row(0), (QStringList{u"text:Sample name"_s, u"text:Sample date"_s, u"text:Sample time"_s,
+                                   u"text:Depth to water"_s, u"text:pH value"_s, u"text:Electrical conductivity"_s,
+                                   u"text:Water temperature"_s}));
+    EXPECT_EQ(row(1).mid(3), (QStringList{u"text:m"_s, u"text:-"_s, u"text:\u00b5S/cm"_s, u"text:\u00b0C"_s}));
+    // The samples in the program's short date format, the values as numbers, empty ones empty.
+    EXPECT_EQ(row(2), (QStringList{u"text:W1"_s, u"text:15/01/2024"_s, {}, {}, u"number:7.1"_s, {}, u"number:10.5"_s}));
+    EXPECT_EQ(row(3), (QStringList{u"text:W2"_s, u"text:15/02/2024"_s, {}, {}, u"number:7.65"_s, {}, u"number:11"_s}));
+}
+
 } // namespace
 } // namespace KolvexRoad_test
+

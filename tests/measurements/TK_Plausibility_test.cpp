@@ -68,6 +68,7 @@ TEST_F(PlausibilityTest, AllVariablesAndTheDataTypesOfTheRules)
 {
     Rules->AddPlausibility(u"one"_s, u"L01:PH(-1) > L01:PH and K78:D10 > 0"_s, QString());
     Rules->AddPlausibility(u"two"_s, u"L01:PH(-1) < 14 and GWS:LEVEL(1) > 0"_s, QString());
+    Rules->AddPlausibility(u"three"_s, u"$WAS:NO3$ > 0"_s, QString());
     TStringList variables;
     variables.Add(u"stale"_s);
     Rules->CalcAllMacroVariables(variables);
@@ -75,7 +76,8 @@ TEST_F(PlausibilityTest, AllVariablesAndTheDataTypesOfTheRules)
     TStringList dataTypes;
     dataTypes.Add(u"k78"_s);
     Rules->GetUsedDataTypes(dataTypes);
-    EXPECT_EQ(dataTypes.ToQStringList(), (QStringList{u"k78"_s, u"L01"_s, u"GWS"_s}));
+    EXPECT_EQ(dataTypes.ToQStringList(), (QStringList{u"k78"_s, u"L01"_s, u"GWS"_s, u"WAS"_s}))
+        << "a field reference in \"$\" signs names its data type too";
 }
 
 } // namespace

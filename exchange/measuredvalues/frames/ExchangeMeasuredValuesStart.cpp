@@ -4,6 +4,9 @@
 #include "tables/TK_Table.h"
 #include "dictionaries/frames/Func_ExportDictionary.h"
 #include "exchange/measuredvalues/frames/Meth_Import_MeasurementData.h"
+#include "exchange/measuredvalues/frames/TExportKABDlg.h"
+#include "exchange/measuredvalues/frames/TFrmExcel.h"
+#include "exchange/measuredvalues/frames/TFrmMesExp.h"
 #include "exchange/measuredvalues/frames/TFrmSelectAccessDB.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
@@ -15,6 +18,9 @@ void RegisterExchangeMeasuredValuesMethods(TKolvexMethodHandler& Handler)
 {
     Handler.RegisterMethod(CWT_ImportMeasurementData,
                            {MethodClassOf<TMeth_Import_MeasurementData>(), CWS_Modal, MPS_All});
+    Handler.RegisterMethod(CWT_MesExcel, {MethodClassOf<TFrmExcel>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_MesExport, {MethodClassOf<TFrmMesExp>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_KABExport, {MethodClassOf<TExportKABDlg>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeMeasuredValuesStartupSteps(TKStartupSteps& Steps)

@@ -1,7 +1,8 @@
 #pragma once
 
-// The start of the measurement exchange's windows: the measurement-data import (187) joins the
-// method registry at the user-interface step.
+// The start of the measurement exchange's windows: the measurement-data import (187), the
+// spreadsheet export of measured values (134), the export of measured values (124) and the
+// soil-profile export (142) join the method registry at the user-interface step.
 
 class TKStartupSteps;
 class TKolvexMethodHandler;

@@ -1,13 +1,27 @@
 #include "graphics/sections/frames/GraphicsSectionsFrames.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "graphics/depthscale/frames/GraphicsDepthScaleFrames.h"
+#include "graphics/sections/TK_Section.h"
 #include "graphics/sections/TK_SectionLink.h"
 #include "graphics/sections/TK_SectionObjects.h"
+#include "graphics/sections/TK_SectionScene.h"
+#include "graphics/sections/frames/TKFRM_Section.h"
+#include "graphics/sections/frames/TKFRM_SectionElevationOptions.h"
+#include "graphics/sections/frames/TKFRM_SectionObjectInfoOptions.h"
+#include "graphics/sections/frames/TKFRM_SectionObjects.h"
+#include "graphics/sections/frames/TKFRM_SectionParams.h"
+#include "graphics/sections/frames/TKFRM_SectionPoints.h"
+#include "graphics/sections/frames/TKFRM_SectionScene.h"
+#include "graphics/sections/frames/TKFRM_SectionSceneObjectInfo.h"
+#include "graphics/sections/frames/TKFRM_SectionSceneObjects.h"
+#include "graphics/sections/frames/TKFRM_SectionScenes.h"
 #include "graphics/sections/frames/TDlg_CrossSection_ObjectLinkType.h"
 #include "graphics/sections/frames/TTool_CrossSection_Line.h"
 #include "graphics/sections/frames/TTool_CrossSection_Objects.h"
 #include "graphics/window/frames/KolvexSectionTools.h"
 #include "ui/forms/KolvexBaseForms.h"
+#include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -112,6 +126,19 @@ TCrossSectionTools& Tools()
     return tools;
 }
 
+// A depth scale in a scene of a section takes that section's elevations.
+bool SectionHeights(const TK_Kolvex* Object, double& MinNN, double& MaxNN)
+{
+    if (!Object || !Object->GetParentClass(ClassOf<TKClass_SectionScene>()))
+        return false;
+    const auto* section = ObjectAs<TKClass_Section>(Object->GetParentClass(ClassOf<TKClass_Section>()));
+    if (!section)
+        return false;
+    MinNN = section->MinNN;
+    MaxNN = section->MaxNN;
+    return true;
+}
+
 } // namespace GraphicsSectionsFrames_impl
 
 void RegisterGraphicsSectionsDialogs()
@@ -126,8 +153,31 @@ void UnregisterGraphicsSectionsDialogs()
     RegisterKolvexDialog(kdlg_SectionObjectLinkType, {});
 }
 
+void StartGraphicsSectionsFrames()
+{
+    RegisterFrameKeyClass(ClassOf<TKFrame_SectionSceneObjectInfo>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_Section>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionParams>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionElevationOptions>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionObjects>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionPoints>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionScenes>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionScene>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionSceneObjects>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionSceneObjectInfo>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_SectionObjectInfoOptions>());
+    InstallDepthScaleSectionHeights(&GraphicsSectionsFrames_impl::SectionHeights);
+}
+
+void StopGraphicsSectionsFrames()
+{
+    InstallDepthScaleSectionHeights(nullptr);
+}
+
 void RegisterGraphicsSectionsFramesStartupSteps(TKStartupSteps& Steps)
 {
+    Steps.Register(kstp_UserInterface, QStringLiteral("cross-section frames"), &StartGraphicsSectionsFrames,
+                   &StopGraphicsSectionsFrames);
     Steps.Register(kstp_UserInterface, QStringLiteral("cross-section dialogs"), &RegisterGraphicsSectionsDialogs,
                    &UnregisterGraphicsSectionsDialogs);
 }

@@ -751,10 +751,16 @@ void TGRF_MAIN::DoGeoProfilFrom(bool FromObjectManager)
 {
     QuickView_Off(false);
     TKGPaintForm* surface = ActiveSurface();
-    TKClass_Graphic* graphic = surface ? surface->GGraphic() : nullptr;
+    if (!surface)
+        return;
+    // A layout list's page keeps its layouts: the section goes onto a new page behind it.
+    if (surface->IsLayoutListPage())
+        surface = DoFileNew(true)->GRFWin;
+    TKClass_Graphic* graphic = surface->GGraphic();
     TK_Kolvex* section = graphic ? graphic->GetMasterCross() : nullptr;
     if (!section)
         return;
+    Props_Show();
     const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
     if (model.SectionWorkStarted(section)) {
         section->TreeViewUI_SelectNode();
@@ -765,6 +771,7 @@ void TGRF_MAIN::DoGeoProfilFrom(bool FromObjectManager)
         if (FromObjectManager)
             PostGraphicNotification(35, 0);
     }
+    PostMainWindowCommand(kmc_RefreshMethodList, 0);
     SetControlText();
     SetControlStatus();
 }

@@ -378,5 +378,45 @@ TEST_F(MesExportTest, TargetTablesInAnSQLiteFile)
     EXPECT_EQ(engine.DBObj(), nullptr);
 }
 
+// A target table replaced in one transaction: dropped, made anew and filled; when making it
+// fails after the drop (two fields of one long name), the previous table and its rows stay.
+TEST_F(MesExportTest, AReplacedTargetTableIsKeptWhenTheReplacementFails)
+{
+    const QString database = File(u"replace.sqlite"_s);
+    TCVO_MesExport engine;
+    TKOwned<TKClass_Table> fields = Register({u"LOCREG.SHORTNAME"_s});
+    fields->GetFieldDefs()->GetFieldDef(0)->SetField_Long(u"Nitrate NO3"_s);
+    engine.SetObjects(*FType, *fields->GetFieldDefs());
+    engine.DBCreateAccessAndOpen(database);
+    engine.PrepareExportTab({u"B1"_s}, *Samples({{u"1"_s}, {u"2"_s}}));
+    engine.ExportTabReplace(u"ROWS"_s, false);
+    engine.PrepareExportTab({u"B2"_s}, *Samples({{u"3"_s}}));
+    engine.ExportTabReplace(u"ROWS"_s, true);
+    const auto rows = [&] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"mes-export-target"_s);
+        db.setDatabaseName(database);
+        EXPECT_TRUE(db.open());
+        QStringList read;
+        {
+            QSqlQuery query(u"SELECT SHORTNAME, NO3 FROM ROWS"_s, db);
+            while (query.next())
+                read.append(query.value(0).toString() + u'|' + query.value(1).toString());
+        }
+        db.close();
+        return read;
+    };
+    engine.DBReset();
+    EXPECT_EQ(rows(), QStringList{u"B2|3"_s});
+    QSqlDatabase::removeDatabase(u"mes-export-target"_s);
+    // With the long names the shortname's column collides with the nitrate's: nothing changes.
+    engine.DBCreateAccessAndOpen(database);
+    engine.FUseLongNames = true;
+    engine.PrepareExportTab({u"B3"_s}, *Samples({{u"4"_s}}));
+    EXPECT_ANY_THROW(engine.ExportTabReplace(u"ROWS"_s, true));
+    engine.DBReset();
+    EXPECT_EQ(rows(), QStringList{u"B2|3"_s});
+    QSqlDatabase::removeDatabase(u"mes-export-target"_s);
+}
+
 } // namespace
 } // namespace TCVO_MesExport_test

@@ -1,7 +1,7 @@
 # The depth scale: its parameter tree with the previous version's records (written byte by byte
 # by the legacy tests' writer) and old documents, and the element beside a test column of the
 # group tests' frame, drawn into export groups and onto 96-dpi images.
-kolvex_add_test(graphics_depthscale DIR tests/graphics/depthscale
+kolvex_add_test(graphics_depthscale DIR tests/graphics/depthscale EXCLUDE frames
                 LINK Kolvex::graphics_depthscale kolvex_testsupport_messages)
 target_sources(test_graphics_depthscale PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp

@@ -17,6 +17,11 @@
 #include "graphics/siteplans/TK_SitePlan.h"
 #include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
+#include "graphics/siteplans/TK_SitePlanScene.h"
+#include "graphics/siteplans/TK_Siteplans.h"
+#include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
+#include "db/project/TK_ProjectParams.h"
 #include "projects/KolvexObjectStart.h"
 #include "tests/core/legacy/KL3_Graphic_fixture.h"
 #include "tests/graphics/document/FrameDatabase_fixture.h"
@@ -24,6 +29,8 @@
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
+
+#include <QtCore/QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +256,78 @@ TEST_F(GeothermalSitePlanTest, SearchGivesTheMasterSitePlanItsObjectsFieldsAndRa
     EXPECT_EQ(params->MaxX(), 3501500.0);
     EXPECT_EQ(params->MinY(), 5599200.0);
     EXPECT_EQ(params->MaxY(), 5601200.0);
+}
+
+TEST_F(SitePlanModelTest, TheSitePlansCollectionListsTheMasterFirstAndAsksBeforeDeletingAPlanWithObjects)
+{
+    auto* plans = ObjectAs<TKClass_Siteplans>(Graphic->GetSubSiteplans());
+    ASSERT_NE(plans, nullptr) << "the graphic's collection loads into the site plans class";
+    EXPECT_EQ(plans->UserClassName(), MessageText(4571));
+    TCollectionOptions options;
+    plans->GetCollectionClassInfo(options);
+    EXPECT_EQ(options.CollectionClass, ClassOf<TKClass_SitePlan>());
+    EXPECT_EQ(options.PropsMsg, 293);
+    auto* third = ObjectAs<TKClass_SitePlan>(plans->AddClassToCollection(ClassOf<TKClass_SitePlan>()));
+    ASSERT_NE(third, nullptr);
+    TKOwned<TColl> listed(new TColl);
+    plans->ListViewUI_AddClasses(listed.get());
+    ASSERT_EQ(listed->Count(), 3);
+    EXPECT_EQ(listed->At(0), Master);
+    EXPECT_EQ(listed->At(1), Sub);
+    EXPECT_EQ(listed->At(2), third);
+    EXPECT_EQ(QList<qint32>({Master->SortID, Sub->SortID, third->SortID}), QList<qint32>({1, 2, 3}));
+    listed->DeleteAll();
+    TKOwned<TKClass_Siteplans> loose = TK_Kolvex::CreateRoot<TKClass_Siteplans>();
+    loose->AddClassToCollection(ClassOf<TKClass_SitePlan>());
+    loose->ListViewUI_AddClasses(listed.get());
+    EXPECT_EQ(listed->Count(), 0) << "outside a graphic";
+
+    TKRecordingInteraction interaction;
+    InstallKolvexInteraction(&interaction);
+    const auto restore = qScopeGuard([] { InstallKolvexInteraction(nullptr); });
+    // A plan without objects goes without asking.
+    EXPECT_TRUE(plans->BeforeUserDeleteCollectionItem(third));
+    EXPECT_TRUE(interaction.Questions.isEmpty());
+
+    // One with objects asks, No by default; No keeps its elements, Yes removes them.
+    AddObject(*Sub);
+    Sub->CheckSitePlanLayers(nullptr);
+    TKClass_SitePlanScene* scene = Sub->SitePlanScenes()->Scene(0);
+    ASSERT_NE(scene, nullptr);
+    const qint16 layer = scene->Layer();
+    ASSERT_GT(layer, 0);
+    TKClass_GraphicObjects* elements = Graphic->GetGraphicObjects();
+    elements->AddLine(0, 0, 10, 10, quint8(layer), nullptr);
+    const qsizetype count = elements->Count();
+    EXPECT_FALSE(plans->BeforeUserDeleteCollectionItem(Sub));
+    ASSERT_EQ(interaction.Questions.size(), 1);
+    const auto& question = interaction.Questions[0];
+    EXPECT_EQ(question.Caption, MessageText(1732));
+    EXPECT_EQ(question.Msg, MessageText(4572) + u"\n"_s + MessageText(4573) + u"\n\n"_s + MessageText(4574));
+    EXPECT_EQ(question.Buttons, (TMsgDlgButtons{mbYes, mbNo}));
+    EXPECT_EQ(question.DefaultButton, mbNo);
+    EXPECT_EQ(elements->Count(), count);
+    EXPECT_EQ(scene->Layer(), layer);
+    interaction.QueueAnswer(mrYes);
+    EXPECT_TRUE(plans->BeforeUserDeleteCollectionItem(Sub));
+    EXPECT_EQ(elements->Count(), count - 1);
+    EXPECT_EQ(scene->Layer(), 0);
+}
+
+TEST_F(SitePlanModelTest, TheDocumentPointsEverySitePlansProjectsToAnotherDatabase)
+{
+    for (TKClass_SitePlan* plan : {Master, Sub}) {
+        TKOwned<TKClass_ProjectParams> project = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+        project->SetPrjID(u"P00001"_s);
+        project->SetPrjDatabaseName(u"GONE"_s);
+        plan->ProjectList()->CheckAddProjectParams(*project);
+    }
+    Graphic->CheckExchangeDataBaseLinks(u"NEWDB"_s, false);
+    for (TKClass_SitePlan* plan : {Master, Sub})
+        EXPECT_EQ(plan->ProjectList()->FindProjectParams(u"P00001"_s)->PrjDatabaseName(), u"NEWDB"_s);
+    Graphic->CheckExchangeDataBaseLinks(u"FORCED"_s, true);
+    for (TKClass_SitePlan* plan : {Master, Sub})
+        EXPECT_EQ(plan->ProjectList()->FindProjectParams(u"P00001"_s)->PrjDatabaseName(), u"FORCED"_s);
 }
 
 } // namespace

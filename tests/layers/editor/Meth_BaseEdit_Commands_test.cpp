@@ -491,6 +491,16 @@ private:
     bool FFromEditor = false;
 };
 
+// The customer's address list as the main window starts it for the editor: what it was handed.
+class TAddressListDouble : public TKolvexMethodForm {
+public:
+    using TKolvexMethodForm::TKolvexMethodForm;
+    static inline QList<TKBaseObject*> Handed;
+    void AssignStartParams(TKBaseObject* Params) override { Handed.append(Params); }
+    bool LoadObjToMethod() override { return true; }
+    bool ExecuteWithoutShow() override { return true; }
+};
+
 class BaseEditCommandsTest : public BaseEditFixture {
 protected:
     void RegisterMoreClasses() override { RegisterModelClass<TRecordingProject>(64010); }
@@ -820,6 +830,22 @@ TEST_F(BaseEditCommandsTest, TheSoilMappingGuideOpensOrReportsThatTheHelpIsMissi
     UiContext::Get().SetHelpService(previous);
     EXPECT_EQ(guide.Pages, QList<qint32>{0});
     EXPECT_EQ(driver.Records().size(), 1);
+}
+
+// The address list of the commissioning parties edits the table of the editor's database: the
+// editor hands its project to the list it starts.
+TEST_F(BaseEditCommandsTest, TheAddressListIsHandedTheEditorsProject)
+{
+    TKolvexMainWindowStub* main = MainWindow();
+    main->MethodHandler().RegisterMethod(CWT_PRADAdd, {MethodClassOf<TAddressListDouble>(), CWS_Modal, MPS_None});
+    TAddressListDouble::Handed.clear();
+    TKOwned<TRecordingProject> project = TK_Kolvex::CreateRoot<TRecordingProject>();
+    Editor->FDatabaseProject = project.get();
+    Editor->CallPRAD2Addressen();
+    ProcessEvents();
+    EXPECT_EQ(TAddressListDouble::Handed, QList<TKBaseObject*>{project.get()});
+    EXPECT_EQ(main->Methods().FindMethodForm(CWT_PRADAdd), nullptr) << "closed again";
+    Editor->FDatabaseProject = nullptr;
 }
 
 TEST_F(BaseEditCommandsTest, DocumentsOpenForTheObjectOrTheSample)

@@ -10,6 +10,8 @@
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "db/project/TK_KQResult.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "measurements/KolvexGrainAnalysis.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -38,12 +40,24 @@
 #include "reports/kinds/TK_ReportStat.h"
 #include "reports/kinds/TK_ReportStatParam.h"
 #include "reports/kinds/TK_ReportStatParams.h"
+#include "reports/kinds/TK_ReportGrainConfigF.h"
+#include "reports/kinds/TK_ReportYearStat.h"
+#include "measurements/TK_Plausibility.h"
+#include "reports/kinds/TK_PlausiCalculator.h"
+#include "reports/kinds/TK_ReportLabor.h"
+#include "reports/kinds/TK_ReportLaborLine.h"
+#include "reports/kinds/TK_ReportLaborLineMesProg.h"
+#include "reports/kinds/TK_ReportLaborLineParam.h"
+#include "reports/kinds/TK_ReportLaborLineText.h"
+#include "reports/kinds/TK_ReportLaborLines.h"
 #include "measurements/TK_CompList.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "tests/graphics/document/FrameDatabase_fixture.h"
 
 #include <QtCore/QScopeGuard>
+
+#include "core/util/DateTimeText.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +70,38 @@ using namespace FrameDatabase_fixture;
 
 const QString kFilterINVID = kProject + u"0007FIL001"_s;
 
+// A grain-size analysis class of the test: its sieve meshes stored as "a;b;...", every sieve
+// with the remainder 1, 2 % of it remaining, 98 % passing.
+class TKClass_TestGrainAnalysis : public TK_Kolvex, public IKolvexGrainAnalysis {
+    TK_DECLARE_CLASS(TKClass_TestGrainAnalysis, TK_Kolvex)
+public:
+    static constexpr quint8 PropMeshes = 1;
+    void SetMeshes(const QString& Value) { SetPVString(PropMeshes, Value); }
+    TTrialType AnalysisType() const override { return an_Filter; }
+    QList<TKGrainFilter> FilterAnalysis() const override
+    {
+        QList<TKGrainFilter> sieves;
+        for (const QString& mesh : GetPVString(PropMeshes).split(u';', Qt::SkipEmptyParts))
+            sieves.append({mesh.toDouble(), 1, 2, 98, 98});
+        return sieves;
+    }
+    QList<TKGrainFilter> PreFilterAnalysis() const override { return {}; }
+    QList<TKGrainAreometer> Areometers() const override { return {}; }
+    double StartTime() const override { return 0; }
+    double FullKorr() const override { return 0; }
+    double Ct(double) const override { return 0; }
+    QString CalculateReportValues(const QString& Text) const override { return Text; }
+
+protected:
+    TKClass_TestGrainAnalysis() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyString>(), PropMeshes);
+    }
+};
+constexpr quint16 TestGrainAnalysisClassID = 64193;
+
 class DrawReportDatabaseTest : public FrameDatabaseFixture {
 protected:
     void RegisterClasses() override
@@ -64,6 +110,7 @@ protected:
         RegisterReportsGridClasses();
         RegisterReportsKindsClasses();
         RegisterReportsClasses();
+        RegisterModelClass<TKClass_TestGrainAnalysis>(TestGrainAnalysisClassID);
     }
     void SetUp() override
     {
@@ -282,6 +329,110 @@ TEST_F(DrawReportDatabaseTest, MergedStatisticsOfTheLevelsOfAllObjects)
         << "the merged table has no measuring-point field, the macro stays as written";
 }
 
+// A laboratory-control report of borehole 7's measured values: a text heading, the level's
+// line and a removable heading at the end, which no parameter line follows.
+TEST_F(DrawReportDatabaseTest, ALaboratoryReportOfTheMeasuredValues)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_Labor);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ReportLaborLines* lines = report->Report()->ReportLabor()->LaborLines();
+    TKClass_ReportLaborLine* heading = lines->AddLine();
+    heading->SetLineType(rplb_Text);
+    heading->LineText()->TextParams()->SetText(u"Sample $GWS:SMPNAME$"_s);
+    TKClass_ReportLaborLine* level = lines->AddLine();
+    level->SetLineType(rplb_MesParam);
+    level->LineParam()->SetParameterName(u"GWS:LEVEL"_s);
+    TKClass_ReportLaborLine* trailing = lines->AddLine();
+    trailing->SetLineType(rplb_Text);
+    trailing->SetRemoveHeaders(true);
+    trailing->LineText()->TextParams()->SetText(u"removed"_s);
+    Columns(*report, {u"$%MESPARAMSHORT$"_s, u"$%MESPARAMVALUE$"_s, u"$GWS:NOTE$"_s});
+    EXPECT_EQ(Rows(*report), (QStringList{u"Sample Level"_s, u"LEVEL|12.50|dry"_s}));
+
+    // A measurement-program line without a program: every parameter of the data type in the
+    // project's configuration, in its order; a value rounded to significant digits when asked.
+    level->SetLineType(rplb_MesProg);
+    level->LineMesProg()->SetDatType(u"GWS"_s);
+    level->LineMesProg()->SetUseSignifikant(true);
+    level->LineMesProg()->SetSignifikantAnzahl(1);
+    EXPECT_EQ(Rows(*report), (QStringList{u"Sample Level"_s, u"LEVEL|10|dry"_s, u"NOTE|dry|dry"_s}));
+}
+
+// A plausibility report of borehole 7's measured values: the level above 10 breaks the rule,
+// its message in the rule's field; with a limit above it nothing is shown.
+TEST_F(DrawReportDatabaseTest, APlausibilityReportOfTheMeasuredValues)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_Plausi);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_Plausibility* rule = report->Report()->PlausiCalculator()->GetPlausibilities()->AddPlausibility(
+        u"level"_s, u"$GWS:LEVEL$ < 10"_s, u"level $GWS:LEVEL$ too high"_s);
+    Columns(*report, {u"$GWS:NOTE$"_s, u"$%P0_level$"_s});
+    EXPECT_EQ(Rows(*report), QStringList{u"dry|level 12.50 too high"_s});
+    rule->SetFormula(u"$GWS:LEVEL$ < 20"_s);
+    EXPECT_EQ(Rows(*report), QStringList{u"none"_s});
+}
+
+// Annual statistics of the groundwater level: dated levels of both boreholes (the fixture's
+// undated level of borehole 7 is left out). A single-object frame computes its own point; a
+// multi-object frame the points of all its objects, one year and the total, four lines each.
+TEST_F(DrawReportDatabaseTest, AnnualStatisticsOfTheLevels)
+{
+    TKClass_MeasurementDataType* levels = Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(levels, nullptr);
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    levels->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+    const qint32 dateField = table->GetFieldDefs()->FindFieldIndex(u"SMPDATE"_s);
+    ASSERT_GE(dateField, 0);
+    for (const auto& [location, month, level] : {std::tuple{7, 5, u"11"_s}, std::tuple{8, 6, u"7.5"_s}}) {
+        TKClass_Record* record = table->AppendRecord();
+        record->SetValue(0, ObjectINVID(location));
+        record->SetValue(1, u"BOR"_s);
+        record->SetValue(3, u"Level"_s);
+        double date = 0;
+        TryEncodeDate(2024, month, 10, date);
+        record->SetValueDate(dateField, date);
+        record->SetValue(table->GetFieldDefs()->FindFieldIndex(u"LEVEL"_s), level);
+    }
+    Db->MEASUREMENTS_InsertTable(*levels, *table, 3782, msop_NewSMPID);
+    const auto annual = [](TKClass_DrawReport& Report) {
+        Report.Report()->SetReportType(grfrp_calculated);
+        Report.Report()->SetCalcReportType(grfcrp_YearStatistic);
+        Report.Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+        Report.Report()->ReportYearStat()->SetFormula(u"$GWS:LEVEL$"_s);
+    };
+    const QString heading = u"Year|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec"_s;
+    const QString summary = u"|1. Half-year|2. Half-year|Year|Min|Sample date|Max|Sample date"_s;
+
+    TKClass_DrawReport* single = PlaceOn(7);
+    annual(*single);
+    const QString own = u"|||||11.00|||||||"_s;
+    EXPECT_EQ(Rows(*single), (QStringList{heading, u"2024"_s + own, summary, u"|11.00||11.00|11.00|5/10/24|11.00|5/10/24"_s,
+                                          heading, u"2024–2024"_s + own, summary,
+                                          u"|11.00||11.00|11.00|5/10/24|11.00|5/10/24"_s}));
+
+    Graphic = NewGraphic(false);
+    auto* frame = ObjectAs<TKClass_MObjectFrame>(
+        Graphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+    frame->SetElementRectangle(QRect(100, 100, 1500, 1500));
+    TKClass_KQResult* hits = frame->FrameElements();
+    hits->CheckAddProject(*Params());
+    hits->GetObjects()->AddLocationObject(kProject, 7, u"B 7"_s);
+    hits->GetObjects()->AddLocationObject(kProject, 8, u"B 8"_s);
+    auto* report =
+        ObjectAs<TKClass_DrawReport>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawReport>()));
+    report->Basic()->SetLayer(1);
+    report->SetElementRectangle(QRect(100, 200, 800, 1000));
+    annual(*report);
+    const QString both = u"|||||11.00|7.50||||||"_s;
+    const QString values = u"|9.25||9.25|7.50|6/10/24|11.00|5/10/24"_s;
+    EXPECT_EQ(Rows(*report), (QStringList{heading, u"2024"_s + both, summary, values, heading, u"2024–2024"_s + both,
+                                          summary, values}));
+}
+
 // An object-id query delivering the points of both boreholes in alternating order: one grid per
 // run of one object, in delivery order, each object loaded from the project; an id that names no
 // object is passed over.
@@ -322,13 +473,33 @@ TEST_F(DrawReportDatabaseTest, AGrainSizeReportNeedsTheGrainSizeDataType)
     Db->ExecuteSQL(u"INSERT INTO %1 (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES "
                    "('K78', 'G01', 'Grain', 1, 0, 'K78TAB01')"_s.arg(sys(u"SYS_STFGRP"_s)));
     Db->ExecuteSQL(u"INSERT INTO %1 (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, "
-                   "FIELD_LONG, FIELD_GRP) VALUES ('K78TAB01', 'GRZRESULT', 'C', 250, 0, 1, 0, 'Result', 'G01')"_s.arg(
+                   "FIELD_LONG, FIELD_GRP) VALUES ('K78TAB01', 'GRZRESULT', 'M', 0, 0, 1, 0, 'Result', 'G01')"_s.arg(
                        sys(u"SYS_MESSTRS"_s)));
     Db->MEASUREMENTS_LoadSystemData();
     TKClass_MeasurementDataType* grain = Db->DatabaseINV().DATATYPE_ROOT_FindDataType(u"K78"_s);
     ASSERT_NE(grain, nullptr);
     Db->MEASUREMENTS_CreateDataTypeTables(*grain);
     EXPECT_EQ(Rows(*report), QStringList{}) << "an empty drawn grid";
+
+    // An analysis stored for a sample of the borehole (a new graphic reads it): its sieve
+    // table, ended by a page break.
+    const QString sample = kProject + u"0007PRB001"_s;
+    ASSERT_NO_FATAL_FAILURE(StoreRows(7, u"SAMPLES"_s, {u"INVID"_s}, {{sample}}));
+    TKOwned<TKClass_TestGrainAnalysis> analysis = TK_Kolvex::CreateRoot<TKClass_TestGrainAnalysis>();
+    analysis->SetMeshes(u"2;0.063"_s);
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    grain->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+    TKClass_Record* record = table->AppendRecord();
+    record->SetValue(0, sample);
+    record->SetValue(1, u"PRB"_s);
+    record->SetValue(3, u"Sieve"_s);
+    record->SetValue(table->GetFieldDefs()->FindFieldIndex(u"GRZRESULT"_s), analysis->SaveToClassXMLString());
+    Db->MEASUREMENTS_InsertTable(*grain, *table, 3782, msop_NewSMPID);
+    report = PlaceOn(7);
+    report->Report()->SetReportType(grfrp_calculated);
+    report->Report()->SetCalcReportType(grfcrp_GrainF);
+    report->Report()->ReportGrainConfigF()->SetDrawHeader(0);
+    EXPECT_EQ(Rows(*report), (QStringList{u"2|1|2.00|98.00|98.00"_s, u"0.063|1|2.00|98.00|98.00"_s, u""_s}));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 // page breaks between objects, a cancel after the second object, an object without the table),
 // and the interpretation options of the measurement table builders.
 #include "reports/TK_DrawReport.h"
+#include "reports/kinds/TK_ReportLaborLines.h"
+#include "reports/kinds/TK_ReportLaborLineParam.h"
+#include "reports/kinds/TK_ReportLaborLine.h"
 
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_ElementKinds.h"
@@ -75,10 +78,15 @@ public:
         INVIDList.Clear();
         QString point;
         TKClass_LoadedKolvexObject* loaded = GetObjectFromMFrame(ObjectIndex, point, ActFrameObjectType, ActFrameObjectID);
+        if (ObjectIndex < FrameIDs.size())
+            ActFrameObjectID = FrameIDs.at(ObjectIndex);
         if (const TKClass_KolvexObject* object = loaded ? loaded->LoadedObject() : nullptr)
             object->INVID_PrepareINVIDs(INVIDType, point, INVArten, INVArtenField, INVArtenExcl, QString(), INVIDList);
         return loaded;
     }
+
+    // The frame object ids of the objects one by one (the frame's INVID for all without).
+    QStringList FrameIDs;
 
 protected:
     TKClass_ReportTestFrame() = default;
@@ -448,6 +456,53 @@ TEST_F(DrawReportMFrameTest, CollectedLaboratoryDataIsFreed)
     ASSERT_TRUE(labor->AppendToObjectData(*stale, nullptr));
     EXPECT_EQ(Rows(), (QStringList{u"A1"_s, u"B1"_s}));
     EXPECT_EQ(labor->ObjectData, nullptr);
+}
+
+// Several analyses side by side over the query results of the frame's objects: one grid of
+// the analyses of all objects for the frame object; an object whose result has other fields is
+// left out and named in the graphic's error list.
+TEST_F(DrawReportMFrameTest, ALaboratoryReportCollectsTheAnalysesOfAllObjects)
+{
+    Frame->MFrameObjects = {Borehole({u"x"_s}), Borehole({u"y"_s}), Borehole({u"z"_s})};
+    Frame->FrameObject = Frame->MFrameObjects.first();
+    auto* frame = ObjectAs<TKClass_ReportTestFrame>(Frame);
+    ASSERT_NE(frame, nullptr);
+    frame->FrameIDs = {u"P1"_s, u"P2"_s, u"P3"_s};
+    TKClass_KQSingleQuery* query = CachedQuery({});
+    const auto result = [query](const QString& ID, const QString& Field, const QStringList& Values) {
+        TLoadedSingleQueryResult* loaded = query->LoadedResults.Add(TKQResultObjectType(7), ID);
+        loaded->ResultTable->GetFieldDefs()->AddField(Field, u"C"_s, 20, 0, 1, 0, u"pH value"_s);
+        for (const QString& value : Values)
+            loaded->ResultTable->AppendRecord()->SetValue(0, value);
+    };
+    result(u"P1"_s, u"WAS:PH"_s, {u"7.1"_s, u"7.2"_s});
+    result(u"P2"_s, u"WAS:PH"_s, {u"7.3"_s});
+    result(u"P3"_s, u"WAS:NO3"_s, {u"40"_s});
+    Definition()->SetReportType(grfrp_calculated);
+    Definition()->SetCalcReportType(grfcrp_Labor);
+    TKClass_ReportLabor* labor = Definition()->ReportLabor();
+    labor->SetShowMultiAnalyses(true);
+    labor->SetMultiAnalysesCount(3);
+    TKClass_ReportLaborLine* line = labor->LaborLines()->AddLine();
+    line->SetLineType(rplb_MesParam);
+    line->LineParam()->SetParameterName(u"WAS:PH"_s);
+    TKClass_ReportCols* columns = Definition()->ReportCols();
+    columns->Col(0)->TextParams()->SetText(u"$%MESPARAMLONG$"_s);
+    for (const QString& macro : {u"$%MESPARAMVALUE$"_s, u"$%MESPARAMVALUE2$"_s, u"$%MESPARAMVALUE3$"_s})
+        columns->AddCol()->TextParams()->SetText(macro);
+    Document->ExceptionStack.clear();
+    EXPECT_EQ(Rows(), QStringList{u"pH value|7.1|7.2|7.3"_s});
+    const QString name = Frame->MFrameObjects[2]->LoadedObject()->GENDATA_GetLongName();
+    EXPECT_EQ(Document->ExceptionStack,
+              QStringList{u"The laboratory data of %1 are left out of the report: their fields differ from those of "
+                          "the first object."_s.arg(name)});
+    EXPECT_EQ(labor->ObjectData, nullptr);
+
+    // Outside the frame's collection every object's analyses make a grid of their own.
+    labor->SetShowMultiAnalyses(false);
+    Document->ExceptionStack.clear();
+    EXPECT_EQ(Rows(), (QStringList{u"pH value|7.1||"_s, u"pH value|7.2||"_s, u"pH value|7.3||"_s}));
+    EXPECT_TRUE(Document->ExceptionStack.isEmpty());
 }
 
 TEST_F(DrawReportMFrameTest, ACancelKeepsWhatWasComputed)

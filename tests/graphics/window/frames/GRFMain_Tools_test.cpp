@@ -5,6 +5,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/logs/GraphicsLogsStart.h"
@@ -518,6 +519,52 @@ TEST_F(GraphicsWindowToolsTest, TheCrossSectionCommandStartsTheMasterSectionAndS
     ClickMenuItem(window->PUExtrasPopup, u"CmdGeoProfil"_s);
     ProcessEvents();
     EXPECT_TRUE(model.Calls.isEmpty()) << model.Calls.join(u", "_s).toStdString();
+}
+
+// The section model that records which section it starts.
+class TRecordingSectionOf : public TRecordingSectionStart {
+public:
+    void SectionStartStop(TK_Kolvex* Section) const override { Started.append(Section); }
+    mutable QList<TK_Kolvex*> Started;
+};
+
+TEST_F(GraphicsWindowToolsTest, FromTheObjectManagerASectionOnALayoutListPageGoesOntoANewPage)
+{
+    TRecordingSectionOf model;
+    InstallSectionSitePlanModel(&model);
+    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    layout->SetLListID(1);
+    list->AtInsertLayout(0, std::move(layout));
+    const QString file = Folder.filePath(u"List.kll"_s);
+    list->SaveToFileExt(file);
+    window->LoadFile(file, false, false, false);
+    TKGPaintForm* listPage = window->ActiveSurface();
+    ASSERT_TRUE(listPage->IsLayoutListPage());
+    const qsizetype listIndex = window->ActivePageIndex();
+    const qsizetype pages = window->GRFPages.Count();
+    window->Props_Close();
+
+    window->DoGeoProfil();
+    ProcessEvents();
+    ASSERT_EQ(window->GRFPages.Count(), pages + 1);
+    EXPECT_EQ(window->ActivePageIndex(), listIndex + 1) << "inserted behind the list's page";
+    TKGPaintForm* surface = window->ActiveSurface();
+    ASSERT_NE(surface, listPage);
+    EXPECT_FALSE(surface->IsLayoutListPage());
+    ASSERT_EQ(model.Started.size(), 1);
+    EXPECT_EQ(model.Started[0], surface->GGraphic()->GetMasterCross());
+    EXPECT_TRUE(listPage->IsLayoutListPage());
+    EXPECT_TRUE(window->Props_PageActive()) << "the properties panel is shown";
+
+    // On a graphic page the section of that page starts, no page is added.
+    window->DoGeoProfil();
+    EXPECT_EQ(window->GRFPages.Count(), pages + 1);
+    ASSERT_EQ(model.Started.size(), 2);
+    EXPECT_EQ(model.Started[1], surface->GGraphic()->GetMasterCross());
 }
 
 } // namespace

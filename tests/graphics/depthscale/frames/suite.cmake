@@ -1,0 +1,6 @@
+# The depth scale's editor frames headless as a user would: the frames registered as the program
+# does it, the change codes recorded through the frame handler, the range popup driven.
+kolvex_add_test(graphics_depthscale_frames DIR tests/graphics/depthscale/frames WIDGETS MAIN kolvex_testmain_ui
+                LINK Kolvex::graphics_depthscale_frames kolvex_testsupport_ui kolvex_testsupport_messages)
+target_sources(test_graphics_depthscale_frames PRIVATE
+               ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/frames/GraphicsFrames_fixture.cpp)
