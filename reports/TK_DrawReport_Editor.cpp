@@ -27,6 +27,7 @@
 #include "reports/grid/TK_ReportCols.h"
 #include "reports/kinds/TK_ListComparison.h"
 #include "reports/kinds/TK_ListComparisonBase.h"
+#include "reports/kinds/TK_PlausiCalculator.h"
 #include "reports/kinds/TK_QVC_ListComparison.h"
 #include "reports/kinds/TK_QVC_MesProgram.h"
 #include "reports/kinds/TK_ReportGrainConfigA.h"
@@ -503,6 +504,10 @@ void TKClass_DrawReport::BuildColumnParameters(TKClass_KolvexTree& Tree, bool Ad
                 AddQueryTemplateStructures(source, Tree, lbtvo_DatTypeTabsExcluse | lbtvo_AppendTabDesc);
             if (const TKClass_ReportStat* stat = report->ReportStat())
                 stat->BuildReportStatParameters(Tree);
+        } else if (report->IsLaborReport()) {
+            AddQueryTemplateStructures(source, Tree, lbtvo_AppendTabDesc | lbtvo_AppendDatTypeDesc);
+            if (TKClass_ReportLabor* labor = report->ReportLabor())
+                labor->AddLaborParameters(Tree);
         } else {
             AddQueryTemplateStructures(source, Tree, lbtvo_AppendTabDesc | lbtvo_AppendDatTypeDesc);
         }
@@ -539,11 +544,16 @@ void TKClass_DrawReport::BuildColumnParameters(TKClass_KolvexTree& Tree, bool Ad
             return;
         }
         BuildInvTypeParameters(Tree, invType, lbtvo_AddInvTables | lbtvo_AddHeadTablesForPRBAndFil);
+        if (TKClass_ReportLabor* labor = report->ReportLabor())
+            labor->AddLaborParameters(Tree);
         AddProgramComparisonLists(Tree);
         return;
     }
     BuildInvTypeParameters(Tree, invType, tableOptions | lbtvo_AddInvTables | lbtvo_AddMesswerte |
                                               lbtvo_AddMesswerteHeader);
+    if (report->IsPlausiReport())
+        if (const TKClass_PlausiCalculator* calculator = report->PlausiCalculator())
+            calculator->BuildPlausiCalculatorParameters(Tree);
 }
 
 bool TKClass_DrawReport::BuildParameterTree(TK_Kolvex* PropKolvex, qint32 PropID, TKClass_KolvexTree* Tree,

@@ -322,10 +322,27 @@ TEST_F(DrawReportEditorTest, ALaboratoryReportOffersTheComparisonListsOfItsProgr
     line->LineMesProg()->SetDatType(u"XYZ"_s);
     EXPECT_EQ(lists(), QStringList()) << "a program of a data type without lists";
     line->LineMesProg()->SetDatType(u"GWS"_s);
+    const QStringList tree = Tree(*report, column->TextParams());
+    const qsizetype labor = tree.indexOf(u"Laboratory control report   [CALCPARS]"_s);
+    EXPECT_GT(labor, 0) << "the laboratory macros after the measuring-point parameters";
+    EXPECT_LT(labor, tree.indexOf(u"Comparison lists   [CALCPARS]"_s)) << "and before the comparison lists";
     const QStringList found = lists();
     ASSERT_EQ(found.size(), 3) << found.join(u'|').toStdString();
     EXPECT_TRUE(found[0].endsWith(u"[GWS]"_s));
     EXPECT_TRUE(found[2].endsWith(u"[%LCVALUE:Drinking#Limits]"_s)) << found[2].toStdString();
+}
+
+TEST_F(DrawReportEditorTest, APlausibilityReportOffersTheMessageFieldsOfItsRules)
+{
+    TKClass_DrawReport* report = PlaceOn(7);
+    MakeCalculated(*report->Report(), grfcrp_Plausi);
+    report->Report()->ReportDataSource()->SetDataSource(u"->INVREP"_s);
+    TKClass_ReportCol* column = report->Report()->ReportCols()->AddCol();
+    const QStringList tree = Tree(*report, column->TextParams());
+    const qsizetype rules = tree.indexOf(u"Plausibitlities   [CALCPARS]"_s);
+    EXPECT_GT(rules, 0) << "after the measuring-point parameters";
+    EXPECT_EQ(tree.mid(tree.size() - 2),
+              (QStringList{u"Calculated parameters   [CALCPARS]"_s, u"  Row number   [%ROWNUMBER]"_s}));
 }
 
 TEST_F(DrawReportEditorTest, TheGrainMainConfigurationOffersFiveMacroGroups)
