@@ -225,6 +225,40 @@ public:
     // else for the frame object.
     TKOwned<TKClass_KReport> CalcObjectReport();
 
+    // ---- Editor support (TK_DrawReport_Editor.cpp) ----
+    // The nested object a property tree selects first: the columns (below the column properties
+    // of a basic report), the annual statistics or the grain-size configuration of the kind; the
+    // report definition for an unknown or plug-in kind.
+    TK_Kolvex* TreeViewUI_DefaultClass() override;
+    // Message 2715.
+    QString TabList_GetInfoHint(qint32 PropID) const override;
+    // The choice lists of the nested objects (data sources, data types, tables, queries).
+    void TabList_AddListItems(TK_Kolvex* PropKolvex, qint32 PropID, TStringList& List) override;
+    // The macro trees of the nested objects; the hint is message 2715; true.
+    bool BuildParameterTree(TK_Kolvex* PropKolvex, qint32 PropID, TKClass_KolvexTree* Tree, QString& InfoHint) override;
+    // The fields of the data source's table (AddHeadTables adds the head tables,
+    // AppendTableDesc appends the table descriptions).
+    void AddFinalDescParameters(TKClass_KolvexTree& Tree, quint32 TableOptions, bool AppendTableDesc,
+                                bool AddHeadTables);
+    // The tree of a plausibility rule: the data-source table with both flags, then the
+    // measuring-point parameters with their measured values.
+    void BuildPlausibilityParameters(TKClass_KolvexTree& Tree);
+    QString GetParameterTVName(const QString& ParameterName) override;
+    // The selectors of the pre-selection and the table selection of the data source.
+    bool QView_HasQVSelectors(TStringList* List) override;
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& Parameter) override;
+    // The element serves the list comparison (450) of a list-comparison report, the measurement
+    // program (1070) when the report has one, and the selection (500) when it has selectors.
+    TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex* QVSetting) override;
+    bool QView_PrepareConfigClass(TK_Kolvex* QVSetting) override;
+    // The comparison list or the program taken over; the element recomputed on the screen (a
+    // program only when the report accepts it).
+    void QView_DoPropChange(TK_Kolvex* QVSetting, quint16 ChangeCode) override;
+    // A list comparison adds its group (kind 40) or list (kind 41).
+    bool LOCVARS_AddInfoOK(qint32 VariableType, TLTO_CalculatedLocTypeVars& Variables) override;
+    // "-> old" becomes "-> new"; a frame-query descriptor is listed (after the change).
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List) override;
+
     // ---- Element operations ----
     // The element name, else message 3033 "Report".
     QString UserClassName() const override;
@@ -296,6 +330,19 @@ private:
                         const QString& FrameObjectID, qint32 FrameObjectType, TKClass_KQSingleQuery* SourceQuery);
     bool NeedsNewGridFor(const TK_Kolvex* Sender) const;
     void RefreshGridOptions();
+    // The report's column macros: the data-source table, measuring-point or query fields and the
+    // calculated fields of the kind (AddHeadTables: the head tables; AppendTableDesc: the table
+    // descriptions).
+    void BuildColumnParameters(TKClass_KolvexTree& Tree, bool AddHeadTables, bool AppendTableDesc,
+                               const TK_Kolvex* PropKolvex);
+    // The data-source list of a basic or calculated report.
+    void AddDataSourceItems(TStringList& List, bool CalculatedList);
+    void AddFrameObjectTables(TStringList& List, bool BasicReport);
+    void AddMeasuringPointDescriptors(TStringList& List);
+    void AddQueryItems(TStringList& List);
+    // The comparison lists ("%LCVALUE:" macros) of the data types the laboratory report's program
+    // lines name.
+    void AddProgramComparisonLists(TKClass_KolvexTree& Tree);
     // The table type of a descriptor in the frame object's object types; 0.
     quint16 TableTypeOfDescriptor(const QString& Descriptor);
 

@@ -35,7 +35,7 @@ using namespace TK_ReportParams_impl;
 void TKClass_ReportParams::InitProperties()
 {
     TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_Report>(), ObjReport);
+    InitKolvexClass(ClassOf<TKClass_Report>(), ObjReport, 1);
 }
 
 TKClass_Report* TKClass_ReportParams::Report() const
