@@ -53,6 +53,9 @@
 #include "exchange/commands/TMeth_GRASK_Sep3Convert.h"
 #include "exchange/commands/TMeth_VOSK_MoveToArchive.h"
 #include "exchange/commands/TPRAD_ImpExt.h"
+#include "exchange/commands/TMeth_GRASK_ImportExtData.h"
+#include "exchange/commands/TMeth_QZ_ImportToArchive.h"
+#include "exchange/commands/TMeth_VOSK_ImportExtData.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "exchange/commands/TDTExport.h"
 #include "exchange/commands/TDTImport.h"
@@ -157,6 +160,15 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
         KolvexMethodSwitchOn(kms_NetworkDULP, config ? config->ConfigSpecialFunctions() : nullptr))
         Handler.RegisterMethod(CWT_GRASK_Sep3Convert,
                                {MethodClassOf<TMeth_GRASK_Sep3Convert>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_VOSK_ImportExtData, {MethodClassOf<TMeth_VOSK_ImportExtData>(), CWS_Modal, MPS_None});
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_VRIMDULPImportExtData, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_GRASK_ImportExtData,
+                               {MethodClassOf<TMeth_GRASK_ImportExtData>(), CWS_Modal, MPS_None});
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkQZ, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_QZ_ImportToArchive,
+                               {MethodClassOf<TMeth_QZ_ImportToArchive>(), CWS_Modal, MPS_None});
 }
 
 namespace {

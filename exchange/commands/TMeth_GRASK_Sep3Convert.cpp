@@ -17,6 +17,7 @@
 #include "dictionaries/TK_DictionaryCodeGraphic.h"
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
+#include "exchange/commands/CustomerProtocolTime.h"
 #include "exchange/commands/ObjectCommandForms.h"
 #include "exchange/commands/TMethProjectAddObjects.h"
 #include "layers/convert/TK_ObjectConversion.h"
@@ -44,12 +45,6 @@ constexpr quint16 kMsgAction = 9114;
 constexpr quint16 kMsgNoDefinition = 6097;
 constexpr qint32 kImage = 120;
 
-QString nowText()
-{
-    const TFormatSettings& settings = FormatSettings();
-    return FormatDateTimeText(settings.ShortDateFormat + u' ' + settings.LongTimeFormat, CurrentDateTimeValue(),
-                              settings);
-}
 
 } // namespace
 } // namespace TMeth_GRASK_Sep3Convert_impl
@@ -163,7 +158,7 @@ void TMeth_GRASK_Sep3Convert::ButtonOKClick()
     if (!QueryNode || !m_ObjectConversion)
         return;
     // 1.
-    const QString heading = u"Konvertierung der Schichten am "_s + nowText();
+    const QString heading = u"Konvertierung der Schichten am "_s + CustomerProtocolNow();
     StartProtocol({heading});
     TLayerStatistic statistic;
     try {

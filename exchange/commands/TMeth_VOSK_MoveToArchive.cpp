@@ -11,6 +11,7 @@
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "exchange/commands/CustomerMapSheets.h"
+#include "exchange/commands/CustomerProtocolTime.h"
 #include "exchange/commands/ObjectCommandForms.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "manager/nodes/TKOMDB_Database.h"
@@ -40,12 +41,6 @@ constexpr quint16 kMsgAction = 9114;
 constexpr qint32 kImage = 83;
 const QString kArchiveType = u"ABDBVOSK"_s;
 
-QString nowText()
-{
-    const TFormatSettings& settings = FormatSettings();
-    return FormatDateTimeText(settings.ShortDateFormat + u' ' + settings.LongTimeFormat, CurrentDateTimeValue(),
-                              settings);
-}
 
 } // namespace
 } // namespace TMeth_VOSK_MoveToArchive_impl
@@ -226,7 +221,7 @@ void TMeth_VOSK_MoveToArchive::ButtonOKClick()
     try {
         // 1.
         ExpandNodeFromCode(*DestDB);
-        StartProtocol({u"Übernahme in den Archivbestand am "_s + nowText(),
+        StartProtocol({u"Übernahme in den Archivbestand am "_s + CustomerProtocolNow(),
                        u"Ausgewählte Archivdatenbank: "_s + (archive ? archive->DatabaseName() : QString())});
         // 2.
         TKActionScope action(kMsgAction, 100, kdaOpt_AllowCancel);
