@@ -1311,6 +1311,11 @@ public:
     void LAYERS_CalculateMacro(const TKClass_Table* DataTable, const QString& TabDesc, quint16 ATRCDrv, double Von,
                                double Bis, bool Auto, TSVO_TransOpts TransOpts, const QString& Macro,
                                double AngleFactor, TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs) const;
+    // The main layers of the configurable layer description of the table TabDesc as records of
+    // its layer structure, filled as the log fills them: depth from and to, the description text
+    // (GEOLDESC) with the layer classification's fields and the ground unit, into Target, a new
+    // table. False, Target untouched, when the object has no such description.
+    bool LAYERS_CreateDescriptionTable(const QString& TabDesc, TKClass_Table& Target) const;
     // The macro a new text column of the table starts with for the text form (0 norm texts, 1
     // codes, 2 plain text, 3 user-defined); empty without the table's structure.
     QString LAYERS_GetDefaultMacro(const QString& TabDesc, quint16 ATRCDrv, TTranslateTextKind WhatText) const;

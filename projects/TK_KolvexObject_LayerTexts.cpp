@@ -150,6 +150,48 @@ QList<QPair<qint32, QString>> layerValues(int decimals, double top, double botto
 // selectors); a macro without "%" never reads them, so they need not be written per layer.
 bool macroUsesValues(const QString& macro) { return macro.contains(u'%'); }
 
+// The fields of a configurable description's layer structure that a layer record fills.
+struct TDescriptionFields {
+    qint32 From = -1;
+    qint32 To = -1;
+    qint32 Text = -1;
+    qint32 Unit = -1;
+    qint32 Decimals = 2;
+
+    explicit TDescriptionFields(const TKClass_TableStructure& Structure)
+        : From(Structure.GetDepthFromFldNr())
+        , To(Structure.GetDepthToFldNr())
+    {
+        const TKClass_FieldDefs& fields = *Structure.FieldDefs();
+        Text = fields.FindFieldIndex(u"GEOLDESC"_s);
+        Unit = fields.FindFieldIndex(u"GROUNDUNIT"_s);
+        const TKClass_FieldDef* toDef = fields.GetFieldDef(To);
+        Decimals = toDef ? toDef->Field_Dec() : 2;
+    }
+
+    // The record of a layer or sub-layer: its depths, its description text with what the layer
+    // classification wrote beside it, and its ground unit.
+    void Fill(TKClass_Record& Record, double Top, double Bottom, const QString& DescriptionText,
+              const QString& GroundUnit, const IKolvexUGLLayerDescription* LayerDescription) const
+    {
+        Record.Clear();
+        if (From >= 0)
+            Record.SetValue(From, FloatToStrFixedDot(Top, Decimals));
+        if (To >= 0)
+            Record.SetValue(To, FloatToStrFixedDot(Bottom, Decimals));
+        if (Text >= 0) {
+            Record.SetValue(Text, DescriptionText);
+            if (LayerDescription) {
+                Record.SetValue(Text + 1, LayerDescription->GetClassIds());
+                Record.SetValue(Text + 2, LayerDescription->GetClassNames());
+                Record.SetValue(Text + 3, LayerDescription->GetClassValue());
+            }
+        }
+        if (Unit >= 0)
+            Record.SetValue(Unit, GroundUnit);
+    }
+};
+
 // The layer texts of a configurable layer description: a runtime record of the description's
 // layer structure is filled per layer and per sub-layer and translated like a layer record.
 void descriptionMacro(const TKClass_KolvexObject& object, IKolvexUGLDescription& description, quint16 ATRCDrv,
@@ -162,12 +204,8 @@ void descriptionMacro(const TKClass_KolvexObject& object, IKolvexUGLDescription&
         return;
     TKClass_FieldDefs& fields = *structure->FieldDefs();
     description.AddSpecialTranslationStyleFields(fields);
-    const qint32 fromField = structure->GetDepthFromFldNr();
-    const qint32 toField = structure->GetDepthToFldNr();
-    const qint32 textField = fields.FindFieldIndex(u"GEOLDESC"_s);
-    const qint32 unitField = fields.FindFieldIndex(u"GROUNDUNIT"_s);
-    const TKClass_FieldDef* toDef = fields.GetFieldDef(toField);
-    const qint32 decimals = toDef ? toDef->Field_Dec() : 2;
+    const TDescriptionFields layerFields(*structure);
+    const qint32 decimals = layerFields.Decimals;
     QList<QPair<QString, qint32>> styleFields;
     for (const QString& name : macroFieldNames(Macro)) {
         const qint32 field = fields.FindFieldIndex(name);
@@ -178,21 +216,7 @@ void descriptionMacro(const TKClass_KolvexObject& object, IKolvexUGLDescription&
     auto fillRecord = [&](double top, double bottom, const QString& text, const QString& groundUnit,
                           const IKolvexUGLLayerDescription* layerDescription, const IKolvexUGLLayer* layer,
                           const IKolvexUGLSubLayer* subLayer) {
-        record->Clear();
-        if (fromField >= 0)
-            record->SetValue(fromField, FloatToStrFixedDot(top, decimals));
-        if (toField >= 0)
-            record->SetValue(toField, FloatToStrFixedDot(bottom, decimals));
-        if (textField >= 0) {
-            record->SetValue(textField, text);
-            if (layerDescription) {
-                record->SetValue(textField + 1, layerDescription->GetClassIds());
-                record->SetValue(textField + 2, layerDescription->GetClassNames());
-                record->SetValue(textField + 3, layerDescription->GetClassValue());
-            }
-        }
-        if (unitField >= 0)
-            record->SetValue(unitField, groundUnit);
+        layerFields.Fill(*record, top, bottom, text, groundUnit, layerDescription);
         for (const auto& [name, field] : std::as_const(styleFields))
             record->SetValue(field, description.SpecialTranslationStyleText(name, layer, subLayer));
     };
@@ -385,6 +409,28 @@ void TKClass_KolvexObject::LAYERS_CalculateMacro(const TKClass_Table* DataTable,
     const quint16 tableType = structure->Description()->Tab_Type();
     if (tableType != 2 && tableType != 19)
         ResTxte.SortUp();
+}
+
+bool TKClass_KolvexObject::LAYERS_CreateDescriptionTable(const QString& TabDesc, TKClass_Table& Target) const
+{
+    const TKClass_Table* own = TABLES_FindTable(TabDesc);
+    const IKolvexUGLDescription* description = own ? TABLES_FindUGLDescription(TabDesc) : nullptr;
+    const IKolvexUGLLayerList* layers = description ? description->LayerList() : nullptr;
+    if (!layers)
+        return false;
+    const TKOwned<TKClass_TableStructure> structure = description->CreateLayerTableStructure();
+    if (!structure || !structure->FieldDefs())
+        return false;
+    Target.GetTableStructure()->AssignClass(structure.get());
+    const TDescriptionFields fields(*Target.GetTableStructure());
+    for (qsizetype n = 0; n < layers->LayerCount(); ++n) {
+        const IKolvexUGLLayer* layer = layers->LayerAt(n);
+        if (!layer || layer->IsRuntimeEmptySampleLayer())
+            continue;
+        fields.Fill(*Target.AppendRecord(), layer->GetTop(), layer->Bottom(), layer->DescriptionText(),
+                    layer->GroundUnit(), layer->DescriptionView());
+    }
+    return true;
 }
 
 QString TKClass_KolvexObject::LAYERS_GetDefaultMacro(const QString& TabDesc, quint16 ATRCDrv,

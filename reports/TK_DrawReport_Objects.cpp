@@ -133,6 +133,7 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcSingleObjectReport(TKClass_Load
         return {};
     const TKClass_Table* table = nullptr;
     TKOwned<TKClass_Table> summary;
+    TKOwned<TKClass_Table> layerRows;
     const TStringList* points = nullptr;
     quint16 language = object->TRC_GetMainDrvNumb();
     if (report->IsDataSequenceReport()) {
@@ -152,6 +153,13 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcSingleObjectReport(TKClass_Load
         table = object->TABLES_FindTable(descriptor);
         points = &INVIDs;
         language = object->TRC_GetDrvNumb(descriptor);
+        // A configurable layer description keeps its layers in its class data, not in records:
+        // the rows are its layers as the log reads them.
+        if (table && table->GetRecordCount() == 0) {
+            layerRows = TK_Kolvex::CreateRoot<TKClass_Table>();
+            if (object->LAYERS_CreateDescriptionTable(descriptor, *layerRows))
+                table = layerRows.get();
+        }
     }
     if (!table)
         return {};

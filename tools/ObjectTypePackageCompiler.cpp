@@ -46,6 +46,10 @@
 #include "projects/TK_InputMaskRegistration.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "reports/ReportsStart.h"
+#include "reports/grid/ReportsGridStart.h"
+#include "reports/kinds/ReportsKindsStart.h"
+#include "reports/output/ReportsOutputStart.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
@@ -1281,6 +1285,14 @@ void RegisterObjectTypeLayoutClasses()
         RegisterGrainConfigurationClasses();
     if (!registered(u"TKClass_DrawKDChart"_s))
         RegisterGraphicsChartsClasses();
+    if (!registered(u"TKClass_ReportCol"_s))
+        RegisterReportsGridClasses();
+    if (!registered(u"TKClass_ReportLabor"_s))
+        RegisterReportsKindsClasses();
+    if (!registered(u"TKClass_ReportPlugin"_s))
+        RegisterReportsOutputClasses();
+    if (!registered(u"TKClass_DrawReport"_s))
+        RegisterReportsClasses();
 }
 
 void CompileObjectTypePackage(const QString& SourceFolder, const QString& PackageFolder)

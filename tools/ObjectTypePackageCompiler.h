@@ -49,8 +49,8 @@ class TKStartupSteps;
 void RegisterObjectTypePackageSteps(TKStartupSteps& Steps, const QString& ConfigFolder);
 
 // Registers the classes a package's layouts hold (project parameters, graphic documents, layer
-// and object queries, borehole-log columns, charts), each group only when the registry lacks it, so
-// that a run that registered some of them already keeps its own.
+// and object queries, borehole-log columns, charts, report elements), each group only when the
+// registry lacks it, so that a run that registered some of them already keeps its own.
 void RegisterObjectTypeLayoutClasses();
 
 // Compiles the sources of SourceFolder into PackageFolder (created when missing) and updates

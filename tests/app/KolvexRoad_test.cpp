@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -1296,6 +1297,72 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
         return;
     for (const QString& name : {u"BH 7 north slope"_s, third})
         EXPECT_EQ(reopened.count(name), 2) << name.toStdString() << " in: " << reopened.toStdString();
+    CloseAndWaitForEnd();
+}
+
+// ---- The layer report: the starter type's layers, kept in its ground description, as the rows
+// of a report layout of the standard list.
+TEST_F(KolvexRoadTest, ABoreholesLayersArePrintedAsTheRowsOfItsLayerReport)
+{
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The graphics window of the borehole in the layout overview, on the layer report.
+    const QString reportLayout = u"Layer report"_s;
+    ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
+    ASSERT_TRUE(Do("open the layouts", InTree("expand", {Msg(3511)})));
+    ASSERT_TRUE(Do("open the standard layout list", InTree("expand", {Msg(3511), kLayoutList})));
+    ASSERT_TRUE(Do("open all its layouts", InTree("expand", {kLayoutList, Msg(3514)})));
+    ASSERT_TRUE(Do("the list offers the layer report", InTree("children", {kLayoutList, Msg(3514)})));
+    EXPECT_TRUE(DriverTexts(Last.Value).contains(reportLayout)) << DriverTexts(Last.Value).join(u'|').toStdString();
+    ASSERT_TRUE(Do("pick the layer report", InTree("select", {Msg(3514), reportLayout})));
+    ASSERT_TRUE(Do("the layout is shown", DriverStep("text", {{"text", reportLayout}, {"kind", u"tab"_s}})));
+
+    // ---- Printed as one PDF file per object.
+    const QString output = Folder + u"reports"_s;
+    ASSERT_TRUE(QDir().mkpath(output));
+    const QString folderDialog = Msg(3515) + u':';
+    ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
+    ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
+    ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
+    ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
+    ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
+    ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, output)));
+    ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
+    ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
+    ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
+    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    EXPECT_TRUE(Last.Texts.contains(u"tab: "_s + reportLayout)) << "the overview still shows the layout";
+
+    // One page: the column titles, then a row per layer with its top, its bottom and its
+    // description, which the starter type's style sheet makes of the main soil type entered.
+    const QString description = u"CLAY"_s;
+    const QString name = u"BH 7 north slope_ 12_5 m.PDF"_s;
+    ASSERT_EQ(QDir(output).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    const QString pdf = QDir(output).filePath(name);
+    const QString info = PdfTool(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+    const QString printed = PdfTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    EXPECT_TRUE(printed.contains(kPrintedName)) << printed.toStdString();
+    for (const QString& title : {u"Depth from [m]"_s, u"Depth to [m]"_s, u"Description"_s})
+        EXPECT_TRUE(printed.contains(title)) << title.toStdString() << " in: " << printed.toStdString();
+    EXPECT_EQ(PrintedDecimals(printed), u"0.00 2.50 2.50 6.00"_s) << printed.toStdString();
+    const QStringList lines = printed.split(u'\n');
+    for (const auto& [top, bottom] : {std::pair{u"0.00"_s, u"2.50"_s}, std::pair{u"2.50"_s, u"6.00"_s}}) {
+        const QRegularExpression row(u"^\\s*"_s + QRegularExpression::escape(top) + u"\\s+"_s +
+                                     QRegularExpression::escape(bottom) + u"\\s+"_s +
+                                     QRegularExpression::escape(description) + u"\\s*$"_s);
+        const auto found = std::find_if(lines.cbegin(), lines.cend(),
+                                        [&row](const QString& line) { return row.match(line).hasMatch(); });
+        EXPECT_NE(found, lines.cend()) << top.toStdString() << "-" << bottom.toStdString() << " in: "
+                                       << printed.toStdString();
+    }
     CloseAndWaitForEnd();
 }
 

@@ -462,6 +462,38 @@ TEST_F(UGLObjectTest, DescriptionBecomesTheLayerTableOfTheQueries)
     EXPECT_EQ(untouched->GetRecordCount(), 0);
 }
 
+// The rows a report reads: one per main layer (no sub-layers), its depths, text, classes and
+// unit in the fields of the description's layer structure; a translated macro reads them.
+TEST_F(UGLObjectTest, DescriptionBecomesTheRowsOfAReport)
+{
+    TKOwned<TKClass_Table> rows = TK_Kolvex::CreateRoot<TKClass_Table>();
+    ASSERT_TRUE(Object->LAYERS_CreateDescriptionTable(u"K1GROUND"_s, *rows));
+    ASSERT_EQ(rows->GetRecordCount(), 2) << "the sub-layers are no rows of their own";
+    const TKClass_FieldDefs* fields = rows->GetFieldDefs();
+    const auto value = [&](qsizetype row, const QString& field) {
+        return rows->GetRecord(row)->GetValue(fields->FindFieldIndex(field));
+    };
+    EXPECT_EQ(value(0, DepthFromName()).toDouble(), 0.0);
+    EXPECT_EQ(value(0, DepthToName()).toDouble(), 2.5);
+    EXPECT_EQ(value(1, DepthFromName()).toDouble(), 2.5);
+    EXPECT_EQ(value(1, DepthToName()).toDouble(), 6.0);
+    EXPECT_EQ(value(0, u"GEOLDESC"_s), u"Sand\r\nkiesig"_s);
+    EXPECT_EQ(value(1, u"GEOLDESC"_s), u"Wechsel"_s);
+    EXPECT_EQ(value(0, u"GROUNDUNIT"_s), u"Q"_s);
+    const qint32 text = fields->FindFieldIndex(u"GEOLDESC"_s);
+    EXPECT_EQ(rows->GetRecord(0)->GetValue(text + 2), u"Sand; Kies"_s) << "the classes beside the text";
+    EXPECT_EQ(Object->TRANSLATE_RecordData(u"$"_s + DepthToName() + u"@1.2$ $GROUNDUNIT$"_s, rows->GetRecord(1),
+                                           rows->GetTableStructure(), {}, 0),
+              u"6.00 Q"_s);
+
+    // Without the description there are no rows, and the table is left alone.
+    TKOwned<TKClass_Table> untouched = TK_Kolvex::CreateRoot<TKClass_Table>();
+    Object->TABLES_DeleteTable(u"K1GROUND"_s);
+    EXPECT_FALSE(Object->LAYERS_CreateDescriptionTable(u"K1GROUND"_s, *untouched));
+    EXPECT_EQ(untouched->GetRecordCount(), 0);
+    EXPECT_FALSE(Object->LAYERS_CreateDescriptionTable(u"K1SRCLAS"_s, *untouched)) << "an ordinary table";
+}
+
 TEST_F(UGLObjectTest, LayerQueryTextsAreListedForEveryPicture)
 {
     TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();

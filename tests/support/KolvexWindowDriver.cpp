@@ -754,9 +754,11 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
     if (step == QLatin1String("text")) {
         const QString text = request.value(QStringLiteral("text")).toString();
+        const QString kind = request.value(QStringLiteral("kind")).toString();
         const QStringList texts = VisibleTexts(scope);
         for (const QString& shown : texts) {
-            if (shown.mid(shown.indexOf(QStringLiteral(": ")) + 2).trimmed() == text.simplified())
+            const qsizetype colon = shown.indexOf(QStringLiteral(": "));
+            if ((kind.isEmpty() || shown.left(colon) == kind) && shown.mid(colon + 2).trimmed() == text.simplified())
                 return done();
         }
         return wait(QStringLiteral("no text \"%1\"").arg(text));

@@ -50,7 +50,8 @@ class QWidget;
 //             its view's model gives the item, delivered as the window system does (enter,
 //             move and, when taken there, drop).
 //   window    a shown window with the "title"; closed: none is shown any longer.
-//   text      the "text" is among the window's visible texts.
+//   text      the "text" is among the window's visible texts (with "kind", e.g. "tab", only
+//             among the texts of that kind).
 //   type      types "text" into the field next to the "label" (its buddy, else the nearest field
 //             to its right), once the field takes input: a click into it, Ctrl+A, the keys.
 //             Without "label": the keys to the focused widget.

@@ -69,6 +69,7 @@
 #include "tests/graphics/logs/LogTestFrame_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/tools/ObjectTypePackage_fixture.h"
+#include "tools/ObjectTypePackageCompiler.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
@@ -658,6 +659,8 @@ void RegisterLogClasses()
         RegisterGraphicsLogsClasses();
     if (!registered(u"TKClass_LogTestFrame"_s))
         RegisterModelClass<TKClass_LogTestFrame>(LogTestFrameClassID);
+    // The other classes of the package's layouts (charts, report elements).
+    RegisterObjectTypeLayoutClasses();
 }
 
 // The block names and rectangles of the fills a column drew into an export group, nested names
@@ -882,13 +885,16 @@ TEST_F(K1BORLOGObjectTest, StarterLayoutFillsWithABoreholeAndPrintsOnePage)
     ASSERT_TRUE(QFileInfo::exists(listFile)) << "the folder step writes the standard layout list";
     TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
     list->LoadKolvexClassFromFile(listFile, true);
-    ASSERT_EQ(list->LayoutCount(), 2) << "the borehole log and the time line of the pH values";
+    ASSERT_EQ(list->LayoutCount(), 3) << "the borehole log, the time line of the pH values and the layer report";
     TKClass_Graphic* layout = list->Layout(0);
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->Description(), u"Borehole log"_s);
     ASSERT_NE(list->Layout(1), nullptr);
     EXPECT_EQ(list->Layout(1)->Description(), u"pH time line"_s);
     EXPECT_EQ(list->Layout(1)->SingleFrameCount(), 1);
+    ASSERT_NE(list->Layout(2), nullptr);
+    EXPECT_EQ(list->Layout(2)->Description(), u"Layer report"_s);
+    EXPECT_EQ(list->Layout(2)->SingleFrameCount(), 1);
     EXPECT_EQ(layout->GetGraphicPage()->PageParams()->PageSizeX(), 2100);
     EXPECT_EQ(layout->GetGraphicPage()->PageParams()->PageSizeY(), 2970);
     EXPECT_EQ(layout->SingleFrameCount(), 1);

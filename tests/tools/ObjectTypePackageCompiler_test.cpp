@@ -80,7 +80,7 @@ TEST_F(ObjectTypePackageCompilerTest, WritesThePackageAndTheLanguageList)
     EXPECT_EQ(QDir(Package()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u"LAYOUTS"_s})
         << "nothing is staged beside the package";
     EXPECT_EQ(QDir(Package() + u"LAYOUTS"_s).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{u"K1BORLOG.KLO"_s, u"K1QTIME.KLO"_s}));
+              (QStringList{u"K1BORLOG.KLO"_s, u"K1QTIME.KLO"_s, u"K1REPORT.KLO"_s}));
     EXPECT_EQ(QDir(Package() + u".."_s).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{u"default.lst"_s, u"K1BORLOG"_s}));
 }
@@ -90,8 +90,8 @@ TEST_F(ObjectTypePackageCompilerTest, TwoRunsGiveIdenticalBytes)
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package(u"first"_s)), QString());
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package(u"second"_s)), QString());
     const QMap<QString, QByteArray> first = FolderContent(Root + u"first"_s);
-    // With default.lst, LAYOUTS/K1BORLOG.KLO and LAYOUTS/K1QTIME.KLO.
-    EXPECT_EQ(first.size(), K1BORLOGPackageFiles().size() + 3);
+    // With default.lst, LAYOUTS/K1BORLOG.KLO, LAYOUTS/K1QTIME.KLO and LAYOUTS/K1REPORT.KLO.
+    EXPECT_EQ(first.size(), K1BORLOGPackageFiles().size() + 4);
     EXPECT_TRUE(first.contains(u"OBJECTS/ENGLISH/K1BORLOG/LAYOUTS/K1BORLOG.KLO"_s));
     EXPECT_TRUE(first == FolderContent(Root + u"second"_s));
 }

@@ -167,10 +167,11 @@ TEST_F(FolderStepTest, StandardLayoutListHoldsThePackagesLayoutAndIsKept)
     {
         TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
         list->LoadKolvexClassFromFile(listFile, true);
-        ASSERT_EQ(list->LayoutCount(), 2);
+        ASSERT_EQ(list->LayoutCount(), 3);
         EXPECT_EQ(list->Layout(0)->Description(), u"Borehole log"_s);
         EXPECT_EQ(list->GetLListIDByName(u"Borehole log"_s), 1);
         EXPECT_EQ(list->Layout(1)->Description(), u"pH time line"_s);
+        EXPECT_EQ(list->Layout(2)->Description(), u"Layer report"_s);
         EXPECT_EQ(list->Layout(0)->SingleFrameCount(), 1);
     }
     EXPECT_TRUE(QDir(App + u"SYSLIB"_s).entryList({u"*.tmp"_s, u"*.TMP"_s}, QDir::Files).isEmpty());
@@ -188,7 +189,7 @@ TEST_F(FolderStepTest, StandardLayoutListHoldsThePackagesLayoutAndIsKept)
     ASSERT_EQ(Run(Package).ExitCode, 0);
     TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
     list->LoadKolvexClassFromFile(listFile, true);
-    EXPECT_EQ(list->LayoutCount(), 2);
+    EXPECT_EQ(list->LayoutCount(), 3);
 }
 
 // The configuration folder gets the AGS export's default definition: its report "AGSExport"
