@@ -404,6 +404,31 @@ void TKClass_PendraO_AnalyseExecute::CheckExistingPostProcExeResults()
         RefreshPostProcsOnSVObject();
 }
 
+namespace TK_PendraO_AnalyseExecute_impl {
+TPendraSelectAnalysisResultsDialog& SelectResultsDialog()
+{
+    static TPendraSelectAnalysisResultsDialog dialog;
+    return dialog;
+}
+} // namespace TK_PendraO_AnalyseExecute_impl
+
+void InstallPendraSelectAnalysisResultsDialog(TPendraSelectAnalysisResultsDialog Dialog)
+{
+    TK_PendraO_AnalyseExecute_impl::SelectResultsDialog() = std::move(Dialog);
+}
+
+bool TKClass_PendraO_AnalyseExecute::SelectAnalysisResults()
+{
+    const TPendraSelectAnalysisResultsDialog& dialog = TK_PendraO_AnalyseExecute_impl::SelectResultsDialog();
+    TPJO_Database* database = CurrentProject ? CurrentProject->Database() : nullptr;
+    if (!database || !dialog)
+        return false;
+    if (!dialog(*database, CurrentProject->ProjectID(), *this))
+        return false;
+    RefreshPostProcsOnSVObject();
+    return true;
+}
+
 bool TKClass_PendraO_AnalyseExecute::CanExecute()
 {
     using namespace TK_PendraO_AnalyseExecute_impl;

@@ -1,0 +1,27 @@
+#include "foundation/frames/FoundationFramesStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "foundation/TK_PendraO_AnalyseExecute.h"
+#include "foundation/frames/TDlgPendraSelectAnalysisResults.h"
+#include "foundation/frames/TKFRM_PendraO_Action.h"
+#include "foundation/frames/TKFRM_PendraO_AnalyseExecute.h"
+#include "foundation/frames/TKFRM_PendraO_Analyse_ExeResults.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+
+#include <QtCore/QString>
+
+void RegisterFoundationFrames()
+{
+    for (TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_PendraO_Action>(), FrameClassOf<TKFRM_PendraO_AnalyseExecute>(),
+          FrameClassOf<TKFRM_PendraO_Analyse_ExeResults>()})
+        RegisterFrameClassName(frame);
+}
+
+void RegisterFoundationFramesStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_UserInterface, QStringLiteral("foundation-analysis frames"), &RegisterFoundationFrames, {});
+    Steps.Register(kstp_UserInterface, QStringLiteral("foundation-analysis result selection"),
+                   [] { InstallPendraSelectAnalysisResultsDialog(&PendraSelectAnalysisResults); },
+                   [] { InstallPendraSelectAnalysisResultsDialog({}); });
+}
