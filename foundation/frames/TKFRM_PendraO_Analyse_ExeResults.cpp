@@ -103,7 +103,7 @@ void TKFRM_PendraO_Analyse_ExeResults::BuildTree()
 
 void TKFRM_PendraO_Analyse_ExeResults::RefreshButtons()
 {
-    const bool enabled = ShowEnabled() && Results();
+    const bool enabled = FEditMode && ShowEnabled() && Results();
     BTAdd->setEnabled(enabled);
     bool resultSelected = false;
     for (QTreeWidgetItem* item : ResultList->selectedItems()) {
@@ -117,6 +117,7 @@ void TKFRM_PendraO_Analyse_ExeResults::RefreshButtons()
 void TKFRM_PendraO_Analyse_ExeResults::SetFrameEditMode(bool EditMode)
 {
     TK3PropertyFrame::SetFrameEditMode(EditMode);
+    FEditMode = EditMode;
     RefreshButtons();
 }
 

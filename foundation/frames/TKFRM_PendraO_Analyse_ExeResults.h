@@ -30,4 +30,6 @@ public:
 private:
     void BuildTree();
     TKClass_PendraO_Analyse_ExeResults* Results() const;
+
+    bool FEditMode = true;
 };
