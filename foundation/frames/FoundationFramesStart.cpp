@@ -4,7 +4,10 @@
 #include "foundation/TK_PendraO_AnalyseExecute.h"
 #include "foundation/frames/TDlgPendraSelectAnalysisResults.h"
 #include "foundation/frames/TKFRM_PendraO_Action.h"
+#include "foundation/frames/TKFRM_PendraO_Analyse.h"
 #include "foundation/frames/TKFRM_PendraO_AnalyseExecute.h"
+#include "foundation/frames/TKFRM_PendraO_ModelNorm.h"
+#include "foundation/frames/TKFRM_PendraO_ModelNorms.h"
 #include "foundation/frames/TKFRM_PendraO_Analyse_ExeResults.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
@@ -14,7 +17,8 @@ void RegisterFoundationFrames()
 {
     for (TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_PendraO_Action>(), FrameClassOf<TKFRM_PendraO_AnalyseExecute>(),
-          FrameClassOf<TKFRM_PendraO_Analyse_ExeResults>()})
+          FrameClassOf<TKFRM_PendraO_Analyse_ExeResults>(), FrameClassOf<TKFRM_PendraO_Analyse>(),
+          FrameClassOf<TKFRM_PendraO_ModelNorm>(), FrameClassOf<TKFRM_PendraO_ModelNorms>()})
         RegisterFrameClassName(frame);
 }
 
