@@ -9,6 +9,8 @@
 #include "foundation/frames/TKFRM_PendraO_ModelNorm.h"
 #include "foundation/frames/TKFRM_PendraO_ModelNorms.h"
 #include "foundation/frames/TKFRM_PendraO_Analyse_ExeResults.h"
+#include "foundation/frames/TKFRM_PendraO_GroundMass.h"
+#include "foundation/frames/frm_PendraO_GroundUnit.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -18,7 +20,8 @@ void RegisterFoundationFrames()
     for (TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_PendraO_Action>(), FrameClassOf<TKFRM_PendraO_AnalyseExecute>(),
           FrameClassOf<TKFRM_PendraO_Analyse_ExeResults>(), FrameClassOf<TKFRM_PendraO_Analyse>(),
-          FrameClassOf<TKFRM_PendraO_ModelNorm>(), FrameClassOf<TKFRM_PendraO_ModelNorms>()})
+          FrameClassOf<TKFRM_PendraO_ModelNorm>(), FrameClassOf<TKFRM_PendraO_ModelNorms>(),
+          FrameClassOf<TKFRM_PendraO_GroundMass>(), FrameClassOf<TKFRM_PendraO_GroundUnit>()})
         RegisterFrameClassName(frame);
 }
 
