@@ -6,6 +6,9 @@
 #include "foundation/TK_Pendra_UnitConfig.h"
 #include "foundation/TK_Pendra_UnitSystem.h"
 #include "foundation/TK_Pendra_UnitSystems.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameControls.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QComboBox>
@@ -32,4 +35,40 @@ void FillPendraUnitSystems(QComboBox* Combo, QStringList& Guids, const TK_Kolvex
         Guids.append(unitSystem ? unitSystem->GUID() : QString());
     }
     Combo->setCurrentIndex(int(selected));
+}
+
+TKolvexEdit* PendraEditRow(QWidget* Parent, const char* Name, const QString& Caption, int Top)
+{
+    TKolvexEdit* edit = MakeFrameEdit(Parent, Name, kPendraFieldLeft, Top, kPendraFrameWidth - kPendraFieldLeft - 8);
+    TKolvexLabel* label = MakeFrameLabel(Parent, QByteArray(QByteArray("LB") + Name).constData(), Caption, 8, Top + 3);
+    label->setBuddy(edit);
+    return edit;
+}
+
+QComboBox* PendraComboRow(QWidget* Parent, const char* Name, const QString& Caption, int Top)
+{
+    auto* combo = new QComboBox(Parent);
+    combo->setObjectName(QString::fromLatin1(Name));
+    combo->setGeometry(kPendraFieldLeft, Top, kPendraFrameWidth - kPendraFieldLeft - 8, 21);
+    TKolvexLabel* label = MakeFrameLabel(Parent, QByteArray(QByteArray("LB") + Name).constData(), Caption, 8, Top + 3);
+    label->setBuddy(combo);
+    return combo;
+}
+
+TKolvexCheckBox* PendraCheckRow(QWidget* Parent, const char* Name, const QString& Caption, int Top, int Left)
+{
+    return MakeFrameCheckBox(Parent, Name, Caption, Left, Top, kPendraFrameWidth - Left - 8);
+}
+
+TKolvexLabel* PendraInfoRow(QWidget* Parent, const char* Name, int Top)
+{
+    TKolvexLabel* label = MakeFrameLabel(Parent, Name, QString(), 8, Top + 3);
+    label->resize(kPendraFrameWidth - 16, 16);
+    return label;
+}
+
+void SelectPendraGUID(QComboBox* Combo, const QString& GUID)
+{
+    const QSignalBlocker blocker(Combo);
+    Combo->setCurrentIndex(GUID.isEmpty() ? -1 : Combo->findData(GUID));
 }

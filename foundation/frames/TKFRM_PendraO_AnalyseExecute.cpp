@@ -18,7 +18,6 @@
 #include "foundation/frames/TKFRM_PendraO_Analyse_ExeResults.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
-#include "ui/forms/KolvexFileDialogs.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -140,7 +139,7 @@ TKFRM_PendraO_AnalyseExecute::TKFRM_PendraO_AnalyseExecute(QWidget* owner)
     Btn_Run->setText(GetResMessage(3526));
     BTDebug->setText(u"XML"_s);
     // The kept files go to the user's own folder, which the box names.
-    CBCopyResultFiles->SetCaption(u"Copy engine result files to "_s +
+    CBCopyResultFiles->SetCaption(GetResMessage(16924) + u' ' +
                                   QDir::toNativeSeparators(TKClass_PendraO_AnalyseExecute::KeptFilesFolder()));
 
     connect(Edit_Name, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -343,11 +342,11 @@ void TKFRM_PendraO_AnalyseExecute::BTDebugClick()
     TKClass_PendraO_AnalyseExecute* run = Run();
     if (!run || !run->CanExecute())
         return;
-    QString fileName;
-    if (!EFO_SaveFileDialog(u"XML-File (*.xml)|*.XML"_s, fileName, u"PendraDebug"_s, false))
+    TKFileDialogArguments file(u"XML-File (*.xml)|*.XML"_s, QString(), u"PendraDebug"_s);
+    if (ShowKolvexDialog(kdlg_SaveFile, file) != mrOk || file.FileName.isEmpty())
         return;
     try {
-        run->ExecuteAnalyse(fileName);
+        run->ExecuteAnalyse(file.FileName);
     } catch (const std::exception& e) {
         TKFRM_PendraO_AnalyseExecute_impl::ShowRunError(e);
     }

@@ -20,6 +20,12 @@
 #include "foundation/frames/TKFRM_PendraO_ModelNorm.h"
 #include "foundation/frames/TKFRM_PendraO_ModelNorms.h"
 #include "foundation/frames/frm_PendraO_GroundUnit.h"
+#include "foundation/frames/TKFRM_Pendra_Config.h"
+#include "foundation/frames/TKFRM_Pendra_FoundationType.h"
+#include "foundation/frames/TKFRM_Pendra_UnitSystem.h"
+#include "foundation/TK_Pendra_Config.h"
+#include "foundation/TK_Pendra_FoundationType.h"
+#include "foundation/TK_Pendra_UnitSystem.h"
 #include "tests/config/frames/ConfigFrames_fixture.h"
 #include "tests/foundation/Analyses_fixture.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -71,6 +77,9 @@ TEST_F(FramesStartTest, TheTableBindsTheLinksClassesToTheirFrames)
     EXPECT_EQ(FrameOf<TKClass_PendraO_GroundUnit>(), FrameClassOf<TKFRM_PendraO_GroundUnit>());
     EXPECT_EQ(FrameOf<TKClass_PendraO_ModelNorm>(), FrameClassOf<TKFRM_PendraO_ModelNorm>());
     EXPECT_EQ(FrameOf<TKClass_PendraO_ModelNorms>(), FrameClassOf<TKFRM_PendraO_ModelNorms>());
+    EXPECT_EQ(FrameOf<TKClass_Pendra_Config>(), FrameClassOf<TKFRM_Pendra_Config>());
+    EXPECT_EQ(FrameOf<TKClass_Pendra_FoundationType>(), FrameClassOf<TKFRM_Pendra_FoundationType>());
+    EXPECT_EQ(FrameOf<TKClass_Pendra_UnitSystem>(), FrameClassOf<TKFRM_Pendra_UnitSystem>());
     steps.Stop();
 }
 
