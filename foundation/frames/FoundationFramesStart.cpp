@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "foundation/TK_PendraO_AnalyseExecute.h"
 #include "foundation/frames/TDlgPendraSelectAnalysisResults.h"
+#include "foundation/frames/TKFRM_InputPropertyRef.h"
 #include "foundation/frames/TKFRM_PendraO_Action.h"
 #include "foundation/frames/TKFRM_PendraO_Analyse.h"
 #include "foundation/frames/TKFRM_PendraO_AnalyseExecute.h"
@@ -45,7 +46,8 @@ void RegisterFoundationFrames()
           FrameClassOf<TKFRM_Pendra_FoundationClass>(),
           FrameClassOf<TKFRM_Pendra_FoundationType>(),
           FrameClassOf<TKFRM_Pendra_Unit>(),
-          FrameClassOf<TKFRM_Pendra_UnitSystem>()})
+          FrameClassOf<TKFRM_Pendra_UnitSystem>(),
+          FrameClassOf<TKFRM_InputPropertyRef>()})
         RegisterFrameClassName(frame);
 }
 
