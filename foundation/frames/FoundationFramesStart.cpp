@@ -7,6 +7,7 @@
 #include "foundation/frames/TKFRM_PendraO_Action.h"
 #include "foundation/frames/TKFRM_PendraO_Analyse.h"
 #include "foundation/frames/TKFRM_PendraO_AnalyseExecute.h"
+#include "foundation/frames/TKFRM_PendraO_Coordinates.h"
 #include "foundation/frames/TKFRM_PendraO_ModelNorm.h"
 #include "foundation/frames/TKFRM_PendraO_ModelNorms.h"
 #include "foundation/frames/TKFRM_PendraO_Analyse_ExeResults.h"
@@ -47,7 +48,7 @@ void RegisterFoundationFrames()
           FrameClassOf<TKFRM_Pendra_FoundationType>(),
           FrameClassOf<TKFRM_Pendra_Unit>(),
           FrameClassOf<TKFRM_Pendra_UnitSystem>(),
-          FrameClassOf<TKFRM_InputPropertyRef>()})
+          FrameClassOf<TKFRM_InputPropertyRef>(), FrameClassOf<TKFRM_PendraO_Coordinates>()})
         RegisterFrameClassName(frame);
 }
 

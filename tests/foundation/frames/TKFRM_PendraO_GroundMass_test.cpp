@@ -32,6 +32,8 @@
 #include "foundation/TK_Pendra_UnitSystem.h"
 #include "foundation/TK_Pendra_UnitSystems.h"
 #include "foundation/frames/frm_PendraO_GroundUnit.h"
+#include "foundation/frames/TKFRM_PendraO_Coordinates.h"
+#include "foundation/TK_PendraO_Coordinates.h"
 #include "tests/config/frames/ConfigFrames_fixture.h"
 #include "tests/foundation/Analyses_fixture.h"
 #include "ui/controls/KVEdit.h"
@@ -208,6 +210,16 @@ TEST_F(GroundFramesTest, ChoosingABehaviourStoresItsCodeAndRebuildsTheValues)
         values += static_cast<TKFRM_InputPropertyValue*>(row)->Value()->PropertyGUID();
     EXPECT_TRUE(values.contains(u"{P-PHI}"_s)) << values.join(u',').toStdString();
     EXPECT_FALSE(values.contains(u"{P-CU}"_s)) << values.join(u',').toStdString();
+}
+
+TEST_F(GroundFramesTest, CoordinatesWithoutARecordShowNothingAndAreValid)
+{
+    ASSERT_NE(GroundMass->Coordinates(), nullptr);
+    TKFRM_PendraO_Coordinates frame(nullptr);
+    AttachFrame(&frame, GroundMass->Coordinates(), Handler->Handler());
+    EXPECT_EQ(frame.ParentGroundMass, GroundMass.get());
+    EXPECT_EQ(frame.MaskPanel(), nullptr);
+    EXPECT_TRUE(frame.FrameIsValid(true));
 }
 
 } // namespace
