@@ -1061,3 +1061,148 @@ TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
 
 } // namespace
 } // namespace KolvexRoad_test
+
+#include "config/ClassIDRegistry.h"
+#include "config/TK_InputProperty.h"
+#include "dictionaries/DictionaryClasses.h"
+#include "foundation/FoundationStart.h"
+#include "foundation/TK_PendraO_GroundUnit.h"
+#include "foundation/TK_Pendra_Analyse.h"
+#include "foundation/TK_Pendra_Analyse_FD.h"
+#include "foundation/TK_Pendra_Analyse_Model.h"
+#include "foundation/TK_Pendra_Analyse_Models.h"
+#include "foundation/TK_Pendra_Analyse_Norm.h"
+#include "foundation/TK_Pendra_Analyse_Norms.h"
+#include "foundation/TK_Pendra_Analyses.h"
+#include "foundation/TK_Pendra_Config.h"
+#include "foundation/TK_Pendra_FoundationClass.h"
+#include "foundation/TK_Pendra_FoundationClasses.h"
+#include "foundation/TK_Pendra_FoundationType.h"
+#include "foundation/TK_Pendra_FoundationTypes.h"
+#include "foundation/TK_Pendra_Unit.h"
+#include "foundation/TK_Pendra_UnitConfig.h"
+#include "foundation/TK_Pendra_UnitSystem.h"
+#include "foundation/TK_Pendra_UnitSystems.h"
+#include "foundation/TK_Pendra_Units.h"
+
+// ---- The foundation-analysis link: a run set up in the object data editor of a project with
+// a borehole, over a link configuration the test writes into the configuration folder.
+namespace KolvexRoad_test {
+namespace {
+
+// The link configuration: one basic analysis "Bearing capacity" run by a stand-in program, one
+// model with two norms, a spudcan foundation type, metres, one unit system and the bottom-depth
+// parameter. Written with the link's own classes, registered for the writing only.
+void WriteLinkConfiguration(const QString& FileName, const QString& Program)
+{
+    StopTestMessages();
+    StartTestMessages([] {
+        RegisterStreamClasses();
+        RegisterDictionaryClasses();
+        RegisterFoundationClasses();
+    });
+    CreatePendraGlobalConfig();
+    TKClass_Pendra_Config& config = *PendraGlobalConfig();
+    config.SetConfigFileVersion(u"3.0"_s);
+    TKClass_Pendra_Unit* metre = config.Pendra_UnitConfig()->PendraUnits()->AddUnit();
+    metre->SetGUID(u"{U-M}"_s);
+    metre->SetLongName(u"Metre"_s);
+    metre->SetShortName(u"m"_s);
+    TKClass_Pendra_UnitSystem* system = config.Pendra_UnitConfig()->PendraUnitSystems()->AddUnitSystem();
+    system->SetGUID(u"{S-SI}"_s);
+    system->SetName(u"SI"_s);
+    system->SetValidForGroundmass(true);
+    system->SetValidForFoundation(true);
+    system->SetValidForAnalysis(true);
+    TKClass_InputProperty* bottom = config.InputProperties()->AddInputProperty();
+    bottom->SetPropertyGUID(QString::fromLatin1(PendraBottomDepthParameterGUID));
+    bottom->SetMacroName(u"ZBOT"_s);
+    bottom->SetXMLName(u"zBot"_s);
+    bottom->SetDescription(u"Depth to"_s);
+    bottom->SetPropertyType(iptp_numeric);
+    TKClass_Pendra_FoundationClass* shallow = config.Pendra_FoundationClasses()->AddFoundationClass();
+    shallow->SetGUID(u"{C-SHALLOW}"_s);
+    shallow->SetName(u"Shallow"_s);
+    TKClass_Pendra_FoundationType* spudcan = shallow->FoundationTypes()->AddFoundationType();
+    spudcan->SetGUID(u"{T-SPUDCAN}"_s);
+    spudcan->SetName(u"Spudcan"_s);
+    spudcan->SetDrawType(pendfddt_spudcan);
+    TKClass_Pendra_Analyse* analyse = config.Pendra_Analyses()->AddAnalyse();
+    analyse->SetGUID(u"{A-BC}"_s);
+    analyse->SetName(u"Bearing capacity"_s);
+    analyse->SetXMLName(u"bc"_s);
+    analyse->SetExecuteApplication(Program);
+    TKClass_Pendra_Analyse_Model* model = analyse->Models()->AddModel();
+    model->SetGUID(u"{M-BC}"_s);
+    model->SetModelName(u"Capacity"_s);
+    model->SetModelXMLTagName(u"capacity"_s);
+    for (auto [guid, name, isDefault] : {std::tuple{"{N-EC7}", "EC7", true}, std::tuple{"{N-ISO}", "ISO", false}}) {
+        TKClass_Pendra_Analyse_Norm* norm = model->Pendra_Norms()->AddNorm();
+        norm->SetGUID(QString::fromLatin1(guid));
+        norm->SetName(QString::fromLatin1(name));
+        norm->SetXMLName(QString::fromLatin1(name).toLower());
+        norm->SetUseAsDefault(isDefault);
+        norm->Foundations()->AddEntry(u"{T-SPUDCAN}"_s);
+    }
+    QDir().mkpath(QFileInfo(FileName).absolutePath());
+    config.SaveKolvexClassToFile(FileName);
+    FreePendraGlobalConfig();
+    StopTestMessages();
+    StartTestMessages();
+}
+
+TEST_F(KolvexRoadTest, ANewAnalysisRunOffersRunInTheObjectDataEditorAndNamesItsMissingInput)
+{
+    // The analysis program is a stand-in script; a run without its input never starts it.
+    const QString program = Folder + u"engine.sh"_s;
+    QFile engine(program);
+    ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
+    engine.write("#!/bin/sh\nexit 0\n");
+    engine.close();
+    engine.setPermissions(engine.permissions() | QFileDevice::ExeOwner);
+    WriteLinkConfiguration(AppFolder + u"CONFIG/PendraConfig.set"_s, program);
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+
+    // A new analysis run of the project: the object data editor shows the run's frame.
+    ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
+    ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+    ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+    ASSERT_TRUE(Do("choose the analysis run", DriverStep("select", {{"path", DriverPath({u"Analysis run [K1GRANLY]"_s})}})));
+    ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
+    ASSERT_TRUE(Do("name the run", Typing(GetResMessageColon(2051), u"Run north"_s)));
+    ASSERT_TRUE(Do("the run's name is typed", Showing(GetResMessageColon(2051), u"Run north"_s)));
+    // Without an action and a ground model the Run button says what is missing and starts
+    // nothing.
+    ASSERT_TRUE(Do("press Run", Click(Msg(3526))));
+    ASSERT_TRUE(Do("the run asks for its input", Window("window", Msg(2787))));
+    EXPECT_TRUE(Last.Describe().contains(Msg(5908))) << Last.Describe().toStdString();
+    ASSERT_TRUE(Do("take the message", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the message closes", Window("closed", Msg(2787))));
+    // A run without its input cannot be kept: cancelling the edits deletes the new object.
+    ASSERT_TRUE(Do("cancel the edits", Click(Msg(2136))));
+    ASSERT_TRUE(Do("the editor asks", Window("window", Msg(2136))));
+    ASSERT_TRUE(Do("delete the new run", Click(u"Yes"_s)));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // No analysis run is left in the project.
+    {
+        QSqlDatabase db = OpenDatabaseReadOnly(u"foundation-road"_s);
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(u"SELECT LONGNAME FROM "_s + TableEndingWith(db, u"_LOC_LOCREG"_s) +
+                               u" WHERE LOCTYPE = 'K1GRANLY'"_s))
+            << query.lastError().text().toStdString();
+        QStringList names;
+        while (query.next())
+            names.append(query.value(0).toString());
+        EXPECT_TRUE(names.isEmpty()) << names.join(u',').toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"foundation-road"_s);
+}
+
+} // namespace
+} // namespace KolvexRoad_test
