@@ -24,6 +24,7 @@
 #include <QtWidgets/QComboBox>
 
 #include <algorithm>
+#include <utility>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -197,6 +198,10 @@ void TKFRM_PendraO_AnalyseExecute::SetPropertyClassObject(TK_Kolvex* AProperty, 
     run->PrepareInputGroundMass();
     ActionFrame->SetPropertyClassObject(run->InputActionGUIDS(), AParentFrameHandler);
     GroundMassFrame->SetPropertyClassObject(run->InputGroundMassGUIDS(), AParentFrameHandler);
+    // The pick lists are checked by FrameIsValid, and only once they name something: the walk
+    // over the owned frames must not refuse an empty choice.
+    ActionFrame->SetAutoClassValid(false);
+    GroundMassFrame->SetAutoClassValid(false);
     const qint32 width = std::max({InputFrame->HorAlignInputPropertyValue(0), ActionFrame->HorAlignInputPropertyValue(0),
                                    GroundMassFrame->HorAlignInputPropertyValue(0)});
     InputFrame->HorAlignInputPropertyValue(width);
@@ -295,9 +300,11 @@ bool TKFRM_PendraO_AnalyseExecute::FrameIsValid(bool ShowErrorMessage)
     const TKClass_PendraO_AnalyseExecute* run = Run();
     if (!InputFrame->FrameIsValid(ShowErrorMessage))
         return false;
-    if (run && !run->ActionGUIDs().isEmpty() && !ActionFrame->FrameIsValid(ShowErrorMessage))
+    if (run && !run->ActionGUIDs().isEmpty() &&
+        !(ActionFrame->FrameIsValid(ShowErrorMessage) && ActionFrame->CheckClassValid(ShowErrorMessage)))
         return false;
-    if (run && !run->GroundMassGUIDs().isEmpty() && !GroundMassFrame->FrameIsValid(ShowErrorMessage))
+    if (run && !run->GroundMassGUIDs().isEmpty() &&
+        !(GroundMassFrame->FrameIsValid(ShowErrorMessage) && GroundMassFrame->CheckClassValid(ShowErrorMessage)))
         return false;
     return true;
 }
@@ -319,6 +326,11 @@ void TKFRM_PendraO_AnalyseExecute::Btn_RunClick()
     if (!run->CheckEnginePrograms())
         return;
     run->CopyEngineResultFiles = CBCopyResultFiles->isVisibleTo(this) && CBCopyResultFiles->isChecked();
+    // The commands the run posts (the refresh of the object's node) wait until the editor has
+    // been told to save: a refresh first would drop the run's messages and changes unsaved.
+    QList<std::pair<int, qintptr>> deferred;
+    const TPendraMainWindowCommandHook previous = SetPendraMainWindowCommandHook(
+        [&deferred](int command, qintptr argument) { deferred.append({command, argument}); });
     qint32 result = TKClass_PendraO_AnalyseExecute::per_NotRun;
     try {
         result = run->ExecuteAnalyse(QString());
@@ -331,7 +343,10 @@ void TKFRM_PendraO_AnalyseExecute::Btn_RunClick()
     } catch (const std::exception& e) {
         ShowRunError(e);
     }
+    SetPendraMainWindowCommandHook(previous);
     PendraPostMainWindowCommand(kCommandSaveEditor, 0);
+    for (const auto& [command, argument] : deferred)
+        PendraPostMainWindowCommand(command, argument);
     QCoreApplication::processEvents();
     if (result == TKClass_PendraO_AnalyseExecute::per_View)
         PendraPostMainWindowCommand(kCommandEditorPage, kPageMessages);

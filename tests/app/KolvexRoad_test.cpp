@@ -1068,7 +1068,15 @@ TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
 #include "foundation/FoundationStart.h"
 #include "foundation/TK_PendraO_GroundUnit.h"
 #include "foundation/TK_Pendra_Analyse.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "foundation/TK_PendraO_Action.h"
+#include "foundation/TK_PendraO_Actions.h"
+#include "foundation/TK_PendraO_Analyses.h"
 #include "foundation/TK_Pendra_Analyse_FD.h"
+#include "foundation/TK_Pendra_Analyse_GM.h"
+#include "foundation/TK_Pendra_Analyse_GM_GBehaviours.h"
 #include "foundation/TK_Pendra_Analyse_Model.h"
 #include "foundation/TK_Pendra_Analyse_Models.h"
 #include "foundation/TK_Pendra_Analyse_Norm.h"
@@ -1143,7 +1151,18 @@ void WriteLinkConfiguration(const QString& FileName, const QString& Program)
         norm->SetXMLName(QString::fromLatin1(name).toLower());
         norm->SetUseAsDefault(isDefault);
         norm->Foundations()->AddEntry(u"{T-SPUDCAN}"_s);
+        norm->GroundModel()->GroundBehaviours()->AddBehaviour(u"c"_s);
     }
+    auto* predefined = ObjectAs<TKClass_PendraO_Action>(
+        spudcan->PreDefinedFoundations()->AddClassToCollection(TK_KolvexClass::Of<TKClass_PendraO_Action>()));
+    predefined->SetName(u"Spudcan 12 m"_s);
+    predefined->SetFoundationTypeGUID(u"{T-SPUDCAN}"_s);
+    predefined->PendraO_Analyses()->AddAnalyse(u"{A-BC}"_s);
+    auto* undrained = ObjectAs<TKClass_DictionaryCode>(
+        config.DictionaryGroundBehaviour()->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
+    undrained->SetCode(u"c"_s);
+    undrained->SetDefaultLong(u"undrained"_s);
+    config.DictionaryGroundBehaviour()->REFRESH_CodesRuntimes();
     QDir().mkpath(QFileInfo(FileName).absolutePath());
     config.SaveKolvexClassToFile(FileName);
     FreePendraGlobalConfig();
@@ -1202,6 +1221,140 @@ TEST_F(KolvexRoadTest, ANewAnalysisRunOffersRunInTheObjectDataEditorAndNamesItsM
         EXPECT_TRUE(names.isEmpty()) << names.join(u',').toStdString();
     }
     QSqlDatabase::removeDatabase(u"foundation-road"_s);
+}
+
+
+// The stand-in analysis program: checks its one argument is an input file, then writes the
+// message file the input names and two numbered result files, copied from recorded fixtures.
+void WriteStandInProgram(const QString& Program, const QString& Fixtures)
+{
+    auto write = [](const QString& name, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(name).absolutePath());
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+        file.write(bytes);
+    };
+    write(Fixtures + u"/messages.xml"_s,
+          "<AnalysisMessages><Messages><Message>Analysis done</Message></Messages>"
+          "<Warnings><Warning><message>Low safety</message></Warning></Warnings></AnalysisMessages>");
+    for (int n : {1, 2}) {
+        const QByteArray number = QByteArray::number(n);
+        write(Fixtures + u"/result_"_s + QString::number(n) + u".xml"_s,
+              "<AnalysisResult kernel-name='Engine' kernel-version='5.2' run-date='2026-03-14' run-time='09:05'>"
+              "<Analysis name='Run north' variation='V" + number + "' tree-name='Run north V" + number + "'>"
+              "<parameter name='analysisType' type='enum' value='bc' valueGUID='{A-BC}'/></Analysis>"
+              "<GroundmassModel name='GM#' variation='GM-V" + number + "'>"
+              "<GroundUnit><parameter name='zBot' value='1.0' unit='m'/><parameter name='groundType' value='Clay'/>"
+              "<parameter name='groundBehaviour' value='undrained'/></GroundUnit>"
+              "<GroundUnit><parameter name='zBot' value='2.0' unit='m'/><parameter name='groundType' value='Clay'/>"
+              "<parameter name='groundBehaviour' value='undrained'/></GroundUnit></GroundmassModel>"
+              "<Action name='Spudcan 12 m'><parameter name='foundationType' value='spudcan'/></Action>"
+              "</AnalysisResult>");
+    }
+    write(Program, "#!/bin/sh\n[ $# -eq 1 ] || exit 2\ngrep -q '<AnalysisInputData' \"$1\" || exit 3\n"
+                   "msg=$(sed -n 's/.*output-filename=\"\\([^\"]*\\)\".*/\\1/p' \"$1\" | head -n 1)\n"
+                   "FIX='" + Fixtures.toUtf8() + "'\n"
+                   "cp \"$FIX/messages.xml\" \"$msg\"\n"
+                   "cp \"$FIX/result_1.xml\" \"${msg%.xml}_1.xml\"\n"
+                   "cp \"$FIX/result_2.xml\" \"${msg%.xml}_2.xml\"\n");
+    QFile::setPermissions(Program, QFile::permissions(Program) | QFileDevice::ExeOwner);
+}
+
+TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithItsResultsStored)
+{
+    const QString program = Folder + u"engine.sh"_s;
+    WriteStandInProgram(program, Folder + u"fixtures"_s);
+    WriteLinkConfiguration(AppFolder + u"CONFIG/PendraConfig.set"_s, program);
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    const auto newObject = [this](const QString& Type) {
+        ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
+        ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+        ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+        ASSERT_TRUE(Do("choose the type", DriverStep("select", {{"path", DriverPath({Type})}})));
+        ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+    };
+    const auto addAnalysis = [this](const QString& Owner) {
+        ASSERT_TRUE(Do("select the analysis types", InTree("select", {Owner, u"Analysis types"_s})));
+        ASSERT_TRUE(Do("add an analysis", Click(Msg(4197))));
+        ASSERT_TRUE(Do("pick the analysis", DriverStep("select", {{"path", DriverPath({u"Bearing capacity"_s})}})));
+        ASSERT_TRUE(Do("take it", Click(Msg(1651))));
+    };
+
+    // A ground model of two units, both clay and undrained.
+    newObject(u"Ground model [K1GRGRM]"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("the editor shows the ground model", Showing(GetResMessageColon(2051), u"GM#"_s)));
+    addAnalysis(u"GM#"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("select the ground units", InTree("select", {u"GM#"_s, u"Ground units"_s})));
+    ASSERT_TRUE(Do("add a unit", Click(Msg(4197))));
+    ASSERT_TRUE(Do("add a second unit", Click(Msg(4197))));
+    ASSERT_TRUE(Do("the units", InTree("children", {u"Ground units"_s})));
+    const QStringList units = DriverTexts(Last.Value);
+    ASSERT_EQ(units.size(), 2);
+    for (const QString& unit : units) {
+        ASSERT_TRUE(Do("select the unit", InTree("select", {u"Ground units"_s, unit})));
+        ASSERT_TRUE(Do("type the ground type", Typing(GetResMessageColon(4713), u"Clay"_s)));
+        ASSERT_TRUE(Do("choose the behaviour",
+                       DriverStep("choose", {{"label", GetResMessageColon(4985)}, {"entry", u"undrained"_s}})));
+    }
+    ASSERT_TRUE(Do("save the ground model", Click(Msg(2274))));
+
+    // A foundation action from the spudcan template.
+    newObject(u"Foundation action [K1GRACTN]"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("pick the template", DriverStep("select", {{"path", DriverPath({u"Shallow"_s, u"Spudcan"_s, u"Spudcan 12 m"_s})}})));
+    ASSERT_TRUE(Do("take the template", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the editor shows the action", Showing(GetResMessageColon(2051), u"Spudcan 12 m"_s)));
+    ASSERT_TRUE(Do("save the action", Click(Msg(2274))));
+
+    // A basic run of both, started with Run; the program's warning is viewed.
+    newObject(u"Analysis run [K1GRANLY]"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("name the run", Typing(GetResMessageColon(2051), u"Run north"_s)));
+    addAnalysis(u"Run north"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("back to the run", InTree("select", {u"Run north"_s})));
+    ASSERT_TRUE(Do("choose the foundation",
+                   DriverStep("choose", {{"label", GetResMessageColon(4938)}, {"entry", u"Spudcan 12 m"_s}})));
+    ASSERT_TRUE(Do("choose the ground model", DriverStep("choose", {{"label", GetResMessageColon(5065)}, {"entry", u"GM#"_s}})));
+    ASSERT_TRUE(Do("press Run", Click(Msg(3526))));
+    ASSERT_TRUE(Do("the run reports its messages", Window("window", Msg(4974)), kStartMs));
+    EXPECT_TRUE(Last.Describe().contains(GetResMessageColon(4335))) << Last.Describe().toStdString();
+    ASSERT_TRUE(Do("view them", Click(u"Yes"_s)));
+    ASSERT_TRUE(Do("the question closes", Window("closed", Msg(4974))));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // The generator run and two result runs, each with its result ground model and action.
+    {
+        QSqlDatabase db = OpenDatabaseReadOnly(u"foundation-results"_s);
+        const QString reg = TableEndingWith(db, u"_LOC_LOCREG"_s);
+        const QString options = TableEndingWith(db, u"_LOC_K1GROOPT"_s);
+        const auto count = [&](const QString& type, int kind) {
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(u"SELECT COUNT(*) FROM "_s + options + u" o JOIN "_s + reg +
+                                   u" r ON r.PRJ_ID = o.PRJ_ID AND r.LOCID = o.LOCID WHERE r.LOCTYPE = '"_s + type +
+                                   u"' AND o.OBJECTOPT = "_s + QString::number(kind)))
+                << query.lastError().text().toStdString();
+            return query.next() ? query.value(0).toInt() : -1;
+        };
+        EXPECT_EQ(count(u"K1GRANLY"_s, 1), 1);
+        EXPECT_EQ(count(u"K1GRANLY"_s, 2), 2);
+        EXPECT_EQ(count(u"K1GRGRM"_s, 2), 2);
+        EXPECT_EQ(count(u"K1GRACTN"_s, 2), 2);
+        EXPECT_EQ(count(u"K1GRGRM"_s, 1), 1);
+        EXPECT_EQ(count(u"K1GRACTN"_s, 1), 1);
+    }
+    QSqlDatabase::removeDatabase(u"foundation-results"_s);
 }
 
 } // namespace
