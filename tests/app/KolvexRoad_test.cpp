@@ -1330,6 +1330,9 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
     EXPECT_TRUE(Last.Describe().contains(GetResMessageColon(4335))) << Last.Describe().toStdString();
     ASSERT_TRUE(Do("view them", Click(u"Yes"_s)));
     ASSERT_TRUE(Do("the question closes", Window("closed", Msg(4974))));
+    // The editor switched to the run's messages page.
+    ASSERT_TRUE(Do("the messages page", DriverStep("look")));
+    EXPECT_TRUE(Last.Describe().contains(u") Analysis messages"_s)) << Last.Describe().toStdString();
     CloseAndWaitForEnd();
     if (HasFatalFailure())
         return;
