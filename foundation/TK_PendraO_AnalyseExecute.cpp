@@ -383,7 +383,9 @@ void TKClass_PendraO_AnalyseExecute::RefreshPostProcsOnSVObject()
         record->SetValue(resultField, result->ResultAnalysisGUID());
         record->SetValue(typeField, result->ResultAnalysisTypeGUID());
     }
+    // Written whole when the object is saved.
     data->WasUpdateC = true;
+    data->DuplRecIDsLoaded = true;
 }
 
 void TKClass_PendraO_AnalyseExecute::CheckExistingPostProcExeResults()

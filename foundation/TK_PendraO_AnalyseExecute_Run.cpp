@@ -324,6 +324,8 @@ qint32 TKClass_PendraO_AnalyseExecute::ExecuteAnalyse(const QString& DebugXMLFil
         if (messages) {
             messages->GetTableData()->ClearRecords();
             messages->GetTableData()->WasUpdateC = true;
+            // Written whole when the object is saved, also when emptied.
+            messages->GetTableData()->DuplRecIDsLoaded = true;
         }
     }
     TKClass_PendraO_Analyses* analyses = PendraO_Analyses();
@@ -450,6 +452,7 @@ void TKClass_PendraO_AnalyseExecute::ReadExecuteResults(const QString& FileName,
                 }
             }
             data->WasUpdateC = true;
+            data->DuplRecIDsLoaded = true;
         }
         FCurrentErrors += qint32(messages.Errors.size());
         FCurrentWarnings += qint32(messages.Warnings.size());

@@ -1337,7 +1337,8 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
     if (HasFatalFailure())
         return;
 
-    // The generator run and two result runs, each with its result ground model and action.
+    // The generator run and two result runs, each with its result ground model and action; the
+    // run's messages in its table K1GRWAER.
     {
         QSqlDatabase db = OpenDatabaseReadOnly(u"foundation-results"_s);
         const QString reg = TableEndingWith(db, u"_LOC_LOCREG"_s);
@@ -1356,6 +1357,13 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
         EXPECT_EQ(count(u"K1GRACTN"_s, 2), 2);
         EXPECT_EQ(count(u"K1GRGRM"_s, 1), 1);
         EXPECT_EQ(count(u"K1GRACTN"_s, 1), 1);
+        QSqlQuery messages(db);
+        ASSERT_TRUE(messages.exec(u"SELECT MESSAGE FROM "_s + TableEndingWith(db, u"_LOC_K1GRWAER"_s)))
+            << messages.lastError().text().toStdString();
+        QStringList texts;
+        while (messages.next())
+            texts.append(messages.value(0).toString());
+        EXPECT_TRUE(texts.contains(u"Low safety"_s)) << texts.join(u'|').toStdString();
     }
     QSqlDatabase::removeDatabase(u"foundation-results"_s);
 }
