@@ -24,7 +24,6 @@
 #include <QtWidgets/QComboBox>
 
 #include <algorithm>
-#include <utility>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -326,11 +325,6 @@ void TKFRM_PendraO_AnalyseExecute::Btn_RunClick()
     if (!run->CheckEnginePrograms())
         return;
     run->CopyEngineResultFiles = CBCopyResultFiles->isVisibleTo(this) && CBCopyResultFiles->isChecked();
-    // The commands the run posts (the refresh of the object's node) wait until the editor has
-    // been told to save: a refresh first would drop the run's messages and changes unsaved.
-    QList<std::pair<int, qintptr>> deferred;
-    const TPendraMainWindowCommandHook previous = SetPendraMainWindowCommandHook(
-        [&deferred](int command, qintptr argument) { deferred.append({command, argument}); });
     qint32 result = TKClass_PendraO_AnalyseExecute::per_NotRun;
     try {
         result = run->ExecuteAnalyse(QString());
@@ -343,10 +337,7 @@ void TKFRM_PendraO_AnalyseExecute::Btn_RunClick()
     } catch (const std::exception& e) {
         ShowRunError(e);
     }
-    SetPendraMainWindowCommandHook(previous);
     PendraPostMainWindowCommand(kCommandSaveEditor, 0);
-    for (const auto& [command, argument] : deferred)
-        PendraPostMainWindowCommand(command, argument);
     QCoreApplication::processEvents();
     if (result == TKClass_PendraO_AnalyseExecute::per_View)
         PendraPostMainWindowCommand(kCommandEditorPage, kPageMessages);
