@@ -43,6 +43,7 @@
 #include "layers/LayersStart.h"
 #include "help/frames/HelpFramesStart.h"
 #include "foundation/FoundationStart.h"
+#include "foundation/frames/FoundationFramesStart.h"
 #include "foundation/PendraEngineProcess.h"
 #include "ui/forms/KolvexServices.h"
 #include "lab/frames/LabFramesStart.h"
@@ -129,6 +130,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterExchangeMeasuredValuesStartupSteps(steps);
     RegisterExchangeMesExportStartupSteps(steps);
     RegisterFoundationStartupSteps(steps);
+    RegisterFoundationFramesStartupSteps(steps);
     // The analysis link posts its main-window commands through the user interface.
     SetPendraMainWindowCommandHook(&PostMainWindowCommand);
     RegisterReportsFramesStartupSteps(steps);

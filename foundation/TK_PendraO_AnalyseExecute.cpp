@@ -383,7 +383,9 @@ void TKClass_PendraO_AnalyseExecute::RefreshPostProcsOnSVObject()
         record->SetValue(resultField, result->ResultAnalysisGUID());
         record->SetValue(typeField, result->ResultAnalysisTypeGUID());
     }
+    // Written whole when the object is saved.
     data->WasUpdateC = true;
+    data->DuplRecIDsLoaded = true;
 }
 
 void TKClass_PendraO_AnalyseExecute::CheckExistingPostProcExeResults()
@@ -402,6 +404,31 @@ void TKClass_PendraO_AnalyseExecute::CheckExistingPostProcExeResults()
     }
     if (removed)
         RefreshPostProcsOnSVObject();
+}
+
+namespace TK_PendraO_AnalyseExecute_impl {
+TPendraSelectAnalysisResultsDialog& SelectResultsDialog()
+{
+    static TPendraSelectAnalysisResultsDialog dialog;
+    return dialog;
+}
+} // namespace TK_PendraO_AnalyseExecute_impl
+
+void InstallPendraSelectAnalysisResultsDialog(TPendraSelectAnalysisResultsDialog Dialog)
+{
+    TK_PendraO_AnalyseExecute_impl::SelectResultsDialog() = std::move(Dialog);
+}
+
+bool TKClass_PendraO_AnalyseExecute::SelectAnalysisResults()
+{
+    const TPendraSelectAnalysisResultsDialog& dialog = TK_PendraO_AnalyseExecute_impl::SelectResultsDialog();
+    TPJO_Database* database = CurrentProject ? CurrentProject->Database() : nullptr;
+    if (!database || !dialog)
+        return false;
+    if (!dialog(*database, CurrentProject->ProjectID(), *this))
+        return false;
+    RefreshPostProcsOnSVObject();
+    return true;
 }
 
 bool TKClass_PendraO_AnalyseExecute::CanExecute()

@@ -12,6 +12,8 @@
 
 #include <QtCore/QList>
 
+#include <functional>
+
 class TKClass_DatabaseProject;
 class TKClass_InputPropertiesValues;
 class TKClass_KolvexObject;
@@ -23,6 +25,7 @@ class TKClass_PendraO_GroundMass;
 class TKClass_PendraO_ModelNorms;
 class TKClass_Pendra_Analyse;
 class TKXMLNode;
+class TPJO_Database;
 
 // An analysis run (class id 811): what is computed for which ground models and actions, or, as a
 // result, what the analysis program reported.
@@ -135,6 +138,10 @@ public:
     // With a current project drops the selected results whose result object no longer exists,
     // and rewrites K1PCAREL when any went.
     void CheckExistingPostProcExeResults();
+    // The user picks the stored results to evaluate in the selection dialog over the current
+    // project's database; after OK K1PCAREL follows the new entries. False without a current
+    // project, without a dialog or when the user cancels.
+    bool SelectAnalysisResults();
     // The run's report values as general-data fields of its object: names, input values,
     // analysis types and norms, the first ground model and action with their values (sections
     // 01 to 10 and the last), the kernel data. Preparing again replaces the contents and adds no
@@ -213,6 +220,13 @@ public:
     bool HasAnalysisResults();
     // Deletes the result runs of the run and, below each, its result ground model and action.
     void DeleteAnalysisResults();
+    // The object numbers of the run's result runs in its project; empty without a project.
+    QList<qint16> AnalysisResultLocIDs();
+    // Deletes those of the result runs (with their result ground models and actions).
+    void DeleteAnalysisResults(const QList<qint16>& Results);
+    // The program of every analysis series is an executable file; else the missing one is
+    // reported as ExecuteAnalyse reports it and the result is false.
+    bool CheckEnginePrograms();
     // The entries of "Message" of the current run (stored, not counted as warnings).
     qint32 FCurrentMessages = 0;
     // The folder kept result files go to: "Kolvex/analysis files" in the user's state folder.
@@ -255,3 +269,9 @@ private:
     TKOwned<TKClass_InputPropertyValue> FInputActionGUIDS;
     TKOwned<TKClass_InputPropertyValue> FInputGroundMassGUIDS;
 };
+
+// The result-selection dialog of a post-processing run: the database, the current project's
+// identifier and the run; true when the user confirmed. Installed by the link's frames at start.
+using TPendraSelectAnalysisResultsDialog =
+    std::function<bool(TPJO_Database& Database, const QString& ProjectID, TKClass_PendraO_AnalyseExecute& Run)>;
+void InstallPendraSelectAnalysisResultsDialog(TPendraSelectAnalysisResultsDialog Dialog);

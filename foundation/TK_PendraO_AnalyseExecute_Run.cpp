@@ -324,6 +324,8 @@ qint32 TKClass_PendraO_AnalyseExecute::ExecuteAnalyse(const QString& DebugXMLFil
         if (messages) {
             messages->GetTableData()->ClearRecords();
             messages->GetTableData()->WasUpdateC = true;
+            // Written whole when the object is saved, also when emptied.
+            messages->GetTableData()->DuplRecIDsLoaded = true;
         }
     }
     TKClass_PendraO_Analyses* analyses = PendraO_Analyses();
@@ -450,6 +452,7 @@ void TKClass_PendraO_AnalyseExecute::ReadExecuteResults(const QString& FileName,
                 }
             }
             data->WasUpdateC = true;
+            data->DuplRecIDsLoaded = true;
         }
         FCurrentErrors += qint32(messages.Errors.size());
         FCurrentWarnings += qint32(messages.Warnings.size());
@@ -702,14 +705,25 @@ bool TKClass_PendraO_AnalyseExecute::HasAnalysisResults()
 
 void TKClass_PendraO_AnalyseExecute::DeleteAnalysisResults()
 {
+    DeleteAnalysisResults(AnalysisResultLocIDs());
+}
+
+QList<qint16> TKClass_PendraO_AnalyseExecute::AnalysisResultLocIDs()
+{
     using namespace TK_PendraO_AnalyseExecute_Run_impl;
     TKClass_DatabaseProject* project = Project();
-    if (!project)
+    return project ? childObjects(*project, GUID()) : QList<qint16>();
+}
+
+void TKClass_PendraO_AnalyseExecute::DeleteAnalysisResults(const QList<qint16>& Results)
+{
+    using namespace TK_PendraO_AnalyseExecute_Run_impl;
+    TKClass_DatabaseProject* project = Project();
+    if (!project || Results.isEmpty())
         return;
     TKActionScope action(kMsgDeleteResults, 2);
-    const QList<qint16> results = childObjects(*project, GUID());
-    KolvexInteraction().SetMax(qint32(results.size()));
-    for (const qint16 locID : results) {
+    KolvexInteraction().SetMax(qint32(Results.size()));
+    for (const qint16 locID : Results) {
         const QString guid = objectGUIDOf(*project, locID);
         KolvexInteraction().SetActionTxtInc(guid);
         if (!guid.isEmpty()) {
@@ -718,4 +732,24 @@ void TKClass_PendraO_AnalyseExecute::DeleteAnalysisResults()
         }
         project->OBJECT_DeleteObject(locID, {});
     }
+}
+
+bool TKClass_PendraO_AnalyseExecute::CheckEnginePrograms()
+{
+    using namespace TK_PendraO_AnalyseExecute_Run_impl;
+    TKClass_PendraO_Analyses* analyses = PendraO_Analyses();
+    for (qsizetype i = 0; analyses && i < analyses->Count(); ++i) {
+        TKClass_PendraO_Analyse* master = analyses->Analyse(i);
+        const TKClass_Pendra_Analyse* configured = master ? master->AnalyseConfig() : nullptr;
+        if (!configured || analyses->IsDependedOnAnalysis(master->GUID()))
+            continue;
+        const QString program = configured->FinalExecuteApplication();
+        if (!programExists(program)) {
+            KolvexInteraction().Inform(GetResMessageFmt(kMsgFileMissing, {program}) + kCRLF + kCRLF +
+                                           MessageText(kMsgEditConfig) + u'!',
+                                       MessageText(kMsgExecute), mtError);
+            return false;
+        }
+    }
+    return true;
 }

@@ -1,5 +1,8 @@
 #include "foundation/TK_PendraO_Analyse_ExeResults.h"
 
+#include "core/util/KolvexInteraction.h"
+#include "foundation/TK_PendraO_Analyses.h"
+
 #include "core/messages/MessageText.h"
 #include "core/messages/KolvexMessages.h"
 #include "foundation/TK_PendraO_AnalyseExecute.h"
@@ -116,4 +119,14 @@ void TKClass_PendraO_Analyse_ExeResults::AfterUserDeleteCollectionItem()
     TK_Kolvex::AfterUserDeleteCollectionItem();
     if (auto* run = ObjectAs<TKClass_PendraO_AnalyseExecute>(GetParentClass(TK_KolvexClass::Of<TKClass_PendraO_AnalyseExecute>())))
         run->RefreshPostProcsOnSVObject();
+}
+
+bool TKClass_PendraO_Analyse_ExeResults::DoUserDlgNewCollectionItems(const QPoint& leftTop)
+{
+    auto* run = ObjectAs<TKClass_PendraO_AnalyseExecute>(GetParentClass(TK_KolvexClass::Of<TKClass_PendraO_AnalyseExecute>()));
+    const TKClass_PendraO_Analyses* analyses = run ? run->PendraO_Analyses() : nullptr;
+    if (analyses && analyses->HasPostProcessingResultAnalysisTypesGuids())
+        return run->SelectAnalysisResults();
+    KolvexInteraction().Inform(MessageText(5283), MessageText(5277), mtError);
+    return false;
 }

@@ -27,6 +27,9 @@ public:
     void DeleteResult(const QString& ResultAnalysisGUID);
     // After the user deleted an entry the enclosing run rewrites its relation table.
     void AfterUserDeleteCollectionItem() override;
+    // The add button: the enclosing run's SelectAnalysisResults when its analyses ask for
+    // stored results; else error 5283.
+    bool DoUserDlgNewCollectionItems(const QPoint& leftTop) override;
 
     // Message 3773 "Results".
     QString UserClassName() const override;

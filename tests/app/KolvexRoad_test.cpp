@@ -1369,3 +1369,311 @@ TEST_F(KolvexRoadTest, ABoreholesLayersArePrintedAsTheRowsOfItsLayerReport)
 } // namespace
 } // namespace KolvexRoad_test
 
+#include "config/ClassIDRegistry.h"
+#include "config/TK_InputProperty.h"
+#include "dictionaries/DictionaryClasses.h"
+#include "foundation/FoundationStart.h"
+#include "foundation/TK_PendraO_GroundUnit.h"
+#include "foundation/TK_Pendra_Analyse.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "foundation/TK_PendraO_Action.h"
+#include "foundation/TK_PendraO_Actions.h"
+#include "foundation/TK_PendraO_Analyses.h"
+#include "foundation/TK_Pendra_Analyse_FD.h"
+#include "foundation/TK_Pendra_Analyse_GM.h"
+#include "foundation/TK_Pendra_Analyse_GM_GBehaviours.h"
+#include "foundation/TK_Pendra_Analyse_Model.h"
+#include "foundation/TK_Pendra_Analyse_Models.h"
+#include "foundation/TK_Pendra_Analyse_Norm.h"
+#include "foundation/TK_Pendra_Analyse_Norms.h"
+#include "foundation/TK_Pendra_Analyses.h"
+#include "foundation/TK_Pendra_Config.h"
+#include "foundation/TK_Pendra_FoundationClass.h"
+#include "foundation/TK_Pendra_FoundationClasses.h"
+#include "foundation/TK_Pendra_FoundationType.h"
+#include "foundation/TK_Pendra_FoundationTypes.h"
+#include "foundation/TK_Pendra_Unit.h"
+#include "foundation/TK_Pendra_UnitConfig.h"
+#include "foundation/TK_Pendra_UnitSystem.h"
+#include "foundation/TK_Pendra_UnitSystems.h"
+#include "foundation/TK_Pendra_Units.h"
+
+// ---- The foundation-analysis link: a run set up in the object data editor of a project with
+// a borehole, over a link configuration the test writes into the configuration folder.
+namespace KolvexRoad_test {
+namespace {
+
+// The link configuration: one basic analysis "Bearing capacity" run by a stand-in program, one
+// model with two norms, a spudcan foundation type, metres, one unit system and the bottom-depth
+// parameter. Written with the link's own classes, registered for the writing only.
+void WriteLinkConfiguration(const QString& FileName, const QString& Program)
+{
+    StopTestMessages();
+    StartTestMessages([] {
+        RegisterStreamClasses();
+        RegisterDictionaryClasses();
+        RegisterFoundationClasses();
+    });
+    CreatePendraGlobalConfig();
+    TKClass_Pendra_Config& config = *PendraGlobalConfig();
+    config.SetConfigFileVersion(u"3.0"_s);
+    TKClass_Pendra_Unit* metre = config.Pendra_UnitConfig()->PendraUnits()->AddUnit();
+    metre->SetGUID(u"{U-M}"_s);
+    metre->SetLongName(u"Metre"_s);
+    metre->SetShortName(u"m"_s);
+    TKClass_Pendra_UnitSystem* system = config.Pendra_UnitConfig()->PendraUnitSystems()->AddUnitSystem();
+    system->SetGUID(u"{S-SI}"_s);
+    system->SetName(u"SI"_s);
+    system->SetValidForGroundmass(true);
+    system->SetValidForFoundation(true);
+    system->SetValidForAnalysis(true);
+    TKClass_InputProperty* bottom = config.InputProperties()->AddInputProperty();
+    bottom->SetPropertyGUID(QString::fromLatin1(PendraBottomDepthParameterGUID));
+    bottom->SetMacroName(u"ZBOT"_s);
+    bottom->SetXMLName(u"zBot"_s);
+    bottom->SetDescription(u"Depth to"_s);
+    bottom->SetPropertyType(iptp_numeric);
+    TKClass_Pendra_FoundationClass* shallow = config.Pendra_FoundationClasses()->AddFoundationClass();
+    shallow->SetGUID(u"{C-SHALLOW}"_s);
+    shallow->SetName(u"Shallow"_s);
+    TKClass_Pendra_FoundationType* spudcan = shallow->FoundationTypes()->AddFoundationType();
+    spudcan->SetGUID(u"{T-SPUDCAN}"_s);
+    spudcan->SetName(u"Spudcan"_s);
+    spudcan->SetDrawType(pendfddt_spudcan);
+    TKClass_Pendra_Analyse* analyse = config.Pendra_Analyses()->AddAnalyse();
+    analyse->SetGUID(u"{A-BC}"_s);
+    analyse->SetName(u"Bearing capacity"_s);
+    analyse->SetXMLName(u"bc"_s);
+    analyse->SetExecuteApplication(Program);
+    TKClass_Pendra_Analyse_Model* model = analyse->Models()->AddModel();
+    model->SetGUID(u"{M-BC}"_s);
+    model->SetModelName(u"Capacity"_s);
+    model->SetModelXMLTagName(u"capacity"_s);
+    for (auto [guid, name, isDefault] : {std::tuple{"{N-EC7}", "EC7", true}, std::tuple{"{N-ISO}", "ISO", false}}) {
+        TKClass_Pendra_Analyse_Norm* norm = model->Pendra_Norms()->AddNorm();
+        norm->SetGUID(QString::fromLatin1(guid));
+        norm->SetName(QString::fromLatin1(name));
+        norm->SetXMLName(QString::fromLatin1(name).toLower());
+        norm->SetUseAsDefault(isDefault);
+        norm->Foundations()->AddEntry(u"{T-SPUDCAN}"_s);
+        norm->GroundModel()->GroundBehaviours()->AddBehaviour(u"c"_s);
+    }
+    auto* predefined = ObjectAs<TKClass_PendraO_Action>(
+        spudcan->PreDefinedFoundations()->AddClassToCollection(TK_KolvexClass::Of<TKClass_PendraO_Action>()));
+    predefined->SetName(u"Spudcan 12 m"_s);
+    predefined->SetFoundationTypeGUID(u"{T-SPUDCAN}"_s);
+    predefined->PendraO_Analyses()->AddAnalyse(u"{A-BC}"_s);
+    auto* undrained = ObjectAs<TKClass_DictionaryCode>(
+        config.DictionaryGroundBehaviour()->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
+    undrained->SetCode(u"c"_s);
+    undrained->SetDefaultLong(u"undrained"_s);
+    config.DictionaryGroundBehaviour()->REFRESH_CodesRuntimes();
+    QDir().mkpath(QFileInfo(FileName).absolutePath());
+    config.SaveKolvexClassToFile(FileName);
+    FreePendraGlobalConfig();
+    StopTestMessages();
+    StartTestMessages();
+}
+
+TEST_F(KolvexRoadTest, ANewAnalysisRunOffersRunInTheObjectDataEditorAndNamesItsMissingInput)
+{
+    // The analysis program is a stand-in script; a run without its input never starts it.
+    const QString program = Folder + u"engine.sh"_s;
+    QFile engine(program);
+    ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
+    engine.write("#!/bin/sh\nexit 0\n");
+    engine.close();
+    engine.setPermissions(engine.permissions() | QFileDevice::ExeOwner);
+    WriteLinkConfiguration(AppFolder + u"CONFIG/PendraConfig.set"_s, program);
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+
+    // A new analysis run of the project: the object data editor shows the run's frame.
+    ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
+    ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+    ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+    ASSERT_TRUE(Do("choose the analysis run", DriverStep("select", {{"path", DriverPath({u"Analysis run [K1GRANLY]"_s})}})));
+    ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
+    ASSERT_TRUE(Do("name the run", Typing(GetResMessageColon(2051), u"Run north"_s)));
+    ASSERT_TRUE(Do("the run's name is typed", Showing(GetResMessageColon(2051), u"Run north"_s)));
+    // Without an action and a ground model the Run button says what is missing and starts
+    // nothing.
+    ASSERT_TRUE(Do("press Run", Click(Msg(3526))));
+    ASSERT_TRUE(Do("the run asks for its input", Window("window", Msg(2787))));
+    EXPECT_TRUE(Last.Describe().contains(Msg(5908))) << Last.Describe().toStdString();
+    ASSERT_TRUE(Do("take the message", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the message closes", Window("closed", Msg(2787))));
+    // A run without its input cannot be kept: cancelling the edits deletes the new object.
+    ASSERT_TRUE(Do("cancel the edits", Click(Msg(2136))));
+    ASSERT_TRUE(Do("the editor asks", Window("window", Msg(2136))));
+    ASSERT_TRUE(Do("delete the new run", Click(u"Yes"_s)));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // No analysis run is left in the project.
+    {
+        QSqlDatabase db = OpenDatabaseReadOnly(u"foundation-road"_s);
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(u"SELECT LONGNAME FROM "_s + TableEndingWith(db, u"_LOC_LOCREG"_s) +
+                               u" WHERE LOCTYPE = 'K1GRANLY'"_s))
+            << query.lastError().text().toStdString();
+        QStringList names;
+        while (query.next())
+            names.append(query.value(0).toString());
+        EXPECT_TRUE(names.isEmpty()) << names.join(u',').toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"foundation-road"_s);
+}
+
+
+// The stand-in analysis program: checks its one argument is an input file, then writes the
+// message file the input names and two numbered result files, copied from recorded fixtures.
+void WriteStandInProgram(const QString& Program, const QString& Fixtures)
+{
+    auto write = [](const QString& name, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(name).absolutePath());
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+        file.write(bytes);
+    };
+    write(Fixtures + u"/messages.xml"_s,
+          "<AnalysisMessages><Messages><Message>Analysis done</Message></Messages>"
+          "<Warnings><Warning><message>Low safety</message></Warning></Warnings></AnalysisMessages>");
+    for (int n : {1, 2}) {
+        const QByteArray number = QByteArray::number(n);
+        write(Fixtures + u"/result_"_s + QString::number(n) + u".xml"_s,
+              "<AnalysisResult kernel-name='Engine' kernel-version='5.2' run-date='2026-03-14' run-time='09:05'>"
+              "<Analysis name='Run north' variation='V" + number + "' tree-name='Run north V" + number + "'>"
+              "<parameter name='analysisType' type='enum' value='bc' valueGUID='{A-BC}'/></Analysis>"
+              "<GroundmassModel name='GM#' variation='GM-V" + number + "'>"
+              "<GroundUnit><parameter name='zBot' value='1.0' unit='m'/><parameter name='groundType' value='Clay'/>"
+              "<parameter name='groundBehaviour' value='undrained'/></GroundUnit>"
+              "<GroundUnit><parameter name='zBot' value='2.0' unit='m'/><parameter name='groundType' value='Clay'/>"
+              "<parameter name='groundBehaviour' value='undrained'/></GroundUnit></GroundmassModel>"
+              "<Action name='Spudcan 12 m'><parameter name='foundationType' value='spudcan'/></Action>"
+              "</AnalysisResult>");
+    }
+    write(Program, "#!/bin/sh\n[ $# -eq 1 ] || exit 2\ngrep -q '<AnalysisInputData' \"$1\" || exit 3\n"
+                   "msg=$(sed -n 's/.*output-filename=\"\\([^\"]*\\)\".*/\\1/p' \"$1\" | head -n 1)\n"
+                   "FIX='" + Fixtures.toUtf8() + "'\n"
+                   "cp \"$FIX/messages.xml\" \"$msg\"\n"
+                   "cp \"$FIX/result_1.xml\" \"${msg%.xml}_1.xml\"\n"
+                   "cp \"$FIX/result_2.xml\" \"${msg%.xml}_2.xml\"\n");
+    QFile::setPermissions(Program, QFile::permissions(Program) | QFileDevice::ExeOwner);
+}
+
+TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithItsResultsStored)
+{
+    const QString program = Folder + u"engine.sh"_s;
+    WriteStandInProgram(program, Folder + u"fixtures"_s);
+    WriteLinkConfiguration(AppFolder + u"CONFIG/PendraConfig.set"_s, program);
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    const auto newObject = [this](const QString& Type) {
+        ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
+        ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+        ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+        ASSERT_TRUE(Do("choose the type", DriverStep("select", {{"path", DriverPath({Type})}})));
+        ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+    };
+    const auto addAnalysis = [this](const QString& Owner) {
+        ASSERT_TRUE(Do("select the analysis types", InTree("select", {Owner, u"Analysis types"_s})));
+        ASSERT_TRUE(Do("add an analysis", Click(Msg(4197))));
+        ASSERT_TRUE(Do("pick the analysis", DriverStep("select", {{"path", DriverPath({u"Bearing capacity"_s})}})));
+        ASSERT_TRUE(Do("take it", Click(Msg(1651))));
+    };
+
+    // A ground model of two units, both clay and undrained.
+    newObject(u"Ground model [K1GRGRM]"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("the editor shows the ground model", Showing(GetResMessageColon(2051), u"GM#"_s)));
+    addAnalysis(u"GM#"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("select the ground units", InTree("select", {u"GM#"_s, u"Ground units"_s})));
+    ASSERT_TRUE(Do("add a unit", Click(Msg(4197))));
+    ASSERT_TRUE(Do("add a second unit", Click(Msg(4197))));
+    ASSERT_TRUE(Do("the units", InTree("children", {u"Ground units"_s})));
+    const QStringList units = DriverTexts(Last.Value);
+    ASSERT_EQ(units.size(), 2);
+    for (const QString& unit : units) {
+        ASSERT_TRUE(Do("select the unit", InTree("select", {u"Ground units"_s, unit})));
+        ASSERT_TRUE(Do("type the ground type", Typing(GetResMessageColon(4713), u"Clay"_s)));
+        ASSERT_TRUE(Do("choose the behaviour",
+                       DriverStep("choose", {{"label", GetResMessageColon(4985)}, {"entry", u"undrained"_s}})));
+    }
+    ASSERT_TRUE(Do("save the ground model", Click(Msg(2274))));
+
+    // A foundation action from the spudcan template.
+    newObject(u"Foundation action [K1GRACTN]"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("pick the template", DriverStep("select", {{"path", DriverPath({u"Shallow"_s, u"Spudcan"_s, u"Spudcan 12 m"_s})}})));
+    ASSERT_TRUE(Do("take the template", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the editor shows the action", Showing(GetResMessageColon(2051), u"Spudcan 12 m"_s)));
+    ASSERT_TRUE(Do("save the action", Click(Msg(2274))));
+
+    // A basic run of both, started with Run; the program's warning is viewed.
+    newObject(u"Analysis run [K1GRANLY]"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("name the run", Typing(GetResMessageColon(2051), u"Run north"_s)));
+    addAnalysis(u"Run north"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("back to the run", InTree("select", {u"Run north"_s})));
+    ASSERT_TRUE(Do("choose the foundation",
+                   DriverStep("choose", {{"label", GetResMessageColon(4938)}, {"entry", u"Spudcan 12 m"_s}})));
+    ASSERT_TRUE(Do("choose the ground model", DriverStep("choose", {{"label", GetResMessageColon(5065)}, {"entry", u"GM#"_s}})));
+    ASSERT_TRUE(Do("press Run", Click(Msg(3526))));
+    ASSERT_TRUE(Do("the run reports its messages", Window("window", Msg(4974)), kStartMs));
+    EXPECT_TRUE(Last.Describe().contains(GetResMessageColon(4335))) << Last.Describe().toStdString();
+    ASSERT_TRUE(Do("view them", Click(u"Yes"_s)));
+    ASSERT_TRUE(Do("the question closes", Window("closed", Msg(4974))));
+    // The editor switched to the run's messages page.
+    ASSERT_TRUE(Do("the messages page", DriverStep("look")));
+    EXPECT_TRUE(Last.Describe().contains(u") Analysis messages"_s)) << Last.Describe().toStdString();
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // The generator run and two result runs, each with its result ground model and action; the
+    // run's messages in its table K1GRWAER.
+    {
+        QSqlDatabase db = OpenDatabaseReadOnly(u"foundation-results"_s);
+        const QString reg = TableEndingWith(db, u"_LOC_LOCREG"_s);
+        const QString options = TableEndingWith(db, u"_LOC_K1GROOPT"_s);
+        const auto count = [&](const QString& type, int kind) {
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(u"SELECT COUNT(*) FROM "_s + options + u" o JOIN "_s + reg +
+                                   u" r ON r.PRJ_ID = o.PRJ_ID AND r.LOCID = o.LOCID WHERE r.LOCTYPE = '"_s + type +
+                                   u"' AND o.OBJECTOPT = "_s + QString::number(kind)))
+                << query.lastError().text().toStdString();
+            return query.next() ? query.value(0).toInt() : -1;
+        };
+        EXPECT_EQ(count(u"K1GRANLY"_s, 1), 1);
+        EXPECT_EQ(count(u"K1GRANLY"_s, 2), 2);
+        EXPECT_EQ(count(u"K1GRGRM"_s, 2), 2);
+        EXPECT_EQ(count(u"K1GRACTN"_s, 2), 2);
+        EXPECT_EQ(count(u"K1GRGRM"_s, 1), 1);
+        EXPECT_EQ(count(u"K1GRACTN"_s, 1), 1);
+        QSqlQuery messages(db);
+        ASSERT_TRUE(messages.exec(u"SELECT MESSAGE FROM "_s + TableEndingWith(db, u"_LOC_K1GRWAER"_s)))
+            << messages.lastError().text().toStdString();
+        QStringList texts;
+        while (messages.next())
+            texts.append(messages.value(0).toString());
+        EXPECT_TRUE(texts.contains(u"Low safety"_s)) << texts.join(u'|').toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"foundation-results"_s);
+}
+
+} // namespace
+} // namespace KolvexRoad_test

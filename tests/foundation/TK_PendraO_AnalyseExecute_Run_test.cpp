@@ -505,6 +505,24 @@ TEST_P(RunEngineTest, TheDebugFormOnlyWritesTheInputFile)
     EXPECT_TRUE(input.readAll().contains("run_Base_PendraOut.xml"));
 }
 
+// Saving the run's object after a run stores the program's messages with it.
+TEST_P(RunEngineTest, TheMessagesAreStoredWithTheRunsObject)
+{
+    Choose({"{A-1}"});
+    Interaction.QueueAnswer(mrNo);
+    Run->ExecuteAnalyse(QString());
+    ASSERT_EQ(RunObject->TABLES_FindTable(u"K1GRWAER"_s)->GetRecordCount(), 6);
+    // As the object data editor saves: the changes are calculated first.
+    RunObject->TABLES_CalculateUpdated();
+    Project().OBJECT_Save(*RunObject, {});
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + T(u"LOC_K1GRWAER"_s) + u" WHERE LOCID = 50"_s), u"6"_s);
+    // A second run replaces them.
+    Interaction.QueueAnswer(mrNo);
+    Run->ExecuteAnalyse(QString());
+    RunObject->TABLES_CalculateUpdated();
+    Project().OBJECT_Save(*RunObject, {});
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + T(u"LOC_K1GRWAER"_s) + u" WHERE LOCID = 50"_s), u"6"_s);
+}
 INSTANTIATE_TEST_SUITE_P(Backends, RunEngineTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace

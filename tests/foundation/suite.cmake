@@ -1,6 +1,6 @@
 # The foundation-analysis link: unit systems, the analysis catalogue, the link configuration
 # with its file and the start-up step with the interfaces it installs.
-kolvex_add_test(foundation DIR tests/foundation LINK Kolvex::foundation kolvex_testsupport_messages)
+kolvex_add_test(foundation DIR tests/foundation EXCLUDE frames LINK Kolvex::foundation kolvex_testsupport_messages)
 # The ground model in a real object runs against a SQLite project database.
 target_sources(test_foundation PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
