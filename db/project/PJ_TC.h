@@ -390,6 +390,9 @@ public:
     // Documents allowed on the node: archive in use, the node among the allowed ones and the
     // database holding document description types.
     bool DOCUMENTS_AllowOnNode(TADCObjectNode Node) const;
+    // The node offers the document manager: archive in use, the node among the allowed ones and
+    // description types in the database or, for the manager to register them, in the system.
+    bool DOCUMENTS_OfferManagerOnNode(TADCObjectNode Node) const;
     bool DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode Node) const;
     bool DOCUMENTS_CheckDocumentRefresh() const;
     // The owner entries of the linked owners below a level (database: projects, project:
