@@ -1066,7 +1066,8 @@ TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
 // The document manager on the new borehole: the database has no document description yet, so
 // the manager asks for one and the user registers the description type the program ships; a
 // PDF is stored in the database and a PNG picture as a link through "New document", both
-// previews are painted; after a restart both are found again in the root folder.
+// previews are painted and the PDF is shown; after a restart both are found again in the root
+// folder.
 TEST_F(KolvexRoadTest, DocumentsAreAddedToABoreholesArchiveAndFoundAgainAfterARestart)
 {
     // The files the user adds: a page with a filled block, and a coloured picture.
@@ -1139,6 +1140,28 @@ TEST_F(KolvexRoadTest, DocumentsAreAddedToABoreholesArchiveAndFoundAgainAfterARe
         return;
     ASSERT_TRUE(Do("the preview page", DriverStep("tab", {{"text", Msg(2280)}})));
     ASSERT_TRUE(Do("the PDF's page is painted", DriverStep("painted", {{"widget", u"PreviewMonitor"_s}})));
+    // "Show document" hands the opener a temporary copy of the stored PDF; the off-screen
+    // platform has no program for it, so the program reports the copy it could not open.
+    ASSERT_TRUE(Do("show the document", Click(Msg(2890))));
+    ASSERT_TRUE(Do("the report names the copy", Window("window", u"Kolvex protocol report"_s)));
+    {
+        const QStringList pattern = Msg(1044).split(u"%s"_s);
+        ASSERT_EQ(pattern.size(), 2) << Msg(1044).toStdString();
+        QString copy;
+        for (const QString& text : Last.Texts) {
+            const QString shown = text.mid(text.indexOf(u": "_s) + 2);
+            if (shown.startsWith(pattern.first()) && shown.endsWith(pattern.last()))
+                copy = shown.mid(pattern.first().size(), shown.size() - pattern.first().size() - pattern.last().size());
+        }
+        ASSERT_FALSE(copy.isEmpty()) << Last.Describe().toStdString();
+        EXPECT_TRUE(copy.endsWith(u".pdf"_s)) << copy.toStdString();
+        QFile opened(copy);
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << copy.toStdString();
+        QFile original(pdf);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(opened.readAll(), original.readAll()) << "the copy holds the stored document";
+    }
+    ASSERT_TRUE(Do("take the report", Click(u"OK"_s)));
     ASSERT_TRUE(Do("the information page", DriverStep("tab", {{"text", QString(Msg(2930) + u" / "_s + Msg(2891))}})));
     ASSERT_TRUE(Do("select the root folder again", InTree("select", {kLongName, rootFolder})));
     addDocument(png, true);
