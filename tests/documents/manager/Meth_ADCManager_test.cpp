@@ -48,6 +48,7 @@
 #include "db/commands/KDO_CommandObjects.h"
 
 #include <QtCore/QBuffer>
+#include <QtWidgets/QLineEdit>
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtCore/QFile>
@@ -1241,14 +1242,14 @@ TEST_F(DocumentManagerTest, NewDocumentFilesTheWizardsDocumentsBelowTheSelectedF
     EXPECT_EQ(form->DocTreeView->Selected(), added);
     TADCObjects* target = form->LinkTargetOfNode(folder);
     ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(target->DocTreeChange);
+    EXPECT_FALSE(target->DocTreeChange) << "the tree is stored with the document";
     const TADCTreeEntry* entry = form->NodeEntry(added);
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->PToADCObject, nullptr);
     EXPECT_EQ(entry->PToADCObject->ADC_TYPE, u"NULL"_s);
     EXPECT_EQ(entry->ParentID, form->NodeEntry(folder)->EntryID);
-    // Stored with the tree: a new load finds it in the folder.
-    form->StoreTreeChanges();
+    // Stored with the tree at once: a new load finds it in the folder while the first manager
+    // is still open.
     TADCMan* again = ObjectManager(B1);
     EXPECT_EQ(Captions(Child(Root(*again), MessageText(2857))), (QStringList{u"Report"_s, u"Photo"_s, u"Core box"_s}));
 }
@@ -1340,6 +1341,255 @@ TEST_F(DocumentManagerTest, TheAliasDialogWritesEveryRowAtOnceAndReloadsTheAlias
     EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE ALIAS_ID = 7"_s), 0);
     EXPECT_EQ(realName, u"/data/docs/a.pdf"_s);
     EXPECT_FALSE(Database()->ADCAliasNames().HasAlias(u"$OLD$"_s));
+}
+
+// ---- Editing the folder trees.
+
+// The texts of the first column of a query's rows.
+QStringList Column(TPJO_Database& Db, const QString& Sql)
+{
+    QSqlQuery query(Db.ADOConnection()->Database());
+    EXPECT_TRUE(query.exec(Sql)) << query.lastError().text().toStdString() << ' ' << Sql.toStdString();
+    QStringList values;
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+class DocumentEditingTest : public DocumentManagerTest {
+protected:
+    TKolvexTreeNode* RootFolder(TADCMan& Form) { return Child(Root(Form), MessageText(2857)); }
+    // The captions of the root folder as a new manager reads them from the database.
+    QStringList StoredCaptions(qint32 LocID, const QString& Folder = QString())
+    {
+        TADCMan* again = ObjectManager(LocID);
+        TKolvexTreeNode* node = RootFolder(*again);
+        if (!Folder.isEmpty())
+            node = Child(node, Folder);
+        return Captions(node);
+    }
+    QStringList DocumentNames(qint32 LocID)
+    {
+        return Column(*Database(), u"SELECT D.ADC_NAME FROM "_s + Table(u"ADC_ADCDATA"_s) + u" D INNER JOIN "_s +
+                                       Table(u"ADC_ADCLINK"_s) + u" L ON L.ADC_ID = D.ADC_ID WHERE L.INVID = '"_s +
+                                       InvID(LocID) + u"' ORDER BY D.ADC_NAME"_s);
+    }
+    // A folder below the node, made through "New folder" and named as a user names it.
+    TKolvexTreeNode* NewFolder(TADCMan& Form, TKolvexTreeNode* Parent, const QString& Name)
+    {
+        Form.DocTreeView->SetSelected(Parent);
+        Form.BTNewFolder->click();
+        TKolvexTreeNode* node = Form.DocTreeView->Selected();
+        Form.DocTreeViewEdited(node, Name);
+        return node;
+    }
+    // The point of a node in the tree's viewport.
+    static QPoint At(TADCMan& Form, TKolvexTreeNode* Node)
+    {
+        Form.DocTreeView->scrollToItem(Node);
+        return Form.DocTreeView->visualItemRect(Node).center();
+    }
+    void Drag(TADCMan& Form, TKolvexTreeNode* Dragged, TKolvexTreeNode* Target)
+    {
+        Form.DocTreeView->SetSelected(Dragged);
+        Form.DocTreeViewDragDrop(Form.DocTreeView, At(Form, Target));
+    }
+    static QList<quint32> SortIDs(TADCMan& Form, TKolvexTreeNode* Parent)
+    {
+        QList<quint32> ids;
+        for (int i = 0; i < Parent->Count(); ++i)
+            ids.append(Form.NodeEntry(Parent->Item(i))->SortID);
+        return ids;
+    }
+};
+
+TEST_F(DocumentEditingTest, FoldersAndDocumentsAreNamedAsTheUserTypesThem)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    TKolvexTreeNode* root = RootFolder(*form);
+    ASSERT_NE(root, nullptr);
+    // "New folder" names the folder at once: the caption is in edit mode.
+    form->DocTreeView->SetSelected(root);
+    form->BTNewFolder->click();
+    TKolvexTreeNode* folder = form->DocTreeView->Selected();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->Text(), MessageText(2897));
+    EXPECT_EQ(folder->ImageIndex(), 129);
+    EXPECT_EQ(form->NodeEntry(folder)->ParentID, form->NodeEntry(root)->EntryID);
+    EXPECT_TRUE(form->ADCColl.front()->DocTreeChange);
+    const auto openEditor = [form]() -> QLineEdit* {
+        for (QLineEdit* edit : form->DocTreeView->viewport()->findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                return edit;
+        return nullptr;
+    };
+    QLineEdit* editor = openEditor();
+    ASSERT_NE(editor, nullptr) << "the caption is edited";
+    // Blanks only: the word "untitled" of the user's language in brackets.
+    editor->setText(u"   "_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(folder->Text(), u'[' + MessageText(1042) + u']');
+    EXPECT_EQ(form->NodeEntry(folder)->EntryName, folder->Text());
+    // F2 renames again; blanks at the end go.
+    form->DocTreeView->setFocus();
+    QTest::keyClick(form->DocTreeView, Qt::Key_F2);
+    editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(u"Logs  "_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(folder->Text(), u"Logs"_s);
+    EXPECT_EQ(form->NodeEntry(folder)->EntryName, u"Logs"_s);
+
+    // A document: the same text writes nothing, a refused update keeps the old name, another
+    // text writes only ADC_NAME.
+    TKolvexTreeNode* report = Child(root, u"Report"_s);
+    ASSERT_NE(report, nullptr);
+    TADCObject* document = form->NodeEntry(report)->PToADCObject;
+    const QString data = Table(u"ADC_ADCDATA"_s);
+    const QString row = u"SELECT ADC_TYPE || '|' || COALESCE(ADC_FILE, '') || '|' || COALESCE(ADC_SIZE, '') || '|' || "
+                        u"COALESCE(ADC_DATE, '') || '|' || ADC_NAME FROM "_s + data + u" WHERE ADC_ID = "_s +
+                        QString::number(document->ADC_ID);
+    const QString before = Column(*Database(), row).value(0);
+    Run(u"CREATE TRIGGER refuse_rename BEFORE UPDATE ON "_s + data + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    form->DocTreeViewEdited(report, u"Report"_s);
+    EXPECT_TRUE(Exceptions.isEmpty()) << "nothing is written";
+    form->DocTreeViewEdited(report, u"Site report"_s);
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    EXPECT_EQ(report->Text(), u"Report"_s);
+    EXPECT_EQ(document->ADC_NAME, u"Report"_s);
+    EXPECT_FALSE(form->ADCColl.front()->DocNameChange);
+    Run(u"DROP TRIGGER refuse_rename"_s);
+    document->ADC_SIZE = 0;   // as after a reload that left the data out
+    form->DocTreeViewEdited(report, u"Site report "_s);
+    EXPECT_EQ(report->Text(), u"Site report"_s);
+    EXPECT_TRUE(form->ADCColl.front()->DocNameChange);
+    QString expected = before;
+    expected.replace(u"|Report"_s, u"|Site report"_s);
+    EXPECT_EQ(Column(*Database(), row).value(0), expected) << "only the name changes";
+
+    // Renaming is refused where the node may not change.
+    const struct {
+        const char* Name;
+        bool StructureReadOnly;
+        const char* Node;
+        bool Allowed;
+    } cases[] = {
+        {"writable folder", false, "Logs", true},
+        {"writable document", false, "Photo", true},
+        {"the root folder", false, "root", true},
+        {"the target node", false, "target", false},
+        {"folder, structure read-only", true, "Logs", false},
+        {"document, structure read-only", true, "Photo", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form->FolderStructureReadOnly = c.StructureReadOnly;
+        const QByteArray name(c.Node);
+        TKolvexTreeNode* node = name == "target" ? Root(*form) : name == "root" ? root : Child(root, QString::fromLatin1(c.Node));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(form->DocTreeViewEditing(node), c.Allowed);
+    }
+    form->FolderStructureReadOnly = false;
+}
+
+TEST_F(DocumentEditingTest, DeletingRemovesDocumentsFromTheDatabaseAndTheStoredTree)
+{
+    InstallDatabaseType();
+    AddDocument(B1, u"Log 1"_s);
+    AddDocument(B1, u"Log 2"_s);
+    AddDocument(B1, u"Log 3"_s);
+    TADCMan* form = ObjectManager(B1);
+    TKolvexTreeNode* root = RootFolder(*form);
+    TKolvexTreeNode* empty = NewFolder(*form, root, u"Empty"_s);
+    TKolvexTreeNode* logs = NewFolder(*form, root, u"Logs"_s);
+    TKolvexTreeNode* deep = NewFolder(*form, logs, u"Deep"_s);
+    Drag(*form, Child(root, u"Log 1"_s), logs);
+    Drag(*form, Child(root, u"Log 2"_s), deep);
+    Drag(*form, Child(root, u"Log 3"_s), deep);
+    ASSERT_EQ(Captions(deep), (QStringList{u"Log 2"_s, u"Log 3"_s}));
+
+    // A document in use is not deleted.
+    Window->MethodHandler().AddMethod(CWT_MESEditor, MethodClassOf<TDocumentUser>(), CWS_NoModal, MTT_DB, 0, 0, 0);
+    Window->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, nullptr, ewpt_Ignore, {});
+    ProcessEvents();
+    TKolvexTreeNode* photo = Child(root, u"Photo"_s);
+    TDocumentUser::UsedID = form->NodeEntry(photo)->PToADCObject->ADC_ID;
+    form->DocTreeView->SetSelected(photo);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MessageText(1651));
+        form->BTDelClick();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(),
+                  FormatMessagePattern(MessageText(2905), {u"Photo"_s, MessageText(2315)}).simplified());
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(1086));
+    }
+    TDocumentUser::UsedID = -1;
+    EXPECT_TRUE(Progress.Questions.isEmpty());
+    // No keeps it; Yes deletes it from the database and from the stored tree.
+    Progress.QueueAnswer(mrNo);
+    form->BTDelClick();
+    ASSERT_EQ(Progress.Questions.size(), 1);
+    EXPECT_EQ(Progress.Questions[0].Msg, FormatMessagePattern(MessageText(2874), {u"Photo"_s}));
+    EXPECT_EQ(Progress.Questions[0].DefaultButton, mbNo);
+    EXPECT_NE(Child(root, u"Photo"_s), nullptr);
+    Progress.QueueAnswer(mrYes);
+    form->BTDelClick();
+    EXPECT_EQ(Child(root, u"Photo"_s), nullptr);
+    EXPECT_EQ(form->DocTreeView->Selected(), root);
+    EXPECT_FALSE(DocumentNames(B1).contains(u"Photo"_s));
+    EXPECT_FALSE(StoredCaptions(B1).contains(u"Photo"_s));
+
+    // An empty folder asks only 2899.
+    Progress.Questions.clear();
+    form->DocTreeView->SetSelected(empty);
+    Progress.QueueAnswer(mrYes);
+    form->BTDelClick();
+    ASSERT_EQ(Progress.Questions.size(), 1);
+    EXPECT_EQ(Progress.Questions[0].Msg, FormatMessagePattern(MessageText(2899), {u"Empty"_s}));
+
+    // A folder with a read-only document below it stays.
+    const qint32 log3 = form->NodeEntry(Child(deep, u"Log 3"_s))->PToADCObject->ADC_ID;
+    form->NodeEntry(Child(deep, u"Log 3"_s))->PToADCObject->ADC_OPT |= kADCOptReadOnly;
+    form->DocTreeView->SetSelected(logs);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MessageText(1651));
+        form->BTDelClick();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), MessageText(2965).simplified());
+    }
+    form->ADCColl.front()->FindADCObjectByID(log3)->ADC_OPT &= ~kADCOptReadOnly;
+
+    // A refused delete changes nothing: all three documents and the folder stay, in memory too.
+    Progress.Questions.clear();
+    const QString links = Table(u"ADC_ADCLINK"_s);
+    Run(u"CREATE TRIGGER refuse_delete BEFORE DELETE ON "_s + links + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    Progress.QueueAnswer(mrYes);
+    form->BTDelClick();
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    ASSERT_EQ(Progress.Questions.size(), 1);
+    EXPECT_EQ(Progress.Questions[0].Msg, FormatMessagePattern(MessageText(2899), {u"Logs"_s}) + u'\n' +
+                                             FormatMessagePattern(MessageText(2900), {3}));
+    EXPECT_EQ(Captions(root), (QStringList{u"Report"_s, u"Logs"_s}));
+    EXPECT_EQ(DocumentNames(B1), (QStringList{u"Log 1"_s, u"Log 2"_s, u"Log 3"_s, u"Report"_s}));
+    EXPECT_EQ(StoredCaptions(B1, u"Logs"_s), (QStringList{u"Deep"_s, u"Log 1"_s}));
+    // Yes deletes the three documents, the folder and its subfolder.
+    Run(u"DROP TRIGGER refuse_delete"_s);
+    Progress.QueueAnswer(mrYes);
+    form->DocTreeView->SetSelected(logs);
+    form->BTDelClick();
+    EXPECT_TRUE(Exceptions.isEmpty());
+    EXPECT_EQ(Captions(root), QStringList{u"Report"_s});
+    EXPECT_EQ(DocumentNames(B1), QStringList{u"Report"_s});
+    EXPECT_EQ(StoredCaptions(B1), QStringList{u"Report"_s});
+    EXPECT_EQ(form->ADCColl.front()->Count(), 1);
 }
 
 } // namespace
