@@ -48,6 +48,10 @@
 #include "db/commands/KDO_CommandObjects.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QMimeData>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDragMoveEvent>
+#include <QtGui/QDropEvent>
 #include <QtWidgets/QLineEdit>
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
@@ -1590,6 +1594,323 @@ TEST_F(DocumentEditingTest, DeletingRemovesDocumentsFromTheDatabaseAndTheStoredT
     EXPECT_EQ(DocumentNames(B1), QStringList{u"Report"_s});
     EXPECT_EQ(StoredCaptions(B1), QStringList{u"Report"_s});
     EXPECT_EQ(form->ADCColl.front()->Count(), 1);
+}
+
+TEST_F(DocumentEditingTest, DropsFollowTheSevenRulesFromTheTreeAndTheFolderList)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    TKolvexTreeNode* root = RootFolder(*form);
+    TKolvexTreeNode* a = NewFolder(*form, root, u"A"_s);
+    TKolvexTreeNode* a1 = NewFolder(*form, a, u"A1"_s);
+    TKolvexTreeNode* b = NewFolder(*form, root, u"B"_s);
+    TKolvexTreeNode* report = Child(root, u"Report"_s);
+    TKolvexTreeNode* photo = Child(root, u"Photo"_s);
+    ASSERT_EQ(Captions(root), (QStringList{u"Report"_s, u"Photo"_s, u"A"_s, u"B"_s}));
+    const QPoint nowhere(form->DocTreeView->viewport()->width() - 2, form->DocTreeView->viewport()->height() - 2);
+    ASSERT_EQ(form->DocTreeView->itemAt(nowhere), nullptr);
+
+    const struct {
+        const char* Name;
+        TKolvexTreeNode* Dragged;
+        TKolvexTreeNode* Target;   // none: the empty area
+        bool StructureReadOnly;
+        bool Allowed;
+    } cases[] = {
+        {"structure read-only", photo, a, true, false},
+        {"no node at the point", photo, nullptr, false, false},
+        {"onto the target node", photo, Root(*form), false, false},
+        {"the target node dragged", Root(*form), a, false, false},
+        {"onto itself", photo, photo, false, false},
+        {"the root folder", root, a, false, false},
+        {"already the first child", report, root, false, false},
+        {"to the front of its folder", photo, root, false, true},
+        {"into its own subfolder", a, a1, false, false},
+        {"into another folder", a, b, false, true},
+        {"before a document", b, report, false, true},
+        {"a document into a subfolder", photo, a1, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form->FolderStructureReadOnly = c.StructureReadOnly;
+        form->DocTreeView->SetSelected(c.Dragged);
+        EXPECT_EQ(form->CanDropEntry(form->DocTreeView, c.Target ? At(*form, c.Target) : nowhere), c.Allowed);
+    }
+    form->FolderStructureReadOnly = false;
+    // From the folder list: its selected item; none selected, nothing.
+    form->DocTreeView->SetSelected(root);
+    ASSERT_EQ(form->LV->topLevelItemCount(), 4);
+    form->LV->clearSelection();
+    EXPECT_FALSE(form->CanDropEntry(form->LV, At(*form, a)));
+    form->LV->setCurrentItem(form->LV->topLevelItem(1));
+    EXPECT_TRUE(form->CanDropEntry(form->LV, At(*form, a)));
+    EXPECT_FALSE(form->CanDropEntry(form->LV, At(*form, photo)));
+    // Foreign drag data, or data of another process, names no source.
+    QMimeData foreign;
+    foreign.setText(u"Photo"_s);
+    EXPECT_EQ(form->DragSourceOf(&foreign), nullptr);
+    std::unique_ptr<QMimeData> own(form->EntryDragData(u"list"_s, form->NodeEntry(photo)));
+    EXPECT_EQ(form->DragSourceOf(own.get()), form->LV);
+    QMimeData other;
+    QByteArray payload = own->data(TADCMan::EntryMimeType);
+    payload.prepend("1");
+    other.setData(TADCMan::EntryMimeType, payload);
+    EXPECT_EQ(form->DragSourceOf(&other), nullptr);
+
+    // The tree answers a drag of its own entry data as the rules do, and takes no foreign data.
+    {
+        form->DocTreeView->SetSelected(a1);
+        std::unique_ptr<QMimeData> data(form->EntryDragData(u"tree"_s, form->NodeEntry(a1)));
+        QWidget* viewport = form->DocTreeView->viewport();
+        const auto over = [&](const QMimeData* Data, TKolvexTreeNode* Target) {
+            QDragEnterEvent enter(At(*form, Target), Qt::MoveAction, Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &enter);
+            QDragMoveEvent move(At(*form, Target), Qt::MoveAction, Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            return enter.isAccepted() && move.isAccepted();
+        };
+        EXPECT_FALSE(over(data.get(), a)) << "already the first child";
+        EXPECT_FALSE(over(&foreign, b));
+        EXPECT_TRUE(over(data.get(), b));
+        QDropEvent drop(At(*form, b), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        EXPECT_EQ(a1->Parent(), b);
+        Drag(*form, a1, a);
+        ASSERT_EQ(a1->Parent(), a);
+    }
+    // Drops: before a document of the same folder, sort ids renumbered in tree order.
+    Drag(*form, photo, report);
+    EXPECT_EQ(Captions(root), (QStringList{u"Photo"_s, u"Report"_s, u"A"_s, u"B"_s}));
+    EXPECT_EQ(SortIDs(*form, root), (QList<quint32>{1, 2, 3, 4}));
+    EXPECT_EQ(form->DocTreeView->Selected(), photo);
+    // A folder onto its own parent: the parent's first child.
+    Drag(*form, b, root);
+    EXPECT_EQ(Captions(root), (QStringList{u"B"_s, u"Photo"_s, u"Report"_s, u"A"_s}));
+    EXPECT_EQ(SortIDs(*form, root), (QList<quint32>{1, 2, 3, 4}));
+    // Into another folder: its last child with the next sort id there.
+    Drag(*form, report, a);
+    EXPECT_EQ(Captions(a), (QStringList{u"A1"_s, u"Report"_s}));
+    EXPECT_EQ(form->NodeEntry(report)->ParentID, form->NodeEntry(a)->EntryID);
+    EXPECT_EQ(form->NodeEntry(report)->SortID, form->NodeEntry(a1)->SortID + 1);
+    // Into its own subfolder: refused, nothing moves.
+    Drag(*form, a, a1);
+    EXPECT_EQ(a->Parent(), root);
+    // Each move is stored at once.
+    EXPECT_FALSE(form->ADCColl.front()->DocTreeChange);
+    EXPECT_EQ(StoredCaptions(B1), (QStringList{u"B"_s, u"Photo"_s, u"A"_s}));
+    EXPECT_EQ(StoredCaptions(B1, u"A"_s), (QStringList{u"A1"_s, u"Report"_s}));
+
+    // With a configured default tree folders stay, documents move.
+    TKClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    masks->MaskFolder = Syslib();
+    if (!masks->MaskFolder.endsWith(u'/'))
+        masks->MaskFolder += u'/';
+    AddTestMask(*masks, u"BHIMGD"_s, kmaskt_GeneralData, u"BHIMGD"_s, u"NOTE"_s);
+    ReadArchiveConfig(u"[Documents]\r\nEnabled=TRUE\r\n[Location_DocumentTree]\r\nNODE1=0=Documents\r\n"
+                      u"NODE2=1=Photos\r\nNODE3=1=Reports\r\n"_s);
+    TADCMan* defaulted = ObjectManager(B2);
+    defaulted->show();
+    TKolvexTreeNode* documents = Child(Root(*defaulted), u"Documents"_s);
+    ASSERT_NE(documents, nullptr);
+    TKolvexTreeNode* photos = Child(documents, u"Photos"_s);
+    TKolvexTreeNode* reports = Child(documents, u"Reports"_s);
+    ASSERT_NE(reports, nullptr);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            auto* wizard = qobject_cast<TDlgAddADC*>(dialog);
+            ASSERT_NE(wizard, nullptr);
+            wizard->RBNull->click();
+            wizard->EdName->setText(u"Sketch"_s);
+            wizard->ButtonOK->click();
+            wizard->ButtonOK->click();
+        });
+        defaulted->DocTreeView->SetSelected(photos);
+        defaulted->BTNewDoc->click();
+    }
+    TKolvexTreeNode* sketch = Child(photos, u"Sketch"_s);
+    ASSERT_NE(sketch, nullptr);
+    defaulted->DocTreeView->SetSelected(photos);
+    EXPECT_FALSE(defaulted->CanDropEntry(defaulted->DocTreeView, At(*defaulted, reports)));
+    defaulted->DocTreeView->SetSelected(sketch);
+    EXPECT_TRUE(defaulted->CanDropEntry(defaulted->DocTreeView, At(*defaulted, reports)));
+    Drag(*defaulted, sketch, reports);
+    EXPECT_EQ(Captions(reports), QStringList{u"Sketch"_s});
+}
+
+TEST_F(DocumentEditingTest, AMoveToAnEnclosedObjectReLinksItsDocumentsFirst)
+{
+    InstallDatabaseType();
+    // A project folder "Maps" holding the project's document "Plan".
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = u"PROJECT"_s;
+        Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        TADCTreeEntry* maps = owner.DocumentTree->AddFolder(owner.DocumentTree->GetRootEntry(), u"Maps"_s);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = u"NULL"_s;
+        document->ADC_NAME = u"Plan"_s;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        Database()->DOCUMENTS_AddDocument(*document, false);
+        owner.AddDocumentTreeEntry(maps, owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    }
+    const QString links = Table(u"ADC_ADCLINK"_s);
+    const auto planOwner = [&] {
+        return Column(*Database(), u"SELECT L.INVID FROM "_s + links + u" L INNER JOIN "_s + Table(u"ADC_ADCDATA"_s) +
+                                       u" D ON D.ADC_ID = L.ADC_ID WHERE D.ADC_NAME = 'Plan'"_s);
+    };
+    TADCMan* form = Manager(u"PROJECT"_s, AdcTet_Project);
+    form->show();
+    form->AllObj = true;
+    form->ShowEnclosedObjects();
+    ASSERT_EQ(form->ADCColl.size(), 3u);
+    TADCObjects& second = *form->ADCColl[2];
+    ASSERT_EQ(second.INVID, InvID(B2));
+    TKolvexTreeNode* projectRoot = RootFolder(*form);
+    TKolvexTreeNode* maps = Child(projectRoot, u"Maps"_s);
+    ASSERT_NE(maps, nullptr);
+    TKolvexTreeNode* objectNode = second.TreeNode;
+    ASSERT_NE(objectNode, nullptr);
+    TKolvexTreeNode* objectRoot = Child(objectNode, MessageText(2857));
+    ASSERT_NE(objectRoot, nullptr);
+    form->DocTreeView->SetSelected(maps);
+    EXPECT_TRUE(form->CanDropEntry(form->DocTreeView, At(*form, objectRoot))) << "another target takes it";
+
+    // A folder holding a document in use stays where it is.
+    Window->MethodHandler().AddMethod(CWT_MESEditor, MethodClassOf<TDocumentUser>(), CWS_NoModal, MTT_DB, 0, 0, 0);
+    Window->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, nullptr, ewpt_Ignore, {});
+    ProcessEvents();
+    TDocumentUser::UsedID = form->NodeEntry(Child(maps, u"Plan"_s))->PToADCObject->ADC_ID;
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MessageText(1651));
+        Drag(*form, maps, objectRoot);
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), MessageText(2966).simplified());
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(2967));
+    }
+    TDocumentUser::UsedID = -1;
+    EXPECT_TRUE(Progress.Questions.isEmpty());
+
+    // No: nothing changes. Yes: re-linked in the database and in memory, both trees stored.
+    Progress.QueueAnswer(mrNo);
+    Drag(*form, maps, objectRoot);
+    ASSERT_EQ(Progress.Questions.size(), 1);
+    EXPECT_EQ(Progress.Questions[0].Msg,
+              FormatMessagePattern(MessageText(2931), {Root(*form)->Text(), objectNode->Text()}));
+    EXPECT_EQ(Progress.Questions[0].DefaultButton, mbYes);
+    EXPECT_EQ(maps->Parent(), projectRoot);
+    EXPECT_EQ(planOwner(), QStringList{u"PROJECT"_s});
+    Progress.QueueAnswer(mrYes);
+    Drag(*form, maps, objectRoot);
+    EXPECT_TRUE(Exceptions.isEmpty());
+    EXPECT_EQ(maps->Parent(), objectRoot);
+    EXPECT_EQ(planOwner(), QStringList{InvID(B2)});
+    TADCTreeEntry* moved = form->NodeEntry(maps);
+    EXPECT_EQ(moved->PToADCObjects, &second);
+    EXPECT_EQ(form->NodeEntry(Child(maps, u"Plan"_s))->PToADCObject->ADC_INVID, InvID(B2));
+    EXPECT_EQ(second.FindFirstDokumentByName(u"Plan"_s), form->NodeEntry(Child(maps, u"Plan"_s))->PToADCObject);
+    EXPECT_EQ(form->ADCColl.front()->FindFirstDokumentByName(u"Plan"_s), nullptr);
+    EXPECT_FALSE(form->ADCColl.front()->DocTreeChange);
+    EXPECT_FALSE(second.DocTreeChange);
+    EXPECT_EQ(StoredCaptions(B2, u"Maps"_s), QStringList{u"Plan"_s});
+    {
+        TADCMan* project = Manager(u"PROJECT"_s, AdcTet_Project);
+        EXPECT_TRUE(Captions(RootFolder(*project)).isEmpty());
+    }
+
+    // A refused re-link leaves both trees, the lists and the database as they were.
+    Run(u"CREATE TRIGGER refuse_link BEFORE UPDATE ON "_s + links + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    const quint32 parent = moved->ParentID;
+    const quint32 sort = moved->SortID;
+    Progress.QueueAnswer(mrYes);
+    Drag(*form, maps, projectRoot);
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    EXPECT_EQ(maps->Parent(), objectRoot);
+    EXPECT_EQ(moved->PToADCObjects, &second);
+    EXPECT_EQ(moved->ParentID, parent);
+    EXPECT_EQ(moved->SortID, sort);
+    EXPECT_NE(second.FindFirstDokumentByName(u"Plan"_s), nullptr);
+    EXPECT_EQ(planOwner(), QStringList{InvID(B2)});
+    EXPECT_EQ(StoredCaptions(B2, u"Maps"_s), QStringList{u"Plan"_s});
+}
+
+TEST_F(DocumentEditingTest, AReplacedDocumentKeepsItsPlaceUnderTheNewID)
+{
+    InstallDatabaseType();
+    TKClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    masks->MaskFolder = Syslib();
+    if (!masks->MaskFolder.endsWith(u'/'))
+        masks->MaskFolder += u'/';
+    AddTestMask(*masks, u"BHIMGD"_s, kmaskt_GeneralData, u"BHIMGD"_s, u"NOTE"_s);
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    TKolvexTreeNode* root = RootFolder(*form);
+    TKolvexTreeNode* report = Child(root, u"Report"_s);
+    const qint32 oldID = form->NodeEntry(report)->PToADCObject->ADC_ID;
+    form->DocTreeView->SetSelected(report);
+    ASSERT_TRUE(form->BTExchange->isEnabled());
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* wizard = qobject_cast<TDlgAddADC*>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        wizard->RBNull->click();
+        wizard->EdName->setText(u"Report v2"_s);
+        wizard->ButtonOK->click();
+        // A key the description editor does not take, pressed outside it, ends once.
+        ASSERT_NE(wizard->EditNote, nullptr);
+        wizard->ButtonOK->setFocus();
+        QTest::keyClick(wizard, Qt::Key_F5);
+        wizard->ButtonOK->click();
+    });
+    form->BTExchange->click();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Captions(root), (QStringList{u"Report v2"_s, u"Photo"_s}));
+    EXPECT_EQ(root->Item(0), report) << "the same node";
+    const TADCTreeEntry* entry = form->NodeEntry(report);
+    ASSERT_NE(entry->PToADCObject, nullptr);
+    EXPECT_NE(entry->PToADCObject->ADC_ID, oldID);
+    EXPECT_EQ(entry->EntryName, QString::number(entry->PToADCObject->ADC_ID));
+    EXPECT_EQ(form->ADCColl.front()->FindADCObjectByID(oldID), nullptr);
+    EXPECT_EQ(form->DocTreeView->Selected(), report);
+    EXPECT_EQ(DocumentNames(B1), (QStringList{u"Photo"_s, u"Report v2"_s}));
+    EXPECT_EQ(StoredCaptions(B1), (QStringList{u"Report v2"_s, u"Photo"_s}));
+}
+
+TEST_F(DocumentEditingTest, RegisteringATypeFromTheHintShowsTheTree)
+{
+    InstallSystemType();
+    TADCMan* form = ObjectManager(B1);
+    ASSERT_EQ(form->LoadState(), adcms_SystemTypesOnly);
+    EXPECT_TRUE(form->PNWork->isHidden());
+    EXPECT_FALSE(form->BTLocType1->isHidden());
+    // Closing the dialog without registering keeps the hint.
+    TModalDialogDriver driver;
+    driver.ExpectClick(MessageText(1659));
+    form->BTLocType1->click();
+    EXPECT_TRUE(form->PNWork->isHidden());
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* registration = qobject_cast<TDlgAddADCReg*>(dialog);
+        ASSERT_NE(registration, nullptr);
+        registration->LVAvailable->setCurrentRow(0);
+        registration->BTRegister->click();
+        registration->ButtonClose->click();
+    });
+    form->BTLocType1->click();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(form->LoadState(), adcms_Working);
+    EXPECT_FALSE(form->PNWork->isHidden());
+    EXPECT_TRUE(form->PNHint->isHidden());
+    EXPECT_FALSE(form->BTLocType2->isHidden());
+    EXPECT_EQ(Captions(RootFolder(*form)), (QStringList{u"Report"_s, u"Photo"_s}));
 }
 
 } // namespace
