@@ -1913,6 +1913,64 @@ TEST_F(DocumentEditingTest, RegisteringATypeFromTheHintShowsTheTree)
     EXPECT_EQ(Captions(RootFolder(*form)), (QStringList{u"Report"_s, u"Photo"_s}));
 }
 
+TEST_F(DocumentEditingTest, AnAliasMovedElsewhereShowsTheLinkedFileFromItsNewPlace)
+{
+    InstallDatabaseType();
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    // The same file name in two folders, pictures of different sizes.
+    const QString first = Syslib() + u"/pictures-a"_s;
+    const QString second = Syslib() + u"/pictures-b"_s;
+    ASSERT_TRUE(QDir().mkpath(first));
+    ASSERT_TRUE(QDir().mkpath(second));
+    const auto picture = [](const QString& File, int Width, int Height) {
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return image.save(File);
+    };
+    ASSERT_TRUE(picture(first + u"/core.png"_s, 10, 10));
+    ASSERT_TRUE(picture(second + u"/core.png"_s, 20, 30));
+    const QString aliases = Table(u"ADC_ADCALIAS"_s);
+    Run(u"INSERT INTO "_s + aliases + u" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (1, 'PICS', '"_s + first + u"')"_s);
+    Database()->DOCUMENTS_GetADCAliasNames();
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = InvID(B2);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = u"PNG"_s;
+        document->ADC_NAME = u"Core"_s;
+        document->ADC_FILE = u"$PICS$/core.png"_s;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        Database()->DOCUMENTS_AddDocument(*document, false);
+        owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    }
+    TADCMan* form = ObjectManager(B2);
+    form->show();
+    TKolvexTreeNode* core = Child(RootFolder(*form), u"Core"_s);
+    ASSERT_NE(core, nullptr);
+    ClickNode(*form, core);
+    TADCObject* document = form->NodeEntry(core)->PToADCObject;
+    const auto shownSize = [document] {
+        const auto* image = dynamic_cast<const TADCImageData*>(document->ADC_PRDATA.get());
+        return image ? image->Image.size() : QSize();
+    };
+    ASSERT_EQ(shownSize(), QSize(10, 10));
+    // The alias edited to name the other folder: the document is shown from there.
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        Run(u"UPDATE "_s + aliases + u" SET ALIAS_TEXT = '"_s + second + u"' WHERE ALIAS_ID = 1"_s);
+        Database()->DOCUMENTS_GetADCAliasNames();
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    form->BTAlias->click();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(shownSize(), QSize(20, 30));
+    EXPECT_EQ(document->ADC_FILE, u"$PICS$/core.png"_s) << "the stored name keeps its alias";
+}
+
 } // namespace
 } // namespace Meth_ADCManager_test
 
