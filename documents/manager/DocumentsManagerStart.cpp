@@ -2,6 +2,11 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "documents/manager/Meth_ADCManager.h"
+#include "documents/manager/TADCPreview.h"
+#include "documents/manager/TFunc_ADCShowADCL.h"
+#include "documents/manager/TFunc_ADCShowPDF.h"
+#include "documents/manager/TFunc_StartAdcManager.h"
+#include "documents/manager/TFunc_StartDocumentMethod.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -11,6 +16,11 @@
 void RegisterDocumentsManagerMethods(TKolvexMethodHandler& Handler)
 {
     Handler.RegisterMethod(CWT_ADCManager, {MethodClassOf<TADCMan>(), CWS_Modal, MPS_All});
+    Handler.RegisterMethod(CWT_ADCPreview, {MethodClassOf<TADCPreview>(), CWS_NoModal, MPS_All});
+    Handler.RegisterMethod(CWT_ADCStartMethod, {MethodClassOf<TFunc_StartDocumentMethod>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_FuncADCShowPDF, {MethodClassOf<TFunc_ADCShowPDF>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_FuncADCShowADCL, {MethodClassOf<TFunc_ADCShowADCL>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_StartADCManager, {MethodClassOf<TFunc_StartAdcManager>(), CWS_Function, MPS_None});
 }
 
 void RegisterDocumentsManagerStartupSteps(TKStartupSteps& Steps)

@@ -25,6 +25,10 @@
 #include "documents/manager/TDlgAddADC.h"
 #include "documents/manager/TDlgAddADCReg.h"
 #include "documents/manager/TDlg_ADCSubParams.h"
+#include "documents/manager/TADCPreview.h"
+#include "documents/manager/TFunc_ADCShowPDF.h"
+#include "documents/manager/TFunc_StartAdcManager.h"
+#include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
@@ -1969,6 +1973,210 @@ TEST_F(DocumentEditingTest, AnAliasMovedElsewhereShowsTheLinkedFileFromItsNewPla
     EXPECT_EQ(driver.Records().size(), 1);
     EXPECT_EQ(shownSize(), QSize(20, 30));
     EXPECT_EQ(document->ADC_FILE, u"$PICS$/core.png"_s) << "the stored name keeps its alias";
+}
+
+// ---- The preview window and the document start functions on the object manager's nodes.
+
+class DocumentNodeTest : public DocumentManagerTest {
+protected:
+    void TearDown() override
+    {
+        TFunc_ADCShowPDF::SetShellCommandLookup({});
+        DocumentManagerTest::TearDown();
+    }
+    // The object's documents node, made when the object node has none.
+    TKOMDB_Documents* DocumentsNode(qint32 LocID)
+    {
+        TKOM_Elementar* object = ObjectNode(LocID);
+        if (TKOMDB_Documents* documents = KOMGetDocumentsChild(*object))
+            return documents;
+        return KOMAddDocumentsNode(*object);
+    }
+    // The document element of the name below the object's documents node.
+    TKOMDB_DocumentElement* DocumentNode(qint32 LocID, const QString& Name)
+    {
+        TKOMDB_Documents* documents = DocumentsNode(LocID);
+        if (!documents)
+            return nullptr;
+        TADCObject* document = documents->ADCObjects->FindFirstDokumentByName(Name);
+        return document ? KOMFindDocument(*documents, document->ADC_ID) : nullptr;
+    }
+    static QByteArray Png(int Width, int Height)
+    {
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    static bool Painted(QWidget* Box)
+    {
+        const QImage image = Box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(DocumentNodeTest, TheArchiveFunctionsAreRegisteredAtStart)
+{
+    const struct {
+        TMethodIdent Ident;
+        TMethodShowType ShowType;
+    } cases[] = {
+        {CWT_ADCPreview, CWS_NoModal},       {CWT_ADCStartMethod, CWS_Function}, {CWT_FuncADCShowPDF, CWS_Function},
+        {CWT_FuncADCShowADCL, CWS_Function}, {CWT_StartADCManager, CWS_Function},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Ident);
+        const TKolvexMethodRegistration* registration = Window->MethodHandler().Registration(c.Ident);
+        ASSERT_NE(registration, nullptr);
+        EXPECT_EQ(registration->ShowType, c.ShowType);
+    }
+    EXPECT_EQ(Window->MethodHandler().Registration(CWT_ADCPreview)->PositionType, MPS_All);
+    EXPECT_EQ(Window->MethodHandler().Registration(CWT_ADCRTF), nullptr) << "no RTF document method";
+}
+
+TEST_F(DocumentNodeTest, ThePreviewFollowsTheSelectionAndLeavesADocumentInUseAlone)
+{
+    InstallDatabaseType();
+    StoreDocument(B1, u"Scan"_s, u"PNG"_s, Png(40, 30));
+    TKOMDB_DocumentElement* scan = DocumentNode(B1, u"Scan"_s);
+    ASSERT_NE(scan, nullptr);
+    Select(*scan);
+    ASSERT_TRUE(StartOffered(MessageText(2280)));
+    ProcessEvents();
+    auto* preview = qobject_cast<TADCPreview*>(Window->FindMethodForm(CWT_ADCPreview));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->ADCObject, nullptr);
+    EXPECT_EQ(preview->ADCObject->ADC_NAME, u"Scan"_s);
+    EXPECT_EQ(preview->CaptionPanel->text(), u"  "_s + scan->UserClassName());
+    EXPECT_NE(preview->ADCObject->ADC_PRDATA, nullptr) << "prepared";
+    // A picture the program shows itself: no show button.
+    EXPECT_TRUE(preview->BTExplorerPreview->isHidden());
+    // A folder: nothing previewed, the box white.
+    TKOMDB_Documents* documents = DocumentsNode(B1);
+    Select(*documents);
+    ProcessEvents();
+    EXPECT_EQ(preview->ADCObject, nullptr);
+    EXPECT_EQ(preview->CaptionPanel->text(), u"  "_s + MessageText(2280));
+    EXPECT_FALSE(Painted(preview->PaintBoxPreview));
+    // The document open in a method: no data of it, "Document editing active".
+    Window->MethodHandler().AddMethod(CWT_MESEditor, MethodClassOf<TDocumentUser>(), CWS_NoModal, MTT_DB, 0, 0, 0);
+    Window->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, nullptr, ewpt_Ignore, {});
+    ProcessEvents();
+    TDocumentUser::UsedID = scan->ADC_ID();
+    Select(*scan);
+    ProcessEvents();
+    EXPECT_TRUE(preview->DocumentMethodActive);
+    EXPECT_EQ(preview->ADCObject, nullptr);
+    EXPECT_TRUE(Painted(preview->PaintBoxPreview)) << "the text";
+    TDocumentUser::UsedID = -1;
+    // Close posts the try-close command of the preview.
+    preview->ButtonClose->click();
+    ProcessEvents();
+    EXPECT_EQ(Window->FindMethodForm(CWT_ADCPreview), nullptr);
+}
+
+TEST_F(DocumentNodeTest, ADocumentOpensInTheFirstMethodThatTakesIt)
+{
+    InstallDatabaseType();
+    StoreDocument(B1, u"Layout"_s, u"KGF"_s, QByteArray("graphic"));
+    StoreDocument(B1, u"Site report"_s, u"PDF"_s, QByteArray("%PDF-1.4 report"));
+    StoreDocument(B1, u"Scan"_s, u"PNG"_s, Png(10, 10));
+    Window->MethodHandler().AddMethod(CWT_GrfMain, MethodClassOf<TGraphicsDouble>(), CWS_NoModal, MTT_Both, 0, 0, 0);
+    TGraphicsDouble::Loaded.clear();
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    QStringList asked;
+    TFunc_ADCShowPDF::SetShellCommandLookup([&asked](const QString& Ext) {
+        asked.append(Ext);
+        return u"viewer %f"_s;
+    });
+    const auto start = [this](const QString& Name) {
+        TKOMDB_DocumentElement* node = DocumentNode(B1, Name);
+        EXPECT_NE(node, nullptr) << Name.toStdString();
+        if (!node)
+            return false;
+        Select(*node);
+        return Window->ShowKolvexMethod(CWT_ADCStartMethod, -1, nullptr, {}, node, ewpt_Ignore, {}) == nullptr;
+    };
+    // A graphic goes to the graphics window.
+    ASSERT_TRUE(start(u"Layout"_s));
+    ProcessEvents();
+    EXPECT_EQ(TGraphicsDouble::Loaded, QStringList{u"Layout"_s});
+    // A PDF to the PDF function: the program for ".PDF" asked, the temporary copy opened.
+    ASSERT_TRUE(start(u"Site report"_s));
+    EXPECT_EQ(asked, QStringList{u".PDF"_s});
+    ASSERT_EQ(opened.size(), 1);
+    QFile copy(opened.first());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("%PDF-1.4 report"));
+    // No map method registered: a picture opens nowhere.
+    opened.clear();
+    TGraphicsDouble::Loaded.clear();
+    ASSERT_TRUE(start(u"Scan"_s));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(TGraphicsDouble::Loaded.isEmpty());
+    // Without a program for PDF files: 5845 with ".PDF", nothing opened.
+    TFunc_ADCShowPDF::SetShellCommandLookup([](const QString&) { return QString(); });
+    TModalDialogDriver driver;
+    driver.ExpectClick(MessageText(1651));
+    ASSERT_TRUE(start(u"Site report"_s));
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Text.simplified(), FormatMessagePattern(MessageText(5845), {u".PDF"_s}).simplified());
+    EXPECT_EQ(driver.Records()[0].Title, MessageText(2890));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(DocumentNodeTest, DocumentManagementOnADocumentNodeSelectsItsOwnerAndPostsTheEntry)
+{
+    InstallDatabaseType();
+    TKOMDB_DocumentElement* photo = DocumentNode(B1, u"Photo"_s);
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(photo->ADCTreeEntry, nullptr);
+    QList<TK3_StartupMethod>& queue = Window->MethodHandler().StartupMethods;
+    const struct {
+        const char* Name;
+        TKOM_Elementar* Node;
+        qint32 Entry;
+    } cases[] = {
+        {"a document", photo, qint32(photo->ADCTreeEntry->EntryID)},
+        {"the documents node", DocumentsNode(B1), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* form = static_cast<TFunc_StartAdcManager*>(
+            TKolvexMethodForm::CreateMethodForm(MethodClassOf<TFunc_StartAdcManager>(), nullptr, nullptr));
+        EXPECT_TRUE(form->TreeViewChange(c.Node));
+        EXPECT_EQ(form->DocumentsOwnerNode, ObjectNode(B1));
+        EXPECT_EQ(form->EntryID, c.Entry);
+        form->Free();
+    }
+    // Through the node's method list: the owner selected, command 30 with the entry.
+    Select(*photo);
+    queue.clear();
+    int started = 0;
+    TK_Kolvex* selectedAtStart = nullptr;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* manager = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(manager, nullptr);
+        ++started;
+        selectedAtStart = Window->KOM_GetSelectedNode();
+        TKolvexTreeNode* selected = manager->DocTreeView->Selected();
+        EXPECT_EQ(selected ? selected->Text() : QString(), u"Photo"_s);
+        manager->ButtonEnd->click();
+    });
+    ASSERT_TRUE(StartOffered(MessageText(2843)));
+    for (int i = 0; i < 20 && started == 0; ++i)
+        ProcessEvents();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(selectedAtStart, ObjectNode(B1)) << "the owner is selected for the manager";
 }
 
 } // namespace
