@@ -2105,10 +2105,23 @@ TEST_F(DocumentNodeTest, ADocumentOpensInTheFirstMethodThatTakesIt)
         Select(*node);
         return Window->ShowKolvexMethod(CWT_ADCStartMethod, -1, nullptr, {}, node, ewpt_Ignore, {}) == nullptr;
     };
-    // A graphic goes to the graphics window.
+    // A graphic goes to the graphics window; an open preview of it switches to "Document
+    // editing active".
+    Select(*DocumentNode(B1, u"Layout"_s));
+    ASSERT_TRUE(StartOffered(MessageText(2280)));
+    auto* preview = qobject_cast<TADCPreview*>(Window->FindMethodForm(CWT_ADCPreview));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->DocumentMethodActive);
     ASSERT_TRUE(start(u"Layout"_s));
     ProcessEvents();
     EXPECT_EQ(TGraphicsDouble::Loaded, QStringList{u"Layout"_s});
+    EXPECT_TRUE(preview->DocumentMethodActive);
+    TKolvexMethodForm* graphics = Window->FindMethodForm(CWT_GrfMain);
+    ASSERT_NE(graphics, nullptr);
+    // Again: the open window is used.
+    ASSERT_TRUE(start(u"Layout"_s));
+    EXPECT_EQ(Window->FindMethodForm(CWT_GrfMain), graphics);
+    EXPECT_EQ(TGraphicsDouble::Loaded, (QStringList{u"Layout"_s, u"Layout"_s}));
     // A PDF to the PDF function: the program for ".PDF" asked, the temporary copy opened.
     ASSERT_TRUE(start(u"Site report"_s));
     EXPECT_EQ(asked, QStringList{u".PDF"_s});
@@ -2177,6 +2190,67 @@ TEST_F(DocumentNodeTest, DocumentManagementOnADocumentNodeSelectsItsOwnerAndPost
         ProcessEvents();
     EXPECT_EQ(started, 1);
     EXPECT_EQ(selectedAtStart, ObjectNode(B1)) << "the owner is selected for the manager";
+}
+
+TEST_F(DocumentNodeTest, ADocumentLinkShowsTheNamedDocumentFromTheNearestLevel)
+{
+    InstallDatabaseType();
+    // "Manual" only in the project's archive; two links of the object.
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = u"PROJECT"_s;
+        Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = u"PDF"_s;
+        document->ADC_NAME = u"Manual"_s;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        document->ADC_DATA = std::make_unique<TKolvexStream>(QByteArray("%PDF-1.4 manual"));
+        document->ADC_SIZE = 15;
+        Database()->DOCUMENTS_AddDocument(*document, true);
+        owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    }
+    const auto link = [this](const QString& Name, const QString& Target) {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = InvID(B1);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = u"ADCL"_s;
+        document->ADC_NAME = Name;
+        document->ADC_FILE = Target;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        Database()->DOCUMENTS_AddDocument(*document, false);
+        owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(tecmd_update, owner);
+    };
+    link(u"To manual"_s, u"Manual"_s);
+    link(u"To nothing"_s, u"Nowhere"_s);
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    TKOMDB_DocumentElement* toManual = DocumentNode(B1, u"To manual"_s);
+    ASSERT_NE(toManual, nullptr);
+    Select(*toManual);
+    Window->ShowKolvexMethod(CWT_ADCStartMethod, -1, nullptr, {}, toManual, ewpt_Ignore, {});
+    ASSERT_EQ(opened.size(), 1);
+    QFile copy(opened.first());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("%PDF-1.4 manual"));
+    EXPECT_TRUE(Exceptions.isEmpty());
+    // No level has the target: the program error, nothing opened.
+    opened.clear();
+    TKOMDB_DocumentElement* toNothing = DocumentNode(B1, u"To nothing"_s);
+    ASSERT_NE(toNothing, nullptr);
+    Select(*toNothing);
+    Window->ShowKolvexMethod(CWT_FuncADCShowADCL, -1, nullptr, {}, toNothing, ewpt_Ignore, {});
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(Exceptions.size(), 1);
+    EXPECT_TRUE(Exceptions.first().contains(u"Nowhere"_s)) << Exceptions.first().toStdString();
+    Exceptions.clear();
 }
 
 } // namespace
