@@ -4,6 +4,7 @@
 #include "documents/TADCDocumentTree.h"
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TKClass_DocumentStructure.h"
+#include "documents/TK_DocumentImportRegExStandards.h"
 
 void InstallDocumentsServices()
 {
@@ -14,6 +15,7 @@ void RegisterDocumentsStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("document structure classes"), [] {
         RegisterDocumentStructureClasses();
+        RegisterDocumentImportClasses();
         RegisterADCStreamClasses();
     });
     Steps.Register(kstp_Services, QStringLiteral("document type definitions"), &InstallDocumentsServices,

@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "documents/manager/Meth_ADCManager.h"
+#include "documents/manager/TDocImportDepthsAdapter.h"
 #include "documents/manager/TADCPreview.h"
 #include "documents/manager/TFunc_ADCShowADCL.h"
 #include "documents/manager/TFunc_ADCShowPDF.h"
@@ -29,4 +30,12 @@ void RegisterDocumentsManagerStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("document manager"),
                    [key] { *key = AddMethodClassRegistration(&RegisterDocumentsManagerMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    // The object queries' core-photo import parses file names with the archive's depth items.
+    auto adapter = std::make_shared<TDocImportDepthsAdapter>();
+    Steps.Register(kstp_Services, QStringLiteral("document import depths"),
+                   [adapter] { InstallKolvexDocImportDepths(adapter.get()); },
+                   [adapter] {
+                       if (KolvexDocImportDepths() == adapter.get())
+                           InstallKolvexDocImportDepths(nullptr);
+                   });
 }
