@@ -29,6 +29,7 @@
 #include "documents/manager/TFunc_ADCShowPDF.h"
 #include "documents/manager/TFunc_StartAdcManager.h"
 #include "manager/nodes/TKOMDB_Documents.h"
+#include "queries/object/KolvexQueryExchange.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
@@ -2251,6 +2252,27 @@ TEST_F(DocumentNodeTest, ADocumentLinkShowsTheNamedDocumentFromTheNearestLevel)
     ASSERT_EQ(Exceptions.size(), 1);
     EXPECT_TRUE(Exceptions.first().contains(u"Nowhere"_s)) << Exceptions.first().toStdString();
     Exceptions.clear();
+}
+
+// The object queries' depth import as the program installs it at start.
+TEST_F(DocumentManagerTest, TheInstalledDepthImportReadsDepthsWithAPoint)
+{
+    IKolvexDocImportDepths* depths = KolvexDocImportDepths();
+    ASSERT_NE(depths, nullptr) << "installed at start";
+    depths->ProcessExpression({u"C:\\Photos\\b12_3.50_5.00.jpg"_s, u"/photos/B12_5.00_x.jpg"_s, u"/photos/B7_0_1.jpg"_s},
+                              u"(?<OBJECTNAME>[A-Z0-9]+)_(?<DEPTHFROM>[0-9.]+)_(?<DEPTHTO>[0-9.x]+)"_s);
+    // The item whose depth is no number is left out; another object's item too.
+    const QList<IKolvexDocImportDepths::TEntry> entries = depths->GetCollectionByObjectName(u"B12"_s);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].FileName, u"C:\\Photos\\b12_3.50_5.00.jpg"_s);
+    EXPECT_EQ(entries[0].ObjectName, u"b12"_s);
+    EXPECT_EQ(entries[0].DocumentName, u"b12_3.50_5.00"_s);
+    EXPECT_DOUBLE_EQ(entries[0].DepthTop, 3.5);
+    EXPECT_DOUBLE_EQ(entries[0].DepthBottom, 5.0);
+    // A new parse replaces the last one.
+    depths->ProcessExpression({u"/photos/B7_0_1.jpg"_s}, u"(?<OBJECTNAME>[A-Z0-9]+)_(?<DEPTHFROM>\\d+)_(?<DEPTHTO>\\d+)"_s);
+    EXPECT_TRUE(depths->GetCollectionByObjectName(u"B12"_s).isEmpty());
+    EXPECT_EQ(depths->GetCollectionByObjectName(u"b7"_s).size(), 1);
 }
 
 } // namespace
