@@ -1,6 +1,7 @@
 #include "documents/manager/DocumentsManagerStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "documents/frames/TKFRM_DocumentImportRegExStandard.h"
 #include "documents/manager/Meth_ADCManager.h"
 #include "documents/manager/TDocImportDepthsAdapter.h"
 #include "documents/manager/TADCPreview.h"
@@ -30,6 +31,7 @@ void RegisterDocumentsManagerStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("document manager"),
                    [key] { *key = AddMethodClassRegistration(&RegisterDocumentsManagerMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("document import frames"), &RegisterDocumentImportFrames);
     // The object queries' core-photo import parses file names with the archive's depth items.
     auto adapter = std::make_shared<TDocImportDepthsAdapter>();
     Steps.Register(kstp_Services, QStringLiteral("document import depths"),
