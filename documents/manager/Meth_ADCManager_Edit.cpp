@@ -16,6 +16,7 @@
 #include "documents/TADCDocumentTree.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
+#include "documents/frames/TADCObjectsTreeView.h"
 #include "documents/manager/TDLG_ADC_EditAliasNames.h"
 #include "documents/manager/TDlgAddADC.h"
 #include "documents/manager/TDlgAddADCReg.h"
