@@ -29,6 +29,7 @@
 #include "documents/manager/TFunc_ADCShowPDF.h"
 #include "documents/manager/TFunc_StartAdcManager.h"
 #include "manager/nodes/TKOMDB_Documents.h"
+#include "queries/object/TK_KQQuery.h"
 #include "queries/object/KolvexQueryExchange.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Objects.h"
@@ -53,6 +54,7 @@
 #include "db/commands/KDO_CommandObjects.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDragMoveEvent>
@@ -2273,6 +2275,35 @@ TEST_F(DocumentManagerTest, TheInstalledDepthImportReadsDepthsWithAPoint)
     depths->ProcessExpression({u"/photos/B7_0_1.jpg"_s}, u"(?<OBJECTNAME>[A-Z0-9]+)_(?<DEPTHFROM>\\d+)_(?<DEPTHTO>\\d+)"_s);
     EXPECT_TRUE(depths->GetCollectionByObjectName(u"B12"_s).isEmpty());
     EXPECT_EQ(depths->GetCollectionByObjectName(u"b7"_s).size(), 1);
+}
+
+// The object queries' core-photo import with the installed depth import: the photo of B12 goes
+// into the borehole's archive with its depth range.
+TEST_F(DocumentManagerTest, TheCorePhotoImportFilesThePhotoWithItsDepths)
+{
+    InstallDatabaseType();
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    Run(u"UPDATE "_s + Table(u"LOC_BH_HEAD"_s) + u" SET SHORTNAME = 'B12' WHERE LOCID = "_s + QString::number(B1));
+    auto* query = dynamic_cast<TKClass_KQQuery*>(ObjectNode(B1)->PKQ_TKQuery);
+    ASSERT_NE(query, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString photo = folder.filePath(u"b12_3.50_5.00.jpg"_s);
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("jpeg bytes");
+    }
+    TStringList protocol;
+    query->OBJECTS_ImportDocumentFiles(QString(), u"jpg"_s, u"SHORTNAME"_s, QString(),
+                                       u"(?<OBJECTNAME>[A-Z0-9]+)_(?<DEPTHFROM>[0-9.]+)_(?<DEPTHTO>[0-9.]+)"_s,
+                                       u"BHIMG"_s, {photo}, protocol, *Database(), 0,
+                                       TKClass_KQQuery::tido_Depth | TKClass_KQQuery::tido_SaveAsFile);
+    EXPECT_TRUE(Exceptions.isEmpty());
+    const QString names = Text(u"SELECT ADC_NAME FROM "_s + Table(u"ADC_ADCDATA"_s) + u" WHERE ADC_DESC = 'BHIMG'"_s);
+    EXPECT_EQ(names, u"b12_3.50_5.00"_s) << protocol.ToQStringList().join(u'\n').toStdString();
+    EXPECT_EQ(Text(u"SELECT CAST(DEPTHTOP AS TEXT) || '|' || CAST(DEPTHBOT AS TEXT) FROM "_s + Table(u"ADC_BHIMGD"_s)),
+              u"3.5|5.0"_s);
 }
 
 } // namespace
