@@ -2306,6 +2306,43 @@ TEST_F(DocumentManagerTest, TheCorePhotoImportFilesThePhotoWithItsDepths)
               u"3.5|5.0"_s);
 }
 
+// A database without description types: the object node still offers the manager, whose hint
+// leads to the registration; afterwards the tree is shown and the documents nodes appear.
+TEST_F(DocumentManagerTest, TheObjectNodeOffersTheManagerToRegisterTheFirstType)
+{
+    InstallSystemType();
+    TKOMDB_Object* object = ObjectNode(B1);
+    Select(*object);
+    EXPECT_EQ(KOMGetDocumentsChild(*object), nullptr) << "no documents shown without a registered type";
+    bool hinted = false;
+    QStringList shown;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(form, nullptr);
+        hinted = form->LoadState() == adcms_SystemTypesOnly && !form->BTLocType1->isHidden();
+        QTimer::singleShot(0, form, [form, &shown] {
+            form->BTLocType1->click();
+            shown = Captions(Child(Root(*form), MessageText(2857)));
+            form->ButtonEnd->click();
+        });
+    });
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* registration = qobject_cast<TDlgAddADCReg*>(dialog);
+        ASSERT_NE(registration, nullptr);
+        registration->LVAvailable->setCurrentRow(0);
+        registration->BTRegister->click();
+        registration->ButtonClose->click();
+    });
+    ASSERT_TRUE(StartOffered(MessageText(2843)));
+    for (int i = 0; i < 20 && shown.isEmpty(); ++i)
+        ProcessEvents();
+    EXPECT_TRUE(hinted);
+    EXPECT_EQ(shown, (QStringList{u"Report"_s, u"Photo"_s}));
+    EXPECT_TRUE(Database()->DatabaseOTD().HasObjectType(u"BHIMG"_s));
+    EXPECT_TRUE(Database()->DOCUMENTS_ShowDocumentsOnNode(adcn_Location)) << "its documents are shown from now on";
+}
+
 } // namespace
 } // namespace Meth_ADCManager_test
 
