@@ -4,6 +4,8 @@
 #include "documents/TADCDocumentTree.h"
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TKClass_DocumentStructure.h"
+#include "documents/TK_ADCNewDocument.h"
+#include "documents/TK_DocumentImportRegExStandards.h"
 
 void InstallDocumentsServices()
 {
@@ -14,6 +16,8 @@ void RegisterDocumentsStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("document structure classes"), [] {
         RegisterDocumentStructureClasses();
+        RegisterDocumentImportClasses();
+        RegisterNewDocumentClasses();
         RegisterADCStreamClasses();
     });
     Steps.Register(kstp_Services, QStringLiteral("document type definitions"), &InstallDocumentsServices,

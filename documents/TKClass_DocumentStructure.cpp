@@ -5,17 +5,24 @@
 #include "core/model/TK_Property.h"
 #include "documents/TADCDocumentTree.h"
 
+#include <QtCore/QSet>
+
 namespace TKClass_DocumentStructure_impl {
 namespace {
 
-void fromEntry(const TADCDocumentTree& tree, const TADCTreeEntry& entry, TKClass_DocumentStructureNode& node)
+// Each entry once: a damaged tree whose parent ids form a cycle (an entry its own ancestor)
+// must not recurse without end.
+void fromEntry(const TADCDocumentTree& tree, const TADCTreeEntry& entry, TKClass_DocumentStructureNode& node,
+               QSet<const TADCTreeEntry*>& visited)
 {
+    visited.insert(&entry);
     node.SetNodeType(entry.EntryType);
     node.SetNodeName(entry.EntryName);
     TADCSortIDTreeEntries children;
     tree.GetSortedChildEntries(entry.EntryID, children);
     for (const TADCTreeEntry* child : children)
-        fromEntry(tree, *child, *node.ChildNodes()->AddNode());
+        if (!visited.contains(child))
+            fromEntry(tree, *child, *node.ChildNodes()->AddNode(), visited);
 }
 
 void toEntries(const TKClass_DocumentStructureNode& node, const TADCTreeEntry* parent, TADCDocumentTree& tree)
@@ -72,7 +79,8 @@ void TKClass_DocumentStructure::ConvertFromObject(const TADCDocumentTree* Source
     const TADCTreeEntry* root = SourceObject ? SourceObject->GetRootEntry() : nullptr;
     if (!root || !RootNode())
         return;
-    TKClass_DocumentStructure_impl::fromEntry(*SourceObject, *root, *RootNode());
+    QSet<const TADCTreeEntry*> visited;
+    TKClass_DocumentStructure_impl::fromEntry(*SourceObject, *root, *RootNode(), visited);
 }
 
 void TKClass_DocumentStructure::ConvertToObject(TADCDocumentTree& Destination) const

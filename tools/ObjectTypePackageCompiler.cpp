@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_Mask.h"
 #include "config/TK_MaskItems.h"
+#include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
@@ -1179,11 +1180,13 @@ void readBack(const QString& folder, const QList<std::pair<QString, QString>>& t
         bool all = definitions->ObjectTypeCount() == types.size();
         QStringList names;
         for (const auto& [type, name] : types) {
-            all = all && definitions->FindObjectType(type, true);
+            // A document description type is never offered for new objects.
+            const TKClass_ObjectType* found = definitions->FindObjectType(type);
+            all = all && found && (found->CanCreate() || found->IsDocumentDescription());
             names.append(type);
         }
         if (!all)
-            throw EKolvexError::CreateStr(u"it must define %1 alone, offered when objects are created"_s.arg(
+            throw EKolvexError::CreateStr(u"it must define %1 alone, offered when objects are created or describing documents"_s.arg(
                 names.join(u", "_s)));
     });
     check(folder + TKClass_DictionaryRegistration::FileName(), [&] {

@@ -325,6 +325,8 @@ public:
     void DOCUMENTS_AddDocument(TADCObject& Document, bool AddData);
     // Deletes its link and data rows in one transaction.
     void DOCUMENTS_DeleteDocument(const TADCObject& Document);
+    // Writes only the document's ADC_NAME.
+    void DOCUMENTS_RenameDocument(const TADCObject& Document);
     // Replaces the data; true only when the new data were stored in the database or in a file.
     // Over the size limit, or when storing fails, the user is offered to save them as a file.
     bool DOCUMENTS_UpdateDocumentData(TADCObject& Document, const QByteArray& NewData, const QDateTime& NewDate);
@@ -382,7 +384,8 @@ public:
     std::unique_ptr<TADCObject> DOCUMENTS_InsertDocumentLink(TADCObjects& ParentFolder, const QString& FileName,
                                                              const QString& DescType);
     // Moves the entries (the moved entry first given its destination parent) and their
-    // documents to the destination owner, link rows included.
+    // documents to the destination owner: the link rows are re-linked first, and only once that
+    // succeeded do the lists and trees change.
     void DOCUMENTS_ChangeADCLinks(TADCTreeEntry* MovedEntry, const std::vector<TADCTreeEntry*>& Entries,
                                   TADCObjects& Source, TADCObjects& Destination);
     // The linked owners below a level: project ids, INVIDs of a project, point INVIDs of an object.
@@ -390,6 +393,9 @@ public:
     // Documents allowed on the node: archive in use, the node among the allowed ones and the
     // database holding document description types.
     bool DOCUMENTS_AllowOnNode(TADCObjectNode Node) const;
+    // The node offers the document manager: archive in use, the node among the allowed ones and
+    // description types in the database or, for the manager to register them, in the system.
+    bool DOCUMENTS_OfferManagerOnNode(TADCObjectNode Node) const;
     bool DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode Node) const;
     bool DOCUMENTS_CheckDocumentRefresh() const;
     // The owner entries of the linked owners below a level (database: projects, project:

@@ -205,6 +205,14 @@ void TPJO_Database::DOCUMENTS_AddDocument(TADCObject& Document, bool AddData)
     }
 }
 
+void TPJO_Database::DOCUMENTS_RenameDocument(const TADCObject& Document)
+{
+    TKDO_DF_ExecuteCommandSet set;
+    MesAddStatement(set, u"UPDATE "_s + KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s) + u"SET ADC_NAME = :P1 WHERE ADC_ID = :P0"_s,
+                    {{u'N', QString::number(Document.ADC_ID)}, {u'C', Document.ADC_NAME}});
+    KDO_ExecuteCommandSet(set);
+}
+
 void TPJO_Database::DOCUMENTS_DeleteDocument(const TADCObject& Document)
 {
     TMesTransaction transaction(ADOConnection());

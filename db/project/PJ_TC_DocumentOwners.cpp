@@ -85,6 +85,15 @@ bool TPJO_Database::DOCUMENTS_AllowOnNode(TADCObjectNode Node) const
            PJ_TC_DocumentOwners_impl::hasADCTypes(FDatabaseOTD.get());
 }
 
+bool TPJO_Database::DOCUMENTS_OfferManagerOnNode(TADCObjectNode Node) const
+{
+    if (DOCUMENTS_AllowOnNode(Node))
+        return true;
+    const TADCObjectTypeDefs* defs = DOCUMENTS_GetObjectTypeDefs();
+    return DOCUMENTS_CanUse() && (defs->ObjectNodes & ADCObjectNodeBit(Node)) &&
+           PJ_TC_DocumentOwners_impl::hasADCTypes(KolvexObjectTypeDefinitions());
+}
+
 bool TPJO_Database::DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode Node) const
 {
     return DetailsInObjectManager() && DOCUMENTS_AllowOnNode(Node);

@@ -383,7 +383,9 @@ void TPJO_Database::DOCUMENTS_ChangeADCLinks(TADCTreeEntry* MovedEntry, const st
     if (!Source.DocumentTree || !Destination.DocumentTree)
         return;
     const QString table = KDO_GetPrjSQLTabName(u"ADC_ADCLINK"_s);
+    // The link rows first: a refused re-link leaves both lists and trees as they were.
     TKDO_DF_ExecuteCommandSet set;
+    std::vector<std::pair<TADCTreeEntry*, TADCObject*>> documents;
     for (TADCTreeEntry* entry : Entries) {
         if (!entry->IsDocument())
             continue;
@@ -394,6 +396,14 @@ void TPJO_Database::DOCUMENTS_ChangeADCLinks(TADCTreeEntry* MovedEntry, const st
         MesAddStatement(set, u"UPDATE "_s + table + u"SET PRJ_ID = :P1, INVID = :P2  WHERE ADC_ID = :P0"_s,
                         {{u'N', QString::number(document->ADC_ID)}, {u'C', Destination.PRJID},
                          {u'C', Destination.INVID}});
+        documents.emplace_back(entry, document);
+    }
+    {
+        TMesTransaction transaction(ADOConnection());
+        KDO_ExecuteCommandSet(set);
+        transaction.Commit();
+    }
+    for (auto [entry, document] : documents) {
         if (std::unique_ptr<TADCObject> moved = Source.Extract(document)) {
             moved->ADC_PRJID = Destination.PRJID;
             moved->ADC_INVID = Destination.INVID;
@@ -428,7 +438,6 @@ void TPJO_Database::DOCUMENTS_ChangeADCLinks(TADCTreeEntry* MovedEntry, const st
     }
     Source.DocTreeChange = true;
     Destination.DocTreeChange = true;
-    KDO_ExecuteCommandSet(set);
 }
 
 void TPJO_Database::DOCUMENTS_GetChildADCLinks(TADC_TreeEntryType Level, const QString& PRJID, qint32 LOCID,

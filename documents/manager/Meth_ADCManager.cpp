@@ -27,6 +27,10 @@
 #include "ui/forms/KolvexUIResources.h"
 #include "graphics/primitives/World.h"
 
+#include <QtCore/QMimeData>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDragMoveEvent>
+#include <QtGui/QDropEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
@@ -38,6 +42,8 @@
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace Meth_ADCManager_impl {
 namespace {
@@ -104,6 +110,55 @@ void TADCManTreeView::mousePressEvent(QMouseEvent* event)
         return;
     }
     TKolvexTreeView::mousePressEvent(event);
+}
+
+void TADCManTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier && OnRename) {
+        event->accept();
+        OnRename();
+        return;
+    }
+    TKolvexTreeView::keyPressEvent(event);
+}
+
+void TADCManTreeView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DragSource && DragSource(event->mimeData())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void TADCManTreeView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QWidget* source = DragSource ? DragSource(event->mimeData()) : nullptr;
+    if (source && OnDragOver && OnDragOver(source, event->position().toPoint())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void TADCManTreeView::dropEvent(QDropEvent* event)
+{
+    QWidget* source = DragSource ? DragSource(event->mimeData()) : nullptr;
+    if (!source || !OnDragDrop) {
+        event->ignore();
+        return;
+    }
+    // The manager moves the nodes; the view's own move must not follow.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    OnDragDrop(source, event->position().toPoint());
+}
+
+QMimeData* TADCManListView::mimeData(const QList<QTreeWidgetItem*>& items) const
+{
+    return items.isEmpty() || !ItemDragData ? nullptr : ItemDragData(items.first());
 }
 
 QModelIndex TADCManTreeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
@@ -191,6 +246,13 @@ TADCMan::TADCMan(QWidget* owner)
     auto* left = new QWidget(splitter);
     DocTreeView = named<TADCManTreeView>(left, "DocTreeView");
     DocTreeView->setDragDropMode(QAbstractItemView::DragDrop);
+    DocTreeView->setDefaultDropAction(Qt::MoveAction);
+    DocTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DocTreeView->SetNodeDragSource([this](TKolvexTreeNode* Node) { return EntryDragData(u"tree"_s, NodeEntry(Node)); });
+    DocTreeView->DragSource = [this](const QMimeData* Data) { return DragSourceOf(Data); };
+    DocTreeView->OnDragOver = [this](QWidget* Source, const QPoint& Point) { return DocTreeViewDragOver(Source, Point); };
+    DocTreeView->OnDragDrop = [this](QWidget* Source, const QPoint& Point) { DocTreeViewDragDrop(Source, Point); };
+    DocTreeView->OnRename = [this] { StartRenaming(DocTreeView->Selected()); };
     DocTreeView->SetImages(GlobalImageList(kil_PropertyImages));
     DocTreeView->CanLeave = [this] { return CanLeaveDocument(); };
     CBSubDoks = named<QCheckBox>(left, "CBSubDoks");
@@ -250,7 +312,11 @@ TADCMan::TADCMan(QWidget* owner)
     infoButtons->addWidget(BTExchange);
     infoLayout->addLayout(infoButtons);
     LVPanel = named<QWidget>(TabInfo, "LVPanel");
-    LV = named<QTreeWidget>(LVPanel, "LV");
+    auto* list = named<TADCManListView>(LVPanel, "LV");
+    list->ItemDragData = [this](QTreeWidgetItem* Item) {
+        return EntryDragData(u"list"_s, static_cast<const TADCTreeEntry*>(Item->data(0, Qt::UserRole).value<void*>()));
+    };
+    LV = list;
     LV->setColumnCount(4);
     LV->setRootIsDecorated(false);
     LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -343,16 +409,13 @@ TADCMan::TADCMan(QWidget* owner)
     connect(CBPreview, &QCheckBox::clicked, this, [this] { CBPreviewClick(); });
     connect(PreviewPage, &QTabWidget::currentChanged, this, [this](int index) { PreviewPageChange(index); });
     connect(CBSubDoks, &QCheckBox::clicked, this, [this](bool checked) { CBSubDoksClick(checked); });
-    const auto registerTypes = [this] {
-        ShowDocumentRegistrationDialog(TheDatabase, {});
-        if (FState != adcms_Working && DecideState() == adcms_Working) {
-            FirstActivate = false;
-            LoadArchive();
-        }
-    };
-    connect(BTLocType1, &QPushButton::clicked, this, registerTypes);
-    connect(BTLocType2, &QPushButton::clicked, this, registerTypes);
-    connect(BTAlias, &QPushButton::clicked, this, [this] { ShowAliasNamesDialog(TheDatabase); });
+    connect(BTExchange, &QPushButton::clicked, this, [this] { BTExchangeClick(); });
+    connect(BTNewFolder, &QPushButton::clicked, this, [this] { BTNewFolderClick(); });
+    connect(BTDel, &QPushButton::clicked, this, [this] { BTDelClick(); });
+    connect(DocTreeView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { RenameEnded(item); });
+    connect(BTLocType1, &QPushButton::clicked, this, [this] { BTLocType1Click(); });
+    connect(BTLocType2, &QPushButton::clicked, this, [this] { BTLocType1Click(); });
+    connect(BTAlias, &QPushButton::clicked, this, [this] { BTAliasClick(); });
     connect(ButtonEnd, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
 }

@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <array>
 #include <functional>
@@ -18,8 +19,8 @@
 
 class QCheckBox;
 class QLabel;
+class QMimeData;
 class QPushButton;
-class QTreeWidget;
 class TADCObject;
 class TADCObjects;
 class TADCTreeEntry;
@@ -30,16 +31,38 @@ class TPJO_Database;
 class TWO_System;
 
 // The tree of the document manager: a change of its current node by the pointer or the keys
-// asks first and is not made when refused.
+// asks first and is not made when refused. F2 asks to rename the current node; drags carry the
+// manager's entry data, and a drop is answered and made by the manager alone (the view never
+// rearranges its nodes itself).
 class TADCManTreeView : public TKolvexTreeView {
     Q_OBJECT
 public:
     using TKolvexTreeView::TKolvexTreeView;
     std::function<bool()> CanLeave;
+    std::function<void()> OnRename;
+    // The source of a drag with this data (the tree or the folder list), none for foreign data.
+    std::function<QWidget*(const QMimeData*)> DragSource;
+    std::function<bool(QWidget* Source, const QPoint& Point)> OnDragOver;
+    std::function<void(QWidget* Source, const QPoint& Point)> OnDragDrop;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};
+
+// The folder list of the first page as a drag source of the manager's entry data.
+class TADCManListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<QMimeData*(QTreeWidgetItem* Item)> ItemDragData;
+
+protected:
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
 };
 
 // The page bar of the document manager: a page change by the pointer or the keys asks first.
@@ -184,9 +207,42 @@ public:
     void LoadArchive();
     void BuildPrimaryTree();
     void MarkTreeChanged(TADCObjects& Target);
+    // ---- Editing (Meth_ADCManager_Edit.cpp).
+    // The drag data of an entry: this process, the source, the link target's keys, the entry id.
+    static const QString EntryMimeType;
     // "New document" on a folder node: the wizard for the node's target, then a node and a tree
-    // entry below the folder for each stored document; the last one selected.
+    // entry below the folder for each stored document; the last one selected; the tree stored.
     void BTNewDocClick();
+    // The selected document replaced through the wizard; its entry keeps its place.
+    void BTExchangeClick();
+    // "New folder" below the selected folder, named at once.
+    void BTNewFolderClick();
+    // Renaming is allowed for a writable folder (structure not fixed) or document node.
+    bool DocTreeViewEditing(const TKolvexTreeNode* Node) const;
+    // The edited caption taken: blanks at the end dropped, an empty one "[untitled]"; a folder's
+    // entry renamed, a document's ADC_NAME written at once (kept when that fails).
+    void DocTreeViewEdited(TKolvexTreeNode* Node, QString Text);
+    bool StartRenaming(TKolvexTreeNode* Node);
+    void BTDelClick();
+    // No document below the folder is read-only or in use.
+    bool FolderDocumentsFree(const TADCObjects& Target, const TADCTreeEntry* Folder) const;
+    // The seven rules of a drop from the tree or the folder list onto the tree's point (viewport
+    // coordinates).
+    bool CanDropEntry(QWidget* Source, const QPoint& Point);
+    bool DocTreeViewDragOver(QWidget* Source, const QPoint& Point);
+    void DocTreeViewDragDrop(QWidget* Source, const QPoint& Point);
+    // The node becomes the folder's last child with the next sort id there.
+    void MoveEntryInto(TKolvexTreeNode* Dragged, TKolvexTreeNode* Folder);
+    // The node goes before Before (none: first) below Parent; Parent's children renumbered 1, 2 …
+    void MoveEntryBefore(TKolvexTreeNode* Dragged, TKolvexTreeNode* Parent, TKolvexTreeNode* Before);
+    // Both registration buttons: the dialog, then the tree when the database has types now.
+    void BTLocType1Click();
+    void BTAliasClick();
+    QMimeData* EntryDragData(const QString& Origin, const TADCTreeEntry* Entry) const;
+    // The source of the drag data when it is this manager's and still names the dragged entry.
+    QWidget* DragSourceOf(const QMimeData* Data) const;
+    // The target's tree written now (an error reaches the error handler; the tree stays marked).
+    bool StoreTargetTree(TADCObjects& Target);
     // The link target of a node: that of the nearest node upwards (itself included) that carries
     // one; none when there is none.
     TADCObjects* LinkTargetOfNode(const TKolvexTreeNode* Node) const;
@@ -290,6 +346,14 @@ private:
     void CurrentNodeChanged(TKolvexTreeNode* Node);
     // Queues command 62 with the selected folder's or document's entry id.
     void QueueSelectEntry();
+    // Editing helpers (Meth_ADCManager_Edit.cpp).
+    void WriteTargetTree(TADCObjects& Target);
+    void DeleteDocumentNode(TADCObjects& Target, TKolvexTreeNode* Node, TADCTreeEntry& Entry);
+    void DeleteFolderNode(TADCObjects& Target, TKolvexTreeNode* Node, TADCTreeEntry& Entry);
+    TADCTreeEntry* DraggedEntry(QWidget* Source, TKolvexTreeNode** Node) const;
+    void RenumberChildren(TKolvexTreeNode* Parent);
+    void RenameEnded(QTreeWidgetItem* Item);
 
     TADCManState FState = adcms_NoTypes;
+    TKolvexTreeNode* FRenamedNode = nullptr;
 };

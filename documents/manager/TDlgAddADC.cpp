@@ -232,6 +232,7 @@ void TDlgAddADC::SetControlResources()
     RBLayout->setText(GetResMessage(5939));
     RBADCL->setText(GetResMessage(2198));
     RBNew->setText(GetResMessage(1661));
+    BTFile->setText(u"..."_s);
     BTFile->setToolTip(GetResMessage(2523));
     LBName->setText(GetResMessage(1087) + u':');
     LBTypeCaption->setText(GetResMessage(2854) + u':');
@@ -263,8 +264,12 @@ bool TDlgAddADC::OnStep2() const
 void TDlgAddADC::keyPressEvent(QKeyEvent* event)
 {
     TKolvexDlgForm::keyPressEvent(event);
-    if (OnStep2() && EditNote && !EditNote->isAncestorOf(QApplication::focusWidget()))
-        QApplication::sendEvent(EditNote, event);
+    // A key the editor leaves comes back here through its parents: it is passed on once only.
+    if (ForwardingKey || !OnStep2() || !EditNote || EditNote->isAncestorOf(QApplication::focusWidget()))
+        return;
+    ForwardingKey = true;
+    QApplication::sendEvent(EditNote, event);
+    ForwardingKey = false;
 }
 
 void TDlgAddADC::PrepareChoices()

@@ -46,6 +46,7 @@ public:
     qint32 NewADCID = -1;
     QString ActDesc;
     TTitelNote* EditNote = nullptr;
+    bool ForwardingKey = false;
     int LBNameTop = 0;
     int EdNameTop = 0;
 

@@ -495,7 +495,7 @@ void TKOMDB_Database::GetMethodList()
         AddIconMethod(CWT_MulpaImportWst, 50, 7125, -1);
     if (database->CanCopyProject() && !database->UniqueLocationID())
         AddIconMethod(CWT_ProjectCopyAll, 61, 2558, -1);
-    if (database->DOCUMENTS_AllowOnNode(adcn_DataBase))
+    if (database->DOCUMENTS_OfferManagerOnNode(adcn_DataBase))
         AddIconMethod(CWT_ADCManager, 88, 2843, -1);
     AddIconMethod(CWT_CreateDatabaseReport, 138, 8386, -1);
     if (KOMCustomerMethodOffered(CWT_PRADIMPEXT, *this))

@@ -95,6 +95,7 @@ enum TCommandCondition : quint8 {
     cc_Graphics,
     cc_WebPortal,
     cc_Documents,
+    cc_DocumentManager,
     cc_Mulpa,
     cc_Writable,
     cc_LaborSolution,
@@ -120,7 +121,7 @@ constexpr TCommandRow kMesPointCommands[] = {
     {cc_PenSample, CWT_PenSampleDescription, 117, 3579},
     {cc_Graphics, CWT_GrfMain, 0, 0},
     {cc_WebPortal, CWT_WebPortalDisplay, 0, 0},
-    {cc_Documents, CWT_ADCManager, 88, 2843},
+    {cc_DocumentManager, CWT_ADCManager, 88, 2843},
     {cc_Always, CWT_MesExcel, 77, 7480},
     {cc_Mulpa, CWT_MoveMP, 96, 7633},
     {cc_Writable, CWT_MesMultiAdd, 49, 7120},
@@ -625,6 +626,8 @@ void TKOMDB_MesPoint::GetMethodList()
             return penSample;
         case cc_Documents:
             return database->DOCUMENTS_AllowOnNode(adcn_Measurementpoint);
+        case cc_DocumentManager:
+            return database->DOCUMENTS_OfferManagerOnNode(adcn_Measurementpoint);
         case cc_Mulpa:
             return functions && functions->NetworkMulpa();
         case cc_Writable:

@@ -85,6 +85,7 @@ enum TCommandCondition : quint8 {
     cc_WebPortal,
     cc_WebMap,
     cc_Documents,
+    cc_DocumentManager,
     cc_Customer,
     cc_LabOrder,
     cc_LabICP,
@@ -121,7 +122,7 @@ constexpr TCommandRow kObjectCommands[] = {
     {cc_WebPortal, CWT_WebPortalDisplay, 0, 0},
     {cc_WebMap, CWT_GoogleMapDisplay, 74, 4905},
     {cc_Always, CWT_XMLExport, 102, 5703},
-    {cc_Documents, CWT_ADCManager, 88, 2843},
+    {cc_DocumentManager, CWT_ADCManager, 88, 2843},
     {cc_Customer, CWT_VOSK_ImportExtData, 95, 9114},
     {cc_Customer, CWT_VOSK_MoveToArchiv, 83, 9119},
     {cc_Customer, CWT_GRASK_ImportExtData, 95, 9114},
@@ -656,6 +657,9 @@ void TKOMDB_Object::GetMethodList()
             break;
         case cc_Documents:
             offered = database->DOCUMENTS_AllowOnNode(adcn_Location);
+            break;
+        case cc_DocumentManager:
+            offered = database->DOCUMENTS_OfferManagerOnNode(adcn_Location);
             break;
         case cc_Customer:
             offered = KOMCustomerMethodOffered(row.Ident, *this);

@@ -126,7 +126,7 @@ void TKOMDB_Project::GetMethodList()
         AddIconMethod(CWT_ProjectAddObj, 20, 2393, -1);
     if (!open)
         AddIconMethod(CWT_ProjectOpen, 2, 2319, -1);
-    if (open && database->DOCUMENTS_AllowOnNode(adcn_Project))
+    if (open && database->DOCUMENTS_OfferManagerOnNode(adcn_Project))
         AddIconMethod(CWT_ADCManager, 88, 2843, -1);
     if (database->CanCopyProject()) {
         AddIconMethod(CWT_ProjectCopy, 16, 2358, -1);

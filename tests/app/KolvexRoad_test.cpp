@@ -25,6 +25,9 @@
 #include <QtDBus/QDBusInterface>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusReply>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -1062,6 +1065,153 @@ TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
         EXPECT_EQ(rows, (QStringList{u"3.00|3.50|U"_s, u"5.00|5.40|U"_s})) << samples.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(u"kolvex-road-samples"_s);
+}
+
+// ---- The archive of a borehole.
+
+// The document manager on the new borehole: the database has no document description yet, so
+// the manager asks for one and the user registers the description type the program ships; a
+// PDF is stored in the database and a PNG picture as a link through "New document", both
+// previews are painted and the PDF is shown; after a restart both are found again in the root
+// folder.
+TEST_F(KolvexRoadTest, DocumentsAreAddedToABoreholesArchiveAndFoundAgainAfterARestart)
+{
+    // The files the user adds: a page with a filled block, and a coloured picture.
+    const QString pdf = Folder + u"report.pdf"_s;
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        painter.fillRect(QRect(100, 100, 300, 300), Qt::darkBlue);
+        painter.drawText(QPoint(100, 80), u"Site report"_s);
+    }
+    const QString png = Folder + u"core.png"_s;
+    {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor(200, 120, 40));
+        ASSERT_TRUE(picture.save(png));
+    }
+    const QString manager = Msg(2843) + u" : "_s + kLongName;
+    const QString wizard = Msg(2856);
+    const QString registration = Msg(2850);
+    const QString descriptionType = u"Document description"_s;
+    const auto addDocument = [&](const QString& File, bool AsLink) {
+        ASSERT_TRUE(Do("new document", Click(Msg(2898))));
+        ASSERT_TRUE(Do("the wizard opens", Window("window", wizard)));
+        ASSERT_TRUE(Do("choose a file", Click(u"..."_s)));
+        ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+        ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, File)));
+        ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+        ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+        ASSERT_TRUE(Do("the name is the file's base name", Showing(QString(Msg(1087) + u':'), QFileInfo(File).completeBaseName())));
+        if (AsLink)
+            ASSERT_TRUE(Do("store a link", Click(Msg(2865))));
+        ASSERT_TRUE(Do("next step", Click(Msg(1699))));
+        // A link outside the database's folder is confirmed.
+        if (AsLink)
+            ASSERT_TRUE(Do("keep the link", Click(u"Yes"_s)));
+        // The one registered description is chosen already; its mask takes a note.
+        ASSERT_TRUE(Do("the description type is listed", DriverStep("item", {{"path", DriverPath({descriptionType})},
+                                                                            {"selected", true}})));
+        ASSERT_TRUE(Do("type a note", Typing(u"Note"_s, QFileInfo(File).baseName())));
+        ASSERT_TRUE(Do("finish", Click(Msg(1700))));
+        ASSERT_TRUE(Do("the wizard closes", Window("closed", wizard)));
+        ASSERT_TRUE(Do("the new document is selected", InTree("item", {QFileInfo(File).completeBaseName()},
+                                                              {{"selected", true}})));
+    };
+
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("start the document manager", InMethodList("activate", Msg(2843))));
+    ASSERT_TRUE(Do("the manager opens", Window("window", manager)));
+    // ---- No description in the database: the manager asks for one to be registered.
+    ASSERT_TRUE(Do("the manager asks for a description", DriverStep("text", {{"text", Msg(2849)}})));
+    ASSERT_TRUE(Do("register descriptions", Click(registration)));
+    ASSERT_TRUE(Do("the registration dialog", Window("window", registration)));
+    ASSERT_TRUE(Do("choose the shipped type", DriverStep("select", {{"path", DriverPath({descriptionType})}})));
+    ASSERT_TRUE(Do("register it", Click(Msg(2114))));
+    ASSERT_TRUE(Do("close the dialog", Click(Msg(1659))));
+    ASSERT_TRUE(Do("the dialog closes", Window("closed", registration)));
+    // ---- The archive's tree: the borehole's root folder, where both documents go.
+    ASSERT_TRUE(Do("the manager shows the tree", DriverStep("children", {{"path", DriverPath({kLongName})},
+                                                                         {"title", manager}})));
+    const QStringList roots = DriverTexts(Last.Value);
+    ASSERT_EQ(roots.size(), 1) << roots.join(u'|').toStdString();
+    const QString rootFolder = roots.first();
+    ASSERT_TRUE(Do("select the root folder", InTree("select", {kLongName, rootFolder})));
+    addDocument(pdf, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("the preview page", DriverStep("tab", {{"text", Msg(2280)}})));
+    ASSERT_TRUE(Do("the PDF's page is painted", DriverStep("painted", {{"widget", u"PreviewMonitor"_s}})));
+    // "Show document" hands the opener a temporary copy of the stored PDF; the off-screen
+    // platform has no program for it, so the program reports the copy it could not open.
+    ASSERT_TRUE(Do("show the document", Click(Msg(2890))));
+    ASSERT_TRUE(Do("the report names the copy", Window("window", u"Kolvex protocol report"_s)));
+    {
+        const QStringList pattern = Msg(1044).split(u"%s"_s);
+        ASSERT_EQ(pattern.size(), 2) << Msg(1044).toStdString();
+        QString copy;
+        for (const QString& text : Last.Texts) {
+            const QString shown = text.mid(text.indexOf(u": "_s) + 2);
+            if (shown.startsWith(pattern.first()) && shown.endsWith(pattern.last()))
+                copy = shown.mid(pattern.first().size(), shown.size() - pattern.first().size() - pattern.last().size());
+        }
+        ASSERT_FALSE(copy.isEmpty()) << Last.Describe().toStdString();
+        EXPECT_TRUE(copy.endsWith(u".pdf"_s)) << copy.toStdString();
+        QFile opened(copy);
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly)) << copy.toStdString();
+        QFile original(pdf);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(opened.readAll(), original.readAll()) << "the copy holds the stored document";
+    }
+    ASSERT_TRUE(Do("take the report", Click(u"OK"_s)));
+    ASSERT_TRUE(Do("the information page", DriverStep("tab", {{"text", QString(Msg(2930) + u" / "_s + Msg(2891))}})));
+    ASSERT_TRUE(Do("select the root folder again", InTree("select", {kLongName, rootFolder})));
+    addDocument(png, true);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("the preview page again", DriverStep("tab", {{"text", Msg(2280)}})));
+    ASSERT_TRUE(Do("the picture is painted", DriverStep("painted", {{"widget", u"PreviewMonitor"_s}})));
+    ASSERT_TRUE(Do("close the manager", Click(Msg(1659))));
+    ASSERT_TRUE(Do("the manager closes", Window("closed", manager)));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The second start: both documents in the root folder.
+    ReopenTheProjectsObjects();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("select the borehole again", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("start the document manager again", InMethodList("activate", Msg(2843))));
+    ASSERT_TRUE(Do("the manager opens again", Window("window", manager)));
+    ASSERT_TRUE(Do("the root folder's documents", InTree("children", {kLongName, rootFolder})));
+    EXPECT_EQ(DriverTexts(Last.Value), (QStringList{u"report"_s, u"core"_s}));
+    ASSERT_TRUE(Do("close the manager again", Click(Msg(1659))));
+    ASSERT_TRUE(Do("the manager closes again", Window("closed", manager)));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+    {
+        QSqlDatabase db = OpenDatabaseReadOnly(u"kolvex-road-archive"_s);
+        ASSERT_TRUE(db.isOpen());
+        const QString dataTable = TableEndingWith(db, u"ADCDATA"_s);
+        ASSERT_FALSE(dataTable.isEmpty()) << db.tables().join(u' ').toStdString();
+        QSqlQuery documents(u"SELECT ADC_NAME, ADC_TYPE, ADC_DESC, ADC_FILE, LENGTH(ADC_DATA) FROM %1 ORDER BY ADC_ID"_s
+                                .arg(dataTable),
+                            db);
+        QStringList rows;
+        while (documents.next())
+            rows.append(documents.value(0).toString() + u'|' + documents.value(1).toString() + u'|' +
+                        documents.value(2).toString() + u'|' + QFileInfo(documents.value(3).toString()).fileName() +
+                        u'|' + (documents.value(4).toInt() > 0 ? u"data"_s : u"none"_s));
+        EXPECT_EQ(rows, (QStringList{u"report|PDF|K1DOCDSC||data"_s, u"core|PNG|K1DOCDSC|core.png|none"_s}))
+            << documents.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"kolvex-road-archive"_s);
 }
 
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace TADCDocumentTree_test {
 namespace {
@@ -188,6 +189,28 @@ TEST_F(DocumentTreeTest, TADCDocumentTree_StoredStructureReadsBothVersions)
     TKolvexStream damaged(bytes);
     TKOwned<TKClass_DocumentStructure> loaded = TK_Kolvex::CreateRoot<TKClass_DocumentStructure>();
     EXPECT_ANY_THROW(loaded->LoadKolvexClassFromStream(&damaged));
+}
+
+// A damaged stored tree whose root is its own parent converts once, without recursing on.
+TEST_F(DocumentTreeTest, AStoredTreeWithAParentCycleConvertsEachEntryOnce)
+{
+    TADCDocumentTree tree;
+    for (const auto& [id, parent, type, name] :
+         {std::tuple{1u, 1u, AdcTet_Folder, u"Documents"_s}, std::tuple{2u, 1u, AdcTet_Folder, u"A"_s},
+          std::tuple{3u, 2u, AdcTet_Folder, u"B"_s}}) {
+        auto entry = std::make_unique<TADCTreeEntry>();
+        entry->EntryID = id;
+        entry->ParentID = parent;
+        entry->SortID = id;
+        entry->EntryType = type;
+        entry->EntryName = name;
+        tree.TreeEntries.Insert(std::move(entry));
+    }
+    TKOwned<TKClass_DocumentStructure> structure = TK_Kolvex::CreateRoot<TKClass_DocumentStructure>();
+    structure->ConvertFromObject(&tree);
+    TADCDocumentTree back;
+    structure->ConvertToObject(back);
+    EXPECT_EQ(rows(back), (QStringList{u"1,0,1,1,Documents"_s, u"2,1,1,1,A"_s, u"3,2,1,1,B"_s}));
 }
 
 TEST_F(DocumentTreeTest, OldTreeObjectsAreReadThroughTheStreamRegistry)

@@ -9,6 +9,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDropEvent>
+#include <QtGui/QImage>
 #include <QtGui/QKeySequence>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -20,6 +21,7 @@
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -28,6 +30,9 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
@@ -749,7 +754,7 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
                                     QStringLiteral("type"),   QStringLiteral("keys"),     QStringLiteral("cell"),
                                     QStringLiteral("choose"), QStringLiteral("click"),    QStringLiteral("key"),
                                     QStringLiteral("link"),   QStringLiteral("menu"),     QStringLiteral("drag"),
-                                    QStringLiteral("drop")};
+                                    QStringLiteral("drop"),   QStringLiteral("tab")};
     if (QWidget* modal = ActiveModalDialog(); modal && acting.contains(step) && modal != scope)
         return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
     if (step == QLatin1String("text")) {
@@ -898,6 +903,40 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         }
         return wait(QStringLiteral("no picture \"%1\"").arg(name));
     }
+    if (step == QLatin1String("tab")) {
+        const QString wanted = Plain(request.value(QStringLiteral("text")).toString());
+        for (QTabBar* bar : ShownIn<QTabBar>(scope)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                if (Plain(bar->tabText(i)) != wanted || !bar->isTabEnabled(i))
+                    continue;
+                const QPointer<QTabBar> clicked = bar;
+                const QPoint point = bar->tabRect(i).center();
+                outcome.Act = [clicked, point] {
+                    if (clicked)
+                        QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, point);
+                };
+                return done();
+            }
+        }
+        return wait(QStringLiteral("no tab \"%1\"").arg(wanted));
+    }
+    if (step == QLatin1String("painted")) {
+        // A shown widget of the name whose picture holds a pixel that is not white.
+        const QString name = request.value(QStringLiteral("widget")).toString();
+        for (QWidget* widget : ShownIn<QWidget>(scope)) {
+            if (widget->objectName() != name || widget->size().isEmpty())
+                continue;
+            const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    if ((line[x] & 0xFFFFFFu) != 0xFFFFFFu)
+                        return done();
+                }
+            }
+        }
+        return wait(QStringLiteral("nothing painted in \"%1\"").arg(name));
+    }
     if (step == QLatin1String("click")) {
         const QString caption = request.value(QStringLiteral("button")).toString();
         QAbstractButton* button = FindButton(scope, caption);
@@ -950,8 +989,26 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
             return wait(QStringLiteral("the button \"%1\" is disabled").arg(caption));
         const QPointer<QAbstractButton> pressed = button;
         outcome.Act = [pressed] {
-            if (pressed)
+            if (!pressed)
+                return;
+            // A check box or radio button takes a click only on its box and text, which a wide
+            // one does not reach in its middle.
+            QStyleOptionButton option;
+            option.initFrom(pressed);
+            option.text = pressed->text();
+            option.icon = pressed->icon();
+            option.iconSize = pressed->iconSize();
+            QStyle::SubElement area = QStyle::SE_CustomBase;
+            if (qobject_cast<QRadioButton*>(pressed.data()))
+                area = QStyle::SE_RadioButtonClickRect;
+            else if (qobject_cast<QCheckBox*>(pressed.data()))
+                area = QStyle::SE_CheckBoxClickRect;
+            if (area == QStyle::SE_CustomBase) {
                 ClickInTheMiddle(pressed);
+                return;
+            }
+            const QRect rect = pressed->style()->subElementRect(area, &option, pressed);
+            QTest::mouseClick(pressed, Qt::LeftButton, Qt::NoModifier, rect.isEmpty() ? pressed->rect().center() : rect.center());
         };
         return done();
     }

@@ -70,6 +70,8 @@ class QWidget;
 //             "equals": waits for that text; "click": clicks it as a user picks it.
 //   link      clicks the link with the "text" in a shown rich-text view of the window.
 //   picture   waits for a shown label named "picture" that shows a picture.
+//   tab       clicks the tab with the "text" of a shown tab bar.
+//   painted   waits for a shown widget named "widget" whose picture has a pixel that is not white.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
 class TKolvexWindowDriver : public QObject {

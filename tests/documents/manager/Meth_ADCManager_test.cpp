@@ -25,6 +25,12 @@
 #include "documents/manager/TDlgAddADC.h"
 #include "documents/manager/TDlgAddADCReg.h"
 #include "documents/manager/TDlg_ADCSubParams.h"
+#include "documents/manager/TADCPreview.h"
+#include "documents/manager/TFunc_ADCShowPDF.h"
+#include "documents/manager/TFunc_StartAdcManager.h"
+#include "manager/nodes/TKOMDB_Documents.h"
+#include "queries/object/TK_KQQuery.h"
+#include "queries/object/KolvexQueryExchange.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
@@ -48,6 +54,12 @@
 #include "db/commands/KDO_CommandObjects.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QMimeData>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDragMoveEvent>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QLineEdit>
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtCore/QFile>
@@ -1241,14 +1253,14 @@ TEST_F(DocumentManagerTest, NewDocumentFilesTheWizardsDocumentsBelowTheSelectedF
     EXPECT_EQ(form->DocTreeView->Selected(), added);
     TADCObjects* target = form->LinkTargetOfNode(folder);
     ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(target->DocTreeChange);
+    EXPECT_FALSE(target->DocTreeChange) << "the tree is stored with the document";
     const TADCTreeEntry* entry = form->NodeEntry(added);
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->PToADCObject, nullptr);
     EXPECT_EQ(entry->PToADCObject->ADC_TYPE, u"NULL"_s);
     EXPECT_EQ(entry->ParentID, form->NodeEntry(folder)->EntryID);
-    // Stored with the tree: a new load finds it in the folder.
-    form->StoreTreeChanges();
+    // Stored with the tree at once: a new load finds it in the folder while the first manager
+    // is still open.
     TADCMan* again = ObjectManager(B1);
     EXPECT_EQ(Captions(Child(Root(*again), MessageText(2857))), (QStringList{u"Report"_s, u"Photo"_s, u"Core box"_s}));
 }
@@ -1340,6 +1352,995 @@ TEST_F(DocumentManagerTest, TheAliasDialogWritesEveryRowAtOnceAndReloadsTheAlias
     EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE ALIAS_ID = 7"_s), 0);
     EXPECT_EQ(realName, u"/data/docs/a.pdf"_s);
     EXPECT_FALSE(Database()->ADCAliasNames().HasAlias(u"$OLD$"_s));
+}
+
+// ---- Editing the folder trees.
+
+// The texts of the first column of a query's rows.
+QStringList Column(TPJO_Database& Db, const QString& Sql)
+{
+    QSqlQuery query(Db.ADOConnection()->Database());
+    EXPECT_TRUE(query.exec(Sql)) << query.lastError().text().toStdString() << ' ' << Sql.toStdString();
+    QStringList values;
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+class DocumentEditingTest : public DocumentManagerTest {
+protected:
+    TKolvexTreeNode* RootFolder(TADCMan& Form) { return Child(Root(Form), MessageText(2857)); }
+    // The captions of the root folder as a new manager reads them from the database.
+    QStringList StoredCaptions(qint32 LocID, const QString& Folder = QString())
+    {
+        TADCMan* again = ObjectManager(LocID);
+        TKolvexTreeNode* node = RootFolder(*again);
+        if (!Folder.isEmpty())
+            node = Child(node, Folder);
+        return Captions(node);
+    }
+    QStringList DocumentNames(qint32 LocID)
+    {
+        return Column(*Database(), u"SELECT D.ADC_NAME FROM "_s + Table(u"ADC_ADCDATA"_s) + u" D INNER JOIN "_s +
+                                       Table(u"ADC_ADCLINK"_s) + u" L ON L.ADC_ID = D.ADC_ID WHERE L.INVID = '"_s +
+                                       InvID(LocID) + u"' ORDER BY D.ADC_NAME"_s);
+    }
+    // A folder below the node, made through "New folder" and named as a user names it.
+    TKolvexTreeNode* NewFolder(TADCMan& Form, TKolvexTreeNode* Parent, const QString& Name)
+    {
+        Form.DocTreeView->SetSelected(Parent);
+        Form.BTNewFolder->click();
+        TKolvexTreeNode* node = Form.DocTreeView->Selected();
+        Form.DocTreeViewEdited(node, Name);
+        return node;
+    }
+    // The point of a node in the tree's viewport.
+    static QPoint At(TADCMan& Form, TKolvexTreeNode* Node)
+    {
+        Form.DocTreeView->scrollToItem(Node);
+        return Form.DocTreeView->visualItemRect(Node).center();
+    }
+    void Drag(TADCMan& Form, TKolvexTreeNode* Dragged, TKolvexTreeNode* Target)
+    {
+        Form.DocTreeView->SetSelected(Dragged);
+        Form.DocTreeViewDragDrop(Form.DocTreeView, At(Form, Target));
+    }
+    static QList<quint32> SortIDs(TADCMan& Form, TKolvexTreeNode* Parent)
+    {
+        QList<quint32> ids;
+        for (int i = 0; i < Parent->Count(); ++i)
+            ids.append(Form.NodeEntry(Parent->Item(i))->SortID);
+        return ids;
+    }
+};
+
+TEST_F(DocumentEditingTest, FoldersAndDocumentsAreNamedAsTheUserTypesThem)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    TKolvexTreeNode* root = RootFolder(*form);
+    ASSERT_NE(root, nullptr);
+    // "New folder" names the folder at once: the caption is in edit mode.
+    form->DocTreeView->SetSelected(root);
+    form->BTNewFolder->click();
+    TKolvexTreeNode* folder = form->DocTreeView->Selected();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->Text(), MessageText(2897));
+    EXPECT_EQ(folder->ImageIndex(), 129);
+    EXPECT_EQ(form->NodeEntry(folder)->ParentID, form->NodeEntry(root)->EntryID);
+    EXPECT_TRUE(form->ADCColl.front()->DocTreeChange);
+    const auto openEditor = [form]() -> QLineEdit* {
+        for (QLineEdit* edit : form->DocTreeView->viewport()->findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                return edit;
+        return nullptr;
+    };
+    QLineEdit* editor = openEditor();
+    ASSERT_NE(editor, nullptr) << "the caption is edited";
+    // Blanks only: the word "untitled" of the user's language in brackets.
+    editor->setText(u"   "_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(folder->Text(), u'[' + MessageText(1042) + u']');
+    EXPECT_EQ(form->NodeEntry(folder)->EntryName, folder->Text());
+    // F2 renames again; blanks at the end go.
+    form->DocTreeView->setFocus();
+    QTest::keyClick(form->DocTreeView, Qt::Key_F2);
+    editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(u"Logs  "_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(folder->Text(), u"Logs"_s);
+    EXPECT_EQ(form->NodeEntry(folder)->EntryName, u"Logs"_s);
+
+    // A document: the same text writes nothing, a refused update keeps the old name, another
+    // text writes only ADC_NAME.
+    TKolvexTreeNode* report = Child(root, u"Report"_s);
+    ASSERT_NE(report, nullptr);
+    TADCObject* document = form->NodeEntry(report)->PToADCObject;
+    const QString data = Table(u"ADC_ADCDATA"_s);
+    const QString row = u"SELECT ADC_TYPE || '|' || COALESCE(ADC_FILE, '') || '|' || COALESCE(ADC_SIZE, '') || '|' || "
+                        u"COALESCE(ADC_DATE, '') || '|' || ADC_NAME FROM "_s + data + u" WHERE ADC_ID = "_s +
+                        QString::number(document->ADC_ID);
+    const QString before = Column(*Database(), row).value(0);
+    Run(u"CREATE TRIGGER refuse_rename BEFORE UPDATE ON "_s + data + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    form->DocTreeViewEdited(report, u"Report"_s);
+    EXPECT_TRUE(Exceptions.isEmpty()) << "nothing is written";
+    form->DocTreeViewEdited(report, u"Site report"_s);
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    EXPECT_EQ(report->Text(), u"Report"_s);
+    EXPECT_EQ(document->ADC_NAME, u"Report"_s);
+    EXPECT_FALSE(form->ADCColl.front()->DocNameChange);
+    Run(u"DROP TRIGGER refuse_rename"_s);
+    document->ADC_SIZE = 0;   // as after a reload that left the data out
+    form->DocTreeViewEdited(report, u"Site report "_s);
+    EXPECT_EQ(report->Text(), u"Site report"_s);
+    EXPECT_TRUE(form->ADCColl.front()->DocNameChange);
+    QString expected = before;
+    expected.replace(u"|Report"_s, u"|Site report"_s);
+    EXPECT_EQ(Column(*Database(), row).value(0), expected) << "only the name changes";
+
+    // Renaming is refused where the node may not change.
+    const struct {
+        const char* Name;
+        bool StructureReadOnly;
+        const char* Node;
+        bool Allowed;
+    } cases[] = {
+        {"writable folder", false, "Logs", true},
+        {"writable document", false, "Photo", true},
+        {"the root folder", false, "root", true},
+        {"the target node", false, "target", false},
+        {"folder, structure read-only", true, "Logs", false},
+        {"document, structure read-only", true, "Photo", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form->FolderStructureReadOnly = c.StructureReadOnly;
+        const QByteArray name(c.Node);
+        TKolvexTreeNode* node = name == "target" ? Root(*form) : name == "root" ? root : Child(root, QString::fromLatin1(c.Node));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(form->DocTreeViewEditing(node), c.Allowed);
+    }
+    form->FolderStructureReadOnly = false;
+}
+
+TEST_F(DocumentEditingTest, DeletingRemovesDocumentsFromTheDatabaseAndTheStoredTree)
+{
+    InstallDatabaseType();
+    AddDocument(B1, u"Log 1"_s);
+    AddDocument(B1, u"Log 2"_s);
+    AddDocument(B1, u"Log 3"_s);
+    TADCMan* form = ObjectManager(B1);
+    TKolvexTreeNode* root = RootFolder(*form);
+    TKolvexTreeNode* empty = NewFolder(*form, root, u"Empty"_s);
+    TKolvexTreeNode* logs = NewFolder(*form, root, u"Logs"_s);
+    TKolvexTreeNode* deep = NewFolder(*form, logs, u"Deep"_s);
+    Drag(*form, Child(root, u"Log 1"_s), logs);
+    Drag(*form, Child(root, u"Log 2"_s), deep);
+    Drag(*form, Child(root, u"Log 3"_s), deep);
+    ASSERT_EQ(Captions(deep), (QStringList{u"Log 2"_s, u"Log 3"_s}));
+
+    // A document in use is not deleted.
+    Window->MethodHandler().AddMethod(CWT_MESEditor, MethodClassOf<TDocumentUser>(), CWS_NoModal, MTT_DB, 0, 0, 0);
+    Window->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, nullptr, ewpt_Ignore, {});
+    ProcessEvents();
+    TKolvexTreeNode* photo = Child(root, u"Photo"_s);
+    TDocumentUser::UsedID = form->NodeEntry(photo)->PToADCObject->ADC_ID;
+    form->DocTreeView->SetSelected(photo);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MessageText(1651));
+        form->BTDelClick();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(),
+                  FormatMessagePattern(MessageText(2905), {u"Photo"_s, MessageText(2315)}).simplified());
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(1086));
+    }
+    TDocumentUser::UsedID = -1;
+    EXPECT_TRUE(Progress.Questions.isEmpty());
+    // No keeps it; Yes deletes it from the database and from the stored tree.
+    Progress.QueueAnswer(mrNo);
+    form->BTDelClick();
+    ASSERT_EQ(Progress.Questions.size(), 1);
+    EXPECT_EQ(Progress.Questions[0].Msg, FormatMessagePattern(MessageText(2874), {u"Photo"_s}));
+    EXPECT_EQ(Progress.Questions[0].DefaultButton, mbNo);
+    EXPECT_NE(Child(root, u"Photo"_s), nullptr);
+    Progress.QueueAnswer(mrYes);
+    form->BTDelClick();
+    EXPECT_EQ(Child(root, u"Photo"_s), nullptr);
+    EXPECT_EQ(form->DocTreeView->Selected(), root);
+    EXPECT_FALSE(DocumentNames(B1).contains(u"Photo"_s));
+    EXPECT_FALSE(StoredCaptions(B1).contains(u"Photo"_s));
+
+    // An empty folder asks only 2899.
+    Progress.Questions.clear();
+    form->DocTreeView->SetSelected(empty);
+    Progress.QueueAnswer(mrYes);
+    form->BTDelClick();
+    ASSERT_EQ(Progress.Questions.size(), 1);
+    EXPECT_EQ(Progress.Questions[0].Msg, FormatMessagePattern(MessageText(2899), {u"Empty"_s}));
+
+    // A folder with a read-only document below it stays.
+    const qint32 log3 = form->NodeEntry(Child(deep, u"Log 3"_s))->PToADCObject->ADC_ID;
+    form->NodeEntry(Child(deep, u"Log 3"_s))->PToADCObject->ADC_OPT |= kADCOptReadOnly;
+    form->DocTreeView->SetSelected(logs);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MessageText(1651));
+        form->BTDelClick();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), MessageText(2965).simplified());
+    }
+    form->ADCColl.front()->FindADCObjectByID(log3)->ADC_OPT &= ~kADCOptReadOnly;
+
+    // A refused delete changes nothing: all three documents and the folder stay, in memory too.
+    Progress.Questions.clear();
+    const QString links = Table(u"ADC_ADCLINK"_s);
+    Run(u"CREATE TRIGGER refuse_delete BEFORE DELETE ON "_s + links + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    Progress.QueueAnswer(mrYes);
+    form->BTDelClick();
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    ASSERT_EQ(Progress.Questions.size(), 1);
+    EXPECT_EQ(Progress.Questions[0].Msg, FormatMessagePattern(MessageText(2899), {u"Logs"_s}) + u'\n' +
+                                             FormatMessagePattern(MessageText(2900), {3}));
+    EXPECT_EQ(Captions(root), (QStringList{u"Report"_s, u"Logs"_s}));
+    EXPECT_EQ(DocumentNames(B1), (QStringList{u"Log 1"_s, u"Log 2"_s, u"Log 3"_s, u"Report"_s}));
+    EXPECT_EQ(StoredCaptions(B1, u"Logs"_s), (QStringList{u"Deep"_s, u"Log 1"_s}));
+    // Yes deletes the three documents, the folder and its subfolder.
+    Run(u"DROP TRIGGER refuse_delete"_s);
+    Progress.QueueAnswer(mrYes);
+    form->DocTreeView->SetSelected(logs);
+    form->BTDelClick();
+    EXPECT_TRUE(Exceptions.isEmpty());
+    EXPECT_EQ(Captions(root), QStringList{u"Report"_s});
+    EXPECT_EQ(DocumentNames(B1), QStringList{u"Report"_s});
+    EXPECT_EQ(StoredCaptions(B1), QStringList{u"Report"_s});
+    EXPECT_EQ(form->ADCColl.front()->Count(), 1);
+}
+
+TEST_F(DocumentEditingTest, DropsFollowTheSevenRulesFromTheTreeAndTheFolderList)
+{
+    InstallDatabaseType();
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    TKolvexTreeNode* root = RootFolder(*form);
+    TKolvexTreeNode* a = NewFolder(*form, root, u"A"_s);
+    TKolvexTreeNode* a1 = NewFolder(*form, a, u"A1"_s);
+    TKolvexTreeNode* b = NewFolder(*form, root, u"B"_s);
+    TKolvexTreeNode* report = Child(root, u"Report"_s);
+    TKolvexTreeNode* photo = Child(root, u"Photo"_s);
+    ASSERT_EQ(Captions(root), (QStringList{u"Report"_s, u"Photo"_s, u"A"_s, u"B"_s}));
+    const QPoint nowhere(form->DocTreeView->viewport()->width() - 2, form->DocTreeView->viewport()->height() - 2);
+    ASSERT_EQ(form->DocTreeView->itemAt(nowhere), nullptr);
+
+    const struct {
+        const char* Name;
+        TKolvexTreeNode* Dragged;
+        TKolvexTreeNode* Target;   // none: the empty area
+        bool StructureReadOnly;
+        bool Allowed;
+    } cases[] = {
+        {"structure read-only", photo, a, true, false},
+        {"no node at the point", photo, nullptr, false, false},
+        {"onto the target node", photo, Root(*form), false, false},
+        {"the target node dragged", Root(*form), a, false, false},
+        {"onto itself", photo, photo, false, false},
+        {"the root folder", root, a, false, false},
+        {"already the first child", report, root, false, false},
+        {"to the front of its folder", photo, root, false, true},
+        {"into its own subfolder", a, a1, false, false},
+        {"into another folder", a, b, false, true},
+        {"before a document", b, report, false, true},
+        {"a document into a subfolder", photo, a1, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form->FolderStructureReadOnly = c.StructureReadOnly;
+        form->DocTreeView->SetSelected(c.Dragged);
+        EXPECT_EQ(form->CanDropEntry(form->DocTreeView, c.Target ? At(*form, c.Target) : nowhere), c.Allowed);
+    }
+    form->FolderStructureReadOnly = false;
+    // From the folder list: its selected item; none selected, nothing.
+    form->DocTreeView->SetSelected(root);
+    ASSERT_EQ(form->LV->topLevelItemCount(), 4);
+    form->LV->clearSelection();
+    EXPECT_FALSE(form->CanDropEntry(form->LV, At(*form, a)));
+    form->LV->setCurrentItem(form->LV->topLevelItem(1));
+    EXPECT_TRUE(form->CanDropEntry(form->LV, At(*form, a)));
+    EXPECT_FALSE(form->CanDropEntry(form->LV, At(*form, photo)));
+    // Foreign drag data, or data of another process, names no source.
+    QMimeData foreign;
+    foreign.setText(u"Photo"_s);
+    EXPECT_EQ(form->DragSourceOf(&foreign), nullptr);
+    std::unique_ptr<QMimeData> own(form->EntryDragData(u"list"_s, form->NodeEntry(photo)));
+    EXPECT_EQ(form->DragSourceOf(own.get()), form->LV);
+    QMimeData other;
+    QByteArray payload = own->data(TADCMan::EntryMimeType);
+    payload.prepend("1");
+    other.setData(TADCMan::EntryMimeType, payload);
+    EXPECT_EQ(form->DragSourceOf(&other), nullptr);
+
+    // The tree answers a drag of its own entry data as the rules do, and takes no foreign data.
+    {
+        form->DocTreeView->SetSelected(a1);
+        std::unique_ptr<QMimeData> data(form->EntryDragData(u"tree"_s, form->NodeEntry(a1)));
+        QWidget* viewport = form->DocTreeView->viewport();
+        const auto over = [&](const QMimeData* Data, TKolvexTreeNode* Target) {
+            QDragEnterEvent enter(At(*form, Target), Qt::MoveAction, Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &enter);
+            QDragMoveEvent move(At(*form, Target), Qt::MoveAction, Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            return enter.isAccepted() && move.isAccepted();
+        };
+        EXPECT_FALSE(over(data.get(), a)) << "already the first child";
+        EXPECT_FALSE(over(&foreign, b));
+        EXPECT_TRUE(over(data.get(), b));
+        QDropEvent drop(At(*form, b), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        EXPECT_EQ(a1->Parent(), b);
+        Drag(*form, a1, a);
+        ASSERT_EQ(a1->Parent(), a);
+    }
+    // Drops: before a document of the same folder, sort ids renumbered in tree order.
+    Drag(*form, photo, report);
+    EXPECT_EQ(Captions(root), (QStringList{u"Photo"_s, u"Report"_s, u"A"_s, u"B"_s}));
+    EXPECT_EQ(SortIDs(*form, root), (QList<quint32>{1, 2, 3, 4}));
+    EXPECT_EQ(form->DocTreeView->Selected(), photo);
+    // A folder onto its own parent: the parent's first child.
+    Drag(*form, b, root);
+    EXPECT_EQ(Captions(root), (QStringList{u"B"_s, u"Photo"_s, u"Report"_s, u"A"_s}));
+    EXPECT_EQ(SortIDs(*form, root), (QList<quint32>{1, 2, 3, 4}));
+    // Into another folder: its last child with the next sort id there.
+    Drag(*form, report, a);
+    EXPECT_EQ(Captions(a), (QStringList{u"A1"_s, u"Report"_s}));
+    EXPECT_EQ(form->NodeEntry(report)->ParentID, form->NodeEntry(a)->EntryID);
+    EXPECT_EQ(form->NodeEntry(report)->SortID, form->NodeEntry(a1)->SortID + 1);
+    // Into its own subfolder: refused, nothing moves.
+    Drag(*form, a, a1);
+    EXPECT_EQ(a->Parent(), root);
+    // Each move is stored at once.
+    EXPECT_FALSE(form->ADCColl.front()->DocTreeChange);
+    EXPECT_EQ(StoredCaptions(B1), (QStringList{u"B"_s, u"Photo"_s, u"A"_s}));
+    EXPECT_EQ(StoredCaptions(B1, u"A"_s), (QStringList{u"A1"_s, u"Report"_s}));
+
+    // With a configured default tree folders stay, documents move.
+    TKClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    masks->MaskFolder = Syslib();
+    if (!masks->MaskFolder.endsWith(u'/'))
+        masks->MaskFolder += u'/';
+    AddTestMask(*masks, u"BHIMGD"_s, kmaskt_GeneralData, u"BHIMGD"_s, u"NOTE"_s);
+    ReadArchiveConfig(u"[Documents]\r\nEnabled=TRUE\r\n[Location_DocumentTree]\r\nNODE1=0=Documents\r\n"
+                      u"NODE2=1=Photos\r\nNODE3=1=Reports\r\n"_s);
+    TADCMan* defaulted = ObjectManager(B2);
+    defaulted->show();
+    TKolvexTreeNode* documents = Child(Root(*defaulted), u"Documents"_s);
+    ASSERT_NE(documents, nullptr);
+    TKolvexTreeNode* photos = Child(documents, u"Photos"_s);
+    TKolvexTreeNode* reports = Child(documents, u"Reports"_s);
+    ASSERT_NE(reports, nullptr);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            auto* wizard = qobject_cast<TDlgAddADC*>(dialog);
+            ASSERT_NE(wizard, nullptr);
+            wizard->RBNull->click();
+            wizard->EdName->setText(u"Sketch"_s);
+            wizard->ButtonOK->click();
+            wizard->ButtonOK->click();
+        });
+        defaulted->DocTreeView->SetSelected(photos);
+        defaulted->BTNewDoc->click();
+    }
+    TKolvexTreeNode* sketch = Child(photos, u"Sketch"_s);
+    ASSERT_NE(sketch, nullptr);
+    defaulted->DocTreeView->SetSelected(photos);
+    EXPECT_FALSE(defaulted->CanDropEntry(defaulted->DocTreeView, At(*defaulted, reports)));
+    defaulted->DocTreeView->SetSelected(sketch);
+    EXPECT_TRUE(defaulted->CanDropEntry(defaulted->DocTreeView, At(*defaulted, reports)));
+    Drag(*defaulted, sketch, reports);
+    EXPECT_EQ(Captions(reports), QStringList{u"Sketch"_s});
+}
+
+TEST_F(DocumentEditingTest, AMoveToAnEnclosedObjectReLinksItsDocumentsFirst)
+{
+    InstallDatabaseType();
+    // A project folder "Maps" holding the project's document "Plan".
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = u"PROJECT"_s;
+        Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        TADCTreeEntry* maps = owner.DocumentTree->AddFolder(owner.DocumentTree->GetRootEntry(), u"Maps"_s);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = u"NULL"_s;
+        document->ADC_NAME = u"Plan"_s;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        Database()->DOCUMENTS_AddDocument(*document, false);
+        owner.AddDocumentTreeEntry(maps, owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    }
+    const QString links = Table(u"ADC_ADCLINK"_s);
+    const auto planOwner = [&] {
+        return Column(*Database(), u"SELECT L.INVID FROM "_s + links + u" L INNER JOIN "_s + Table(u"ADC_ADCDATA"_s) +
+                                       u" D ON D.ADC_ID = L.ADC_ID WHERE D.ADC_NAME = 'Plan'"_s);
+    };
+    TADCMan* form = Manager(u"PROJECT"_s, AdcTet_Project);
+    form->show();
+    form->AllObj = true;
+    form->ShowEnclosedObjects();
+    ASSERT_EQ(form->ADCColl.size(), 3u);
+    TADCObjects& second = *form->ADCColl[2];
+    ASSERT_EQ(second.INVID, InvID(B2));
+    TKolvexTreeNode* projectRoot = RootFolder(*form);
+    TKolvexTreeNode* maps = Child(projectRoot, u"Maps"_s);
+    ASSERT_NE(maps, nullptr);
+    TKolvexTreeNode* objectNode = second.TreeNode;
+    ASSERT_NE(objectNode, nullptr);
+    TKolvexTreeNode* objectRoot = Child(objectNode, MessageText(2857));
+    ASSERT_NE(objectRoot, nullptr);
+    form->DocTreeView->SetSelected(maps);
+    EXPECT_TRUE(form->CanDropEntry(form->DocTreeView, At(*form, objectRoot))) << "another target takes it";
+
+    // A folder holding a document in use stays where it is.
+    Window->MethodHandler().AddMethod(CWT_MESEditor, MethodClassOf<TDocumentUser>(), CWS_NoModal, MTT_DB, 0, 0, 0);
+    Window->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, nullptr, ewpt_Ignore, {});
+    ProcessEvents();
+    TDocumentUser::UsedID = form->NodeEntry(Child(maps, u"Plan"_s))->PToADCObject->ADC_ID;
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(MessageText(1651));
+        Drag(*form, maps, objectRoot);
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text.simplified(), MessageText(2966).simplified());
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(2967));
+    }
+    TDocumentUser::UsedID = -1;
+    EXPECT_TRUE(Progress.Questions.isEmpty());
+
+    // No: nothing changes. Yes: re-linked in the database and in memory, both trees stored.
+    Progress.QueueAnswer(mrNo);
+    Drag(*form, maps, objectRoot);
+    ASSERT_EQ(Progress.Questions.size(), 1);
+    EXPECT_EQ(Progress.Questions[0].Msg,
+              FormatMessagePattern(MessageText(2931), {Root(*form)->Text(), objectNode->Text()}));
+    EXPECT_EQ(Progress.Questions[0].DefaultButton, mbYes);
+    EXPECT_EQ(maps->Parent(), projectRoot);
+    EXPECT_EQ(planOwner(), QStringList{u"PROJECT"_s});
+    Progress.QueueAnswer(mrYes);
+    Drag(*form, maps, objectRoot);
+    EXPECT_TRUE(Exceptions.isEmpty());
+    EXPECT_EQ(maps->Parent(), objectRoot);
+    EXPECT_EQ(planOwner(), QStringList{InvID(B2)});
+    TADCTreeEntry* moved = form->NodeEntry(maps);
+    EXPECT_EQ(moved->PToADCObjects, &second);
+    EXPECT_EQ(form->NodeEntry(Child(maps, u"Plan"_s))->PToADCObject->ADC_INVID, InvID(B2));
+    EXPECT_EQ(second.FindFirstDokumentByName(u"Plan"_s), form->NodeEntry(Child(maps, u"Plan"_s))->PToADCObject);
+    EXPECT_EQ(form->ADCColl.front()->FindFirstDokumentByName(u"Plan"_s), nullptr);
+    EXPECT_FALSE(form->ADCColl.front()->DocTreeChange);
+    EXPECT_FALSE(second.DocTreeChange);
+    EXPECT_EQ(StoredCaptions(B2, u"Maps"_s), QStringList{u"Plan"_s});
+    {
+        TADCMan* project = Manager(u"PROJECT"_s, AdcTet_Project);
+        EXPECT_TRUE(Captions(RootFolder(*project)).isEmpty());
+    }
+
+    // A refused re-link leaves both trees, the lists and the database as they were.
+    Run(u"CREATE TRIGGER refuse_link BEFORE UPDATE ON "_s + links + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    const quint32 parent = moved->ParentID;
+    const quint32 sort = moved->SortID;
+    Progress.QueueAnswer(mrYes);
+    Drag(*form, maps, projectRoot);
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    EXPECT_EQ(maps->Parent(), objectRoot);
+    EXPECT_EQ(moved->PToADCObjects, &second);
+    EXPECT_EQ(moved->ParentID, parent);
+    EXPECT_EQ(moved->SortID, sort);
+    EXPECT_NE(second.FindFirstDokumentByName(u"Plan"_s), nullptr);
+    EXPECT_EQ(planOwner(), QStringList{InvID(B2)});
+    EXPECT_EQ(StoredCaptions(B2, u"Maps"_s), QStringList{u"Plan"_s});
+}
+
+TEST_F(DocumentEditingTest, AReplacedDocumentKeepsItsPlaceUnderTheNewID)
+{
+    InstallDatabaseType();
+    TKClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    masks->MaskFolder = Syslib();
+    if (!masks->MaskFolder.endsWith(u'/'))
+        masks->MaskFolder += u'/';
+    AddTestMask(*masks, u"BHIMGD"_s, kmaskt_GeneralData, u"BHIMGD"_s, u"NOTE"_s);
+    TADCMan* form = ObjectManager(B1);
+    form->show();
+    TKolvexTreeNode* root = RootFolder(*form);
+    TKolvexTreeNode* report = Child(root, u"Report"_s);
+    const qint32 oldID = form->NodeEntry(report)->PToADCObject->ADC_ID;
+    form->DocTreeView->SetSelected(report);
+    ASSERT_TRUE(form->BTExchange->isEnabled());
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* wizard = qobject_cast<TDlgAddADC*>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        wizard->RBNull->click();
+        wizard->EdName->setText(u"Report v2"_s);
+        wizard->ButtonOK->click();
+        // A key the description editor does not take, pressed outside it, ends once.
+        ASSERT_NE(wizard->EditNote, nullptr);
+        wizard->ButtonOK->setFocus();
+        QTest::keyClick(wizard, Qt::Key_F5);
+        wizard->ButtonOK->click();
+    });
+    form->BTExchange->click();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Captions(root), (QStringList{u"Report v2"_s, u"Photo"_s}));
+    EXPECT_EQ(root->Item(0), report) << "the same node";
+    const TADCTreeEntry* entry = form->NodeEntry(report);
+    ASSERT_NE(entry->PToADCObject, nullptr);
+    EXPECT_NE(entry->PToADCObject->ADC_ID, oldID);
+    EXPECT_EQ(entry->EntryName, QString::number(entry->PToADCObject->ADC_ID));
+    EXPECT_EQ(form->ADCColl.front()->FindADCObjectByID(oldID), nullptr);
+    EXPECT_EQ(form->DocTreeView->Selected(), report);
+    EXPECT_EQ(DocumentNames(B1), (QStringList{u"Photo"_s, u"Report v2"_s}));
+    EXPECT_EQ(StoredCaptions(B1), (QStringList{u"Report v2"_s, u"Photo"_s}));
+}
+
+TEST_F(DocumentEditingTest, RegisteringATypeFromTheHintShowsTheTree)
+{
+    InstallSystemType();
+    TADCMan* form = ObjectManager(B1);
+    ASSERT_EQ(form->LoadState(), adcms_SystemTypesOnly);
+    EXPECT_TRUE(form->PNWork->isHidden());
+    EXPECT_FALSE(form->BTLocType1->isHidden());
+    // Closing the dialog without registering keeps the hint.
+    TModalDialogDriver driver;
+    driver.ExpectClick(MessageText(1659));
+    form->BTLocType1->click();
+    EXPECT_TRUE(form->PNWork->isHidden());
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* registration = qobject_cast<TDlgAddADCReg*>(dialog);
+        ASSERT_NE(registration, nullptr);
+        registration->LVAvailable->setCurrentRow(0);
+        registration->BTRegister->click();
+        registration->ButtonClose->click();
+    });
+    form->BTLocType1->click();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(form->LoadState(), adcms_Working);
+    EXPECT_FALSE(form->PNWork->isHidden());
+    EXPECT_TRUE(form->PNHint->isHidden());
+    EXPECT_FALSE(form->BTLocType2->isHidden());
+    EXPECT_EQ(Captions(RootFolder(*form)), (QStringList{u"Report"_s, u"Photo"_s}));
+}
+
+TEST_F(DocumentEditingTest, AnAliasMovedElsewhereShowsTheLinkedFileFromItsNewPlace)
+{
+    InstallDatabaseType();
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    // The same file name in two folders, pictures of different sizes.
+    const QString first = Syslib() + u"/pictures-a"_s;
+    const QString second = Syslib() + u"/pictures-b"_s;
+    ASSERT_TRUE(QDir().mkpath(first));
+    ASSERT_TRUE(QDir().mkpath(second));
+    const auto picture = [](const QString& File, int Width, int Height) {
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return image.save(File);
+    };
+    ASSERT_TRUE(picture(first + u"/core.png"_s, 10, 10));
+    ASSERT_TRUE(picture(second + u"/core.png"_s, 20, 30));
+    const QString aliases = Table(u"ADC_ADCALIAS"_s);
+    Run(u"INSERT INTO "_s + aliases + u" (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (1, 'PICS', '"_s + first + u"')"_s);
+    Database()->DOCUMENTS_GetADCAliasNames();
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = InvID(B2);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = u"PNG"_s;
+        document->ADC_NAME = u"Core"_s;
+        document->ADC_FILE = u"$PICS$/core.png"_s;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        Database()->DOCUMENTS_AddDocument(*document, false);
+        owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    }
+    TADCMan* form = ObjectManager(B2);
+    form->show();
+    TKolvexTreeNode* core = Child(RootFolder(*form), u"Core"_s);
+    ASSERT_NE(core, nullptr);
+    ClickNode(*form, core);
+    TADCObject* document = form->NodeEntry(core)->PToADCObject;
+    const auto shownSize = [document] {
+        const auto* image = dynamic_cast<const TADCImageData*>(document->ADC_PRDATA.get());
+        return image ? image->Image.size() : QSize();
+    };
+    ASSERT_EQ(shownSize(), QSize(10, 10));
+    // The alias edited to name the other folder: the document is shown from there.
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        Run(u"UPDATE "_s + aliases + u" SET ALIAS_TEXT = '"_s + second + u"' WHERE ALIAS_ID = 1"_s);
+        Database()->DOCUMENTS_GetADCAliasNames();
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    form->BTAlias->click();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(shownSize(), QSize(20, 30));
+    EXPECT_EQ(document->ADC_FILE, u"$PICS$/core.png"_s) << "the stored name keeps its alias";
+}
+
+// ---- The preview window and the document start functions on the object manager's nodes.
+
+class DocumentNodeTest : public DocumentManagerTest {
+protected:
+    void TearDown() override
+    {
+        TFunc_ADCShowPDF::SetShellCommandLookup({});
+        DocumentManagerTest::TearDown();
+    }
+    // The object's documents node, made when the object node has none.
+    TKOMDB_Documents* DocumentsNode(qint32 LocID)
+    {
+        TKOM_Elementar* object = ObjectNode(LocID);
+        if (TKOMDB_Documents* documents = KOMGetDocumentsChild(*object))
+            return documents;
+        return KOMAddDocumentsNode(*object);
+    }
+    // The document element of the name below the object's documents node.
+    TKOMDB_DocumentElement* DocumentNode(qint32 LocID, const QString& Name)
+    {
+        TKOMDB_Documents* documents = DocumentsNode(LocID);
+        if (!documents)
+            return nullptr;
+        TADCObject* document = documents->ADCObjects->FindFirstDokumentByName(Name);
+        return document ? KOMFindDocument(*documents, document->ADC_ID) : nullptr;
+    }
+    static QByteArray Png(int Width, int Height)
+    {
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    static bool Painted(QWidget* Box)
+    {
+        const QImage image = Box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(DocumentNodeTest, TheArchiveFunctionsAreRegisteredAtStart)
+{
+    const struct {
+        TMethodIdent Ident;
+        TMethodShowType ShowType;
+    } cases[] = {
+        {CWT_ADCPreview, CWS_NoModal},       {CWT_ADCStartMethod, CWS_Function}, {CWT_FuncADCShowPDF, CWS_Function},
+        {CWT_FuncADCShowADCL, CWS_Function}, {CWT_StartADCManager, CWS_Function},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Ident);
+        const TKolvexMethodRegistration* registration = Window->MethodHandler().Registration(c.Ident);
+        ASSERT_NE(registration, nullptr);
+        EXPECT_EQ(registration->ShowType, c.ShowType);
+    }
+    EXPECT_EQ(Window->MethodHandler().Registration(CWT_ADCPreview)->PositionType, MPS_All);
+    EXPECT_EQ(Window->MethodHandler().Registration(CWT_ADCRTF), nullptr) << "no RTF document method";
+}
+
+TEST_F(DocumentNodeTest, ThePreviewFollowsTheSelectionAndLeavesADocumentInUseAlone)
+{
+    InstallDatabaseType();
+    StoreDocument(B1, u"Scan"_s, u"PNG"_s, Png(40, 30));
+    TKOMDB_DocumentElement* scan = DocumentNode(B1, u"Scan"_s);
+    ASSERT_NE(scan, nullptr);
+    Select(*scan);
+    ASSERT_TRUE(StartOffered(MessageText(2280)));
+    ProcessEvents();
+    auto* preview = qobject_cast<TADCPreview*>(Window->FindMethodForm(CWT_ADCPreview));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->ADCObject, nullptr);
+    EXPECT_EQ(preview->ADCObject->ADC_NAME, u"Scan"_s);
+    EXPECT_EQ(preview->CaptionPanel->text(), u"  "_s + scan->UserClassName());
+    EXPECT_NE(preview->ADCObject->ADC_PRDATA, nullptr) << "prepared";
+    // A picture the program shows itself: no show button.
+    EXPECT_TRUE(preview->BTExplorerPreview->isHidden());
+    // A folder: nothing previewed, the box white.
+    TKOMDB_Documents* documents = DocumentsNode(B1);
+    Select(*documents);
+    ProcessEvents();
+    EXPECT_EQ(preview->ADCObject, nullptr);
+    EXPECT_EQ(preview->CaptionPanel->text(), u"  "_s + MessageText(2280));
+    EXPECT_FALSE(Painted(preview->PaintBoxPreview));
+    // The document open in a method: no data of it, "Document editing active".
+    Window->MethodHandler().AddMethod(CWT_MESEditor, MethodClassOf<TDocumentUser>(), CWS_NoModal, MTT_DB, 0, 0, 0);
+    Window->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, nullptr, ewpt_Ignore, {});
+    ProcessEvents();
+    TDocumentUser::UsedID = scan->ADC_ID();
+    Select(*scan);
+    ProcessEvents();
+    EXPECT_TRUE(preview->DocumentMethodActive);
+    EXPECT_EQ(preview->ADCObject, nullptr);
+    EXPECT_TRUE(Painted(preview->PaintBoxPreview)) << "the text";
+    TDocumentUser::UsedID = -1;
+    // Close posts the try-close command of the preview.
+    preview->ButtonClose->click();
+    ProcessEvents();
+    EXPECT_EQ(Window->FindMethodForm(CWT_ADCPreview), nullptr);
+}
+
+TEST_F(DocumentNodeTest, ADocumentOpensInTheFirstMethodThatTakesIt)
+{
+    InstallDatabaseType();
+    StoreDocument(B1, u"Layout"_s, u"KGF"_s, QByteArray("graphic"));
+    StoreDocument(B1, u"Site report"_s, u"PDF"_s, QByteArray("%PDF-1.4 report"));
+    StoreDocument(B1, u"Scan"_s, u"PNG"_s, Png(10, 10));
+    Window->MethodHandler().AddMethod(CWT_GrfMain, MethodClassOf<TGraphicsDouble>(), CWS_NoModal, MTT_Both, 0, 0, 0);
+    TGraphicsDouble::Loaded.clear();
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    QStringList asked;
+    TFunc_ADCShowPDF::SetShellCommandLookup([&asked](const QString& Ext) {
+        asked.append(Ext);
+        return u"viewer %f"_s;
+    });
+    const auto start = [this](const QString& Name) {
+        TKOMDB_DocumentElement* node = DocumentNode(B1, Name);
+        EXPECT_NE(node, nullptr) << Name.toStdString();
+        if (!node)
+            return false;
+        Select(*node);
+        return Window->ShowKolvexMethod(CWT_ADCStartMethod, -1, nullptr, {}, node, ewpt_Ignore, {}) == nullptr;
+    };
+    // A graphic goes to the graphics window; an open preview of it switches to "Document
+    // editing active".
+    Select(*DocumentNode(B1, u"Layout"_s));
+    ASSERT_TRUE(StartOffered(MessageText(2280)));
+    auto* preview = qobject_cast<TADCPreview*>(Window->FindMethodForm(CWT_ADCPreview));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->DocumentMethodActive);
+    ASSERT_TRUE(start(u"Layout"_s));
+    ProcessEvents();
+    EXPECT_EQ(TGraphicsDouble::Loaded, QStringList{u"Layout"_s});
+    EXPECT_TRUE(preview->DocumentMethodActive);
+    TKolvexMethodForm* graphics = Window->FindMethodForm(CWT_GrfMain);
+    ASSERT_NE(graphics, nullptr);
+    // Again: the open window is used.
+    ASSERT_TRUE(start(u"Layout"_s));
+    EXPECT_EQ(Window->FindMethodForm(CWT_GrfMain), graphics);
+    EXPECT_EQ(TGraphicsDouble::Loaded, (QStringList{u"Layout"_s, u"Layout"_s}));
+    // A PDF to the PDF function: the program for ".PDF" asked, the temporary copy opened.
+    ASSERT_TRUE(start(u"Site report"_s));
+    EXPECT_EQ(asked, QStringList{u".PDF"_s});
+    ASSERT_EQ(opened.size(), 1);
+    QFile copy(opened.first());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("%PDF-1.4 report"));
+    // No map method registered: a picture opens nowhere.
+    opened.clear();
+    TGraphicsDouble::Loaded.clear();
+    ASSERT_TRUE(start(u"Scan"_s));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(TGraphicsDouble::Loaded.isEmpty());
+    // Without a program for PDF files: 5845 with ".PDF", nothing opened.
+    TFunc_ADCShowPDF::SetShellCommandLookup([](const QString&) { return QString(); });
+    TModalDialogDriver driver;
+    driver.ExpectClick(MessageText(1651));
+    ASSERT_TRUE(start(u"Site report"_s));
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Text.simplified(), FormatMessagePattern(MessageText(5845), {u".PDF"_s}).simplified());
+    EXPECT_EQ(driver.Records()[0].Title, MessageText(2890));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(DocumentNodeTest, DocumentManagementOnADocumentNodeSelectsItsOwnerAndPostsTheEntry)
+{
+    InstallDatabaseType();
+    TKOMDB_DocumentElement* photo = DocumentNode(B1, u"Photo"_s);
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(photo->ADCTreeEntry, nullptr);
+    QList<TK3_StartupMethod>& queue = Window->MethodHandler().StartupMethods;
+    const struct {
+        const char* Name;
+        TKOM_Elementar* Node;
+        qint32 Entry;
+    } cases[] = {
+        {"a document", photo, qint32(photo->ADCTreeEntry->EntryID)},
+        {"the documents node", DocumentsNode(B1), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* form = static_cast<TFunc_StartAdcManager*>(
+            TKolvexMethodForm::CreateMethodForm(MethodClassOf<TFunc_StartAdcManager>(), nullptr, nullptr));
+        EXPECT_TRUE(form->TreeViewChange(c.Node));
+        EXPECT_EQ(form->DocumentsOwnerNode, ObjectNode(B1));
+        EXPECT_EQ(form->EntryID, c.Entry);
+        form->Free();
+    }
+    // Through the node's method list: the owner selected, command 30 with the entry.
+    Select(*photo);
+    queue.clear();
+    int started = 0;
+    TK_Kolvex* selectedAtStart = nullptr;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* manager = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(manager, nullptr);
+        ++started;
+        selectedAtStart = Window->KOM_GetSelectedNode();
+        TKolvexTreeNode* selected = manager->DocTreeView->Selected();
+        EXPECT_EQ(selected ? selected->Text() : QString(), u"Photo"_s);
+        manager->ButtonEnd->click();
+    });
+    ASSERT_TRUE(StartOffered(MessageText(2843)));
+    for (int i = 0; i < 20 && started == 0; ++i)
+        ProcessEvents();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(selectedAtStart, ObjectNode(B1)) << "the owner is selected for the manager";
+}
+
+TEST_F(DocumentNodeTest, ADocumentLinkShowsTheNamedDocumentFromTheNearestLevel)
+{
+    InstallDatabaseType();
+    // "Manual" only in the project's archive; two links of the object.
+    {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = u"PROJECT"_s;
+        Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = u"PDF"_s;
+        document->ADC_NAME = u"Manual"_s;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        document->ADC_DATA = std::make_unique<TKolvexStream>(QByteArray("%PDF-1.4 manual"));
+        document->ADC_SIZE = 15;
+        Database()->DOCUMENTS_AddDocument(*document, true);
+        owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    }
+    const auto link = [this](const QString& Name, const QString& Target) {
+        TADCObjects owner;
+        owner.PRJID = u"P00001"_s;
+        owner.INVID = InvID(B1);
+        Database()->DOCUMENTS_GetADCObjects(owner);
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = u"ADCL"_s;
+        document->ADC_NAME = Name;
+        document->ADC_FILE = Target;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        Database()->DOCUMENTS_AddDocument(*document, false);
+        owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), owner.Add(std::move(document)));
+        Database()->DOCUMENTS_HandleStructure(tecmd_update, owner);
+    };
+    link(u"To manual"_s, u"Manual"_s);
+    link(u"To nothing"_s, u"Nowhere"_s);
+    QStringList opened;
+    SetADCOpenProc([&opened](const QString& Target, bool) { opened.append(Target); });
+    TKOMDB_DocumentElement* toManual = DocumentNode(B1, u"To manual"_s);
+    ASSERT_NE(toManual, nullptr);
+    Select(*toManual);
+    Window->ShowKolvexMethod(CWT_ADCStartMethod, -1, nullptr, {}, toManual, ewpt_Ignore, {});
+    ASSERT_EQ(opened.size(), 1);
+    QFile copy(opened.first());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("%PDF-1.4 manual"));
+    EXPECT_TRUE(Exceptions.isEmpty());
+    // No level has the target: the program error, nothing opened.
+    opened.clear();
+    TKOMDB_DocumentElement* toNothing = DocumentNode(B1, u"To nothing"_s);
+    ASSERT_NE(toNothing, nullptr);
+    Select(*toNothing);
+    Window->ShowKolvexMethod(CWT_FuncADCShowADCL, -1, nullptr, {}, toNothing, ewpt_Ignore, {});
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(Exceptions.size(), 1);
+    EXPECT_TRUE(Exceptions.first().contains(u"Nowhere"_s)) << Exceptions.first().toStdString();
+    Exceptions.clear();
+}
+
+// The object queries' depth import as the program installs it at start.
+TEST_F(DocumentManagerTest, TheInstalledDepthImportReadsDepthsWithAPoint)
+{
+    IKolvexDocImportDepths* depths = KolvexDocImportDepths();
+    ASSERT_NE(depths, nullptr) << "installed at start";
+    depths->ProcessExpression({u"C:\\Photos\\b12_3.50_5.00.jpg"_s, u"/photos/B12_5.00_x.jpg"_s, u"/photos/B7_0_1.jpg"_s},
+                              u"(?<OBJECTNAME>[A-Z0-9]+)_(?<DEPTHFROM>[0-9.]+)_(?<DEPTHTO>[0-9.x]+)"_s);
+    // The item whose depth is no number is left out; another object's item too.
+    const QList<IKolvexDocImportDepths::TEntry> entries = depths->GetCollectionByObjectName(u"B12"_s);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].FileName, u"C:\\Photos\\b12_3.50_5.00.jpg"_s);
+    EXPECT_EQ(entries[0].ObjectName, u"b12"_s);
+    EXPECT_EQ(entries[0].DocumentName, u"b12_3.50_5.00"_s);
+    EXPECT_DOUBLE_EQ(entries[0].DepthTop, 3.5);
+    EXPECT_DOUBLE_EQ(entries[0].DepthBottom, 5.0);
+    // A new parse replaces the last one.
+    depths->ProcessExpression({u"/photos/B7_0_1.jpg"_s}, u"(?<OBJECTNAME>[A-Z0-9]+)_(?<DEPTHFROM>\\d+)_(?<DEPTHTO>\\d+)"_s);
+    EXPECT_TRUE(depths->GetCollectionByObjectName(u"B12"_s).isEmpty());
+    EXPECT_EQ(depths->GetCollectionByObjectName(u"b7"_s).size(), 1);
+}
+
+// The object queries' core-photo import with the installed depth import: the photo of B12 goes
+// into the borehole's archive with its depth range.
+TEST_F(DocumentManagerTest, TheCorePhotoImportFilesThePhotoWithItsDepths)
+{
+    InstallDatabaseType();
+    Database()->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    Run(u"UPDATE "_s + Table(u"LOC_BH_HEAD"_s) + u" SET SHORTNAME = 'B12' WHERE LOCID = "_s + QString::number(B1));
+    auto* query = dynamic_cast<TKClass_KQQuery*>(ObjectNode(B1)->PKQ_TKQuery);
+    ASSERT_NE(query, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString photo = folder.filePath(u"b12_3.50_5.00.jpg"_s);
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("jpeg bytes");
+    }
+    TStringList protocol;
+    query->OBJECTS_ImportDocumentFiles(QString(), u"jpg"_s, u"SHORTNAME"_s, QString(),
+                                       u"(?<OBJECTNAME>[A-Z0-9]+)_(?<DEPTHFROM>[0-9.]+)_(?<DEPTHTO>[0-9.]+)"_s,
+                                       u"BHIMG"_s, {photo}, protocol, *Database(), 0,
+                                       TKClass_KQQuery::tido_Depth | TKClass_KQQuery::tido_SaveAsFile);
+    EXPECT_TRUE(Exceptions.isEmpty());
+    const QString names = Text(u"SELECT ADC_NAME FROM "_s + Table(u"ADC_ADCDATA"_s) + u" WHERE ADC_DESC = 'BHIMG'"_s);
+    EXPECT_EQ(names, u"b12_3.50_5.00"_s) << protocol.ToQStringList().join(u'\n').toStdString();
+    EXPECT_EQ(Text(u"SELECT CAST(DEPTHTOP AS TEXT) || '|' || CAST(DEPTHBOT AS TEXT) FROM "_s + Table(u"ADC_BHIMGD"_s)),
+              u"3.5|5.0"_s);
+}
+
+// A database without description types: the object node still offers the manager, whose hint
+// leads to the registration; afterwards the tree is shown and the documents nodes appear.
+TEST_F(DocumentManagerTest, TheObjectNodeOffersTheManagerToRegisterTheFirstType)
+{
+    InstallSystemType();
+    TKOMDB_Object* object = ObjectNode(B1);
+    Select(*object);
+    EXPECT_EQ(KOMGetDocumentsChild(*object), nullptr) << "no documents shown without a registered type";
+    bool hinted = false;
+    QStringList shown;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TADCMan*>(dialog);
+        ASSERT_NE(form, nullptr);
+        hinted = form->LoadState() == adcms_SystemTypesOnly && !form->BTLocType1->isHidden();
+        QTimer::singleShot(0, form, [form, &shown] {
+            form->BTLocType1->click();
+            shown = Captions(Child(Root(*form), MessageText(2857)));
+            form->ButtonEnd->click();
+        });
+    });
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* registration = qobject_cast<TDlgAddADCReg*>(dialog);
+        ASSERT_NE(registration, nullptr);
+        registration->LVAvailable->setCurrentRow(0);
+        registration->BTRegister->click();
+        registration->ButtonClose->click();
+    });
+    ASSERT_TRUE(StartOffered(MessageText(2843)));
+    for (int i = 0; i < 20 && shown.isEmpty(); ++i)
+        ProcessEvents();
+    EXPECT_TRUE(hinted);
+    EXPECT_EQ(shown, (QStringList{u"Report"_s, u"Photo"_s}));
+    EXPECT_TRUE(Database()->DatabaseOTD().HasObjectType(u"BHIMG"_s));
+    EXPECT_TRUE(Database()->DOCUMENTS_ShowDocumentsOnNode(adcn_Location)) << "its documents are shown from now on";
 }
 
 } // namespace
