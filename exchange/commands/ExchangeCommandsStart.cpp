@@ -56,6 +56,7 @@
 #include "exchange/commands/TMeth_GRASK_ImportExtData.h"
 #include "exchange/commands/TMeth_QZ_ImportToArchive.h"
 #include "exchange/commands/TMeth_VOSK_ImportExtData.h"
+#include "exchange/commands/meth_OnlineUpdate.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "exchange/commands/TDTExport.h"
 #include "exchange/commands/TDTImport.h"
@@ -161,6 +162,7 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
         Handler.RegisterMethod(CWT_GRASK_Sep3Convert,
                                {MethodClassOf<TMeth_GRASK_Sep3Convert>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_VOSK_ImportExtData, {MethodClassOf<TMeth_VOSK_ImportExtData>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_OnlineUpdate, {MethodClassOf<TMethOnlineUpdate>(), CWS_Modal, MPS_All});
     if (const TKClass_KolvexConfig* config = ProgramConfig();
         KolvexMethodSwitchOn(kms_VRIMDULPImportExtData, config ? config->ConfigSpecialFunctions() : nullptr))
         Handler.RegisterMethod(CWT_GRASK_ImportExtData,
@@ -211,4 +213,6 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
                    &RemoveXMLConfigTester);
     Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
                    [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("online support"), [] { InstallOnlineSupportWindow(true); },
+                   [] { InstallOnlineSupportWindow(false); });
 }

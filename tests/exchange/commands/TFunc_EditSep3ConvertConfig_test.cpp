@@ -15,6 +15,7 @@
 #include "layers/convert/LayersConvertStart.h"
 #include "layers/convert/TK_ObjectConvertConfig.h"
 #include "manager/nodes/TKOMSY_System.h"
+#include "tests/exchange/commands/HttpsServer_fixture.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/forms/files/Zip_fixture.h"
@@ -43,50 +44,6 @@ using namespace Qt::StringLiterals;
 namespace TFunc_EditSep3ConvertConfig_test {
 namespace {
 
-// A local HTTPS server with the test certificate: every request gets the status and body set.
-class THttpsServer {
-public:
-    THttpsServer()
-    {
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(QSslCertificate::fromPath(CertificateFile()).value(0));
-        QFile key(TestDataPath(u"http/test-server.key"_s));
-        key.open(QIODevice::ReadOnly);
-        configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-        FServer.setSslConfiguration(configuration);
-        QObject::connect(&FServer, &QTcpServer::pendingConnectionAvailable, [this] { Accept(); });
-        FServer.listen(QHostAddress::LocalHost, 0);
-    }
-    static QString CertificateFile() { return TestDataPath(u"http/test-server.pem"_s); }
-    QString BaseUrl() const { return u"https://127.0.0.1:%1/"_s.arg(FServer.serverPort()); }
-
-    int Status = 200;
-    QByteArray Body;
-    QStringList Targets;
-
-private:
-    void Accept()
-    {
-        while (QTcpSocket* socket = FServer.nextPendingConnection()) {
-            auto buffer = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                buffer->append(socket->readAll());
-                const qsizetype end = buffer->indexOf("\r\n\r\n");
-                if (end < 0)
-                    return;
-                Targets << QString::fromLatin1(buffer->left(buffer->indexOf("\r\n")).split(' ').value(1));
-                buffer->clear();
-                QByteArray out = "HTTP/1.1 " + QByteArray::number(Status) + " X\r\nContent-Length: " +
-                                 QByteArray::number(Body.size()) + "\r\nConnection: close\r\n\r\n" + Body;
-                socket->write(out);
-                socket->flush();
-            });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-    QSslServer FServer;
-};
 
 class Sep3ConvertConfigTest : public ObjectCommandsTest {
 protected:

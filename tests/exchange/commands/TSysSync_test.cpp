@@ -5,6 +5,7 @@
 #include "exchange/commands/TSysSync.h"
 #include "exchange/commands/TVOSKDictDlg.h"
 
+#include "config/TK_ObjectType.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "config/TK_ObjectTypeDefinitions.h"
