@@ -1,0 +1,22 @@
+#include "exchange/imports/frames/ExchangeImportsFramesStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "exchange/imports/frames/Meth_DBImportPDA.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+void RegisterExchangeImportsMethods(TKolvexMethodHandler& Handler)
+{
+    Handler.RegisterMethod(CWT_ImportPDA, {MethodClassOf<TImportPDADlg>(), CWS_Modal, MPS_None});
+}
+
+void RegisterExchangeImportsFramesStartupSteps(TKStartupSteps& Steps)
+{
+    auto key = std::make_shared<qint32>(0);
+    Steps.Register(kstp_UserInterface, QStringLiteral("file import commands"),
+                   [key] { *key = AddMethodClassRegistration(&RegisterExchangeImportsMethods); },
+                   [key] { RemoveMethodClassRegistration(*key); });
+}
