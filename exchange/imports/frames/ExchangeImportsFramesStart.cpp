@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "exchange/imports/frames/Meth_DBImportPDA.h"
+#include "exchange/imports/frames/Meth_Import_TKPlot.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -11,6 +12,7 @@
 void RegisterExchangeImportsMethods(TKolvexMethodHandler& Handler)
 {
     Handler.RegisterMethod(CWT_ImportPDA, {MethodClassOf<TImportPDADlg>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportTKPlot, {MethodClassOf<TMethImport_TKPlot>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeImportsFramesStartupSteps(TKStartupSteps& Steps)
