@@ -177,7 +177,7 @@ bool TMethImport_TKPlot::AssignNode(TKOM_Elementar* Node)
     DescView->setCurrentRow(-1);
     const QString& last = Meth_Import_TKPlot_impl::lastDescriptor();
     for (int i = 0; !last.isEmpty() && i < DescView->count(); ++i) {
-        if (TImportPDADlg::BracketText(DescView->item(i)->text()).compare(last, Qt::CaseInsensitive) == 0)
+        if (TKolvexFileImportForm::BracketText(DescView->item(i)->text()).compare(last, Qt::CaseInsensitive) == 0)
             DescView->setCurrentRow(i);
     }
     DescView->blockSignals(false);
@@ -230,7 +230,7 @@ void TMethImport_TKPlot::BtDBClick()
 void TMethImport_TKPlot::DescViewClick()
 {
     QListWidgetItem* item = DescView->currentItem();
-    ImpDesc = item ? TImportPDADlg::BracketText(item->text()) : QString();
+    ImpDesc = item ? TKolvexFileImportForm::BracketText(item->text()) : QString();
     SetControls();
 }
 
