@@ -18,6 +18,7 @@
 
 #include <QtCore/QHash>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -223,6 +224,23 @@ QString TKolvexFileImportForm::BracketText(const QString& Entry)
     const qsizetype open = Entry.lastIndexOf(u'[');
     const qsizetype close = open < 0 ? -1 : Entry.indexOf(u']', open);
     return close < 0 ? QString() : Entry.mid(open + 1, close - open - 1).trimmed();
+}
+
+bool TKolvexFileImportForm::ChooseFiles(const QString& RegKey, const QString& Filter, bool Multi, QStringList& Files)
+{
+    // Files of several extensions at once: the file helpers' multiple choice refuses them.
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(Multi ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setNameFilter(EFO_DialogNameFilter(Filter));
+    const QString recent = EFO_RecentFolder(RegKey);
+    if (!recent.isEmpty())
+        dialog.setDirectory(recent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    EFO_StoreRecentFolder(RegKey, dialog.directory().absolutePath());
+    Files = dialog.selectedFiles();
+    return true;
 }
 
 void TKolvexFileImportForm::ChooseFolder(const QString& RegKey, const QString& Masks)

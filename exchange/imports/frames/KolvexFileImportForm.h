@@ -72,6 +72,8 @@ protected:
     bool LoadObjToMethod() override;
     // The common texts; the heading, hint and "what" question come from the caller.
     void SetImportTexts(quint16 Heading, quint16 Hint, quint16 What, quint16 Into);
+    // Existing files chosen in the open dialog (several with Multi); false when cancelled.
+    bool ChooseFiles(const QString& RegKey, const QString& Filter, bool Multi, QStringList& Files);
     // The files of a chosen folder with the masks ("*.kpg"; several separated by ";").
     void ChooseFolder(const QString& RegKey, const QString& Masks);
     // ChMer, TheSaveX and TheSaveY from the controls; the type remembered for the next window.

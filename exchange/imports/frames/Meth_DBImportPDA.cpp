@@ -8,7 +8,6 @@
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexServices.h"
 
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -58,20 +57,9 @@ void TImportPDADlg::SetControlResources()
 void TImportPDADlg::BTFilesClick()
 {
     using namespace Meth_DBImportPDA_impl;
-    // Both kinds at once: the file helpers' multiple choice refuses mixed extensions.
-    QFileDialog dialog(this);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilter(EFO_DialogNameFilter(MessageText(kMsgFileFilter)));
-    const QString recent = EFO_RecentFolder(kRegKey);
-    if (!recent.isEmpty())
-        dialog.setDirectory(recent);
-    if (dialog.exec() != QDialog::Accepted)
+    QStringList files;
+    if (!ChooseFiles(kRegKey, MessageText(kMsgFileFilter), true, files))
         return;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty())
-        return;
-    EFO_StoreRecentFolder(kRegKey, dialog.directory().absolutePath());
     FList = files;
     Choose = 1;
     SetControls();
