@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "exchange/imports/frames/Meth_DBImportPDA.h"
+#include "exchange/imports/frames/Meth_Export_SEP1.h"
 #include "exchange/imports/frames/Meth_Import_SEP1.h"
 #include "exchange/imports/frames/Meth_Import_TKPlot.h"
 #include "ui/forms/KolvexMethodRegistration.h"
@@ -13,6 +14,7 @@
 void RegisterExchangeImportsMethods(TKolvexMethodHandler& Handler)
 {
     Handler.RegisterMethod(CWT_ImportPDA, {MethodClassOf<TImportPDADlg>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ExportSEP, {MethodClassOf<TMethExport_SEP1>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportSEP, {MethodClassOf<TMethImport_SEP1>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportTKPlot, {MethodClassOf<TMethImport_TKPlot>(), CWS_Modal, MPS_None});
 }

@@ -4,6 +4,8 @@
 
 #include "exchange/imports/frames/Meth_Import_SEP1.h"
 
+#include "exchange/imports/frames/Meth_Export_SEP1.h"
+
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TK_Coll.h"
@@ -45,7 +47,7 @@ protected:
     void RegisterMoreStartupSteps(TKStartupSteps& Steps) override { RegisterExchangeImportsFramesStartupSteps(Steps); }
     // SEPBOHR and NOFILTER (both importable): general data SEP_HEAD with the register fields;
     // the SEP layer table SEPLAYER. Only SEPBOHR has a SEP filter: line 2 from column 14, six
-    // characters, into SHORTNAME.
+    // characters, into SHORTNAME. ABDBSEP3 has the same filter and is never exported.
     void AddObjectTypes(TKClass_ObjectTypeDefinitions& Definitions) override
     {
         using D = TKClass_TableDescription;
@@ -62,6 +64,7 @@ protected:
         const quint32 flags = (1u << T::OptSEPCompatible) | (1u << T::OptCanCreate);
         AddType(Definitions, u"SEPBOHR"_s, {u"SEP_HEAD"_s, u"SEPLAYER"_s}, flags);
         AddType(Definitions, u"NOFILTER"_s, {u"SEP_HEAD"_s, u"SEPLAYER"_s}, flags);
+        AddType(Definitions, u"ABDBSEP3"_s, {u"SEP_HEAD"_s, u"SEPLAYER"_s}, flags);
     }
     void SetUp() override
     {
@@ -79,16 +82,18 @@ protected:
         ASSERT_NE(head, nullptr);
         FShortNamePosition = quint8(head->FieldDefs()->FindFieldIndex(u"SHORTNAME"_s) + 1);
         TKOwned<TSVO_SEPFltrs> filters(static_cast<TSVO_SEPFltrs*>(TSVO_SEPFltrs::StaticClass().AllocateInstance()));
-        TKOwned<TSVO_SEPFltr> filter(static_cast<TSVO_SEPFltr*>(TSVO_SEPFltr::StaticClass().AllocateInstance()));
-        filter->HeadDesc = u"SEPBOHR"_s;
-        filter->Entrys.reset(new TColl);
-        auto* entry = static_cast<TSVO_SEPEntry*>(TSVO_SEPEntry::StaticClass().AllocateInstance());
-        entry->LineNr = 2;
-        entry->FBeg = 14;
-        entry->FLen = 6;
-        entry->FPos = FShortNamePosition;
-        filter->Entrys->Insert(entry);
-        filters->Insert(filter.release());
+        for (const QString& type : {u"SEPBOHR"_s, u"ABDBSEP3"_s}) {
+            TKOwned<TSVO_SEPFltr> filter(static_cast<TSVO_SEPFltr*>(TSVO_SEPFltr::StaticClass().AllocateInstance()));
+            filter->HeadDesc = type;
+            filter->Entrys.reset(new TColl);
+            auto* entry = static_cast<TSVO_SEPEntry*>(TSVO_SEPEntry::StaticClass().AllocateInstance());
+            entry->LineNr = 2;
+            entry->FBeg = 14;
+            entry->FLen = 6;
+            entry->FPos = FShortNamePosition;
+            filter->Entrys->Insert(entry);
+            filters->Insert(filter.release());
+        }
         SetSEPImportExportFilters(std::move(filters));
     }
     void TearDown() override
@@ -212,6 +217,60 @@ TEST_F(ImportSEPTest, ATypeWithoutFilterIsRefused)
     Exceptions.clear();
     EXPECT_EQ(selected, QDir(FFolder.path()).absolutePath() + u'/');
     EXPECT_EQ(Text(u"SELECT COUNT(*) FROM %1 WHERE PRJ_ID = 'P00001'"_s.arg(Table(u"LOC_LOCREG"_s))), u"0"_s);
+}
+
+// The export of a query of four objects (the second of type ABDBSEP3, the fourth of a type
+// without filter), as single files and as a catalogue: the running numbers keep their gaps.
+TEST_F(ImportSEPTest, TheExportWritesNumberedFilesOrOneCatalogue)
+{
+    for (const QString& type : {u"SEPBOHR"_s, u"ABDBSEP3"_s, u"SEPBOHR"_s, u"NOFILTER"_s})
+        AddObject(type);
+    struct TCase {
+        bool Catalogue;
+        QStringList Files;
+    };
+    const TCase cases[] = {{false, {u"00001.HY"_s, u"00003.HY"_s}}, {true, {u"proj.KHY"_s, u"proj.NHY"_s}}};
+    int n = 0;
+    QByteArray singles;
+    const auto read = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Catalogue);
+        const QString folder = FFolder.filePath(u"out%1"_s.arg(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QPointer<TMethExport_SEP1> opened;
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            opened = qobject_cast<TMethExport_SEP1*>(dialog);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_TRUE(opened->RBSingle->isChecked());
+            (c.Catalogue ? opened->RBCatalogue : opened->RBSingle)->setChecked(true);
+            QTimer::singleShot(0, opened->ButtonOK, [&] { QTest::mouseClick(opened->ButtonOK, Qt::LeftButton); });
+        });
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            ChooseInFileDialog(dialog, folder, c.Catalogue ? u"proj.txt"_s : QString());
+        });
+        TKOMDB_ObjectQuery* query = QueryNode();
+        ASSERT_NE(query, nullptr);
+        Select(*query);
+        ASSERT_TRUE(OfferedCommands().contains(MessageText(2374))) << OfferedCommands().join(u',').toStdString();
+        ASSERT_TRUE(StartOffered(MessageText(2374)));
+        ProcessEvents();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.Records().size(), 2);
+        EXPECT_TRUE(opened.isNull()) << "the window closes";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), c.Files);
+        if (c.Catalogue) {
+            // The catalogue holds the single files' lines in order.
+            EXPECT_EQ(read(QDir(folder).filePath(u"proj.NHY"_s)), QByteArray("00001.HY\r\n00003.HY\r\n"));
+            EXPECT_EQ(read(QDir(folder).filePath(u"proj.KHY"_s)), singles);
+        } else {
+            singles = read(QDir(folder).filePath(u"00001.HY"_s)) + read(QDir(folder).filePath(u"00003.HY"_s));
+            EXPECT_FALSE(singles.isEmpty()) << singles.toStdString();
+        }
+    }
 }
 
 } // namespace
