@@ -183,6 +183,44 @@ TEST_F(ImportSEPTest, AFolderOfSEPFilesIsImportedThroughTheTypesFilter)
     EXPECT_EQ(ShortNames(), u"S-A,S-B"_s);
 }
 
+// A catalogue is split into its objects; the choice shows the catalogue file.
+TEST_F(ImportSEPTest, ACatalogueBecomesOneObjectPerEntry)
+{
+    QFile catalogue(FFolder.filePath(u"cat.KHY"_s));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("first\r\n1234HY0007001  K-A \r\n1234HY0007002\r\n"
+                    "second\r\n1235HY0008001  K-B \r\n1235HY0008002\r\n");
+    catalogue.close();
+    QPointer<TMethImport_SEP1> opened;
+    QString selected;
+    qint32 choose = -1;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        opened = qobject_cast<TMethImport_SEP1*>(dialog);
+        ASSERT_NE(opened, nullptr);
+        PickType(opened, u"[SEPBOHR]"_s);
+        QTimer::singleShot(0, opened->BTKat, [&] { QTest::mouseClick(opened->BTKat, Qt::LeftButton); });
+    });
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        ChooseInFileDialog(dialog, FFolder.path(), u"cat.KHY"_s);
+        QTimer::singleShot(0, opened, [&] {
+            selected = opened->LBSelected->text();
+            choose = opened->Choose;
+            QTest::mouseClick(opened->ButtonOK, Qt::LeftButton);
+            QTest::mouseClick(opened->ButtonCancel, Qt::LeftButton);
+        });
+    });
+    TKOMDB_Objects* node = ObjectsNode();
+    ASSERT_NE(node, nullptr);
+    Select(*node);
+    ASSERT_TRUE(StartOffered(MessageText(2450)));
+    ProcessEvents();
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(choose, 3);
+    EXPECT_EQ(selected, catalogue.fileName());
+    EXPECT_EQ(ShortNames(), u"K-A,K-B"_s);
+}
+
 // A folder without SEP files leaves the choice empty and OK disabled.
 TEST_F(ImportSEPTest, AFolderWithoutSEPFilesChoosesNothing)
 {
