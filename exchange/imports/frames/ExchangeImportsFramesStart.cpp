@@ -5,6 +5,7 @@
 #include "exchange/imports/frames/Meth_Export_SEP1.h"
 #include "exchange/imports/frames/Meth_Import_SEP1.h"
 #include "exchange/imports/frames/Meth_Import_TKPlot.h"
+#include "exchange/imports/frames/meth_import_son2loc.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -17,6 +18,7 @@ void RegisterExchangeImportsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_ExportSEP, {MethodClassOf<TMethExport_SEP1>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportSEP, {MethodClassOf<TMethImport_SEP1>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportTKPlot, {MethodClassOf<TMethImport_TKPlot>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportPerlix, {MethodClassOf<TMethImportSon2Loc>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeImportsFramesStartupSteps(TKStartupSteps& Steps)

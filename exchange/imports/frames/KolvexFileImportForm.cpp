@@ -47,7 +47,6 @@ constexpr quint16 kMsgClose = 1659;
 constexpr quint16 kMsgHelp = 2684;
 constexpr quint16 kMsgFolder = 1658;
 constexpr quint16 kMsgImported = 2456;
-constexpr quint16 kMsgSEPImport = 2450;
 
 // The object type chosen last in each kind of window.
 QHash<QString, QString>& lastDescriptors()
@@ -203,7 +202,7 @@ bool TKolvexFileImportForm::AssignNode(TKOM_Elementar* Node)
     DescView->clear();
     if (const TKClass_ObjectTypeDefinitions* types = ObjectTypeDefinitions()) {
         TStringList names;
-        types->GetObjectTypeNames(names, 1, QString(), 2);
+        types->GetObjectTypeNames(names, SpecialType1, QString(), 2);
         QStringList entries = names.ToQStringList();
         entries.sort(Qt::CaseInsensitive);
         DescView->addItems(entries);
@@ -316,7 +315,8 @@ void TKolvexFileImportForm::TakeOptions()
     KolvexFileImportForm_impl::lastDescriptors().insert(LastTypeKey(), ImpDesc);
 }
 
-void TKolvexFileImportForm::RunImport(quint16 ActionCaption, const std::function<void()>& Import)
+void TKolvexFileImportForm::RunImport(quint16 ActionCaption, const std::function<void()>& Import,
+                                      quint16 ConfirmCaption)
 {
     using namespace KolvexFileImportForm_impl;
     const auto newTypeNodes = [this] {
@@ -335,6 +335,6 @@ void TKolvexFileImportForm::RunImport(quint16 ActionCaption, const std::function
         }
         newTypeNodes();
     }
-    KolvexInteraction().Inform(MessageText(kMsgImported), MessageText(kMsgSEPImport), mtInformation);
+    KolvexInteraction().Inform(MessageText(kMsgImported), MessageText(ConfirmCaption), mtInformation);
     ResetChoice();
 }

@@ -80,11 +80,13 @@ protected:
     void TakeOptions();
     // Registers the type in the project and checks its tables, runs Import under the action
     // window, adds the nodes of a new type and refreshes the open queries (also on an error),
-    // then confirms with 2456 under 2450 and resets the choice.
-    void RunImport(quint16 ActionCaption, const std::function<void()>& Import);
+    // then confirms with 2456 under ConfirmCaption and resets the choice.
+    void RunImport(quint16 ActionCaption, const std::function<void()>& Import, quint16 ConfirmCaption = 2450);
     void ResetChoice();
     // The row of the choice controls, for controls of a subclass.
     QGridLayout* WhatLayout = nullptr;
+    // The first special type the object types must have (-1: any); the second is always 2.
+    qint32 SpecialType1 = 1;
     // The registry key of the last chosen object type.
     virtual QString LastTypeKey() const = 0;
 };
