@@ -23,6 +23,8 @@
 
 #include <libxml/tree.h>
 
+#include <optional>
+
 #include <span>
 
 using namespace Qt::StringLiterals;

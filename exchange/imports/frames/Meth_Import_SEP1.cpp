@@ -11,6 +11,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;

@@ -3,6 +3,7 @@
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
 #include "measurements/TK_DataSeqImportFilter.h"
