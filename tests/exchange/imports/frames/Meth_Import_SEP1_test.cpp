@@ -261,15 +261,20 @@ TEST_F(ImportSEPTest, ATypeWithoutFilterIsRefused)
 
 // The export of a query of four objects (the second of type ABDBSEP3, the fourth of a type
 // without filter), as single files and as a catalogue: the running numbers keep their gaps.
+// Cancelled after the first object, a catalogue keeps what was collected.
 TEST_F(ImportSEPTest, TheExportWritesNumberedFilesOrOneCatalogue)
 {
     for (const QString& type : {u"SEPBOHR"_s, u"ABDBSEP3"_s, u"SEPBOHR"_s, u"NOFILTER"_s})
         AddObject(type);
     struct TCase {
         bool Catalogue;
+        bool Cancel;
         QStringList Files;
+        QByteArray Names;
     };
-    const TCase cases[] = {{false, {u"00001.HY"_s, u"00003.HY"_s}}, {true, {u"proj.KHY"_s, u"proj.NHY"_s}}};
+    const TCase cases[] = {{false, false, {u"00001.HY"_s, u"00003.HY"_s}, {}},
+                           {true, false, {u"proj.KHY"_s, u"proj.NHY"_s}, "00001.HY\r\n00003.HY\r\n"},
+                           {true, true, {u"proj.KHY"_s, u"proj.NHY"_s}, "00001.HY\r\n"}};
     int n = 0;
     QByteArray singles;
     const auto read = [](const QString& file) {
@@ -290,6 +295,8 @@ TEST_F(ImportSEPTest, TheExportWritesNumberedFilesOrOneCatalogue)
             QTimer::singleShot(0, opened->ButtonOK, [&] { QTest::mouseClick(opened->ButtonOK, Qt::LeftButton); });
         });
         driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            // The step of the first object sets the cancel flag.
+            Progress.CancelAtStep = c.Cancel ? Progress.Steps + 1 : 0;
             ChooseInFileDialog(dialog, folder, c.Catalogue ? u"proj.txt"_s : QString());
         });
         TKOMDB_ObjectQuery* query = QueryNode();
@@ -298,14 +305,16 @@ TEST_F(ImportSEPTest, TheExportWritesNumberedFilesOrOneCatalogue)
         ASSERT_TRUE(OfferedCommands().contains(MessageText(2374))) << OfferedCommands().join(u',').toStdString();
         ASSERT_TRUE(StartOffered(MessageText(2374)));
         ProcessEvents();
+        Progress.CancelAtStep = 0;
         EXPECT_TRUE(driver.Unexpected().isEmpty());
         EXPECT_EQ(driver.Records().size(), 2);
         EXPECT_TRUE(opened.isNull()) << "the window closes";
         EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), c.Files);
         if (c.Catalogue) {
             // The catalogue holds the single files' lines in order.
-            EXPECT_EQ(read(QDir(folder).filePath(u"proj.NHY"_s)), QByteArray("00001.HY\r\n00003.HY\r\n"));
-            EXPECT_EQ(read(QDir(folder).filePath(u"proj.KHY"_s)), singles);
+            EXPECT_EQ(read(QDir(folder).filePath(u"proj.NHY"_s)), c.Names);
+            if (!c.Cancel)
+                EXPECT_EQ(read(QDir(folder).filePath(u"proj.KHY"_s)), singles);
         } else {
             singles = read(QDir(folder).filePath(u"00001.HY"_s)) + read(QDir(folder).filePath(u"00003.HY"_s));
             EXPECT_FALSE(singles.isEmpty()) << singles.toStdString();
