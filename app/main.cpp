@@ -15,6 +15,7 @@
 #include "documents/manager/DocumentsManagerStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "exchange/imports/ExchangeImportsStart.h"
+#include "exchange/imports/frames/ExchangeImportsFramesStart.h"
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
 #include "exchange/measuredvalues/ExchangeMesExportStart.h"
 #include "exchange/xml/ExchangeXMLStart.h"
@@ -127,6 +128,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLabFramesStartupSteps(steps);
     RegisterHelpFramesStartupSteps(steps);
     RegisterExchangeImportsStartupSteps(steps);
+    RegisterExchangeImportsFramesStartupSteps(steps);
     RegisterExchangeMeasuredValuesStartupSteps(steps);
     RegisterExchangeMesExportStartupSteps(steps);
     RegisterFoundationStartupSteps(steps);

@@ -1,5 +1,6 @@
 #include "exchange/commands/TObjectCreationDialogs.h"
 
+#include "exchange/commands/DLG_BaseEdit_RostBaseLine.h"
 #include "exchange/commands/TDlgSelLInv.h"
 #include "exchange/commands/TDlgSelectPendraTemplate.h"
 
@@ -23,6 +24,11 @@ bool TObjectCreationDialogs::SelectLinkInvType(TKClass_DatabaseProject& Project,
 bool TObjectCreationDialogs::SelectPendraTemplate(const QString& ObjectTypeDesc, TKClass_DatabaseProject& Project)
 {
     return ::SelectPendraTemplate(ObjectTypeDesc, Project);
+}
+
+bool TObjectCreationDialogs::EditRostBaseLine(double& Value, const QPoint& ScreenPoint)
+{
+    return TDlgRostBL::Execute(Value, ScreenPoint);
 }
 
 void InstallObjectCreationDialogs()

@@ -10,6 +10,7 @@ public:
     bool SelectLinkInvType(TKClass_DatabaseProject& Project, TKClass_TableStructure& LinkStructure, qint16 LocID,
                            QString& LinkName, QString& LinkInvID, const QString& InvType) override;
     bool SelectPendraTemplate(const QString& ObjectTypeDesc, TKClass_DatabaseProject& Project) override;
+    bool EditRostBaseLine(double& Value, const QPoint& ScreenPoint) override;
 };
 
 // Installs the library's dialogs (the start step) and restores the ones installed before.

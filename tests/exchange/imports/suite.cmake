@@ -7,3 +7,12 @@ target_sources(test_exchange_imports PRIVATE ${CMAKE_SOURCE_DIR}/tests/measureme
 pkg_check_modules(IMPORTS_TEST_XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(IMPORTS_TEST_GDAL REQUIRED IMPORTED_TARGET gdal)
 target_link_libraries(test_exchange_imports PRIVATE PkgConfig::IMPORTS_TEST_XLSXWRITER PkgConfig::IMPORTS_TEST_GDAL)
+# The PlotGatherer import on the project-import fixture of the projects' tests.
+target_sources(test_exchange_imports PRIVATE
+               ${CMAKE_SOURCE_DIR}/tests/projects/ObjectImport_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/TK_DatabaseProject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp)
+target_link_libraries(test_exchange_imports PRIVATE Kolvex::projects Kolvex::queries_object)

@@ -1,0 +1,30 @@
+#include "exchange/imports/frames/ExchangeImportsFramesStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "exchange/imports/frames/Meth_DBImportPDA.h"
+#include "exchange/imports/frames/Meth_Export_SEP1.h"
+#include "exchange/imports/frames/Meth_Import_SEP1.h"
+#include "exchange/imports/frames/Meth_Import_TKPlot.h"
+#include "exchange/imports/frames/meth_import_son2loc.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+void RegisterExchangeImportsMethods(TKolvexMethodHandler& Handler)
+{
+    Handler.RegisterMethod(CWT_ImportPDA, {MethodClassOf<TImportPDADlg>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ExportSEP, {MethodClassOf<TMethExport_SEP1>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportSEP, {MethodClassOf<TMethImport_SEP1>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportTKPlot, {MethodClassOf<TMethImport_TKPlot>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ImportPerlix, {MethodClassOf<TMethImportSon2Loc>(), CWS_Modal, MPS_None});
+}
+
+void RegisterExchangeImportsFramesStartupSteps(TKStartupSteps& Steps)
+{
+    auto key = std::make_shared<qint32>(0);
+    Steps.Register(kstp_UserInterface, QStringLiteral("file import commands"),
+                   [key] { *key = AddMethodClassRegistration(&RegisterExchangeImportsMethods); },
+                   [key] { RemoveMethodClassRegistration(*key); });
+}
