@@ -7,6 +7,8 @@
 #include "graphics/coordinates/TEGISLayer.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSize>
+#include <QtGui/QImage>
 
 #include <memory>
 
@@ -29,6 +31,14 @@ public:
     // false outside the raster; a band whose value there is its "no data" value gives NaN.
     // A cell GDAL cannot read raises EKolvexError.
     bool Locate(double X, double Y, QList<double>& Values);
+    // The raster resampled by GDAL for the extent (in the layer's coordinates) into
+    // an image of the size, north up (enlarged cells stay cells, reduced ones are averaged;
+    // colour-table indices are never mixed): one band as grey (or through its colour table), three as
+    // red, green and blue, four with alpha; bands of other than 8-bit values are stretched
+    // from their minimum to their maximum. Cells of the "no data" value and the area outside
+    // the raster stay transparent. A rotated georeference gives a transparent image. A null
+    // image for an empty extent or size; a read GDAL refuses raises EKolvexError.
+    QImage Render(const TEGISExtent& Extent, const QSize& Size);
 
 private:
     std::unique_ptr<TImpl> FImpl;
