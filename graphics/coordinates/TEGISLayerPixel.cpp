@@ -11,6 +11,8 @@ struct TEGISLayerPixel::TImpl {
     GDALDatasetH Dataset = nullptr;
     double Transform[6] = {0, 1, 0, 0, 0, 1};
     double Inverse[6] = {0, 1, 0, 0, 0, 1};
+    // A web service's raster: its reads fetch tiles with the user's HTTP settings.
+    bool Web = false;
 
     TImpl() = default;
     TImpl(const TImpl&) = delete;
@@ -22,10 +24,11 @@ struct TEGISLayerPixel::TImpl {
     }
 };
 
-std::unique_ptr<TEGISLayerPixel> EGISPixelLayer(GDALDatasetH Dataset, const QString& Name)
+std::unique_ptr<TEGISLayerPixel> EGISPixelLayer(GDALDatasetH Dataset, const QString& Name, bool Web)
 {
     auto impl = std::make_unique<TEGISLayerPixel::TImpl>();
     impl->Dataset = Dataset;
+    impl->Web = Web;
     return std::make_unique<TEGISLayerPixel>(Name, std::move(impl));
 }
 
@@ -87,7 +90,32 @@ bool TEGISLayerPixel::Locate(double X, double Y, QList<double>& Values)
     return true;
 }
 
+void TEGISLayerPixel::SetExtent(const TEGISExtent& Extent)
+{
+    if (!(Extent.XMax > Extent.XMin) || !(Extent.YMax > Extent.YMin) || Width() <= 0 || Height() <= 0)
+        return;
+    double* t = FImpl->Transform;
+    t[0] = Extent.XMin;
+    t[1] = (Extent.XMax - Extent.XMin) / Width();
+    t[2] = 0;
+    t[3] = Extent.YMax;
+    t[4] = 0;
+    t[5] = -(Extent.YMax - Extent.YMin) / Height();
+    if (!GDALInvGeoTransform(FImpl->Transform, FImpl->Inverse))
+        std::copy(FImpl->Transform, FImpl->Transform + 6, FImpl->Inverse);
+}
+
 QImage TEGISLayerPixel::Render(const TEGISExtent& Extent, const QSize& Size)
+{
+    if (FImpl->Web) {
+        QImage image;
+        EGISWithWebOptions([&] { image = RenderCells(Extent, Size); });
+        return image;
+    }
+    return RenderCells(Extent, Size);
+}
+
+QImage TEGISLayerPixel::RenderCells(const TEGISExtent& Extent, const QSize& Size)
 {
     if (Size.isEmpty() || !(Extent.XMax > Extent.XMin) || !(Extent.YMax > Extent.YMin))
         return {};

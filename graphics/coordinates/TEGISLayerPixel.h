@@ -39,7 +39,12 @@ public:
     // the raster stay transparent. A rotated georeference gives a transparent image. A null
     // image for an empty extent or size; a read GDAL refuses raises EKolvexError.
     QImage Render(const TEGISExtent& Extent, const QSize& Size);
+    // Places the raster north up over the extent (our own georeference instead of the file's
+    // or its world file's); an empty extent changes nothing.
+    void SetExtent(const TEGISExtent& Extent);
 
 private:
+    QImage RenderCells(const TEGISExtent& Extent, const QSize& Size);
+
     std::unique_ptr<TImpl> FImpl;
 };
