@@ -3,7 +3,11 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/map/GraphicsMapClassIDs.h"
+#include "graphics/map/TK_CrossSectionRef.h"
+#include "graphics/map/TK_CrossSectionRefs.h"
 #include "graphics/map/TK_EGIS_Behavior.h"
+#include "graphics/map/TK_EGIS_BufferedSectionPoints.h"
+#include "graphics/map/TK_EGIS_LayerCrossSection.h"
 #include "graphics/map/TK_EGIS_LayerADC.h"
 #include "graphics/map/TK_EGIS_SpecialParams.h"
 #include "graphics/map/TK_EGIS_BehaviorQelAdress.h"
@@ -38,6 +42,10 @@ void RegisterGraphicsMapClasses()
     RegisterModelClass<TKClass_EGIS_LayerQuery>(EGIS_LayerQueryClassID);
     RegisterModelClass<TKClass_EGIS_LayerADC>(EGIS_LayerADCClassID);
     RegisterModelClass<TKClass_EGIS_SpecialParams>(EGIS_SpecialParamsClassID);
+    RegisterModelClass<TKClass_EGIS_LayerCrossSection>(EGIS_LayerCrossSectionClassID);
+    RegisterModelClass<TKClass_CrossSectionRef>(CrossSectionRefClassID);
+    RegisterModelClass<TKClass_CrossSectionRefs>(CrossSectionRefsClassID);
+    RegisterModelClass<TKClass_EGIS_BufferedSectionPoints>(EGIS_BufferedSectionPointsClassID);
 
     RegisterModelClass<TKClass_EGIS_MapSettings>(EGIS_MapSettingsClassID);
     RegisterModelClass<TKClass_EGIS_DigitizeSettings>(EGIS_DigitizeSettingsClassID);
