@@ -70,14 +70,15 @@ std::unique_ptr<TEGISLayer> TEGISLayerLoaderADC::CreateKitLayer(const QString& F
         return EGISCreateTileLayer(url, zoom, DisplayName);
     }
     case lt_MDB: {
-        // The stored connection is never opened; only its database file is named, and only an
-        // Access file. No reader of such a database's layer table exists: the provider is not
+        // The stored connection is never opened: the file ("FILE", else an older map's "Data
+        // Source" of its "ADO" line) is named, and only an Access file. No reader of such a database's layer table exists: the provider is not
         // available.
-        QString database;
+        QString database = TKClass_EGIS_SpecialParams::ValueOf(SpecialParamString, u"FILE"_s);
         const QString connection = TKClass_EGIS_SpecialParams::ValueOf(SpecialParamString, u"ADO"_s);
         for (const QString& part : connection.split(u';', Qt::SkipEmptyParts)) {
             const qsizetype equals = part.indexOf(u'=');
-            if (equals > 0 && part.left(equals).trimmed().compare(u"Data Source"_s, Qt::CaseInsensitive) == 0)
+            if (database.isEmpty() && equals > 0 &&
+                part.left(equals).trimmed().compare(u"Data Source"_s, Qt::CaseInsensitive) == 0)
                 database = part.mid(equals + 1).trimmed();
         }
         if (!database.endsWith(u".mdb"_s, Qt::CaseInsensitive) && !database.endsWith(u".accdb"_s, Qt::CaseInsensitive))

@@ -23,7 +23,9 @@
 class TADCObject;
 class TKClass_EGIS_Behavior;
 class TKClass_EGIS_LayerElementarVector;
+class TKClass_EGIS_LayerADC;
 class TKClass_EGIS_LayerQuery;
+class TKClass_EGIS_TMSConfig;
 class TKClass_EGIS_MapSearchQuery;
 class TKClass_EGIS_MapSettings;
 class TKClass_EGIS_Map;
@@ -174,6 +176,32 @@ public:
     // building failed (the layer is gone then). A query with several single queries that is
     // no sequence raises 4858.
     TKClass_EGIS_LayerQuery* PrepareKolvexQueryLayerFromKOMNode(TK_Kolvex* AKnoten);
+    // The archive types a document layer shows: "DXF", "SHP", "JPG", "ECW", "TIF", "GRD",
+    // "IMG", "CSV", "MIF", "KML", "PNG" (any case).
+    static bool IsArchiveLayerType(const QString& ADCType);
+    // A document layer for the document, handled as a layer added alone and built on its
+    // thread; false (nothing added) for a type that is no archive layer type. A layer that
+    // fails goes at its end of building.
+    bool PrepareLayerFromDoc(const TADCObject& ADoc, const QString& ADisplaySetting);
+    // The layer's document id, type by the document's type, display name and (when given) its
+    // layer configuration text.
+    static void SetLayerADCInfo(TKClass_EGIS_LayerADC& ALayer, const TADCObject& ADoc, const QString& ADisplaySetting);
+    // A document layer placed at the extent (its special parameters "XMIN" to "YMAX", 12
+    // significant digits) in the coordinate system of the code, built completely; none for a
+    // type that is no archive layer type.
+    TKClass_EGIS_LayerADC* AddLayerFromDoc(const TADCObject& ADoc, qint32 AEPSGCode, const TEGISExtent& AExtent,
+                                           const QString& ADisplaySetting);
+    // The sub-layer of a web map named by a URL document; false for another type.
+    bool PrepareWMSLayerFromDoc(const TADCObject& ADoc, const QString& ADisplayName, const QString& ATechName);
+    // A layer of the tile service.
+    bool PrepareTMSLayer(const TKClass_EGIS_TMSConfig& AServiceConfig);
+    // A layer of an Access database's layer table: its special parameters hold the layer name
+    // and the file only ("LAYER", "FILE"), never a connection string.
+    bool PrepareADOLayer(const QString& AMDBFileName, const QString& ALayerName);
+    // A cross-section layer of the graphic document ("KGF"); false for another type.
+    bool PrepareCrossSectionFromDoc(const TADCObject& ADoc);
+    // One cross-section layer "Cross sections" (4310) of every document.
+    bool PrepareCrossSectionFromMultiDoc(const QList<const TADCObject*>& AColl);
 
     // ---- Drawing into graphics (TK_EGIS_Map_Draw.cpp) ----
     // With the document of the archive (TADCMapPrepareOptions): at the first call the map
@@ -242,6 +270,10 @@ protected:
 
 private:
     // Connects the layer's end of building to the handler only (queued from a loader thread).
+    // A new document layer in the list.
+    TKClass_EGIS_LayerADC* AddADCLayer();
+    // Builds a layer added alone on its thread, its end handled by OnDragDropLayerLoaded.
+    bool StartAddedLayer(TKClass_EGIS_LayerElementar* ALayer);
     void SetLayerLoadedHandler(TKClass_EGIS_LayerElementar* ALayer,
                                void (TKClass_EGIS_Map::*Handler)(TKClass_EGIS_LayerElementar*));
     void OnRefreshLayerLoaded(TKClass_EGIS_LayerElementar* Sender);

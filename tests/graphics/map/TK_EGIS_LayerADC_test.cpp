@@ -24,6 +24,7 @@
 #include "graphics/map/TK_EGIS_Layers.h"
 #include "graphics/map/TK_EGIS_Map.h"
 #include "graphics/map/TK_EGIS_SpecialParams.h"
+#include "graphics/map/TK_EGIS_TMSConfig.h"
 #include "projects/ProjectsStart.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 
@@ -371,6 +372,98 @@ TEST_P(ArchiveLayerTest, RenumberedDocumentsChangeTheirLayersOnly)
     Map->ChangeADCIDs(pairs);
     EXPECT_EQ(twelve->ADC_ID(), 40u);
     EXPECT_EQ(thirteen->ADC_ID(), 13u);
+}
+
+// Waits (bounded) until the last layer of the map has ended its building, also when that end
+// removed it; whether it is still in the map.
+bool AwaitLastLayer(TKClass_EGIS_Map& Map, qsizetype CountBefore)
+{
+    TKClass_EGIS_Layers* layers = Map.EGIS_Layers();
+    if (layers->Count() <= CountBefore)
+        return false;
+    TKClass_EGIS_LayerElementar* layer = layers->Layer(layers->Count() - 1);
+    if (layer->LoadingState == ls_BuildingLayer) {
+        QEventLoop loop;
+        QObject::connect(layer->Events(), &TEGISLayerEvents::OnLayerLoaded, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        // A failed layer goes in its end of building, before later receivers hear of it.
+        QObject::connect(layer->Events(), &QObject::destroyed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return layers->Count() > CountBefore;
+}
+
+TEST_P(ArchiveLayerTest, TheMapAddsDocumentWebTileAndDatabaseLayers)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    // Only the archive layer types become layers.
+    TADCObject pdf;
+    pdf.ADC_ID = 5;
+    pdf.ADC_TYPE = u"PDF"_s;
+    EXPECT_FALSE(Map->PrepareLayerFromDoc(pdf, QString()));
+    EXPECT_FALSE(Map->PrepareWMSLayerFromDoc(pdf, u"Roads"_s, u"roads"_s)) << "only URL documents";
+    EXPECT_FALSE(Map->PrepareCrossSectionFromDoc(pdf)) << "only graphic documents";
+    EXPECT_EQ(Map->EGIS_Layers()->Count(), 0);
+    for (const char* type : {"DXF", "shp", "JPG", "ECW", "tif", "GRD", "IMG", "CSV", "MIF", "KML", "PNG"})
+        EXPECT_TRUE(TKClass_EGIS_Map::IsArchiveLayerType(QLatin1String(type))) << type;
+    EXPECT_FALSE(TKClass_EGIS_Map::IsArchiveLayerType(u"KGF"_s));
+
+    // A shapefile: built on its thread, named by its document, shown in "All Layer".
+    const QString path = Shapefile(u"wells.shp"_s, {u"INVID"_s});
+    TADCObject shp;
+    shp.ADC_ID = Link(path);
+    shp.ADC_TYPE = u"shp"_s;
+    shp.ADC_NAME = u"Wells"_s;
+    ASSERT_TRUE(Map->PrepareLayerFromDoc(shp, u"[Layer]\r\nMarker.Color=red\r\n"_s));
+    auto* wells = ObjectAs<TKClass_EGIS_LayerADC>(Map->EGIS_Layers()->Layer(0));
+    ASSERT_NE(wells, nullptr);
+    EXPECT_EQ(wells->LoadingState, ls_BuildingLayer) << "building on its thread";
+    ASSERT_TRUE(AwaitLastLayer(*Map, 0));
+    EXPECT_EQ(wells->DisplayName(), u"Wells"_s);
+    EXPECT_EQ(wells->LayerBasic()->LayerType(), lt_SHP);
+    EXPECT_EQ(wells->ADC_ID(), quint32(shp.ADC_ID));
+    EXPECT_EQ(wells->LayerBasic()->LayerConfigString(), u"[Layer]\r\nMarker.Color=red\r\n"_s);
+    ASSERT_NE(wells->TatukLayer(), nullptr);
+    EXPECT_EQ(Viewer.Hierarchy().GroupOf(wells->TatukLayer()->Name()), GetResMessage(4998));
+
+    // A picture placed at an extent, built completely.
+    TADCObject png;
+    png.ADC_ID = Link(Picture(u"plan.png"_s, "PNG", "pgw"));
+    png.ADC_TYPE = u"PNG"_s;
+    png.ADC_NAME = u"Plan"_s;
+    TKClass_EGIS_LayerADC* plan = Map->AddLayerFromDoc(png, 31467, TEGISExtent{3500000.5, 5800000, 3500400, 5800200}, QString());
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->SpecialParams()->ParamString(), u"XMIN=3500000.5\r\nYMIN=5800000\r\nXMAX=3500400\r\nYMAX=5800200"_s);
+    EXPECT_EQ(plan->EPSGCode(), 31467u);
+    ASSERT_NE(plan->TatukLayer(), nullptr) << plan->ErrorText().toStdString();
+    EXPECT_DOUBLE_EQ(plan->TatukLayer()->Layer()->Extent().XMin, 3500000.5);
+
+    // Layers whose building fails are shown their errors and go again.
+    const qsizetype count = Map->EGIS_Layers()->Count();
+    TADCObject url;
+    url.ADC_TYPE = u"URL"_s;
+    url.ADC_NAME = u"file:///etc/passwd"_s;
+    url.ADC_FILE = u"file:///etc/passwd"_s;
+    url.ADC_PRJID = u"PRJ001"_s;
+    url.ADC_INVID = u"PROJECT"_s;
+    Db().DOCUMENTS_AddDocument(url, false);
+    ASSERT_TRUE(Map->PrepareWMSLayerFromDoc(url, u"Roads"_s, u"roads"_s));
+    EXPECT_FALSE(AwaitLastLayer(*Map, count)) << "the refused web map goes";
+    TKOwned<TKClass_EGIS_TMSConfig> tiles = TK_Kolvex::CreateRoot<TKClass_EGIS_TMSConfig>();
+    tiles->SetServiceName(u"Tiles"_s);
+    tiles->SetServiceConfigString(u"URL=ftp://tiles.example.org/{z}/{x}/{y}.png"_s);
+    ASSERT_TRUE(Map->PrepareTMSLayer(*tiles));
+    EXPECT_FALSE(AwaitLastLayer(*Map, count)) << "the refused tile service goes";
+    ASSERT_TRUE(Map->PrepareADOLayer(Folder.filePath(u"old.mdb"_s), u"wells"_s));
+    auto* access = ObjectAs<TKClass_EGIS_LayerADC>(Map->EGIS_Layers()->Layer(count));
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->SpecialParams()->ParamString(), u"LAYER=wells\r\nFILE=%1"_s.arg(Folder.filePath(u"old.mdb"_s)))
+        << "no connection string is stored";
+    EXPECT_FALSE(AwaitLastLayer(*Map, count)) << "no provider: the layer goes";
+    EXPECT_EQ(Map->EGIS_Layers()->Count(), count);
 }
 
 TEST(ArchiveLayerSpecialParams, TextLinesAreReadByNameWithoutCase)

@@ -248,6 +248,36 @@ TEST_P(CrossSectionLayerTest, RenumberedDocumentsAndTheSelectedLines)
     EXPECT_TRUE(shown->SelectedObjectIDs.isEmpty());
 }
 
+TEST_P(CrossSectionLayerTest, TheMapAddsCrossSectionLayersOfOneOrSeveralGraphics)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TStored a = Store(u"North.kgf"_s, Graphic({{0, 0}, {100, 0}}));
+    const TStored b = Store(u"South.kgf"_s, Graphic({{5, 5}, {5, 95}}));
+    TADCObject first;
+    first.ADC_ID = a.ADC_ID;
+    first.ADC_NAME = a.ADC_NAME;
+    first.ADC_TYPE = u"kgf"_s;
+    TADCObject second;
+    second.ADC_ID = b.ADC_ID;
+    second.ADC_NAME = b.ADC_NAME;
+    second.ADC_TYPE = u"KGF"_s;
+    ASSERT_TRUE(Map->PrepareCrossSectionFromDoc(first));
+    ASSERT_TRUE(Map->PrepareCrossSectionFromMultiDoc({&first, &second}));
+    ASSERT_EQ(Map->EGIS_Layers()->Count(), 2);
+    const struct {
+        QString Name;
+        qint64 Lines;
+    } rows[] = {{u"North.kgf"_s, 1}, {GetResMessage(4310), 2}};
+    for (qsizetype i = 0; i < 2; ++i) {
+        auto* layer = ObjectAs<TKClass_EGIS_LayerCrossSection>(Map->EGIS_Layers()->Layer(i));
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->DisplayName(), rows[i].Name);
+        ASSERT_NE(layer->AsVectorLayer(), nullptr);
+        EXPECT_EQ(layer->AsVectorLayer()->ShapeCount(), rows[i].Lines);
+        EXPECT_EQ(Viewer.Hierarchy().GroupOf(layer->TatukLayer()->Name()), GetResMessage(4998));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CrossSectionLayerTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
