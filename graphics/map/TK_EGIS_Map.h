@@ -21,6 +21,7 @@
 
 
 class TADCObject;
+class TADCObjects;
 class TKClass_EGIS_Behavior;
 class TKClass_EGIS_LayerElementarVector;
 class TKClass_EGIS_LayerADC;
@@ -117,6 +118,11 @@ public:
     TPJO_Database* DataBase() const;
     // Without CurrentMapADC true, else the document's read-only flag.
     bool IsReadOnly() const;
+    // The object manager's document node of CurrentMapADC below CurrentKOMDB, its folder node
+    // and the document list it belongs to; none without them (KOMNodeQueries.h).
+    TK_Kolvex* MapDocEntry() const;
+    TK_Kolvex* MapDocFolder() const;
+    TADCObjects* MapRootFolder() const;
 
     // ---- Run-time members ----
     TEGISViewer* GISView = nullptr;           // not owned
@@ -124,6 +130,7 @@ public:
     TADCObject* CurrentMapADC = nullptr;      // not owned
     TPJO_Database* CurrentDB = nullptr;       // not owned
     TK_Kolvex* CurrentKOMNode = nullptr;      // not owned
+    TK_Kolvex* CurrentKOMDB = nullptr;        // not owned; the database node of the map's entry
     TKClass_EGIS_Behavior* GISUserSettings = nullptr;   // not owned
     TEGIS_SelectionMode FSelectionMode = selModeNew;
     TEGIS_DigiMode DigiMode = digimode_Point;

@@ -13,7 +13,9 @@
 #include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexStream.h"
 #include "db/project/TK_Databases.h"
+#include "db/project/KOMNodeQueries.h"
 #include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
 #include "graphics/coordinates/TEGISLayerPixel.h"
 #include "graphics/coordinates/TEGISLayerVector.h"
 #include "graphics/coordinates/TEGISShapeFile.h"
@@ -464,6 +466,36 @@ TEST_P(ArchiveLayerTest, TheMapAddsDocumentWebTileAndDatabaseLayers)
         << "no connection string is stored";
     EXPECT_FALSE(AwaitLastLayer(*Map, count)) << "no provider: the layer goes";
     EXPECT_EQ(Map->EGIS_Layers()->Count(), count);
+}
+
+// The map's entry in the object manager: asked below its database node by its document's id.
+TEST_P(ArchiveLayerTest, TheMapsEntryFolderAndListComeFromTheInstalledDocumentNodes)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKClass_EGIS_Map* map = Map.get();
+    TKOwned<TKClass_EGIS_SpecialParams> databaseNode = TK_Kolvex::CreateRoot<TKClass_EGIS_SpecialParams>();
+    TKOwned<TKClass_EGIS_SpecialParams> entry = TK_Kolvex::CreateRoot<TKClass_EGIS_SpecialParams>();
+    TKOwned<TKClass_EGIS_SpecialParams> folder = TK_Kolvex::CreateRoot<TKClass_EGIS_SpecialParams>();
+    TADCObjects list;
+    TKOMDocumentNodeHandlers handlers;
+    handlers.Entry = [&](TK_Kolvex* Node, qint32 ID) -> TK_Kolvex* {
+        return Node == databaseNode.get() && ID == 12 ? entry.get() : nullptr;
+    };
+    handlers.Folder = [&](TK_Kolvex* Entry) -> TK_Kolvex* { return Entry == entry.get() ? folder.get() : nullptr; };
+    handlers.Objects = [&](TK_Kolvex* Entry) -> TADCObjects* { return Entry == entry.get() ? &list : nullptr; };
+    const TKOMDocumentNodeHandlers previous = SetKOMDocumentNodeHandlers(handlers);
+    TADCObject document;
+    document.ADC_ID = 12;
+    EXPECT_EQ(map->MapDocEntry(), nullptr) << "no document";
+    map->CurrentMapADC = &document;
+    EXPECT_EQ(map->MapDocEntry(), nullptr) << "no database node";
+    map->CurrentKOMDB = databaseNode.get();
+    EXPECT_EQ(map->MapDocEntry(), entry.get());
+    EXPECT_EQ(map->MapDocFolder(), folder.get());
+    EXPECT_EQ(map->MapRootFolder(), &list);
+    document.ADC_ID = 13;
+    EXPECT_EQ(map->MapDocFolder(), nullptr) << "no entry, no folder";
+    SetKOMDocumentNodeHandlers(previous);
 }
 
 TEST(ArchiveLayerSpecialParams, TextLinesAreReadByNameWithoutCase)
