@@ -210,6 +210,36 @@ public:
     // One cross-section layer "Cross sections" (4310) of every document.
     bool PrepareCrossSectionFromMultiDoc(const QList<const TADCObject*>& AColl);
 
+    // ---- Legend groups, coordinates and extents (TK_EGIS_Map_View.cpp) ----
+    // The viewer's hierarchy stands for the legend: no legend widget binds a map here.
+    // The captions of every group.
+    void Hierarchy_GetGroupNames(QStringList& AList) const;
+    // The caption of the first group holding a layer named as the layer's display name
+    // (ignoring case); empty for none.
+    QString Hierarchy_GetGroupName(const TKClass_EGIS_LayerElementar& ALayer) const;
+    // Without "&" in the name: false when the layer's group already has the name; the group
+    // found (or created when allowed) takes the kit layer out of its old group; true then.
+    bool Hierarchy_MoveLayerToGroup(TKClass_EGIS_LayerElementar& ALayer, const QString& AGroupName,
+                                    bool CreateGroupIfNotExists);
+    // A group with the kit layer's caption exists and the kit layer belongs to no map layer.
+    bool IsGroupLayer(const TEGISKitLayer* ALayer) const;
+    // The screen point (the viewer's centre) in map coordinates, with CoordDisplayDecimals
+    // decimals and a point in every locale; empty texts without a viewer.
+    TCoordString GetMouse(qint32 AX, qint32 AY) const;
+    TCoordString GetCenter() const;
+    // The integer after the first ":" of the viewer's scale text; -1 without a viewer or when
+    // it is no integer.
+    qint32 CurrentScale() const;
+    // The same of a scale text.
+    static qint32 ScaleNumber(const QString& ScaleText);
+    // The viewer has a coordinate system with an EPSG code.
+    bool ProjectionUsed() const;
+    // The union of the extents of every built layer that is no web layer, in the viewer's
+    // coordinate system (corners and edge middles transformed); empty when there is none.
+    TEGISExtent ProjectedExtent() const;
+    // The viewer shows that extent, unless it has no layers.
+    void FullExtent();
+
     // ---- Drawing into graphics (TK_EGIS_Map_Draw.cpp) ----
     // With the document of the archive (TADCMapPrepareOptions): at the first call the map
     // builds completely into a viewer of its own and enters the screen-dump state (4957 when a
