@@ -210,6 +210,33 @@ public:
     // One cross-section layer "Cross sections" (4310) of every document.
     bool PrepareCrossSectionFromMultiDoc(const QList<const TADCObject*>& AColl);
 
+    // ---- Selection and tools (TK_EGIS_Map_Select.cpp) ----
+    // The tool: the viewer takes its mode and cursor id (the tool table; the hotlink tool the
+    // active map layer's hotlink cursor).
+    void SetCurrentMethod(TEGIS_CurrentMethod Value);
+    // A click: with the select tool by the target mode of the selection behaviour (all vector
+    // layers, the active one or the top-most, the latter two clearing where needed first); the
+    // hotlink tool asks the active layer, the cross-section tool every cross-section layer;
+    // other tools nothing. The selection change fires after every click.
+    void DoSelect(Qt::MouseButton Button, bool AShift, qint32 X, qint32 Y);
+    // A drag rectangle; an empty one (left = right and top = bottom) does nothing.
+    void DoSelectRect(bool AShift, const QRect& ARect);
+    void FireMapSelectionChanged();
+    void ClearSelection();
+    void ClearSelectionIfNessesary();
+    // The selected identifiers: objects and measuring points of query layers, documents of
+    // cross-section layers and of shapefiles identified by "ADC_ID" (other shapefiles give
+    // objects). Message 3745 goes to OnMapMessage once more than one contributing query layer
+    // has favoured layouts.
+    void GetSelectedObjectIDs(QStringList& ALocList, QStringList& AMesList, QStringList& AADCIDList);
+    // The first query layer knowing the identifier lets its shape flash: true; false when none.
+    bool DoFullSearch(const QString& AINVID);
+    // Every layer reacts to the new visible extent.
+    void DoVisibleExtentChanged();
+    // The cursor id of a tool (the tool table; -1 for the hotlink tool, whose cursor is the
+    // active layer's).
+    static qint32 ToolCursorID(TEGIS_CurrentMethod Tool);
+
     // ---- Legend groups, coordinates and extents (TK_EGIS_Map_View.cpp) ----
     // The viewer's hierarchy stands for the legend: no legend widget binds a map here.
     // The captions of every group.

@@ -6,6 +6,8 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/coordinates/TEGISFormatConverter.h"
 #include "graphics/map/TEGISKitLayer.h"
+#include "graphics/map/TK_EGIS_Behavior.h"
+#include "graphics/map/TK_EGIS_BehaviorSelection.h"
 #include "graphics/map/TK_EGIS_Layers.h"
 #include "graphics/map/TK_EGIS_MapSettings.h"
 #include "tests/graphics/map/Map_fixture.h"
@@ -119,6 +121,140 @@ TEST_F(MapViewTest, ScaleNumberCoordinatesTextAndTheExtentOfEveryLayer)
     EXPECT_FALSE(Doc->ProjectionUsed());
     EXPECT_TRUE(Doc->GetMouse(1, 1).X.isEmpty());
     Doc->GISView = &Viewer;
+}
+
+// Two point layers in one plane (no coordinate systems) for clicks: Wells at (0, 0) and
+// (100, 0), Bores at (0, 0).
+class MapSelectTest : public MapFixture {
+protected:
+    void SetUp() override
+    {
+        MapFixture::SetUp();
+        Doc = TK_Kolvex::CreateRoot<TKClass_EGIS_Map>();
+        Doc->GISView = &Viewer;
+        Behaviour = TK_Kolvex::CreateRoot<TKClass_EGIS_Behavior>();
+        Doc->InitUserSettings(Behaviour.get());
+        Wells = AddLayer(u"Wells"_s, {{0, 0, u"A"_s, u"1"_s}, {100, 0, u"B"_s, u"2"_s}});
+        Bores = AddLayer(u"Bores"_s, {{0, 0, u"X"_s, u"9"_s}});
+        QObject::connect(Doc->Events(), &TEGISMapEvents::OnMapSelectionChanged, Doc->Events(), [this] { ++Changes; });
+    }
+    void TearDown() override
+    {
+        Doc.reset();
+        Behaviour.reset();
+        MapFixture::TearDown();
+    }
+    TKTest_PointLayer* AddLayer(const QString& Name, const QList<TTestPoint>& Points)
+    {
+        auto* layer = ObjectAs<TKTest_PointLayer>(Doc->EGIS_Layers()->AddLayer(TK_KolvexClass::Of<TKTest_PointLayer>()));
+        layer->SetDisplayName(Name);
+        layer->Points = Points;
+        layer->GIS = &Viewer;
+        layer->BuildLayer(UseCompleteLoading);
+        return layer;
+    }
+    void Click(double X, double Y, bool Shift = false)
+    {
+        const QPointF at = Viewer.MapToScreen(X, Y);
+        Doc->DoSelect(Qt::LeftButton, Shift, qRound(at.x()), qRound(at.y()));
+    }
+
+    TEGISViewer Viewer;
+    TKOwned<TKClass_EGIS_Behavior> Behaviour;
+    TKOwned<TKClass_EGIS_Map> Doc;
+    TKTest_PointLayer* Wells = nullptr;
+    TKTest_PointLayer* Bores = nullptr;
+    int Changes = 0;
+};
+
+TEST_F(MapSelectTest, ClicksSelectByTargetModeAndEveryClickReportsTheChange)
+{
+    const struct {
+        const char* Name;
+        TTargetModeEnum Mode;
+        QStringList Wells;
+        QStringList Bores;
+    } rows[] = {
+        {"all layers", tm_AllLayers, {u"1"_s}, {u"9"_s}},
+        {"the active layer", tm_ActiveOnly, {u"1"_s}, {}},
+        {"the top-most layer", tm_TopMost, {}, {u"9"_s}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Doc->ClearSelection();
+        Behaviour->EGIS_BehaviorSelection()->SetTargetMode(row.Mode);
+        Doc->ActiveLayer = Wells->TatukLayer();
+        const int before = Changes;
+        Click(0, 0);
+        EXPECT_EQ(Wells->SelectedObjectIDs, row.Wells);
+        EXPECT_EQ(Bores->SelectedObjectIDs, row.Bores);
+        EXPECT_EQ(Changes, before + 1);
+    }
+    // Other tools select nothing and report nothing.
+    Doc->ClearSelection();
+    Doc->SetCurrentMethod(methZoom);
+    const int before = Changes;
+    Click(0, 0);
+    EXPECT_TRUE(Wells->SelectedObjectIDs.isEmpty());
+    EXPECT_EQ(Changes, before);
+}
+
+TEST_F(MapSelectTest, SelectionFlagsRectanglesAndTheSelectedIdentifiers)
+{
+    // The selection flag by mode, Shift and the shape's state.
+    TEGISShape shape;
+    Wells->AsVectorLayer()->ForEachShape([&](TEGISShape& s) { return shape = s, false; });
+    const struct {
+        TEGIS_SelectionMode Mode;
+        bool Shift;
+        bool Selected;
+        bool Flag;
+    } flags[] = {{selModeNew, false, true, true},  {selModeNew, true, true, false}, {selModeNew, true, false, true},
+                 {selModeAdd, true, true, true},   {selModeRem, false, false, false}};
+    for (const auto& row : flags) {
+        Doc->FSelectionMode = row.Mode;
+        Doc->Shift = row.Shift;
+        shape.SetSelected(row.Selected);
+        EXPECT_EQ(Doc->GetSelectionFlag(shape), row.Flag) << int(row.Mode) << row.Shift << row.Selected;
+    }
+    Doc->FSelectionMode = selModeNew;
+    shape.SetSelected(false);
+
+    // A rectangle of no size changes nothing and reports nothing; a real one selects.
+    const QPoint corner = Viewer.MapToScreen(-10, 10).toPoint();
+    Doc->DoSelectRect(false, QRect(corner, corner));
+    EXPECT_EQ(Changes, 0);
+    EXPECT_TRUE(Wells->SelectedObjectIDs.isEmpty());
+    Doc->DoSelectRect(false, QRect(corner, Viewer.MapToScreen(150, -10).toPoint()).normalized());
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(Wells->SelectedObjectIDs, (QStringList{u"1"_s, u"2"_s}));
+
+    // Shapefile-like layers give objects, or documents when identified by "ADC_ID".
+    QStringList objects, points, documents;
+    Doc->GetSelectedObjectIDs(objects, points, documents);
+    EXPECT_EQ(objects, (QStringList{u"1"_s, u"2"_s, u"9"_s}));
+    EXPECT_TRUE(points.isEmpty());
+    EXPECT_TRUE(documents.isEmpty());
+}
+
+TEST_F(MapSelectTest, ToolsSetTheViewersModeAndCursor)
+{
+    const struct {
+        TEGIS_CurrentMethod Tool;
+        TEGISViewerMode Mode;
+        qint32 Cursor;
+    } rows[] = {{methSelect, vm_Select, 0},      {methInfo, vm_Select, 3436},     {methZoom, vm_Zoom, 3435},
+                {methDigitize, vm_Edit, -3},     {methPan, vm_Drag, 3424},        {methDistance, vm_Select, 3437},
+                {methShowCrossSection, vm_Select, 3439}, {methHotlink, vm_Select, 77}};
+    EXPECT_EQ(std::size(rows), 8u) << "every tool";
+    Wells->CurrentHotlinkCursorID = 77;
+    Doc->ActiveLayer = Wells->TatukLayer();
+    for (const auto& row : rows) {
+        Doc->SetCurrentMethod(row.Tool);
+        EXPECT_EQ(Doc->CurrentMethod(), row.Tool);
+        EXPECT_EQ(Viewer.Mode(), row.Mode) << int(row.Tool);
+        EXPECT_EQ(Viewer.CursorID(), row.Cursor) << int(row.Tool);
+    }
 }
 
 } // namespace
