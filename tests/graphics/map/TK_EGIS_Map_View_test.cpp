@@ -9,7 +9,10 @@
 #include "graphics/map/TK_EGIS_Behavior.h"
 #include "graphics/map/TK_EGIS_BehaviorSelection.h"
 #include "graphics/map/TK_EGIS_Layers.h"
+#include "graphics/map/TK_EGIS_MapSearchQuery.h"
 #include "graphics/map/TK_EGIS_MapSettings.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
 #include "tests/graphics/map/Map_fixture.h"
 
 #include <QtCore/QLocale>
@@ -255,6 +258,90 @@ TEST_F(MapSelectTest, ToolsSetTheViewersModeAndCursor)
         EXPECT_EQ(Viewer.Mode(), row.Mode) << int(row.Tool);
         EXPECT_EQ(Viewer.CursorID(), row.Cursor) << int(row.Tool);
     }
+}
+
+TEST_F(MapSelectTest, TheMapSearchSelectsStepsThroughOrFiltersTheMatches)
+{
+    AddLayer(u"More"_s, {{10, 10, u"M"_s, u"5"_s}, {20, 20, u"N"_s, u"6"_s}});
+    TKClass_EGIS_MapSearchQuery* search = Doc->MapSearchQuery();
+    search->SetSearchCondition(u"ID <> '2'"_s);
+    // All matches.
+    search->DoSearch(true);
+    EXPECT_EQ(search->ResultText, u"Matches: 4"_s);
+    EXPECT_EQ(search->ResultCount, 4);
+    EXPECT_EQ(Wells->SelectedObjectIDs, QStringList{u"1"_s});
+    EXPECT_EQ(search->SearchCaption, u"Search"_s);
+    EXPECT_EQ(Changes, 1);
+
+    // Step by step over five matches, then from the first again.
+    Doc->ClearSelection();
+    search->SetSearchCondition(u"ID <> ''"_s);
+    search->SetSearchMode(msm_SelectSuccessively);
+    for (int i = 1; i <= 5; ++i) {
+        search->DoSearch(false);
+        EXPECT_EQ(search->ResultText, u"Matches: %1 / 5"_s.arg(i));
+        EXPECT_EQ(search->ResultCount, 5);
+        EXPECT_EQ(search->SearchCaption, i < 5 ? u"Search more"_s : u"Search"_s) << i;
+    }
+    search->DoSearch(false);
+    EXPECT_EQ(search->ResultText, u"Matches: 1 / 5"_s);
+
+    // The filter leaves only the matches in every vector layer.
+    search->SetSearchCondition(u"NAME = 'A'"_s);
+    search->SetSearchMode(msm_HideNotMatching);
+    search->DoSearch(false);
+    EXPECT_EQ(search->ResultCount, -1);
+    EXPECT_EQ(search->SearchCaption, u"Set Filter"_s);
+    EXPECT_EQ(Wells->ScopeCondition(), u"NAME = 'A'"_s);
+    EXPECT_EQ(Bores->ScopeCondition(), u"NAME = 'A'"_s);
+    search->ClearAllScopes();
+    EXPECT_TRUE(Wells->ScopeCondition().isEmpty());
+
+    // A condition that does not parse names itself.
+    search->SetSearchMode(msm_SelectAllMatches);
+    search->SetSearchCondition(u"NAME = = ("_s);
+    try {
+        search->DoSearch(false);
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.Message(), GetResMessageFmt(8132, {u"NAME = = ("_s}));
+    }
+}
+
+TEST_F(MapSelectTest, RequiredLayersAndTheirFieldsAreCheckedFirst)
+{
+    TKClass_EGIS_MapSearchQuery* search = Doc->MapSearchQuery();
+    search->SetSearchCondition(u"NAME = 'A'"_s);
+    const auto failure = [&]() -> QStringList {
+        try {
+            search->DoSearch(true);
+        } catch (const std::exception& e) {
+            QStringList lines;
+            GetErrorLines(e, lines);
+            return lines;
+        }
+        return {};
+    };
+    search->AddRequiredLayer(u"Wells"_s, QStringList{u"NAME"_s, u"ID"_s});
+    EXPECT_TRUE(failure().isEmpty());
+    search->AddRequiredLayer(u"Wells"_s, u"DEPTH"_s);
+    EXPECT_EQ(failure(), (QStringList{u"The Layer Wells does not contain the field DEPTH"_s,
+                                      GetResMessageFmt(8132, {u"NAME = 'A'"_s})}));
+    search->ClearRequiredLayerList();
+    search->AddRequiredLayer(u"Roads"_s, u"NAME"_s);
+    EXPECT_EQ(failure(), (QStringList{GetResMessageFmt(8131, {u"Roads"_s}), GetResMessageFmt(8132, {u"NAME = 'A'"_s})}));
+
+    // Search layers by name; fields of every vector layer.
+    search->ClearSearchLayerList();
+    EXPECT_FALSE(Wells->UseForSearch());
+    search->AddSearchLayerByName(u"Wells"_s);
+    EXPECT_TRUE(Wells->UseForSearch());
+    EXPECT_THROW(search->AddSearchLayerByName(u"Roads"_s), EKolvexError);
+    EXPECT_EQ(search->GetLayerByFieldName(u"ID"_s), Wells);
+    EXPECT_EQ(search->GetLayerByFieldName(u"DEPTH"_s), nullptr);
+    QStringList fields;
+    search->GetAllFieldNames(fields);
+    EXPECT_EQ(fields, (QStringList{u"NAME"_s, u"ID"_s, u"NAME"_s, u"ID"_s}));
 }
 
 } // namespace
