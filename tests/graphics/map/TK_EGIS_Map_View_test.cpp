@@ -10,6 +10,10 @@
 #include "graphics/map/TK_EGIS_BehaviorSelection.h"
 #include "graphics/map/TK_EGIS_Layers.h"
 #include "graphics/map/TK_EGIS_MapSearchQuery.h"
+#include "graphics/map/TK_EGIS_BehaviorQuickSearch.h"
+#include "graphics/map/TK_EGIS_LayerBasic.h"
+#include "graphics/map/TK_EGIS_QuickSearchParams.h"
+#include "core/collections/TStringList.h"
 #include "graphics/map/TK_EGIS_MapSettings.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
@@ -342,6 +346,40 @@ TEST_F(MapSelectTest, RequiredLayersAndTheirFieldsAreCheckedFirst)
     QStringList fields;
     search->GetAllFieldNames(fields);
     EXPECT_EQ(fields, (QStringList{u"NAME"_s, u"ID"_s, u"NAME"_s, u"ID"_s}));
+}
+
+TEST_F(MapSelectTest, TheQuickSearchOffersAFieldsValuesAndGoesToTheChosenShape)
+{
+    TKClass_EGIS_QuickSearchParams* quick = Wells->LayerBasic()->QuickSearchParams();
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->ParentVectorLayer(), Wells);
+    EXPECT_FALSE(quick->CanQuickSearch()) << "off by default";
+    quick->SetUseQuickSearch(true);
+    EXPECT_FALSE(quick->CanQuickSearch()) << "the layer has no SHORTNAME";
+    quick->SetSearchField(u"NAME"_s);
+    EXPECT_TRUE(quick->CanQuickSearch());
+    TStringList names;
+    quick->GetFieldNames(names);
+    EXPECT_EQ(names.Count(), 2);
+
+    TStringList values;
+    quick->UpdatePrefetchedFieldValues(values);
+    ASSERT_EQ(values.Count(), 2);
+    EXPECT_EQ(values[1], u"B"_s);
+    // The default behaviour: flash, no selection, zoom to 75 % on the shape.
+    Doc->ActiveLayer = Wells->TatukLayer();
+    quick->DoQuickSearch(values.Objects(1));
+    EXPECT_EQ(Viewer.Center().X, 100);
+    EXPECT_EQ(Viewer.Center().Y, 0);
+    EXPECT_DOUBLE_EQ(Viewer.Zoom(), 0.75);
+    EXPECT_TRUE(Wells->SelectedObjectIDs.isEmpty());
+    EXPECT_EQ(Changes, 0);
+    EXPECT_EQ(Viewer.FlashedLayer(), Wells->TatukLayer()->Name());
+    // Selecting as well.
+    Behaviour->EGIS_BehaviorQuickSearch()->SetUseSelect(true);
+    quick->DoQuickSearch(values.Objects(1));
+    EXPECT_EQ(Wells->SelectedObjectIDs, QStringList{u"2"_s});
+    EXPECT_EQ(Changes, 1);
 }
 
 } // namespace
