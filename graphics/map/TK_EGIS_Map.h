@@ -250,6 +250,19 @@ public:
                                     bool CreateGroupIfNotExists);
     // A group with the kit layer's caption exists and the kit layer belongs to no map layer.
     bool IsGroupLayer(const TEGISKitLayer* ALayer) const;
+    // The group name asked with the text dialog (caption 1957, a name required, at most 100
+    // characters); a name already used is refused. The layer goes into the new group.
+    bool Hierarchy_MoveLayerToNewGroup(TKClass_EGIS_LayerElementar& ALayer);
+    // A new group of the name asked (proposing 1042 "untitled").
+    bool Hierarchy_AddGroupLayer();
+    // The selected group (SelectedLegendGroup) renamed: a group of the new name takes its layers
+    // one by one, then the old one goes.
+    bool Hierarchy_RenameGroupLayer();
+    // The selected group deleted: an empty one at once, one with layers after Yes to 8171, its
+    // layers removed from the map first.
+    bool Hierarchy_RemoveActiveLayerGroup();
+    // The group a view's legend has selected (its name); empty for none.
+    QString SelectedLegendGroup;
     // The screen point (the viewer's centre) in map coordinates, with CoordDisplayDecimals
     // decimals and a point in every locale; empty texts without a viewer.
     TCoordString GetMouse(qint32 AX, qint32 AY) const;

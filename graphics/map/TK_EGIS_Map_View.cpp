@@ -1,6 +1,8 @@
 // The map's legend groups, coordinates and extents for a view.
 #include "graphics/map/TK_EGIS_Map.h"
 
+#include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
 #include "graphics/coordinates/TEGISFormatConverter.h"
 #include "graphics/map/GisHierarchy.h"
 #include "graphics/map/TEGISKitLayer.h"
@@ -50,6 +52,103 @@ bool TKClass_EGIS_Map::Hierarchy_MoveLayerToGroup(TKClass_EGIS_LayerElementar& A
         hierarchy.CreateGroup(name, name);
     }
     hierarchy.AddLayer(hierarchy.Group(name)->Name, kit->Name());
+    GISView->Update();
+    return true;
+}
+
+namespace TK_EGIS_Map_View_impl {
+namespace {
+
+constexpr quint16 kMsgGroupName = 1957;
+constexpr quint16 kMsgUntitled = 1042;
+constexpr quint16 kMsgRemoveGroup = 8171;
+constexpr quint16 kMsgConfirmationCaption = 1732;
+constexpr qint32 kMaxGroupName = 100;
+
+// The group name the user gives (without "&"); empty when cancelled or already used.
+QString askGroupName(const GisHierarchy& Hierarchy, const QString& Proposal, const QPoint& At)
+{
+    TKInputStringArguments arguments(MessageText(kMsgGroupName), At, Proposal);
+    arguments.Required = true;
+    arguments.MaxLength = kMaxGroupName;
+    if (ShowKolvexDialog(kdlg_InputString, arguments) != mrOk)
+        return QString();
+    QString name = arguments.Text.trimmed().left(kMaxGroupName);
+    name.remove(u'&');
+    return name.isEmpty() || Hierarchy.Group(name) ? QString() : name;
+}
+
+} // namespace
+} // namespace TK_EGIS_Map_View_impl
+
+bool TKClass_EGIS_Map::Hierarchy_MoveLayerToNewGroup(TKClass_EGIS_LayerElementar& ALayer)
+{
+    if (!GISView || !ALayer.TatukLayer())
+        return false;
+    const QString name = TK_EGIS_Map_View_impl::askGroupName(GISView->Hierarchy(), QString(), PopupPoint);
+    return !name.isEmpty() && Hierarchy_MoveLayerToGroup(ALayer, name, true);
+}
+
+bool TKClass_EGIS_Map::Hierarchy_AddGroupLayer()
+{
+    using namespace TK_EGIS_Map_View_impl;
+    if (!GISView)
+        return false;
+    const QString name = askGroupName(GISView->Hierarchy(), MessageText(kMsgUntitled), PopupPoint);
+    if (name.isEmpty())
+        return false;
+    GISView->Hierarchy().CreateGroup(name, name);
+    GISView->Update();
+    return true;
+}
+
+bool TKClass_EGIS_Map::Hierarchy_RenameGroupLayer()
+{
+    using namespace TK_EGIS_Map_View_impl;
+    const GisHierarchyGroup* old = GISView ? GISView->Hierarchy().Group(SelectedLegendGroup) : nullptr;
+    if (!old)
+        return false;
+    const QString oldName = old->Name;
+    const QStringList layers = old->Layers;
+    const QString name = askGroupName(GISView->Hierarchy(), old->Caption, PopupPoint);
+    if (name.isEmpty())
+        return false;
+    GisHierarchy& hierarchy = GISView->Hierarchy();
+    hierarchy.CreateGroup(name, name);
+    for (const QString& layer : layers)
+        hierarchy.AddLayer(name, layer);
+    hierarchy.DeleteGroup(oldName);
+    SelectedLegendGroup = name;
+    GISView->Update();
+    return true;
+}
+
+bool TKClass_EGIS_Map::Hierarchy_RemoveActiveLayerGroup()
+{
+    using namespace TK_EGIS_Map_View_impl;
+    const GisHierarchyGroup* group = GISView ? GISView->Hierarchy().Group(SelectedLegendGroup) : nullptr;
+    if (!group)
+        return false;
+    const QString name = group->Name;
+    const QStringList layers = group->Layers;
+    if (!layers.isEmpty()) {
+        const QString question = FormatMessagePattern(MessageText(kMsgRemoveGroup), {group->Caption});
+        if (KolvexInteraction().Ask(question, MessageText(kMsgConfirmationCaption), TMsgDlgButtons{mbYes, mbNo}, mbNo,
+                                    mtConfirmation) != mrYes)
+            return false;
+        for (const QString& layer : layers) {
+            for (qsizetype i = 0; i < LayerCount(); ++i) {
+                const TKClass_EGIS_LayerElementar* mapLayer = Layer(i);
+                if (mapLayer && mapLayer->TatukLayer() && mapLayer->TatukLayer()->Name() == layer) {
+                    RemoveEGISLayer(i);
+                    break;
+                }
+            }
+        }
+    }
+    GISView->Hierarchy().DeleteGroup(name);
+    SelectedLegendGroup.clear();
+    GISView->Pack();
     GISView->Update();
     return true;
 }

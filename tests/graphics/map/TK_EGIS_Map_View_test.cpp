@@ -4,10 +4,12 @@
 #include "graphics/map/TK_EGIS_Map.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "core/util/KolvexInteraction.h"
 #include "graphics/coordinates/TEGISFormatConverter.h"
 #include "graphics/map/TEGISKitLayer.h"
 #include "graphics/map/TK_EGIS_Behavior.h"
 #include "graphics/map/TK_EGIS_BehaviorSelection.h"
+#include "graphics/map/TK_EGIS_LayerQuery.h"
 #include "graphics/map/TK_EGIS_Layers.h"
 #include "graphics/map/TK_EGIS_MapSearchQuery.h"
 #include "graphics/map/TK_EGIS_BehaviorQuickSearch.h"
@@ -244,6 +246,18 @@ TEST_F(MapSelectTest, SelectionFlagsRectanglesAndTheSelectedIdentifiers)
     EXPECT_TRUE(documents.isEmpty());
 }
 
+TEST_F(MapSelectTest, TheFullSearchFindsAnObjectInTheQueryLayersIndex)
+{
+    auto* query = ObjectAs<TKClass_EGIS_LayerQuery>(Doc->EGIS_Layers()->AddLayer(TK_KolvexClass::Of<TKClass_EGIS_LayerQuery>()));
+    ASSERT_NE(query, nullptr);
+    TEGISShape shape;
+    Wells->AsVectorLayer()->ForEachShape([&](TEGISShape& s) { return shape = s, false; });
+    query->INVIDIndex.Add(u"PRJ0010001BRG000"_s, shape);
+    EXPECT_TRUE(Doc->DoFullSearch(u"PRJ0010001BRG000"_s));
+    EXPECT_FALSE(Doc->DoFullSearch(u"PRJ0010002BRG000"_s));
+    EXPECT_FALSE(Doc->DoFullSearch(u"1"_s)) << "only query layers are searched";
+}
+
 TEST_F(MapSelectTest, ToolsSetTheViewersModeAndCursor)
 {
     const struct {
@@ -380,6 +394,61 @@ TEST_F(MapSelectTest, TheQuickSearchOffersAFieldsValuesAndGoesToTheChosenShape)
     quick->DoQuickSearch(values.Objects(1));
     EXPECT_EQ(Wells->SelectedObjectIDs, QStringList{u"2"_s});
     EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(MapViewTest, GroupsAreAddedRenamedAndRemovedWithTheNamesTheUserGives)
+{
+    QStringList answers;
+    QList<TKInputStringArguments> asked;
+    TKDialogGuard dialog(kdlg_InputString, [&](TKDialogArguments& Arguments) {
+        auto& text = static_cast<TKInputStringArguments&>(Arguments);
+        asked.append(text);
+        if (answers.isEmpty())
+            return mrCancel;
+        text.Text = answers.takeFirst();
+        return mrOk;
+    });
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+
+    // A new group proposing "untitled", a name required of at most 100 characters.
+    answers = {u"Bore&holes"_s};
+    EXPECT_TRUE(Doc->Hierarchy_AddGroupLayer());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].Caption, u"Group name"_s);
+    EXPECT_EQ(asked[0].Text, u"untitled"_s);
+    EXPECT_TRUE(asked[0].Required);
+    EXPECT_EQ(asked[0].MaxLength, 100);
+    ASSERT_NE(Viewer.Hierarchy().Group(u"Boreholes"_s), nullptr);
+    answers = {u"Boreholes"_s};
+    EXPECT_FALSE(Doc->Hierarchy_AddGroupLayer()) << "a name already used";
+    EXPECT_FALSE(Doc->Hierarchy_AddGroupLayer()) << "cancelled";
+
+    // A layer into a new group; the group renamed with its layers.
+    answers = {u"Wells group"_s};
+    ASSERT_TRUE(Doc->Hierarchy_MoveLayerToNewGroup(*Wells));
+    EXPECT_EQ(Doc->Hierarchy_GetGroupName(*Wells), u"Wells group"_s);
+    Doc->SelectedLegendGroup = u"Wells group"_s;
+    answers = {u"Drilled"_s};
+    ASSERT_TRUE(Doc->Hierarchy_RenameGroupLayer());
+    EXPECT_EQ(asked.last().Text, u"Wells group"_s) << "the old caption proposed";
+    EXPECT_EQ(Doc->Hierarchy_GetGroupName(*Wells), u"Drilled"_s);
+    EXPECT_EQ(Viewer.Hierarchy().Group(u"Wells group"_s), nullptr);
+
+    // Removing: an empty group at once, one with layers after Yes, its layers leaving the map.
+    Doc->SelectedLegendGroup = u"Boreholes"_s;
+    EXPECT_TRUE(Doc->Hierarchy_RemoveActiveLayerGroup());
+    EXPECT_TRUE(interaction.Questions.isEmpty());
+    Doc->SelectedLegendGroup = u"Drilled"_s;
+    interaction.QueueAnswer(mrNo);
+    EXPECT_FALSE(Doc->Hierarchy_RemoveActiveLayerGroup());
+    ASSERT_EQ(interaction.Questions.size(), 1);
+    EXPECT_EQ(interaction.Questions[0].Msg, u"Do you want to remove the entire group Drilled?"_s);
+    EXPECT_EQ(Doc->LayerCount(), 2);
+    interaction.QueueAnswer(mrYes);
+    EXPECT_TRUE(Doc->Hierarchy_RemoveActiveLayerGroup());
+    EXPECT_EQ(Doc->LayerCount(), 1);
+    EXPECT_EQ(Viewer.Hierarchy().Count(), 0);
 }
 
 } // namespace
