@@ -4,6 +4,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "core/model/TK_KolvexTree.h"
 #include "graphics/coordinates/TEGISFormatConverter.h"
 #include "graphics/map/TEGISKitLayer.h"
 #include "graphics/map/TEGISViewer.h"
@@ -339,5 +340,24 @@ void TKClass_EGIS_MapSearchQuery::GetAllFieldNames(QStringList& AList) const
             const qsizetype dot = field.Name.indexOf(u'.');
             AList.append(dot < 0 ? QString() : field.Name.mid(dot + 1));
         }
+    }
+}
+
+void TKClass_EGIS_MapSearchQuery::BuildLayerTree()
+{
+    using namespace TK_EGIS_MapSearchQuery_impl;
+    if (!FLayerTree)
+        FLayerTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    TKClass_KolvexTreeNodes* nodes = FLayerTree->GetNodes();
+    nodes->FreeAll();
+    const TKClass_EGIS_Map* map = Map();
+    QList<TKClass_EGIS_LayerElementarVector*> layers;
+    for (qsizetype i = 0; map && i < map->LayerCount(); ++i)
+        if (auto* layer = vectorLayer(map->Layer(i)))
+            layers.append(layer);
+    for (qsizetype i = layers.size() - 1; i >= 0; --i) {
+        TKClass_KolvexTreeNode* node = nodes->AddChild(nullptr, layers[i]->DisplayName());
+        node->SetData(layers[i]);
+        node->SetClassImageIndex(layers[i]->Active() ? 1 : 2);
     }
 }

@@ -3,6 +3,7 @@
 // STORED FORMAT: the map search is stored in map documents. A change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexTree.h"
 
 #include "graphics/coordinates/TEGISLayerVector.h"
 
@@ -78,6 +79,10 @@ public:
     // The search extent: the viewer's full or visible extent; empty without a parent map.
     TEGISExtent SearchExtent() const;
     qsizetype Position() const { return FPosition; }
+    // The tree of the vector layers, the top-most first: each node names its layer (node data)
+    // and shows image 1 for an active layer, 2 for an inactive one.
+    void BuildLayerTree();
+    TKClass_KolvexTree* LayerTree() const { return FLayerTree.get(); }
 
     // Message 5002 "Search".
     QString UserClassName() const override;
@@ -96,4 +101,5 @@ private:
     bool FFirstSearch = true;
     QList<std::pair<TKClass_EGIS_LayerElementarVector*, qint64>> FShapes;   // not owned
     qsizetype FPosition = 0;
+    TKOwned<TKClass_KolvexTree> FLayerTree;
 };

@@ -4,6 +4,7 @@
 #include "graphics/map/TK_EGIS_Map.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexTree.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/coordinates/TEGISFormatConverter.h"
 #include "graphics/map/TEGISKitLayer.h"
@@ -324,6 +325,21 @@ TEST_F(MapSelectTest, TheMapSearchSelectsStepsThroughOrFiltersTheMatches)
     } catch (const EKolvexError& e) {
         EXPECT_EQ(e.Message(), GetResMessageFmt(8132, {u"NAME = = ("_s}));
     }
+}
+
+TEST_F(MapSelectTest, TheSearchsLayerTreeShowsTheTopMostLayerFirst)
+{
+    Bores->SetActive(false);
+    TKClass_EGIS_MapSearchQuery* search = Doc->MapSearchQuery();
+    search->BuildLayerTree();
+    search->BuildLayerTree();   // built again, not added to
+    const TKClass_KolvexTreeNodes* nodes = search->LayerTree()->GetNodes();
+    ASSERT_EQ(nodes->Count(), 2);
+    EXPECT_EQ(nodes->Node(0)->Text(), u"Bores"_s);
+    EXPECT_EQ(nodes->Node(0)->Data(), Bores);
+    EXPECT_EQ(nodes->Node(0)->ClassImageIndex(), 2);
+    EXPECT_EQ(nodes->Node(1)->Text(), u"Wells"_s);
+    EXPECT_EQ(nodes->Node(1)->ClassImageIndex(), 1);
 }
 
 TEST_F(MapSelectTest, RequiredLayersAndTheirFieldsAreCheckedFirst)
