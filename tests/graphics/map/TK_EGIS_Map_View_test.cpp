@@ -4,6 +4,8 @@
 #include "graphics/map/TK_EGIS_Map.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "config/TK_FavouredLayout.h"
+#include "queries/object/TK_KQQuery.h"
 #include "core/model/TK_KolvexTree.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/coordinates/TEGISFormatConverter.h"
@@ -257,6 +259,36 @@ TEST_F(MapSelectTest, TheFullSearchFindsAnObjectInTheQueryLayersIndex)
     EXPECT_TRUE(Doc->DoFullSearch(u"PRJ0010001BRG000"_s));
     EXPECT_FALSE(Doc->DoFullSearch(u"PRJ0010002BRG000"_s));
     EXPECT_FALSE(Doc->DoFullSearch(u"1"_s)) << "only query layers are searched";
+}
+
+TEST_F(MapSelectTest, QueryLayersGiveObjectsOrMeasuringPointsAndSeveralWithLayoutsAreReported)
+{
+    QStringList messages;
+    QObject::connect(Doc->Events(), &TEGISMapEvents::OnMapMessage, Doc->Events(),
+                     [&](const QString& Text) { messages.append(Text); });
+    const auto addQuery = [&](TKQ_QueryResultType Type, const QStringList& Selected, bool WithLayout) {
+        auto* query =
+            ObjectAs<TKClass_EGIS_LayerQuery>(Doc->EGIS_Layers()->AddLayer(TK_KolvexClass::Of<TKClass_EGIS_LayerQuery>()));
+        query->KQQuery()->SetQueryResultType(Type);
+        query->SelectedObjectIDs = Selected;
+        if (WithLayout)
+            query->KQQuery()->GetFavouredQueryLayouts(false)->AddLayout();
+        return query;
+    };
+    addQuery(kqqrt_loc, {u"PRJ0010001"_s}, true);
+    addQuery(kqqrt_mes, {u"MP1"_s}, false);
+    QStringList objects, points, documents;
+    Doc->GetSelectedObjectIDs(objects, points, documents);
+    EXPECT_EQ(objects, QStringList{u"PRJ0010001"_s});
+    EXPECT_EQ(points, QStringList{u"MP1"_s});
+    EXPECT_TRUE(messages.isEmpty()) << "one query layer with layouts";
+    addQuery(kqqrt_loc, {}, true);
+    Doc->GetSelectedObjectIDs(objects, points, documents);
+    EXPECT_TRUE(messages.isEmpty()) << "a layer without selection does not count";
+    addQuery(kqqrt_loc, {u"PRJ0010002"_s}, true);
+    Doc->GetSelectedObjectIDs(objects, points, documents);
+    EXPECT_EQ(objects, (QStringList{u"PRJ0010001"_s, u"PRJ0010002"_s}));
+    EXPECT_EQ(messages, QStringList{GetResMessage(3745)});
 }
 
 TEST_F(MapSelectTest, ToolsSetTheViewersModeAndCursor)
