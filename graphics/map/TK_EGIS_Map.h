@@ -81,6 +81,8 @@ Q_SIGNALS:
     void OnMapActiveLayerContentChanged(TKClass_EGIS_Map* Map);
     void OnMapSelectionChanged(TKClass_EGIS_Map* Map);
     void OnMapMessage(const QString& Text);
+    // The map search's progress changed (its PercentageDone).
+    void OnSearchStatusChanged(qint32 PercentageDone);
 };
 
 // The map document: its layers (sub-object 1), map settings (2) and map search (3). Bound to a

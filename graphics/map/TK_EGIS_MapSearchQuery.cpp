@@ -13,6 +13,8 @@
 #include "graphics/map/TK_EGIS_Map.h"
 #include "graphics/map/TK_EGIS_MapSearchRequiredLayer.h"
 
+#include <QtCore/QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -180,7 +182,23 @@ void TKClass_EGIS_MapSearchQuery::DoSearch(bool DoQueryChecks)
         map->ClearSelection();
         TEGISExtent results{1, 1, 0, 0};
         qint32 count = 0;
+        // The progress: a match's id in hundredths of its layer's last id.
+        QHash<const TKClass_EGIS_LayerElementarVector*, qint64> lastIDs;
         for (const auto& [layer, uid] : Matches()) {
+            if (!lastIDs.contains(layer)) {
+                qint64 last = 0;
+                layer->AsVectorLayer()->ForEachShape([&](TEGISShape& shape) {
+                    last = std::max(last, shape.Uid());
+                    return true;
+                });
+                lastIDs.insert(layer, last);
+            }
+            const qint64 last = lastIDs.value(layer);
+            const qint32 percent = last > 0 ? qint32(uid * 100 / last) : 100;
+            if (percent != PercentageDone) {
+                PercentageDone = percent;
+                Q_EMIT map->Events()->OnSearchStatusChanged(percent);
+            }
             if (MoveToResults()) {
                 TEGISShape* handle = layer->TatukLayer() ? layer->TatukLayer()->ShapeHandle(uid) : nullptr;
                 const TEGISExtent e = handle ? handle->Extent() : TEGISExtent{1, 1, 0, 0};

@@ -55,7 +55,9 @@ public:
     // Only with a parent map: with DoQueryChecks the required layers are checked first; then
     // by the mode all matches are selected ("Matches: n"), the next match is selected
     // ("Matches: i / n", starting again after the last), or every vector layer is filtered by
-    // the condition (ResultCount -1); then the states and the map's selection change. The
+    // the condition (ResultCount -1). Selecting all reports its progress (PercentageDone, a
+    // match's id in hundredths of its layer's last id) through the map's OnSearchStatusChanged
+    // whenever it changes; then the states and the map's selection change. The
     // condition only ever reaches the layers' attribute filter; one that does not parse raises
     // 8132 with it.
     void DoSearch(bool DoQueryChecks);

@@ -359,6 +359,33 @@ TEST_F(MapSelectTest, TheMapSearchSelectsStepsThroughOrFiltersTheMatches)
     }
 }
 
+TEST_F(MapSelectTest, TheSearchLooksInTheVisibleExtentMovesToItsMatchesAndReportsItsProgress)
+{
+    QList<qint32> progress;
+    QObject::connect(Doc->Events(), &TEGISMapEvents::OnSearchStatusChanged, Doc->Events(),
+                     [&](qint32 Percent) { progress.append(Percent); });
+    TKClass_EGIS_MapSearchQuery* search = Doc->MapSearchQuery();
+    search->SetSearchCondition(u"ID <> ''"_s);
+    search->SetMoveToResults(true);
+    search->DoSearch(false);
+    EXPECT_EQ(search->ResultCount, 3);
+    // Wells' ids 1 and 2 of 2, Bores' 1 of 1.
+    EXPECT_EQ(progress, (QList<qint32>{50, 100}));
+    EXPECT_EQ(search->PercentageDone, 100);
+    const TEGISExtent shown = Viewer.VisibleExtent();
+    EXPECT_LE(shown.XMin, 0);
+    EXPECT_GE(shown.XMax, 100);
+
+    // Only the visible part: a view around (100, 0) finds B alone.
+    Viewer.SetVisibleExtent(TEGISExtent{90, -10, 110, 10});
+    Doc->ClearSelection();
+    search->SetMoveToResults(false);
+    search->SetSearchExtentType(mse_VisibleExtent);
+    search->DoSearch(false);
+    EXPECT_EQ(search->ResultCount, 1);
+    EXPECT_EQ(Wells->SelectedObjectIDs, QStringList{u"2"_s});
+}
+
 TEST_F(MapSelectTest, TheSearchsLayerTreeShowsTheTopMostLayerFirst)
 {
     Bores->SetActive(false);
