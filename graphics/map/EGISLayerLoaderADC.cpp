@@ -34,14 +34,16 @@ QString errorText(const std::exception& e)
 
 TEGISLayerLoaderADC::TEGISLayerLoaderADC(const QString& AFile, const QString& ADisplayName,
                                          const QString& ASpecialParamString, TEGISViewer* AGISView,
-                                         TEGISLayerType ALayerType, QMutex* ALock, QObject* AParent)
+                                         TEGISLayerType ALayerType, QMutex* ALock, quint32 ACodePage,
+                                         QObject* AParent)
     : QThread(AParent),
       FFile(AFile),
       FDisplayName(ADisplayName),
       FSpecialParamString(ASpecialParamString),
       FGISView(AGISView),
       FLayerType(ALayerType),
-      FLock(ALock)
+      FLock(ALock),
+      FCodePage(ACodePage)
 {
 }
 
@@ -54,7 +56,7 @@ std::unique_ptr<TEGISKitLayer> TEGISLayerLoaderADC::TakeTatukLayer()
 
 std::unique_ptr<TEGISLayer> TEGISLayerLoaderADC::CreateKitLayer(const QString& File, const QString& DisplayName,
                                                                 const QString& SpecialParamString,
-                                                                TEGISLayerType LayerType)
+                                                                TEGISLayerType LayerType, quint32 CodePage)
 {
     using namespace EGISLayerLoaderADC_impl;
     switch (LayerType) {
@@ -88,7 +90,7 @@ std::unique_ptr<TEGISLayer> TEGISLayerLoaderADC::CreateKitLayer(const QString& F
     default:
         break;
     }
-    std::unique_ptr<TEGISLayer> layer = EGISCreateFileLayer(File, DisplayName);
+    std::unique_ptr<TEGISLayer> layer = EGISCreateFileLayer(File, DisplayName, CodePage);
     // A picture added with an extent is placed there (our own georeference).
     if (LayerType == lt_PNG && !SpecialParamString.trimmed().isEmpty()) {
         if (auto* pixel = dynamic_cast<TEGISLayerPixel*>(layer.get())) {
@@ -112,7 +114,8 @@ void TEGISLayerLoaderADC::run()
     using namespace EGISLayerLoaderADC_impl;
     FErrorDescription.clear();
     try {
-        auto kit = std::make_unique<TEGISKitLayer>(CreateKitLayer(FFile, FDisplayName, FSpecialParamString, FLayerType));
+        auto kit = std::make_unique<TEGISKitLayer>(
+            CreateKitLayer(FFile, FDisplayName, FSpecialParamString, FLayerType, FCodePage));
         kit->SetCaption(FDisplayName);
         if (FGISView) {
             QMutexLocker locker(FLock);

@@ -29,7 +29,8 @@ class TEGISLayerLoaderADC : public QThread {
     Q_OBJECT
 public:
     TEGISLayerLoaderADC(const QString& AFile, const QString& ADisplayName, const QString& ASpecialParamString,
-                        TEGISViewer* AGISView, TEGISLayerType ALayerType, QMutex* ALock, QObject* AParent = nullptr);
+                        TEGISViewer* AGISView, TEGISLayerType ALayerType, QMutex* ALock, quint32 ACodePage = 0,
+                        QObject* AParent = nullptr);
     ~TEGISLayerLoaderADC() override;
 
     // After the thread ended: the kit layer (none after a failure) and the failure's text
@@ -37,10 +38,11 @@ public:
     std::unique_ptr<TEGISKitLayer> TakeTatukLayer();
     QString ErrorDescription() const { return FErrorDescription; }
 
-    // The kit layer of the type (not yet opened into a viewer); raises the failure. Runs on
-    // any thread.
+    // The kit layer of the type (not yet opened into a viewer; a shape file's texts in the code
+    // page); raises the failure. Runs on any thread.
     static std::unique_ptr<TEGISLayer> CreateKitLayer(const QString& File, const QString& DisplayName,
-                                                      const QString& SpecialParamString, TEGISLayerType LayerType);
+                                                      const QString& SpecialParamString, TEGISLayerType LayerType,
+                                                      quint32 CodePage = 0);
 
 protected:
     void run() override;
@@ -52,6 +54,7 @@ private:
     TEGISViewer* const FGISView;
     const TEGISLayerType FLayerType;
     QMutex* const FLock;
+    const quint32 FCodePage;
     std::unique_ptr<TEGISKitLayer> FTatukLayer;
     QString FErrorDescription;
 };

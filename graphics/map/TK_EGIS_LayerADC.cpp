@@ -144,7 +144,7 @@ void TKClass_EGIS_LayerADC::DoBuildLayer(TEGIS_LoadMode LoadType)
     }
     LoadingState = ls_BuildingLayer;
     auto* loader = new TEGISLayerLoaderADC(PreparedFileName, DisplayName(), SpecialParams()->ParamString(), GIS, type,
-                                           &map->Lock());
+                                           &map->Lock(), LayerBasic()->CodePage());
     FLoader = loader;
     QObject::connect(loader, &QThread::finished, Events(), [this, loader] {
         LayerBuilt(loader);

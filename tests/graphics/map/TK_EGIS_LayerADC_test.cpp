@@ -204,6 +204,31 @@ TEST_P(ArchiveLayerTest, FileDocumentsBuildThreadedAndCompletelyWithTheirShapesA
     }
 }
 
+TEST_P(ArchiveLayerTest, ShapefileTextsAreReadInTheLayersCodePage)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TEGISLayerVector source(u"names"_s);
+    source.AddField(u"NAME"_s, gft_String, 20, 0);
+    TEGISShape shape = source.CreateShape(gst_Point);
+    shape.AddPart();
+    shape.AddPoint(1, 2);
+    shape.SetField(u"NAME"_s, u"Br\u00e4u"_s);
+    const QString path = Folder.filePath(u"names.shp"_s);
+    SaveShapeFile(source, path, gst_Point);
+    const qint32 id = Link(path);
+    // Written as UTF-8: read so in 65001, as two Latin characters in 1252.
+    for (const auto& [codePage, name] : {std::pair{65001u, u"Br\u00e4u"_s}, {1252u, u"Br\u00c3\u00a4u"_s}}) {
+        SCOPED_TRACE(codePage);
+        TKClass_EGIS_LayerADC* layer = AddLayer(u"Names"_s, lt_SHP, id);
+        layer->LayerBasic()->SetCodePage(codePage);
+        ASSERT_EQ(Build(*layer, UseCompleteLoading), 1);
+        ASSERT_NE(layer->AsVectorLayer(), nullptr) << layer->ErrorText().toStdString();
+        TEGISShape first;
+        layer->AsVectorLayer()->ForEachShape([&](TEGISShape& s) { return first = s, false; });
+        EXPECT_EQ(first.GetField(u"NAME"_s).toString(), name);
+    }
+}
+
 TEST_P(ArchiveLayerTest, PicturesAddedWithAnExtent)
 {
     ASSERT_FALSE(HasFatalFailure());
