@@ -248,7 +248,7 @@ void GisRenderer::DrawLayer(QPainter& Painter, TEGISKitLayer& Layer, const TEGIS
         if (section.Query.trimmed().isEmpty())
             continue;
         try {
-            vector->ForEachShape(
+            vector->ForEachShapeReading(
                 [&](TEGISShape& shape) {
                     if (!drawn.contains(shape.Uid())) {
                         drawn.insert(shape.Uid());
@@ -264,7 +264,7 @@ void GisRenderer::DrawLayer(QPainter& Painter, TEGISKitLayer& Layer, const TEGIS
     }
     const TGisSectionParams& main = sections.first();
     if (sectionApplies(main, scale)) {
-        vector->ForEachShape([&](TEGISShape& shape) {
+        vector->ForEachShapeReading([&](TEGISShape& shape) {
             if (!drawn.contains(shape.Uid()))
                 drawShape(Painter, shape, main, mapping, PixelsPerInch);
             return true;
