@@ -612,6 +612,16 @@ void TEGISShape::CopyFields(const TEGISShape& Source)
         }
 }
 
+void TEGISLayerVector::DeselectAll()
+{
+    FImpl->Selected.clear();
+}
+
+qsizetype TEGISLayerVector::SelectedCount() const
+{
+    return FImpl->Selected.size();
+}
+
 bool TEGISShape::IsSelected() const { return FLayer && FLayer->FImpl->Selected.contains(FUid); }
 
 void TEGISShape::SetSelected(bool Value)
