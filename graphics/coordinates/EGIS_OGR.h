@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -44,8 +45,13 @@ OGRFeatureH EGISShapeFeature(const TEGISShape& Shape);
 // A read-only vector layer over the OGR layer of the dataset, which it owns from now on (closed
 // with the layer); its fields and its EPSG code are the OGR layer's.
 std::unique_ptr<TEGISLayerVector> EGISReadOnlyLayer(GDALDatasetH Dataset, OGRLayerH Layer, const QString& Name);
-// A pixel layer over the raster dataset, which it owns from now on.
-std::unique_ptr<TEGISLayerPixel> EGISPixelLayer(GDALDatasetH Dataset, const QString& Name);
+// A pixel layer over the raster dataset, which it owns from now on; a web service's raster
+// reads with the user's HTTP settings (EGISWithWebOptions).
+std::unique_ptr<TEGISLayerPixel> EGISPixelLayer(GDALDatasetH Dataset, const QString& Name, bool Web = false);
+// Runs the step with GDAL's HTTP settings of the calling thread set to the user's proxy,
+// checked certificates, the program's time-outs and the web-map cache; the thread's previous
+// settings come back afterwards.
+void EGISWithWebOptions(const std::function<void()>& Step);
 // The EPSG code of a spatial reference: its own identifier, else that of the catalogue's
 // equivalent system; 0 for none.
 qint32 EGISEPSGOf(OGRSpatialReferenceH Reference);

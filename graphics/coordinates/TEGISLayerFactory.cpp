@@ -114,7 +114,8 @@ void EGISCheckLocalFileName(const QString& FileName)
         RaiseFormatNotAvailable(FileName);
 }
 
-std::unique_ptr<TEGISLayer> EGISCreateFileLayer(const QString& FileName, const QString& LayerName)
+std::unique_ptr<TEGISLayer> EGISCreateFileLayer(const QString& FileName, const QString& LayerName,
+                                                quint32 CodePage)
 {
     using namespace TEGISLayerFactory_impl;
     EGISCheckLocalFileName(FileName);
@@ -129,8 +130,13 @@ std::unique_ptr<TEGISLayer> EGISCreateFileLayer(const QString& FileName, const Q
     const char* const drivers[] = {format->Driver, nullptr};
     const bool csv = qstrcmp(format->Driver, "CSV") == 0;
     const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+    // A shape file's attribute texts in the code page asked for (65001: UTF-8).
+    const QByteArray encoding =
+        "ENCODING=" + (CodePage == 65001 ? QByteArray("UTF-8") : "CP" + QByteArray::number(CodePage));
+    const char* const shapeOptions[] = {encoding.constData(), nullptr};
+    const bool shape = qstrcmp(format->Driver, "ESRI Shapefile") == 0 && CodePage > 0;
     GDALDatasetH dataset = GDALOpenEx(path.constData(), format->Kind | GDAL_OF_READONLY, drivers,
-                                      csv ? kCSVOptions : nullptr, nullptr);
+                                      csv ? kCSVOptions : shape ? shapeOptions : nullptr, nullptr);
     if (!dataset)
         throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
     TEGISDatasetCloser opened{dataset};

@@ -24,8 +24,11 @@
 
 #include <memory>
 
+// CodePage (a Windows code page number, 65001 UTF-8; 0 the file's own or GDAL's default) is
+// the encoding of a shape file's attribute texts.
 std::unique_ptr<TEGISLayer> EGISCreateFileLayer(const QString& FileName,
-                                                const QString& LayerName = QStringLiteral("Dummy"));
+                                                const QString& LayerName = QStringLiteral("Dummy"),
+                                                quint32 CodePage = 0);
 // Raises 12532 for a name that GDAL would take for one of its virtual file systems or for an
 // address rather than a local file.
 void EGISCheckLocalFileName(const QString& FileName);

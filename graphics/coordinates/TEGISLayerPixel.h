@@ -7,6 +7,8 @@
 #include "graphics/coordinates/TEGISLayer.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSize>
+#include <QtGui/QImage>
 
 #include <memory>
 
@@ -29,7 +31,20 @@ public:
     // false outside the raster; a band whose value there is its "no data" value gives NaN.
     // A cell GDAL cannot read raises EKolvexError.
     bool Locate(double X, double Y, QList<double>& Values);
+    // The raster resampled by GDAL for the extent (in the layer's coordinates) into
+    // an image of the size, north up (enlarged cells stay cells, reduced ones are averaged;
+    // colour-table indices are never mixed): one band as grey (or through its colour table), three as
+    // red, green and blue, four with alpha; bands of other than 8-bit values are stretched
+    // from their minimum to their maximum. Cells of the "no data" value and the area outside
+    // the raster stay transparent. A rotated georeference gives a transparent image. A null
+    // image for an empty extent or size; a read GDAL refuses raises EKolvexError.
+    QImage Render(const TEGISExtent& Extent, const QSize& Size);
+    // Places the raster north up over the extent (our own georeference instead of the file's
+    // or its world file's); an empty extent changes nothing.
+    void SetExtent(const TEGISExtent& Extent);
 
 private:
+    QImage RenderCells(const TEGISExtent& Extent, const QSize& Size);
+
     std::unique_ptr<TImpl> FImpl;
 };

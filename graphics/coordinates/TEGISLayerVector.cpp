@@ -305,6 +305,44 @@ void TEGISLayerVector::ForEachShape(const std::function<bool(TEGISShape&)>& Acti
     }
 }
 
+void TEGISLayerVector::ForEachShapeReading(const std::function<bool(TEGISShape&)>& Action, const QString& Scope,
+                                           const TEGISExtent& Extent)
+{
+    FImpl->Release();
+    OGRLayerH layer = FImpl->Layer;
+    const QByteArray scope = Scope.trimmed().toUtf8();
+    if (OGR_L_SetAttributeFilter(layer, scope.isEmpty() ? nullptr : scope.constData()) != OGRERR_NONE) {
+        OGR_L_SetAttributeFilter(layer, nullptr);
+        throw EKolvexError::CreateResFmt(kMsgInvalidScope, {Scope});
+    }
+    if (Extent.IsEmpty())
+        OGR_L_SetSpatialFilter(layer, nullptr);
+    else
+        OGR_L_SetSpatialFilterRect(layer, Extent.XMin, Extent.YMin, Extent.XMax, Extent.YMax);
+    struct TFilterReset {
+        OGRLayerH Layer;
+        ~TFilterReset()
+        {
+            OGR_L_SetAttributeFilter(Layer, nullptr);
+            OGR_L_SetSpatialFilter(Layer, nullptr);
+        }
+    } reset{layer};
+    OGR_L_ResetReading(layer);
+    while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+        const qint64 uid = OGR_F_GetFID(feature);
+        if (FImpl->Deleted.contains(uid)) {
+            OGR_F_Destroy(feature);
+            continue;
+        }
+        // Taken up: the shape's reads use this feature, none is read again.
+        FImpl->Adopt(feature);
+        TEGISShape shape(this, uid);
+        if (!Action(shape))
+            break;
+    }
+    FImpl->Release();
+}
+
 TEGISShape TEGISLayerVector::Locate(double X, double Y, double Precision)
 {
     FImpl->Release();
@@ -313,7 +351,7 @@ TEGISShape TEGISLayerVector::Locate(double X, double Y, double Precision)
     const double reach = std::max(Precision, 0.0);
     TEGISShape found;
     double best = 0;
-    ForEachShape(
+    ForEachShapeReading(
         [&](TEGISShape& shape) {
             OGRGeometryH geometry = OGR_F_GetGeometryRef(FImpl->Feature(shape.Uid()));
             if (!geometry)
@@ -572,6 +610,16 @@ void TEGISShape::CopyFields(const TEGISShape& Source)
             const QVariant value = Source.GetField(field.Name);
             SetField(field.Name, value);
         }
+}
+
+void TEGISLayerVector::DeselectAll()
+{
+    FImpl->Selected.clear();
+}
+
+qsizetype TEGISLayerVector::SelectedCount() const
+{
+    return FImpl->Selected.size();
 }
 
 bool TEGISShape::IsSelected() const { return FLayer && FLayer->FImpl->Selected.contains(FUid); }

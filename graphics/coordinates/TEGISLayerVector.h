@@ -115,6 +115,14 @@ public:
     // stops when Action returns false. A scope OGR cannot read raises EKolvexError.
     void ForEachShape(const std::function<bool(TEGISShape&)>& Action, const QString& Scope = QString(),
                       const TEGISExtent& Extent = TEGISExtent{1, 1, 0, 0});
+    // The same in one pass over the features, each taken up as it is read: for actions that
+    // only read their shape (drawing, hit tests); the action must neither loop over this layer
+    // nor change it.
+    // Every shape deselected at once; the number of selected shapes.
+    void DeselectAll();
+    qsizetype SelectedCount() const;
+    void ForEachShapeReading(const std::function<bool(TEGISShape&)>& Action, const QString& Scope = QString(),
+                             const TEGISExtent& Extent = TEGISExtent{1, 1, 0, 0});
     // The shape nearest the point within Precision (0: a shape that contains or touches it).
     TEGISShape Locate(double X, double Y, double Precision);
 

@@ -3,6 +3,7 @@
 #include "config/TK_HTTP.h"
 #include "core/messages/EKolvexError.h"
 #include "graphics/coordinates/EGIS_OGR.h"
+#include "graphics/coordinates/TEGISLayerPixel.h"
 
 #include <cpl_string.h>
 
@@ -10,6 +11,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,12 +91,26 @@ QString EGISWMSCacheFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Kolvex-System/wms"_s;
 }
 
+bool EGISIsWebAddress(const QString& Address)
+{
+    const QUrl url(Address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
+}
+
+void EGISWithWebOptions(const std::function<void()>& Step)
+{
+    using namespace TEGISLayerWMS_impl;
+    TThreadOptions options;
+    SetHTTPOptions(options);
+    Step();
+}
+
 QList<TEGISWMSSubLayer> EGISListWMSSubLayers(const QString& Address)
 {
     using namespace TEGISLayerWMS_impl;
     const QUrl url(Address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
+    if (!EGISIsWebAddress(Address))
         throw EKolvexError::CreateResFmt(kMsgNoWebMapAddress, {Address});
     EGISRegisterDrivers();
     TThreadOptions options;
@@ -123,4 +139,77 @@ QList<TEGISWMSSubLayer> EGISListWMSSubLayers(const QString& Address)
     }
     GDALClose(dataset);
     return result;
+}
+
+std::unique_ptr<TEGISLayerPixel> EGISCreateWMSLayer(const QString& Address, const QString& SubLayer,
+                                                    const QString& LayerName)
+{
+    using namespace TEGISLayerWMS_impl;
+    const QUrl url(Address.trimmed(), QUrl::StrictMode);
+    if (!EGISIsWebAddress(Address))
+        throw EKolvexError::CreateResFmt(kMsgNoWebMapAddress, {Address});
+    EGISRegisterDrivers();
+    TThreadOptions options;
+    SetHTTPOptions(options);
+    const char* const drivers[] = {"WMS", nullptr};
+    const QByteArray name = "WMS:" + url.toEncoded(QUrl::FullyEncoded);
+    CPLErrorReset();
+    GDALDatasetH service = GDALOpenEx(name.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, drivers, nullptr, nullptr);
+    if (!service) {
+        EKolvexError failure = EKolvexError::CreateStr(KolvexHTTPTransferErrorText(Address));
+        if (const char* detail = CPLGetLastErrorMsg(); detail && *detail)
+            failure.AddErrorLine(QString::fromUtf8(detail));
+        throw failure;
+    }
+    // The sub-dataset of the layer: its name is GDAL's own, never text of a document.
+    QByteArray chosen;
+    char** subDatasets = GDALGetMetadata(service, "SUBDATASETS");
+    for (int i = 1; chosen.isEmpty(); ++i) {
+        const QByteArray key = "SUBDATASET_" + QByteArray::number(i) + "_NAME";
+        const char* subName = CSLFetchNameValue(subDatasets, key.constData());
+        if (!subName)
+            break;
+        if (QueryValue(QString::fromUtf8(subName), u"LAYERS"_s) == SubLayer)
+            chosen = subName;
+    }
+    GDALClose(service);
+    if (chosen.isEmpty() || !chosen.startsWith("WMS:"))
+        throw EKolvexError::CreateResFmt(4876, {SubLayer});
+    GDALDatasetH dataset = GDALOpenEx(chosen.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, drivers, nullptr, nullptr);
+    if (!dataset)
+        throw EKolvexError::CreateStr(KolvexHTTPTransferErrorText(Address));
+    return EGISPixelLayer(dataset, LayerName, true);
+}
+
+std::unique_ptr<TEGISLayerPixel> EGISCreateTileLayer(const QString& UrlTemplate, qint32 ZoomMax,
+                                                     const QString& LayerName)
+{
+    using namespace TEGISLayerWMS_impl;
+    const QString probe = QString(UrlTemplate).replace(u"{z}"_s, u"0"_s).replace(u"{x}"_s, u"0"_s).replace(u"{y}"_s, u"0"_s);
+    if (!EGISIsWebAddress(probe) || !UrlTemplate.contains(u"{z}"_s) || !UrlTemplate.contains(u"{x}"_s) ||
+        !UrlTemplate.contains(u"{y}"_s))
+        throw EKolvexError::CreateResFmt(kMsgNoWebMapAddress, {UrlTemplate});
+    EGISRegisterDrivers();
+    // The template in GDAL's form, every character XML would read escaped.
+    QString server = UrlTemplate.trimmed();
+    server.replace(u"{z}"_s, u"${z}"_s).replace(u"{x}"_s, u"${x}"_s).replace(u"{y}"_s, u"${y}"_s);
+    server = server.toHtmlEscaped();
+    const qint32 level = std::clamp(ZoomMax, 0, 22);
+    const QString description =
+        u"<GDAL_WMS><Service name=\"TMS\"><ServerUrl>%1</ServerUrl></Service>"
+        "<DataWindow><UpperLeftX>-20037508.34</UpperLeftX><UpperLeftY>20037508.34</UpperLeftY>"
+        "<LowerRightX>20037508.34</LowerRightX><LowerRightY>-20037508.34</LowerRightY>"
+        "<TileLevel>%2</TileLevel><TileCountX>1</TileCountX><TileCountY>1</TileCountY><YOrigin>top</YOrigin>"
+        "</DataWindow><Projection>EPSG:3857</Projection><BlockSizeX>256</BlockSizeX><BlockSizeY>256</BlockSizeY>"
+        "<BandsCount>3</BandsCount><Cache><Path>%3</Path></Cache></GDAL_WMS>"_s.arg(server)
+            .arg(level)
+            .arg(QString(EGISWMSCacheFolder() + u"/tiles"_s).toHtmlEscaped());
+    const char* const drivers[] = {"WMS", nullptr};
+    TThreadOptions options;
+    SetHTTPOptions(options);
+    GDALDatasetH dataset =
+        GDALOpenEx(description.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, drivers, nullptr, nullptr);
+    if (!dataset)
+        throw EKolvexError::CreateStr(KolvexHTTPTransferErrorText(UrlTemplate));
+    return EGISPixelLayer(dataset, LayerName, true);
 }

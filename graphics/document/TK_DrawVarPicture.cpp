@@ -34,6 +34,7 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <cmath>
 #include <exception>
 
 namespace TK_DrawVarPicture_impl {
@@ -79,6 +80,8 @@ constexpr quint8 kExtentCenterXMin = 10;
 constexpr quint8 kExtentCenterYMin = 11;
 constexpr quint8 kExtentCenterXMax = 12;
 constexpr quint8 kExtentCenterYMax = 13;
+constexpr quint8 kExtentCenterXMacro = 14;
+constexpr quint8 kExtentCenterYMacro = 15;
 // The scale-bar parameters: the view (1: dividers 1, alignment 3), the text (2: font 1) and the
 // two bar fills (3, 4).
 constexpr quint8 kParamsScaleBar = 1;
@@ -580,6 +583,39 @@ void TKClass_DrawVarPicture::CalcDraw(TKolvexDC& CalcDC)
 {
     TKClass_DrawPicture::CalcDraw(CalcDC);
     RefreshEGISMapInfo();
+    EGIS_CheckUserCenterCoordinates();
+}
+
+void TKClass_DrawVarPicture::EGIS_CheckUserCenterCoordinates()
+{
+    using namespace TK_DrawVarPicture_impl;
+    TK_Kolvex* layout = GetObjectAs<TK_Kolvex>(ObjEGISMapLayout);
+    TK_Kolvex* extent = layout ? layout->GetObjectAs<TK_Kolvex>(kLayoutExtent) : nullptr;
+    if (!extent || !extent->GetPropertyValueOrZero(kExtentUserCenter).toBool())
+        return;
+    TKClass_LoadedKolvexObject* loaded = GetLoadedFrameObject();
+    const TKClass_KolvexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object)
+        return;
+    // The centred extent is moved so that its middle gets the coordinate.
+    const auto centre = [&](quint8 Macro, quint8 MinIdent, quint8 MaxIdent) {
+        const QString macro = extent->GetPropertyValueOrZero(Macro).toString();
+        if (macro.isEmpty())
+            return;
+        QString text = object->TRANSLATE_GeneralData(macro, {}, loaded->LanguageID()).trimmed();
+        text.replace(u',', u'.');
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (text.isEmpty() || !ok || !std::isfinite(value))
+            return;
+        const double low = extent->GetPropertyValueOrZero(MinIdent).toDouble();
+        const double high = extent->GetPropertyValueOrZero(MaxIdent).toDouble();
+        const double shift = value - (low + high) / 2;
+        extent->SetPVReal(MinIdent, low + shift);
+        extent->SetPVReal(MaxIdent, high + shift);
+    };
+    centre(kExtentCenterXMacro, kExtentCenterXMin, kExtentCenterXMax);
+    centre(kExtentCenterYMacro, kExtentCenterYMin, kExtentCenterYMax);
 }
 
 void TKClass_DrawVarPicture::EGIS_AddSingleFrame()

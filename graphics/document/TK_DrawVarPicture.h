@@ -52,6 +52,11 @@ public:
     // (relative to the map) and the scale bar's (on the page) with its width in percent of the
     // map's width and a copy of its parameters.
     void RefreshEGISMapInfo();
+    // With a user centre and a loaded frame object: the extent's centre macros are filled from
+    // the object's general data (in its language); a text that reads as a number ("," or "." as
+    // decimal separator) moves the centred extent so that its middle lies at that coordinate.
+    // Empty texts and texts that are no number change nothing.
+    void EGIS_CheckUserCenterCoordinates();
     // After a successful drawing of a shown map: its layout's frames (each with its own
     // offsets around the map's rectangle, the map's scale, north up) and, when asked, the scale
     // bar, as temporary elements of the element's layer drawn with the same device and world.
@@ -112,7 +117,7 @@ public:
     bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance) override;
     // The map information of the current document when it is a prepared map; none otherwise.
     TADC_EGISMapInfo* EGIS_GetMapInfo() override;
-    // The picture's calculation, then the map information.
+    // The picture's calculation, then the map information and the user centre's coordinates.
     void CalcDraw(TKolvexDC& CalcDC) override;
     // While the graphics window pans, a shown map only adds its extent to the deferred
     // rectangle of the pan and draws nothing; otherwise the map information is refreshed and

@@ -127,7 +127,7 @@ bool TKClass_GraphicElementar::DOCUMENTS_PrepareADCObjects(qint32 LinkType, cons
         return false;
     Documents.ActProblemMsgID = kMsgNoDocumentTables;
     Documents.ActProblem = GetResMessage(kMsgNoDocumentTables);
-    if (!database->INFO_DataBaseHasADC())
+    if (!database->HasADCTabs)
         return false;
     QString projectID;
     QString linkKey;

@@ -652,15 +652,20 @@ TKClass_GraphicElementar* TKClass_Graphic::EGIS_PrepareFormatLayout(qint32 Width
     auto* frame = ObjectAs<TKClass_SObjectFrame>(objects->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
     if (!frame || !frame->GroupObjects())
         return nullptr;
-    if (TKClass_GraphicBasic* basic = frame->Basic())
+    // Both elements lie on the active layer, as drawn ones would.
+    if (TKClass_GraphicBasic* basic = frame->Basic()) {
         basic->SetElementPosition(0, 0, Width, Height);
+        basic->SetLayer(ActLayer());
+    }
     auto* picture = ObjectAs<TKClass_DrawVarPicture>(
         frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawVarPicture>()));
     if (!picture)
         return nullptr;
-    if (TKClass_GraphicBasic* basic = picture->Basic())
+    if (TKClass_GraphicBasic* basic = picture->Basic()) {
         basic->SetElementPosition(kMapLayoutMargin, kMapLayoutMargin, Width - 2 * kMapLayoutMargin,
                                   Height - 2 * kMapLayoutMargin);
+        basic->SetLayer(ActLayer());
+    }
     if (TKClass_Picture* pictureObject = picture->GetPicture()) {
         if (TKClass_PictureDataSource* source = pictureObject->PictureDataSource()) {
             source->SetPictureType(gpt_adc);

@@ -1,6 +1,7 @@
 #include "graphics/map/GisRenderer.h"
 
 #include "graphics/coordinates/TEGISCoordinateSystem.h"
+#include "graphics/coordinates/TEGISLayerPixel.h"
 #include "graphics/coordinates/TEGISLayerVector.h"
 #include "graphics/map/GisLayerParams.h"
 #include "graphics/map/TEGISKitLayer.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr double kReferenceDpi = 96.0;
 constexpr double kMillimetresPerInch = 25.4;
+constexpr double kMaxRasterSide = 8192.0;
 
 // Map coordinates into the target: x right, y up on the map, down on the device.
 struct TMapping {
@@ -219,8 +221,14 @@ void GisRenderer::DrawLayer(QPainter& Painter, TEGISKitLayer& Layer, const TEGIS
                             const TEGISExtent& Extent, const QRectF& Target, qint32 PixelsPerInch)
 {
     using namespace GisRenderer_impl;
+    if (Extent.XMax <= Extent.XMin || Extent.YMax <= Extent.YMin)
+        return;
+    if (auto* pixel = dynamic_cast<TEGISLayerPixel*>(Layer.Layer())) {
+        DrawRaster(Painter, *pixel, Layer, Viewer, Extent, Target);
+        return;
+    }
     TEGISLayerVector* vector = Layer.AsVector();
-    if (!vector || Extent.XMax <= Extent.XMin || Extent.YMax <= Extent.YMin)
+    if (!vector)
         return;
     TMapping mapping{Extent, Target, {}, {}, false};
     if (Viewer && Layer.EPSG() > 0 && !Viewer->CS().IsUnknown() && Viewer->CS().EPSG() != Layer.EPSG()) {
@@ -240,7 +248,7 @@ void GisRenderer::DrawLayer(QPainter& Painter, TEGISKitLayer& Layer, const TEGIS
         if (section.Query.trimmed().isEmpty())
             continue;
         try {
-            vector->ForEachShape(
+            vector->ForEachShapeReading(
                 [&](TEGISShape& shape) {
                     if (!drawn.contains(shape.Uid())) {
                         drawn.insert(shape.Uid());
@@ -256,12 +264,34 @@ void GisRenderer::DrawLayer(QPainter& Painter, TEGISKitLayer& Layer, const TEGIS
     }
     const TGisSectionParams& main = sections.first();
     if (sectionApplies(main, scale)) {
-        vector->ForEachShape([&](TEGISShape& shape) {
+        vector->ForEachShapeReading([&](TEGISShape& shape) {
             if (!drawn.contains(shape.Uid()))
                 drawShape(Painter, shape, main, mapping, PixelsPerInch);
             return true;
         });
     }
+    Painter.restore();
+}
+
+void GisRenderer::DrawRaster(QPainter& Painter, TEGISLayerPixel& Raster, const TEGISKitLayer& Layer,
+                             const TEGISViewer* Viewer, const TEGISExtent& Extent, const QRectF& Target)
+{
+    using namespace GisRenderer_impl;
+    // A raster in another coordinate system is not warped: it is left out rather than misplaced.
+    if (Viewer && Layer.EPSG() > 0 && !Viewer->CS().IsUnknown() && Viewer->CS().EPSG() != Layer.EPSG())
+        return;
+    // The image in device pixels of the target, at most kMaxRasterSide on a side.
+    const QRectF device = Painter.transform().mapRect(Target);
+    const double shrink = std::min(1.0, kMaxRasterSide / std::max(device.width(), device.height()));
+    const QSize size(qMax(1, qRound(device.width() * shrink)), qMax(1, qRound(device.height() * shrink)));
+    const QImage image = Raster.Render(Extent, size);
+    if (image.isNull())
+        return;
+    Painter.save();
+    Painter.setClipRect(Target, Qt::IntersectClip);
+    Painter.setOpacity(Painter.opacity() * Layer.Transparency() / 100.0);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    Painter.drawImage(Target, image);
     Painter.restore();
 }
 

@@ -12,7 +12,8 @@
 // Label.FontName, Label.FontSize in points, Label.Visible). A section is skipped when it is not
 // Visible or the drawing's scale lies outside MinScale and MaxScale. A layer's transparency is
 // its opacity. Shapes in another coordinate system than the viewer's are transformed into it.
-// Vector output stays vector: the painter gets paths, never a bitmap of them.
+// Vector output stays vector: the painter gets paths, never a bitmap of them. Raster layers
+// (TEGISLayerPixel) are resampled by GDAL to the device's pixels and drawn as an image.
 //
 // Units of the kit's sizes and widths: a negative value is pixels at 96 dpi (-8 is eight
 // pixels of a 96-dpi screen, 8/96 inch), a positive value tenths of a millimetre; 0 is the
@@ -25,6 +26,7 @@
 
 class QPainter;
 class TEGISKitLayer;
+class TEGISLayerPixel;
 class TEGISViewer;
 
 class GisRenderer {
@@ -40,6 +42,11 @@ public:
                      qint32 PixelsPerInch);
     static void DrawLayer(QPainter& Painter, TEGISKitLayer& Layer, const TEGISViewer* Viewer, const TEGISExtent& Extent,
                           const QRectF& Target, qint32 PixelsPerInch);
+    // A raster layer resampled by GDAL into the target's device pixels (at most 8192 on a
+    // side) and drawn as one image; a raster in another coordinate system than the viewer's is
+    // left out (rasters are not warped).
+    static void DrawRaster(QPainter& Painter, TEGISLayerPixel& Raster, const TEGISKitLayer& Layer,
+                           const TEGISViewer* Viewer, const TEGISExtent& Extent, const QRectF& Target);
     // One row per active layer from the top of the square: its symbol and its caption.
     static void DrawLegend(QPainter& Painter, const TEGISViewer& Viewer, const QRectF& Square, qint32 PixelsPerInch);
 };

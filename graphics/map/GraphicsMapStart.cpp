@@ -3,7 +3,13 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/map/GraphicsMapClassIDs.h"
+#include "graphics/map/TK_CrossSectionRef.h"
+#include "graphics/map/TK_CrossSectionRefs.h"
 #include "graphics/map/TK_EGIS_Behavior.h"
+#include "graphics/map/TK_EGIS_BufferedSectionPoints.h"
+#include "graphics/map/TK_EGIS_LayerCrossSection.h"
+#include "graphics/map/TK_EGIS_LayerADC.h"
+#include "graphics/map/TK_EGIS_SpecialParams.h"
 #include "graphics/map/TK_EGIS_BehaviorQelAdress.h"
 #include "graphics/map/TK_EGIS_BehaviorQelSubMap.h"
 #include "graphics/map/TK_EGIS_BehaviorQuickSearch.h"
@@ -34,6 +40,12 @@ void RegisterGraphicsMapClasses()
     RegisterModelClass<TKClass_EGIS_LayerBasic>(EGIS_LayerBasicClassID);
     RegisterModelClass<TKClass_EGIS_LayerElementar>(EGIS_LayerElementarClassID);
     RegisterModelClass<TKClass_EGIS_LayerQuery>(EGIS_LayerQueryClassID);
+    RegisterModelClass<TKClass_EGIS_LayerADC>(EGIS_LayerADCClassID);
+    RegisterModelClass<TKClass_EGIS_SpecialParams>(EGIS_SpecialParamsClassID);
+    RegisterModelClass<TKClass_EGIS_LayerCrossSection>(EGIS_LayerCrossSectionClassID);
+    RegisterModelClass<TKClass_CrossSectionRef>(CrossSectionRefClassID);
+    RegisterModelClass<TKClass_CrossSectionRefs>(CrossSectionRefsClassID);
+    RegisterModelClass<TKClass_EGIS_BufferedSectionPoints>(EGIS_BufferedSectionPointsClassID);
 
     RegisterModelClass<TKClass_EGIS_MapSettings>(EGIS_MapSettingsClassID);
     RegisterModelClass<TKClass_EGIS_DigitizeSettings>(EGIS_DigitizeSettingsClassID);

@@ -67,13 +67,8 @@ void TEGISKitLayer::SetScope(const QString& Value)
 
 void TEGISKitLayer::DeselectAll()
 {
-    if (!FVector)
-        return;
-    FVector->ForEachShape([](TEGISShape& shape) {
-        if (shape.IsSelected())
-            shape.SetSelected(false);
-        return true;
-    });
+    if (FVector)
+        FVector->DeselectAll();
 }
 
 bool TEGISKitLayer::HoldsShapeType(TEGISShapeType Type)

@@ -19,6 +19,9 @@
 
 class TEGISKitLayer;
 
+// The mode of a view's viewer: selecting, zooming, editing or dragging the map.
+enum TEGISViewerMode : quint8 { vm_Select, vm_Zoom, vm_Edit, vm_Drag };
+
 class TEGISViewer {
 public:
     TEGISViewer() = default;
@@ -85,6 +88,19 @@ public:
     qint32 UpdateCount() const { return FUpdateCount; }
     void Invalidate() { ++FInvalidateCount; }
     qint32 InvalidateCount() const { return FInvalidateCount; }
+    // The tool state a view shows: the mode and the cursor's id (0 the default cursor).
+    TEGISViewerMode Mode() const { return FMode; }
+    void SetMode(TEGISViewerMode Value) { FMode = Value; }
+    qint32 CursorID() const { return FCursorID; }
+    void SetCursorID(qint32 Value) { FCursorID = Value; }
+    // The shape a view lets flash (its kit layer's name and its id); kept as state.
+    void Flash(const QString& LayerName, qint64 Uid)
+    {
+        FFlashedLayer = LayerName;
+        FFlashedUid = Uid;
+    }
+    QString FlashedLayer() const { return FFlashedLayer; }
+    qint64 FlashedUid() const { return FFlashedUid; }
 
 private:
     friend class TEGISKitLayer;
@@ -97,6 +113,10 @@ private:
     qint32 FLockCount = 0;
     qint32 FUpdateCount = 0;
     qint32 FInvalidateCount = 0;
+    TEGISViewerMode FMode = vm_Select;
+    qint32 FCursorID = 0;
+    QString FFlashedLayer;
+    qint64 FFlashedUid = -1;
 };
 
 // Locks the viewer for the scope (unlocked on every path).

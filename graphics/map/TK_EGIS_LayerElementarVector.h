@@ -69,14 +69,14 @@ public:
     // The field that identifies an object; empty here.
     virtual QString GetObjIDFieldname() const { return QString(); }
 
+    // The map point (extent) of the viewer in the kit layer's coordinate system.
+    TEGISPoint3D ViewerToLayer(const TEGISPoint3D& Point) const;
+    TEGISExtent ViewerToLayer(const TEGISExtent& Extent) const;
+
 protected:
     TKClass_EGIS_LayerElementarVector() = default;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
-
-    // The map point of the viewer in the kit layer's coordinate system.
-    TEGISPoint3D ViewerToLayer(const TEGISPoint3D& Point) const;
-    TEGISExtent ViewerToLayer(const TEGISExtent& Extent) const;
 
 private:
     // The hit of the map point (in the viewer's system), or none.

@@ -1,5 +1,7 @@
 #include "graphics/map/TK_EGIS_Map.h"
 
+#include "db/project/KOMNodeQueries.h"
+
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_Stream.h"
@@ -118,6 +120,21 @@ void TKClass_EGIS_Map::LoadKolvexClassFromStream(QIODevice* S)
 TPJO_Database* TKClass_EGIS_Map::DataBase() const
 {
     return CurrentMapADC ? CurrentMapADC->ADC_DB : CurrentDB;
+}
+
+TK_Kolvex* TKClass_EGIS_Map::MapDocEntry() const
+{
+    return CurrentMapADC ? KOMDocumentEntry(CurrentKOMDB, CurrentMapADC->ADC_ID) : nullptr;
+}
+
+TK_Kolvex* TKClass_EGIS_Map::MapDocFolder() const
+{
+    return KOMDocumentFolder(MapDocEntry());
+}
+
+TADCObjects* TKClass_EGIS_Map::MapRootFolder() const
+{
+    return KOMDocumentObjects(MapDocEntry());
 }
 
 bool TKClass_EGIS_Map::IsReadOnly() const

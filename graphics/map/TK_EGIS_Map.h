@@ -21,9 +21,12 @@
 
 
 class TADCObject;
+class TADCObjects;
 class TKClass_EGIS_Behavior;
 class TKClass_EGIS_LayerElementarVector;
+class TKClass_EGIS_LayerADC;
 class TKClass_EGIS_LayerQuery;
+class TKClass_EGIS_TMSConfig;
 class TKClass_EGIS_MapSearchQuery;
 class TKClass_EGIS_MapSettings;
 class TKClass_EGIS_Map;
@@ -78,6 +81,8 @@ Q_SIGNALS:
     void OnMapActiveLayerContentChanged(TKClass_EGIS_Map* Map);
     void OnMapSelectionChanged(TKClass_EGIS_Map* Map);
     void OnMapMessage(const QString& Text);
+    // The map search's progress changed (its PercentageDone).
+    void OnSearchStatusChanged(qint32 PercentageDone);
 };
 
 // The map document: its layers (sub-object 1), map settings (2) and map search (3). Bound to a
@@ -115,6 +120,11 @@ public:
     TPJO_Database* DataBase() const;
     // Without CurrentMapADC true, else the document's read-only flag.
     bool IsReadOnly() const;
+    // The object manager's document node of CurrentMapADC below CurrentKOMDB, its folder node
+    // and the document list it belongs to; none without them (KOMNodeQueries.h).
+    TK_Kolvex* MapDocEntry() const;
+    TK_Kolvex* MapDocFolder() const;
+    TADCObjects* MapRootFolder() const;
 
     // ---- Run-time members ----
     TEGISViewer* GISView = nullptr;           // not owned
@@ -122,6 +132,7 @@ public:
     TADCObject* CurrentMapADC = nullptr;      // not owned
     TPJO_Database* CurrentDB = nullptr;       // not owned
     TK_Kolvex* CurrentKOMNode = nullptr;      // not owned
+    TK_Kolvex* CurrentKOMDB = nullptr;        // not owned; the database node of the map's entry
     TKClass_EGIS_Behavior* GISUserSettings = nullptr;   // not owned
     TEGIS_SelectionMode FSelectionMode = selModeNew;
     TEGIS_DigiMode DigiMode = digimode_Point;
@@ -174,6 +185,102 @@ public:
     // building failed (the layer is gone then). A query with several single queries that is
     // no sequence raises 4858.
     TKClass_EGIS_LayerQuery* PrepareKolvexQueryLayerFromKOMNode(TK_Kolvex* AKnoten);
+    // The archive types a document layer shows: "DXF", "SHP", "JPG", "ECW", "TIF", "GRD",
+    // "IMG", "CSV", "MIF", "KML", "PNG" (any case).
+    static bool IsArchiveLayerType(const QString& ADCType);
+    // A document layer for the document, handled as a layer added alone and built on its
+    // thread; false (nothing added) for a type that is no archive layer type. A layer that
+    // fails goes at its end of building.
+    bool PrepareLayerFromDoc(const TADCObject& ADoc, const QString& ADisplaySetting);
+    // The layer's document id, type by the document's type, display name and (when given) its
+    // layer configuration text.
+    static void SetLayerADCInfo(TKClass_EGIS_LayerADC& ALayer, const TADCObject& ADoc, const QString& ADisplaySetting);
+    // A document layer placed at the extent (its special parameters "XMIN" to "YMAX", 12
+    // significant digits) in the coordinate system of the code, built completely; none for a
+    // type that is no archive layer type.
+    TKClass_EGIS_LayerADC* AddLayerFromDoc(const TADCObject& ADoc, qint32 AEPSGCode, const TEGISExtent& AExtent,
+                                           const QString& ADisplaySetting);
+    // The sub-layer of a web map named by a URL document; false for another type.
+    bool PrepareWMSLayerFromDoc(const TADCObject& ADoc, const QString& ADisplayName, const QString& ATechName);
+    // A layer of the tile service.
+    bool PrepareTMSLayer(const TKClass_EGIS_TMSConfig& AServiceConfig);
+    // A layer of an Access database's layer table: its special parameters hold the layer name
+    // and the file only ("LAYER", "FILE"), never a connection string.
+    bool PrepareADOLayer(const QString& AMDBFileName, const QString& ALayerName);
+    // A cross-section layer of the graphic document ("KGF"); false for another type.
+    bool PrepareCrossSectionFromDoc(const TADCObject& ADoc);
+    // One cross-section layer "Cross sections" (4310) of every document.
+    bool PrepareCrossSectionFromMultiDoc(const QList<const TADCObject*>& AColl);
+
+    // ---- Selection and tools (TK_EGIS_Map_Select.cpp) ----
+    // The tool: the viewer takes its mode and cursor id (the tool table; the hotlink tool the
+    // active map layer's hotlink cursor).
+    void SetCurrentMethod(TEGIS_CurrentMethod Value);
+    // A click: with the select tool by the target mode of the selection behaviour (all vector
+    // layers, the active one or the top-most, the latter two clearing where needed first); the
+    // hotlink tool asks the active layer, the cross-section tool every cross-section layer;
+    // other tools nothing. The selection change fires after every click.
+    void DoSelect(Qt::MouseButton Button, bool AShift, qint32 X, qint32 Y);
+    // A drag rectangle; an empty one (left = right and top = bottom) does nothing.
+    void DoSelectRect(bool AShift, const QRect& ARect);
+    void FireMapSelectionChanged();
+    void ClearSelection();
+    void ClearSelectionIfNessesary();
+    // The selected identifiers: objects and measuring points of query layers, documents of
+    // cross-section layers and of shapefiles identified by "ADC_ID" (other shapefiles give
+    // objects). Message 3745 goes to OnMapMessage once more than one contributing query layer
+    // has favoured layouts.
+    void GetSelectedObjectIDs(QStringList& ALocList, QStringList& AMesList, QStringList& AADCIDList);
+    // The first query layer knowing the identifier lets its shape flash: true; false when none.
+    bool DoFullSearch(const QString& AINVID);
+    // Every layer reacts to the new visible extent.
+    void DoVisibleExtentChanged();
+    // The cursor id of a tool (the tool table; -1 for the hotlink tool, whose cursor is the
+    // active layer's).
+    static qint32 ToolCursorID(TEGIS_CurrentMethod Tool);
+
+    // ---- Legend groups, coordinates and extents (TK_EGIS_Map_View.cpp) ----
+    // The viewer's hierarchy stands for the legend: no legend widget binds a map here.
+    // The captions of every group.
+    void Hierarchy_GetGroupNames(QStringList& AList) const;
+    // The caption of the first group holding a layer named as the layer's display name
+    // (ignoring case); empty for none.
+    QString Hierarchy_GetGroupName(const TKClass_EGIS_LayerElementar& ALayer) const;
+    // Without "&" in the name: false when the layer's group already has the name; the group
+    // found (or created when allowed) takes the kit layer out of its old group; true then.
+    bool Hierarchy_MoveLayerToGroup(TKClass_EGIS_LayerElementar& ALayer, const QString& AGroupName,
+                                    bool CreateGroupIfNotExists);
+    // A group with the kit layer's caption exists and the kit layer belongs to no map layer.
+    bool IsGroupLayer(const TEGISKitLayer* ALayer) const;
+    // The group name asked with the text dialog (caption 1957, a name required, at most 100
+    // characters); a name already used is refused. The layer goes into the new group.
+    bool Hierarchy_MoveLayerToNewGroup(TKClass_EGIS_LayerElementar& ALayer);
+    // A new group of the name asked (proposing 1042 "untitled").
+    bool Hierarchy_AddGroupLayer();
+    // The selected group (SelectedLegendGroup) renamed: a group of the new name takes its layers
+    // one by one, then the old one goes.
+    bool Hierarchy_RenameGroupLayer();
+    // The selected group deleted: an empty one at once, one with layers after Yes to 8171, its
+    // layers removed from the map first.
+    bool Hierarchy_RemoveActiveLayerGroup();
+    // The group a view's legend has selected (its name); empty for none.
+    QString SelectedLegendGroup;
+    // The screen point (the viewer's centre) in map coordinates, with CoordDisplayDecimals
+    // decimals and a point in every locale; empty texts without a viewer.
+    TCoordString GetMouse(qint32 AX, qint32 AY) const;
+    TCoordString GetCenter() const;
+    // The integer after the first ":" of the viewer's scale text; -1 without a viewer or when
+    // it is no integer.
+    qint32 CurrentScale() const;
+    // The same of a scale text.
+    static qint32 ScaleNumber(const QString& ScaleText);
+    // The viewer has a coordinate system with an EPSG code.
+    bool ProjectionUsed() const;
+    // The union of the extents of every built layer that is no web layer, in the viewer's
+    // coordinate system (corners and edge middles transformed); empty when there is none.
+    TEGISExtent ProjectedExtent() const;
+    // The viewer shows that extent, unless it has no layers.
+    void FullExtent();
 
     // ---- Drawing into graphics (TK_EGIS_Map_Draw.cpp) ----
     // With the document of the archive (TADCMapPrepareOptions): at the first call the map
@@ -242,6 +349,10 @@ protected:
 
 private:
     // Connects the layer's end of building to the handler only (queued from a loader thread).
+    // A new document layer in the list.
+    TKClass_EGIS_LayerADC* AddADCLayer();
+    // Builds a layer added alone on its thread, its end handled by OnDragDropLayerLoaded.
+    bool StartAddedLayer(TKClass_EGIS_LayerElementar* ALayer);
     void SetLayerLoadedHandler(TKClass_EGIS_LayerElementar* ALayer,
                                void (TKClass_EGIS_Map::*Handler)(TKClass_EGIS_LayerElementar*));
     void OnRefreshLayerLoaded(TKClass_EGIS_LayerElementar* Sender);

@@ -1,6 +1,7 @@
 #include "manager/nodes/TKOMDB_Documents.h"
 
 #include "core/collections/TStringList.h"
+#include "db/project/KOMNodeQueries.h"
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCDocumentTree.h"
@@ -572,6 +573,21 @@ void TKOMDB_ObjectsSelectionDocElement::CloseADCData()
 
 void InstallKOMDBDocumentNodes()
 {
+    // The map document reaches its entry, folder and document list through these.
+    TKOMDocumentNodeHandlers handlers;
+    handlers.Entry = [](TK_Kolvex* DatabaseNode, qint32 DocumentID) -> TK_Kolvex* {
+        auto* node = dynamic_cast<TKOM_Elementar*>(DatabaseNode);
+        return node && DocumentID > 0 ? KOMFindDocument(*node, DocumentID) : nullptr;
+    };
+    handlers.Folder = [](TK_Kolvex* Entry) -> TK_Kolvex* {
+        auto* element = dynamic_cast<TKOMDB_DocumentElement*>(Entry);
+        return element ? element->GetDocumentFolder() : nullptr;
+    };
+    handlers.Objects = [](TK_Kolvex* Entry) -> TADCObjects* {
+        auto* node = dynamic_cast<TKOM_Elementar*>(Entry);
+        return node ? node->GetADCObjects() : nullptr;
+    };
+    SetKOMDocumentNodeHandlers(std::move(handlers));
     TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
     kinds.AddDocumentsNode = [](TKOM_Elementar& Node) { KOMAddDocumentsNode(Node); };
     kinds.GetDocumentsNode = [](TKOM_Elementar& Node) -> TKOM_Elementar* { return KOMGetDocumentsChild(Node); };
@@ -589,6 +605,7 @@ void InstallKOMDBDocumentNodes()
 
 void RemoveKOMDBDocumentNodes()
 {
+    SetKOMDocumentNodeHandlers({});
     TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
     kinds.AddDocumentsNode = {};
     kinds.GetDocumentsNode = {};

@@ -198,5 +198,8 @@ void KOMADCObjectOLEChange(TKOM_Elementar& Node, const TADCObject& ADCObject);
 // belongs to rebuilds its documents (object and measurement-point nodes by the link key, a
 // project by "PROJECT" and its id, a database by "DATABASE").
 void KOMADCGeneralChange(TKOM_Elementar& Node, const TADCObjects& ADCObjects);
+// Installs the documents branch's kinds and the document-node handlers of KOMNodeQueries.h
+// (the document node of an id below a database node, its folder, its document list); the
+// removal takes both away.
 void InstallKOMDBDocumentNodes();
 void RemoveKOMDBDocumentNodes();

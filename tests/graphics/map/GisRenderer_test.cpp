@@ -3,12 +3,14 @@
 // kit's units, transparency, inactive layers, the legend, and the same layers as SVG and PDF.
 #include "graphics/map/GisRenderer.h"
 
+#include "graphics/coordinates/TEGISLayerFactory.h"
 #include "graphics/coordinates/TEGISLayerVector.h"
 #include "graphics/map/TEGISKitLayer.h"
 #include "graphics/map/TEGISViewer.h"
 #include "tests/graphics/map/Map_fixture.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -194,6 +196,85 @@ TEST_F(RendererTest, SvgAndPdfGetVectorPathsAndShowWhatTheImageShows)
     const QColor well = page.pixelColor(20, 20);
     EXPECT_GT(well.red(), 200);
     EXPECT_LT(well.green(), 60);
+}
+
+// A raster picture placed by its world file: four cells of 50 map units from (0, 100) to
+// (100, 200), red, lime, blue and yellow from the top left.
+TEST(RendererRasterTest, RasterIsResampledIntoTheExtentAtItsPlace)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"cells.png"_s);
+    QImage cells(2, 2, QImage::Format_RGB32);
+    cells.setPixelColor(0, 0, Qt::red);
+    cells.setPixelColor(1, 0, QColor(0, 255, 0));
+    cells.setPixelColor(0, 1, Qt::blue);
+    cells.setPixelColor(1, 1, Qt::yellow);
+    ASSERT_TRUE(cells.save(path, "PNG"));
+    {
+        QFile world(folder.filePath(u"cells.pgw"_s));
+        ASSERT_TRUE(world.open(QIODevice::WriteOnly));
+        world.write("50\n0\n0\n-50\n25\n175\n");
+    }
+    TEGISViewer viewer;
+    TEGISKitLayer kit(EGISCreateFileLayer(path));
+    viewer.Add(&kit);
+    const auto render = [&](const TEGISExtent& Extent) {
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        GisRenderer::Draw(painter, viewer, Extent, QRectF(0, 0, 200, 200), 96);
+        return image;
+    };
+    const struct {
+        const char* Name;
+        TEGISExtent Extent;
+        QList<std::pair<QPoint, QColor>> Pixels;
+    } rows[] = {
+        {"the whole plane: the raster in the top left quarter", {0, 0, 200, 200},
+         {{{25, 25}, Qt::red}, {{75, 25}, QColor(0, 255, 0)}, {{25, 75}, Qt::blue}, {{75, 75}, Qt::yellow},
+          {{150, 150}, Qt::white}, {{150, 25}, Qt::white}}},
+        {"a window on the lower right cell, twice enlarged", {50, 50, 150, 150},
+         {{{50, 50}, Qt::yellow}, {{90, 10}, Qt::yellow}, {{150, 150}, Qt::white}, {{150, 50}, Qt::white}}},
+        {"outside the raster nothing", {300, 300, 400, 400}, {{{100, 100}, Qt::white}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QImage image = render(row.Extent);
+        for (const auto& [at, colour] : row.Pixels)
+            EXPECT_EQ(image.pixelColor(at), colour) << at.x() << ", " << at.y();
+    }
+    // Reduced two to one, a chequered raster averages to grey.
+    {
+        const QString checker = folder.filePath(u"checker.png"_s);
+        QImage board(20, 20, QImage::Format_RGB32);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                board.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
+        ASSERT_TRUE(board.save(checker, "PNG"));
+        QFile world(folder.filePath(u"checker.pgw"_s));
+        ASSERT_TRUE(world.open(QIODevice::WriteOnly));
+        world.write("1\n0\n0\n-1\n0.5\n19.5\n");
+        world.close();
+        TEGISViewer boardViewer;
+        TEGISKitLayer boardKit(EGISCreateFileLayer(checker));
+        boardViewer.Add(&boardKit);
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        {
+            QPainter painter(&image);
+            GisRenderer::Draw(painter, boardViewer, TEGISExtent{0, -380, 400, 20}, QRectF(0, 0, 200, 200), 96);
+        }
+        for (const QPoint at : {QPoint(2, 2), QPoint(7, 5)})
+            EXPECT_NEAR(image.pixelColor(at).red(), 128, 3) << at.x() << ", " << at.y();
+        EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red)) << "outside the raster";
+    }
+
+    // Half transparent over white.
+    kit.SetTransparency(50);
+    const QColor red = render(TEGISExtent{0, 0, 200, 200}).pixelColor(25, 25);
+    EXPECT_NEAR(red.red(), 255, 2);
+    EXPECT_NEAR(red.green(), 128, 3);
+    EXPECT_NEAR(red.blue(), 128, 3);
 }
 
 } // namespace

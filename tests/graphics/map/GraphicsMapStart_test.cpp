@@ -30,7 +30,10 @@ TEST(GraphicsMapStartTest, TheStepRegistersEveryClassUnderItsTableId)
             {1281, "TKClass_EGIS_TMSConfig"},            {1282, "TKClass_EGIS_MapSearchQuery"},
             {1283, "TKClass_EGIS_MapSearchRequiredLayer"}, {1284, "TKClass_EGIS_MapSearchRequiredLayers"},
             {1285, "TKClass_EGIS_QuickSearchParams"},       {1264, "TKClass_EGIS_LayerQuery"},
-            {684, "TKClass_EGIS_Map"},
+            {684, "TKClass_EGIS_Map"},                  {1265, "TKClass_EGIS_LayerADC"},
+            {1267, "TKClass_EGIS_SpecialParams"},        {1266, "TKClass_EGIS_LayerCrossSection"},
+            {1268, "TKClass_CrossSectionRef"},           {1269, "TKClass_CrossSectionRefs"},
+            {1270, "TKClass_EGIS_BufferedSectionPoints"},
         };
         for (const auto& row : rows) {
             const QString name = QString::fromLatin1(row.Name);
@@ -39,10 +42,6 @@ TEST(GraphicsMapStartTest, TheStepRegistersEveryClassUnderItsTableId)
             ASSERT_TRUE(cls) << row.ID;
             EXPECT_EQ(cls->ClassName(), name) << row.ID;
         }
-        // The rows of the later map classes stay reserved.
-        for (quint16 reserved = 1265; reserved <= 1270; ++reserved)
-            EXPECT_FALSE(GetKolvexClass(reserved)) << reserved;
-        EXPECT_EQ(KolvexClassIDOf(QStringLiteral("TKClass_EGIS_LayerCrossSection")), 1266);
         steps.Stop();
     }
     StopTestMessages();

@@ -14,3 +14,10 @@ target_sources(test_graphics_map PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp)
+# The variable picture's map extract inside a graphic document with a frame object: the group
+# and element fixtures of the document tests with their project object.
+target_sources(test_graphics_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicGroup_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/ElementGeometry_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)

@@ -10,6 +10,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
+#include "db/project/KOMNodeQueries.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCDocumentTree.h"
 #include "documents/TADCObject.h"
@@ -207,6 +208,11 @@ TEST_F(DocumentNodesTest, TheBranchMirrorsTheFolderTreeAndFindsDocumentsAndEntri
     EXPECT_EQ(KOMFindDocument(*DatabaseNode, 1)->GetDocumentFolder(), nullptr);
     EXPECT_TRUE(KOMFindDocument(*DatabaseNode, 1)->IsReadOnly());
     EXPECT_FALSE(section->IsReadOnly());
+    // The same through the handlers the map document uses.
+    EXPECT_EQ(KOMDocumentEntry(DatabaseNode, 3), section);
+    EXPECT_EQ(KOMDocumentEntry(DatabaseNode, 99), nullptr);
+    EXPECT_EQ(KOMDocumentFolder(section), folder);
+    EXPECT_EQ(KOMDocumentObjects(section), documents->ADCObjects.get());
 
     // Entries by id, from the owner or the documents node; an unknown one selects nothing.
     EXPECT_EQ(KOMFindDocEntry(*DatabaseNode, SectionsEntry), folder);
