@@ -416,7 +416,13 @@ void TKOMDB_MesQuery::GetMethodList()
             AddIconMethod(CWT_MESEditor, 33, database->LocDataReadOnly() ? 2441 : 6210, -1);
             AddGraphicMethod();
             AddWebPortalMethods();
-            AddIconMethod(CWT_MesExcel, 77, 7480, -1);
+            // A query whose points carry no data type has nothing for a workbook; one not run
+            // yet is asked when the export starts.
+            TStringList dataTypes;
+            if (query->IsExecuted())
+                GetKOMObjectsDataTypes(dataTypes);
+            if (!query->IsExecuted() || dataTypes.Count() > 0)
+                AddIconMethod(CWT_MesExcel, 77, 7480, -1);
             if (dataWritable(*this, *database)) {
                 AddIconMethod(CWT_MesMultiAdd, 49, 7120, -1);
                 AddIconMethod(CWT_ImportMeasurementData, 50, 7125, -1);

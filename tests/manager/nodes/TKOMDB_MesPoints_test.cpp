@@ -57,12 +57,14 @@ public:
         Selections.back()->Name = Name;
         return *Selections.back();
     }
-    // The data types "of" the database asked for.
+    // The data types "of" the database asked for; none for points without data types.
     void GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const override
     {
         List.Clear();
-        List.Add(Database.DatabaseName());
+        if (!NoDataTypes)
+            List.Add(Database.DatabaseName());
     }
+    bool NoDataTypes = false;
     qsizetype QuerySelectionCount() const override { return qsizetype(Selections.size()); }
     const IKolvexPreSelection* QuerySelectionAt(qsizetype Index) const override
     {
@@ -412,6 +414,24 @@ TEST_F(MesPointNodesTest, AReadOnlyProjectTakesTheWritingCommandsFromPointsAndQu
     EXPECT_EQ(Offered(*point).value(0), Q("118 33 Measurement values"));
     EXPECT_FALSE(Offered(*point).contains(Q("122 49 Add data sets")));
     Database->SetReadOnly(false);
+}
+
+// A query whose points carry no data type offers no workbook export once it has run; before it
+// has run the export is offered and asks itself.
+TEST_F(MesPointNodesTest, TheWorkbookExportIsOfferedOnlyWhereThePointsCarryDataTypes)
+{
+    RegisterMethod(CWT_MesExcel, -1);
+    for (const bool none : {false, true}) {
+        SCOPED_TRACE(none);
+        TKOwned<TKOMMesTestQuery> query = NewQuery(none ? Q("Empty") : Q("Full"), 0, kqkqt_User);
+        query->NoDataTypes = none;
+        TKOMMesTestQuery* raw = query.get();
+        TKOMDB_MesQuery* node = AddQueryNode(*DatabaseNode, std::move(query));
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(Offered(*node).contains(Q("134 77 Excel export"))) << "not run yet";
+        raw->Executed = true;
+        EXPECT_EQ(Offered(*node).contains(Q("134 77 Excel export")), !none);
+    }
 }
 
 TEST_F(MesPointNodesTest, ASelectionIsChangedOnlyWhereItsQueryMayBe)
