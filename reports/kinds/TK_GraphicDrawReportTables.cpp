@@ -177,7 +177,10 @@ void GenerateFromReportYearStat(TKClass_GraphicDrawReport& Grid, const TKClass_T
         addCell(*line, w, QString(), 0, font);
         for (qint32 f = 13; f <= 15; ++f)
             addCell(*line, w2, numberText(record, f, decimals), 1, font);
-        for (const qint32 f : switched ? std::initializer_list<qint32>{18, 16} : std::initializer_list<qint32>{16, 18}) {
+        // The pair order as an array: an initializer list chosen in a conditional would leave
+        // the loop with a dangling backing array.
+        const qint32 order[2] = {switched ? 18 : 16, switched ? 16 : 18};
+        for (const qint32 f : order) {
             addCell(*line, w, numberText(record, f, decimals), 0, font);
             addCell(*line, w2, dateText(record, f + 1), 1, font);
         }
