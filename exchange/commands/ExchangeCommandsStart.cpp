@@ -62,6 +62,7 @@
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
 #include "exchange/commands/TDlg_Allg_SelectDB.h"
 #include "ui/forms/KolvexDlgFormClasses.h"
+#include "exchange/commands/TMethBuildObjectQuery_SubQueryPage.h"
 
 #include <QtCore/QString>
 
@@ -211,4 +212,7 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
                    &RemoveXMLConfigTester);
     Steps.Register(kstp_UserInterface, QStringLiteral("dialogs the help documents"),
                    [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
+    // The sub-query page of the object query builder.
+    Steps.Register(kstp_UserInterface, QStringLiteral("object query builder sub-query page"), &InstallSubQueryPage,
+                   &RemoveSubQueryPage);
 }

@@ -6,6 +6,8 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/util/TextUtils.h"
+#include "db/connection/KDO_SystemConfig.h"
 #include "db/connection/KDO_ADOConnection.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
