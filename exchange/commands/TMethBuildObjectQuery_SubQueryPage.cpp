@@ -922,7 +922,8 @@ void TMethBuildObjectQuery_SubQueryPage::ShowValuesClick()
         S3BO_Werte->clear();
         LastWerteHint = -1;
         OldFldList = path;
-        if (!path.isEmpty()) {
+        // The columns of an alternative SQL name no table to read from.
+        if (!path.isEmpty() && SingleQuery->GetQueryType() != kqsqt_UserSQL) {
             TStringList values;
             try {
                 if (SingleQuery->GetQueryType() == kqsqt_UserTemplate) {

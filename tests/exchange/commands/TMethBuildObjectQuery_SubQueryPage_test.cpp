@@ -5,7 +5,9 @@
 
 #include "exchange/commands/TMethBuildObjectQuery_SubQueryPage.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "db/connection/KDO_ADOConnection.h"
+#include "exchange/commands/ExchangeCommandsStart.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
 #include "queries/object/TK_KQParts.h"
@@ -14,11 +16,13 @@
 #include "queries/object/TK_KQWhere.h"
 #include "tests/exchange/commands/ObjectQueries_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "tests/support/KolvexUiFixture.h"
 #include "ui/forms/KolvexMsgBox.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
+#include <QtGui/QTextCursor>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
@@ -765,8 +769,53 @@ TEST_F(SubQueryPageTest, TheBuilderOffersEveryTemplateAndEditsAnAlternativeSQL)
         EXPECT_EQ(Builder.SingleQuery->GetUserSQL()->SQL(),
                   u"SELECT LOCID, LONGNAME FROM KOLVEX_LOC_LOCREG WHERE PRJ_ID = '$PRJID$'"_s);
         EXPECT_TRUE(Builder.S1BT_Edit->isEnabled());
+        // Edited again the fields tree holds the columns of the SQL's result; a field
+        // dragged onto the SQL goes in at the cursor.
+        Click(Builder.S1BT_Edit);
+        ASSERT_EQ(Builder.ActivePage(), 3);
+        const QStringList fields = Captions(*page->S3TV_Fields);
+        ASSERT_FALSE(fields.isEmpty());
+        EXPECT_TRUE(fields.constLast().endsWith(u"[LONGNAME]"_s)) << fields.join(u'|').toStdString();
+        page->MEAltSQL->setPlainText(u"SELECT LOCID, LONGNAME FROM KOLVEX_LOC_LOCREG WHERE =X"_s);
+        QTextCursor cursor = page->MEAltSQL->textCursor();
+        cursor.setPosition(int(page->MEAltSQL->toPlainText().indexOf(u'=')));
+        page->MEAltSQL->setTextCursor(cursor);
+        TKolvexTreeNode* field = SelectField(*page, u"LONGNAME"_s);
+        const std::unique_ptr<QMimeData> data(page->S3TV_Fields->NodeDragData(field));
+        ASSERT_TRUE(data);
+        ASSERT_TRUE(SendDrop(page->MEAltSQL->viewport(), page->MEAltSQL->viewport()->rect().center(), *data));
+        // The field path: the result's node (the sub-query's name) and the column.
+        EXPECT_EQ(TMethBuildObjectQuery_SubQueryPage::FieldPath(field), u"Alternative SQL-Command.LONGNAME"_s);
+        EXPECT_EQ(page->MEAltSQL->toPlainText(),
+                  u"SELECT LOCID, LONGNAME FROM KOLVEX_LOC_LOCREG WHERE  Alternative SQL-Command.LONGNAME =X"_s);
+        EXPECT_EQ(Builder.focusWidget(), page->MEAltSQL);
+        // Its columns name no table: no values to list.
+        Click(page->S3BT_Werte);
+        EXPECT_TRUE(Values(*page).isEmpty());
+        Click(Builder.BtnAssign);
         Click(Builder.ButtonCancel);
     }));
+}
+
+class SubQueryPageStartTest : public TKolvexUiTest {};
+
+TEST_F(SubQueryPageStartTest, TheStartStepInstallsThePageAndStoppingRemovesIt)
+{
+    const TKolvexSubQueryPageFactory before = TMethBuildObjectQuery::InstallSubQueryPage(nullptr);
+    {
+        TKStartupStepsScope scope;
+        RegisterExchangeCommandsStartupSteps(scope.Steps());
+        scope.Steps().Start(kstp_UserInterface);
+        const TKolvexSubQueryPageFactory installed = TMethBuildObjectQuery::InstallSubQueryPage(nullptr);
+        ASSERT_TRUE(installed);
+        QWidget parent;
+        const std::unique_ptr<IKolvexSubQueryPage> page = installed(&parent);
+        EXPECT_NE(dynamic_cast<TMethBuildObjectQuery_SubQueryPage*>(page.get()), nullptr);
+        EXPECT_EQ(page->PageWidget()->parentWidget(), &parent);
+        TMethBuildObjectQuery::InstallSubQueryPage(installed);
+        scope.Steps().Stop();
+    }
+    EXPECT_FALSE(TMethBuildObjectQuery::InstallSubQueryPage(before));
 }
 
 } // namespace
