@@ -6,6 +6,13 @@
 #include "exchange/commands/TMethBuildObjectQuery_SubQueryPage.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "dictionaries/frames/DLG_SearchCode.h"
+#include "core/messages/KolvexMessages.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_SystemStructures.h"
+#include "tables/TK_TableStructure.h"
 #include "db/connection/KDO_ADOConnection.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "db/project/PJ_TC.h"
@@ -22,8 +29,10 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QTextCursor>
 #include <QtSql/QSqlError>
+#include <QtTest/QTest>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -792,6 +801,77 @@ TEST_F(SubQueryPageTest, TheBuilderOffersEveryTemplateAndEditsAnAlternativeSQL)
         // Its columns name no table: no values to list.
         Click(page->S3BT_Werte);
         EXPECT_TRUE(Values(*page).isEmpty());
+        Click(Builder.BtnAssign);
+        Click(Builder.ButtonCancel);
+    }));
+}
+
+TEST_F(SubQueryPageTest, AFieldWithADictionaryOffersItsCodesAndExplainsThem)
+{
+    // The object type field of the register reads its codes from a dictionary in memory.
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    ASSERT_NE(registration, nullptr);
+    if (!registration->HasRegistrationItem(u"K1GEOZON"_s))
+        registration->AddRegistrationItem(u"K1GEOZON"_s, u"Geographic zones"_s, false, 0, 0, QString());
+    const QStringList items = {u"N\tNorth"_s, u"S\tSouth"_s};
+    ASSERT_NE(registration->CreateInMemDic(u"K1GEOZON"_s, u"Geographic zones"_s, &items, 0), nullptr);
+    TKClass_TableStructure* structure = GetSystemStructure(u"LOCREG"_s);
+    ASSERT_NE(structure, nullptr);
+    TKClass_FieldDef* field = structure->FieldDefs()->FindFieldDef(u"LOCTYPE"_s);
+    ASSERT_NE(field, nullptr);
+    field->SetField_Dic(u"K1GEOZON"_s);
+    struct TRestore {
+        TKClass_FieldDef* Field;
+        ~TRestore() { Field->SetField_Dic(QString()); }
+    } restore{field};
+    SetRegisterText(u"LOCTYPE"_s, 1, u"N"_s);
+    const qint32 ident = AddAllObjectsQuery([](TKClass_KQSingleQuery& Single) {
+        AddGroups(Single, {{{"LOCTYPE", u"IN ('N','S')"_s}, {"LOCTYPE", u"= :?"_s}, {"LONGNAME", u"= 'x'"_s}}});
+    });
+    ASSERT_TRUE(EditSubQuery(ident, [&](TMethBuildObjectQuery& Builder, TMethBuildObjectQuery_SubQueryPage& Page,
+                                        TModalDialogDriver& Driver) {
+        TKClass_KQAnds* ands = Builder.SingleQuery->GetWhere()->Group(0)->GetAnds();
+        // The codes of the condition by their default long texts, one a line.
+        TKolvexTreeNode* coded = NodeOf(ands->Condition(0));
+        Page.S3TV_Where->scrollToItem(coded);
+        const QPoint at = Page.S3TV_Where->visualItemRect(coded).center();
+        QHelpEvent hover(QEvent::ToolTip, at, Page.S3TV_Where->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(Page.S3TV_Where->viewport(), &hover);
+        EXPECT_EQ(Page.LastWhereHint, coded);
+        EXPECT_EQ(Page.WhereHint(coded), u"North\r\nSouth"_s);
+        EXPECT_EQ(Page.WhereHint(NodeOf(ands->Condition(2))), QString()) << "a field without dictionary";
+        // The dictionary buttons: the condition's, and the parameter's only for a parameter.
+        ClickNode(Page, coded);
+        EXPECT_TRUE(Page.S3BT_Dict->isEnabled());
+        EXPECT_FALSE(Page.S3BT_DictParam->isEnabled());
+        const auto chooseSouth = [](QWidget* Dialog, const TModalDialogRecord&) {
+            auto* search = qobject_cast<TDlgSearchCode*>(Dialog);
+            ASSERT_NE(search, nullptr);
+            QTest::keyClicks(search->LBEdit, u"South"_s);
+            TModalDialogDriver::ClickButton(Dialog, GetResMessage(1750));
+        };
+        // The chosen code goes quoted straight behind the condition text.
+        Page.S3ED_Clausel->setText(u"="_s);
+        Driver.Expect(chooseSouth);
+        Click(Page.S3BT_Dict);
+        EXPECT_EQ(ands->Condition(0)->Condition(), u"='S'"_s);
+        ClickNode(Page, NodeOf(ands->Condition(1)));
+        EXPECT_TRUE(Page.S3BT_Dict->isEnabled());
+        EXPECT_TRUE(Page.S3BT_DictParam->isEnabled());
+        // Unquoted into the default value.
+        Driver.Expect(chooseSouth);
+        Click(Page.S3BT_DictParam);
+        EXPECT_EQ(Page.S3ED_Default->text(), u"S"_s);
+        EXPECT_EQ(ands->Condition(1)->DefaultValue(), u"S"_s);
+        EXPECT_TRUE(Driver.Unexpected().isEmpty());
+        ClickNode(Page, NodeOf(ands->Condition(2)));
+        EXPECT_FALSE(Page.S3BT_Dict->isEnabled());
+        // A value of the list explains itself by its plain text.
+        SelectField(Page, u"LOCTYPE"_s);
+        Click(Page.S3BT_Werte);
+        const int row = int(Values(Page).indexOf(u"N"_s));
+        ASSERT_GE(row, 0) << Values(Page).join(u'|').toStdString();
+        EXPECT_EQ(Page.ValueHint(row).trimmed(), u"North"_s);
         Click(Builder.BtnAssign);
         Click(Builder.ButtonCancel);
     }));
