@@ -877,6 +877,43 @@ TEST_F(SubQueryPageTest, AFieldWithADictionaryOffersItsCodesAndExplainsThem)
     }));
 }
 
+TEST_F(SubQueryPageTest, ADateValueOnTheDefaultValueIsWrittenAsADateOrNotAtAll)
+{
+    // The file field of the register taken as a date field.
+    TKClass_FieldDef* field = GetSystemStructure(u"LOCREG"_s)->FieldDefs()->FindFieldDef(u"PHYSFILE"_s);
+    ASSERT_NE(field, nullptr);
+    const QString type = field->Field_Type();
+    field->SetField_Type(u"D"_s);
+    struct TRestore {
+        TKClass_FieldDef* Field;
+        QString Type;
+        ~TRestore() { Field->SetField_Type(Type); }
+    } restore{field, type};
+    SetRegisterText(u"PHYSFILE"_s, 1, u"02.01.2014"_s);
+    SetRegisterText(u"PHYSFILE"_s, 2, u"soon"_s);
+    const qint32 ident = AddAllObjectsQuery([](TKClass_KQSingleQuery& Single) {
+        AddGroups(Single, {{{"PHYSFILE", u"= :?"_s}}});
+    });
+    ASSERT_TRUE(EditSubQuery(ident, [&](TMethBuildObjectQuery& Builder, TMethBuildObjectQuery_SubQueryPage& Page,
+                                        TModalDialogDriver&) {
+        TKClass_KQAnd* condition = Builder.SingleQuery->GetWhere()->Group(0)->GetAnds()->Condition(0);
+        SelectField(Page, u"PHYSFILE"_s);
+        Click(Page.S3BT_Werte);
+        ClickNode(Page, NodeOf(condition));
+        // Read in the configured order (month first here), written day first.
+        ASSERT_TRUE(DragValue(Page, u"02.01.2014"_s, Page.S3ED_Default));
+        EXPECT_EQ(Page.S3ED_Default->text(), u"01.02.2014"_s);
+        EXPECT_EQ(condition->DefaultValue(), u"01.02.2014"_s);
+        ASSERT_TRUE(DragValue(Page, u"soon"_s, Page.S3ED_Default));
+        EXPECT_EQ(condition->DefaultValue(), QString());
+        // On the condition the value is a quoted text.
+        ASSERT_TRUE(DragValue(Page, u"02.01.2014"_s, Page.S3ED_Clausel));
+        EXPECT_EQ(condition->Condition(), u"= :? '02.01.2014'"_s);
+        Click(Builder.BtnAssign);
+        Click(Builder.ButtonCancel);
+    }));
+}
+
 class SubQueryPageStartTest : public TKolvexUiTest {};
 
 TEST_F(SubQueryPageStartTest, TheStartStepInstallsThePageAndStoppingRemovesIt)
