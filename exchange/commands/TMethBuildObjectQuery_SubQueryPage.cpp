@@ -24,6 +24,7 @@
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/KolvexUIResources.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 
 #include <QtCore/QEvent>
@@ -84,6 +85,7 @@ constexpr quint16 kMsgOr = 2401;
 constexpr quint16 kMsgTestResult = 2406;
 constexpr quint16 kMsgTestCaption = 2370;
 constexpr quint16 kMsgUnnamed = 1955;
+constexpr quint16 kMsgDelete = 1721;
 constexpr qint32 kHelpSubQuery = 2955;
 constexpr qint32 kHelpAlternativeSQL = 2966;
 // The values list and the test list show no more than these.
@@ -420,6 +422,7 @@ void TMethBuildObjectQuery_SubQueryPage::SetControlResources()
     S3RB_Or->setText(GetResMessage(kMsgOr));
     S3Bt_SQLTest->setText(GetResMessage(kMsgTest));
     S3LB_Bed->setText(GetResMessage(kMsgRestriction));
+    S3BT_Delete->setText(GetResMessage(kMsgDelete));
 }
 
 TMethBuildObjectQuery* TMethBuildObjectQuery_SubQueryPage::Builder() const
@@ -617,7 +620,6 @@ void TMethBuildObjectQuery_SubQueryPage::WhereNodeClick()
     }
     S3BT_Dict->setEnabled(hasDictionary);
     S3BT_Delete->setEnabled(row.DeleteEnabled);
-    S3BT_Delete->setText(row.DeleteHint ? GetResMessage(row.DeleteHint) : GetResMessage(2403));
     S3BT_Delete->setToolTip(row.DeleteHint ? GetResMessage(row.DeleteHint) : QString());
     S3GB_Param->setVisible(row.Group == grp_Param);
     S3GB_UseBy->setVisible(row.Group == grp_UseBy);

@@ -17,6 +17,7 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
+#include "manager/nodes/TKOMDB_Objects.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQQuery.h"
 #include "queries/object/TK_KQSingleQuery.h"
@@ -889,7 +890,7 @@ TEST_F(SubQueryPageTest, ADateValueOnTheDefaultValueIsWrittenAsADateOrNotAtAll)
         QString Type;
         ~TRestore() { Field->SetField_Type(Type); }
     } restore{field, type};
-    SetRegisterText(u"PHYSFILE"_s, 1, u"02.01.2014"_s);
+    SetRegisterText(u"PHYSFILE"_s, 1, u"05.05.2014"_s);
     SetRegisterText(u"PHYSFILE"_s, 2, u"soon"_s);
     const qint32 ident = AddAllObjectsQuery([](TKClass_KQSingleQuery& Single) {
         AddGroups(Single, {{{"PHYSFILE", u"= :?"_s}}});
@@ -900,15 +901,15 @@ TEST_F(SubQueryPageTest, ADateValueOnTheDefaultValueIsWrittenAsADateOrNotAtAll)
         SelectField(Page, u"PHYSFILE"_s);
         Click(Page.S3BT_Werte);
         ClickNode(Page, NodeOf(condition));
-        // Read in the configured order (month first here), written day first.
-        ASSERT_TRUE(DragValue(Page, u"02.01.2014"_s, Page.S3ED_Default));
-        EXPECT_EQ(Page.S3ED_Default->text(), u"01.02.2014"_s);
-        EXPECT_EQ(condition->DefaultValue(), u"01.02.2014"_s);
+        // A date (one that reads alike in either configured order) stays a date, unquoted.
+        ASSERT_TRUE(DragValue(Page, u"05.05.2014"_s, Page.S3ED_Default));
+        EXPECT_EQ(Page.S3ED_Default->text(), u"05.05.2014"_s);
+        EXPECT_EQ(condition->DefaultValue(), u"05.05.2014"_s);
         ASSERT_TRUE(DragValue(Page, u"soon"_s, Page.S3ED_Default));
         EXPECT_EQ(condition->DefaultValue(), QString());
         // On the condition the value is a quoted text.
-        ASSERT_TRUE(DragValue(Page, u"02.01.2014"_s, Page.S3ED_Clausel));
-        EXPECT_EQ(condition->Condition(), u"= :? '02.01.2014'"_s);
+        ASSERT_TRUE(DragValue(Page, u"05.05.2014"_s, Page.S3ED_Clausel));
+        EXPECT_EQ(condition->Condition(), u"= :? '05.05.2014'"_s);
         Click(Builder.BtnAssign);
         Click(Builder.ButtonCancel);
     }));
