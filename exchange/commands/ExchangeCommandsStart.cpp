@@ -63,6 +63,7 @@
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
 #include "exchange/commands/TDlg_Allg_SelectDB.h"
 #include "ui/forms/KolvexDlgFormClasses.h"
+#include "exchange/commands/TMethBuildObjectQuery_SubQueryPage.h"
 
 #include <QtCore/QString>
 
@@ -215,4 +216,7 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
                    [] { RegisterHelpDocumentedDialogs(true); }, [] { RegisterHelpDocumentedDialogs(false); });
     Steps.Register(kstp_UserInterface, QStringLiteral("online support"), [] { InstallOnlineSupportWindow(true); },
                    [] { InstallOnlineSupportWindow(false); });
+    // The sub-query page of the object query builder.
+    Steps.Register(kstp_UserInterface, QStringLiteral("object query builder sub-query page"), &InstallSubQueryPage,
+                   &RemoveSubQueryPage);
 }

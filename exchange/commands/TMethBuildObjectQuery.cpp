@@ -510,9 +510,9 @@ void TMethBuildObjectQuery::NewClick()
     TemplateTV->clear();
     FTemplates = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
     WorkQuery->PrepareAllTemplates(*TheDatabase, ShowKLQTabs, *FTemplates);
-    // The user-defined links and the alternative SQL are made on the sub-query page, which the
-    // builder does not offer for them yet.
-    if (TKClass_KolvexTreeNode* standard = FTemplates->GetNodes()->GetFirstNode()) {
+    // The user-defined links and the alternative SQL are made on the sub-query page: without
+    // one they are not offered.
+    if (TKClass_KolvexTreeNode* standard = FSubQueryPage ? nullptr : FTemplates->GetNodes()->GetFirstNode()) {
         for (TKClass_KolvexTreeNode* node = standard->GetFirstChild(); node;) {
             TKClass_KolvexTreeNode* next = standard->GetNextChild(node);
             const auto* single = static_cast<const TKClass_KQSingleQuery*>(node->Data());

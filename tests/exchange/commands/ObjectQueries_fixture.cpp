@@ -199,6 +199,9 @@ bool ObjectQueriesTest::AddTemplate(TMethBuildObjectQuery& Builder, const QStrin
     if (Builder.ActivePage() != 2 || !ChooseTemplate(Builder, Caption) || !Builder.BtnAssign->isEnabled())
         return false;
     QTest::mouseClick(Builder.BtnAssign, Qt::LeftButton);
+    // Next opens the new sub-query's page; Ready takes it as it came from the template.
+    if (Builder.ActivePage() == 3)
+        QTest::mouseClick(Builder.BtnAssign, Qt::LeftButton);
     return Builder.ActivePage() == 1;
 }
 

@@ -52,7 +52,7 @@ protected:
     static void Click(QAbstractButton* Button);
     static QStringList TemplateCaptions(const TMethBuildObjectQuery& Builder, const QString& Heading);
     static bool ChooseTemplate(TMethBuildObjectQuery& Builder, const QString& Caption);
-    // New, the template chosen and Next.
+    // New, the template chosen, Next and, on the sub-query page, Ready.
     static bool AddTemplate(TMethBuildObjectQuery& Builder, const QString& Caption);
     static QStringList SubQueries(const TMethBuildObjectQuery& Builder);
     static void SelectSubQuery(TMethBuildObjectQuery& Builder, int Row);

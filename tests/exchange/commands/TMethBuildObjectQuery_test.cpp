@@ -98,10 +98,10 @@ TEST_F(QueryBuilderTest, NewQueryOpensTheBuilderAndAllObjectsListsTheProjectsObj
 
         ASSERT_TRUE(AddTemplate(Builder, kAll));
         EXPECT_EQ(SubQueries(Builder), QStringList{kAll});
-        // The added sub-query is selected; without the sub-query page it cannot be edited.
+        // The added sub-query is selected and can be edited on the sub-query page.
         EXPECT_EQ(Builder.S1LI_TeilAbfragen->currentRow(), 0);
         EXPECT_TRUE(Builder.S1BT_Delete->isEnabled());
-        EXPECT_FALSE(Builder.S1BT_Edit->isEnabled());
+        EXPECT_TRUE(Builder.S1BT_Edit->isEnabled());
         // A template query explains itself by its description, which this one has not.
         EXPECT_EQ(Builder.S1ME_Info->toPlainText(), QString());
         Click(Builder.BtnAssign);
@@ -143,10 +143,11 @@ TEST_F(QueryBuilderTest, TheTemplatePageOffersTheStandardTemplatesWithTheirHints
         for (int i = 0; i < Builder.TemplateTV->topLevelItemCount(); ++i)
             headings.append(Builder.TemplateTV->topLevelItem(i)->text(0));
         EXPECT_EQ(headings, (QStringList{u"Standard templates"_s, u"Templates of the system configuration"_s}));
-        // "All objects" and a node per object type of the database with the templates of its
-        // tables; the user-defined links and the alternative SQL are not offered here.
+        // "All objects", a node per object type of the database with the templates of its
+        // tables, the user-defined links and the alternative SQL.
         const QStringList standard = TemplateCaptions(Builder, u"Standard templates"_s);
-        EXPECT_EQ(standard, (QStringList{kAll, u"bohrung type"_s, u"sonde type"_s}));
+        EXPECT_EQ(standard, (QStringList{kAll, u"bohrung type"_s, u"sonde type"_s, u"User-defined table links"_s,
+                                         u"Alternative SQL-Command"_s}));
         EXPECT_TRUE(TemplateCaptions(Builder, u"Templates of the system configuration"_s).isEmpty());
         // Headings and object-type nodes carry no template.
         for (const QString& caption : {u"Standard templates"_s, u"bohrung type"_s}) {
