@@ -48,12 +48,6 @@ constexpr quint16 kMsgMin = 5934;
 constexpr quint16 kMsgMax = 4082;
 constexpr quint16 kMsgSetToMaximum = 1451;
 constexpr quint16 kMsgRoundCorners = 1452;
-constexpr quint16 kMsgPointer = 1389;
-constexpr quint16 kMsgZoomIn = 1382;
-constexpr quint16 kMsgZoomOut = 1383;
-constexpr quint16 kMsgWheelHint = 4691;
-constexpr quint16 kMsgShowAll = 1393;
-constexpr quint16 kMsgPan = 2876;
 constexpr quint16 kMsgScale = 1120;
 constexpr quint16 kMsgPosition = 1256;
 constexpr quint16 kMsgScenes = 3654;
@@ -214,51 +208,13 @@ TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* Owner) : TKolvexDlgForm(
 QToolButton* TTool_SitePlan_Objects::AddButton(QBoxLayout* Row, const QString& Name, const QString& Hint,
                                                const char* Icon)
 {
-    auto* button = new QToolButton(this);
-    button->setObjectName(Name);
-    button->setToolTip(Hint);
-    button->setAccessibleName(Hint);
-    if (Icon) {
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(Icon)));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
-    if (button->icon().isNull()) {
-        button->setText(Hint.section(QLatin1Char('\n'), 0, 0));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
-    Row->addWidget(button);
-    return button;
+    return AddToolButton(this, Row, Name, Hint, Icon);
 }
 
 QBoxLayout* TTool_SitePlan_Objects::BuildMapButtons()
 {
-    auto* row = new QHBoxLayout;
-    const QString wheel = QStringLiteral("\n(") + MessageText(kMsgWheelHint) + QLatin1Char(')');
-    const struct {
-        qint32 Mode;
-        const char* Name;
-        QString Hint;
-        const char* Icon;
-    } defs[] = {{TKolvexSmallMap::mPointer, "TB_Pointer", MessageText(kMsgPointer), nullptr},
-                {TKolvexSmallMap::mZoomIn, "TB_ZoomIn", MessageText(kMsgZoomIn) + wheel, "zoom-in"},
-                {TKolvexSmallMap::mZoomOut, "TB_ZoomOut", MessageText(kMsgZoomOut) + wheel, "zoom-out"},
-                {-1, "TB_ShowAll", MessageText(kMsgShowAll), "zoom-fit-best"},
-                {TKolvexSmallMap::mPan, "TB_Pan", MessageText(kMsgPan), "transform-move"}};
-    for (const auto& def : defs) {
-        QToolButton* button = AddButton(row, QString::fromLatin1(def.Name), def.Hint, def.Icon);
-        if (def.Mode < 0) {
-            FShowAll = button;
-            connect(button, &QToolButton::clicked, this, [this] { FMap->ShowAll(); });
-            continue;
-        }
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-        button->setProperty("mapMode", def.Mode);
-        FModeButtons.append(button);
-        connect(button, &QToolButton::clicked, this, [this, mode = def.Mode] { FMap->SetMode(mode); });
-    }
-    row->addStretch();
-    return row;
+    return BuildSmallMapButtons(
+        this, {}, [this](qint32 Mode) { FMap->SetMode(Mode); }, [this] { FMap->ShowAll(); }, FModeButtons, FShowAll);
 }
 
 QBoxLayout* TTool_SitePlan_Objects::BuildPageButtons()
@@ -277,10 +233,7 @@ QBoxLayout* TTool_SitePlan_Objects::BuildPageButtons()
 
 QToolButton* TTool_SitePlan_Objects::ModeButton(qint32 Mode) const
 {
-    for (QToolButton* button : FModeButtons)
-        if (button->property("mapMode").toInt() == Mode)
-            return button;
-    return nullptr;
+    return MapModeButton(FModeButtons, Mode);
 }
 
 void TTool_SitePlan_Objects::SetControlResources()

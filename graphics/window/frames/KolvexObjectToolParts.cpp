@@ -3,6 +3,7 @@
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/TK_KQResult.h"
+#include "graphics/document/frames/TKolvexSmallMap.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "manager/nodes/TKOMNodeDrag.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QDropEvent>
+#include <QtGui/QIcon>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -19,6 +21,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 
 namespace {
 
@@ -27,6 +30,12 @@ constexpr quint16 kMsgRemove = 1324;
 constexpr quint16 kMsgMeridian = 1325;
 constexpr quint16 kMsgNone = 1326;
 constexpr quint16 kMsgSouthern = 1587;
+constexpr quint16 kMsgPointer = 1389;
+constexpr quint16 kMsgZoomIn = 1382;
+constexpr quint16 kMsgZoomOut = 1383;
+constexpr quint16 kMsgWheelHint = 4691;
+constexpr quint16 kMsgShowAll = 1393;
+constexpr quint16 kMsgPan = 2876;
 
 TKolvexMethodForm* MethodWindow(const QWidget* Tool)
 {
@@ -35,6 +44,61 @@ TKolvexMethodForm* MethodWindow(const QWidget* Tool)
 }
 
 } // namespace
+
+QToolButton* AddToolButton(QWidget* Tool, QBoxLayout* Row, const QString& Name, const QString& Hint, const char* Icon)
+{
+    auto* button = new QToolButton(Tool);
+    button->setObjectName(Name);
+    button->setToolTip(Hint);
+    button->setAccessibleName(Hint);
+    if (Icon) {
+        button->setIcon(QIcon::fromTheme(QString::fromLatin1(Icon)));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    if (button->icon().isNull()) {
+        button->setText(Hint.section(QLatin1Char('\n'), 0, 0));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    Row->addWidget(button);
+    return button;
+}
+
+QBoxLayout* BuildSmallMapButtons(QWidget* Tool, const QList<TKMapModeButtonDef>& Further,
+                                 const std::function<void(qint32)>& SetMode, const std::function<void()>& ShowAll,
+                                 QList<QToolButton*>& ModeButtons, QToolButton*& ShowAllButton)
+{
+    auto* row = new QHBoxLayout;
+    const QString wheel = QStringLiteral("\n(") + MessageText(kMsgWheelHint) + QLatin1Char(')');
+    QList<TKMapModeButtonDef> defs{{TKolvexSmallMap::mPointer, "TB_Pointer", MessageText(kMsgPointer), nullptr},
+                                   {TKolvexSmallMap::mZoomIn, "TB_ZoomIn", MessageText(kMsgZoomIn) + wheel, "zoom-in"},
+                                   {TKolvexSmallMap::mZoomOut, "TB_ZoomOut", MessageText(kMsgZoomOut) + wheel, "zoom-out"},
+                                   {-1, "TB_ShowAll", MessageText(kMsgShowAll), "zoom-fit-best"},
+                                   {TKolvexSmallMap::mPan, "TB_Pan", MessageText(kMsgPan), "transform-move"}};
+    defs.append(Further);
+    for (const TKMapModeButtonDef& def : defs) {
+        QToolButton* button = AddToolButton(Tool, row, QString::fromLatin1(def.Name), def.Hint, def.Icon);
+        if (def.Mode < 0) {
+            ShowAllButton = button;
+            QObject::connect(button, &QToolButton::clicked, Tool, ShowAll);
+            continue;
+        }
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setProperty("mapMode", def.Mode);
+        ModeButtons.append(button);
+        QObject::connect(button, &QToolButton::clicked, Tool, [SetMode, mode = def.Mode] { SetMode(mode); });
+    }
+    row->addStretch();
+    return row;
+}
+
+QToolButton* MapModeButton(const QList<QToolButton*>& ModeButtons, qint32 Mode)
+{
+    for (QToolButton* button : ModeButtons)
+        if (button->property("mapMode").toInt() == Mode)
+            return button;
+    return nullptr;
+}
 
 TKObjectToolListPane BuildObjectToolListPane(QWidget* Tool, QBoxLayout* Column)
 {

@@ -19,10 +19,32 @@ class QCheckBox;
 class QEvent;
 class QMimeData;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class TKClass_KQResultObject;
 class TKClass_KQResultObjects;
 class TKOM_Elementar;
+
+// A tool button of the tool named Name, the hint its tooltip and accessible name; the theme icon,
+// or the hint's first line as its text where the theme has none; added to the row.
+QToolButton* AddToolButton(QWidget* Tool, QBoxLayout* Row, const QString& Name, const QString& Hint, const char* Icon);
+
+// A further mode button of the small map.
+struct TKMapModeButtonDef {
+    qint32 Mode;
+    const char* Name;
+    QString Hint;
+    const char* Icon;
+};
+// The small map's buttons in a row ending in a stretch: pointer, zoom in, zoom out, show all and
+// pan, then the further modes. A mode button is checkable and exclusive, keeps its mode as
+// property "mapMode", is appended to ModeButtons and hands its mode to SetMode; show all (into
+// ShowAllButton) calls ShowAll.
+QBoxLayout* BuildSmallMapButtons(QWidget* Tool, const QList<TKMapModeButtonDef>& Further,
+                                 const std::function<void(qint32)>& SetMode, const std::function<void()>& ShowAll,
+                                 QList<QToolButton*>& ModeButtons, QToolButton*& ShowAllButton);
+// The mode button of the mode; none when there is none.
+QToolButton* MapModeButton(const QList<QToolButton*>& ModeButtons, qint32 Mode);
 
 // The meridians of the meridian group's items.
 inline constexpr double KolvexToolMeridians[5] = {0.0, 6.0, 9.0, 12.0, 15.0};
