@@ -155,15 +155,7 @@ void TTool_CrossSection_Objects::FillList()
 {
     const bool setup = FInSetup;
     FInSetup = true;
-    FList->clear();
-    if (TKClass_SectionObjects* objects = FCurrentSection ? FCurrentSection->SectionObjects() : nullptr) {
-        for (qsizetype i = 0; i < objects->Count(); ++i) {
-            TKClass_SectionObject* object = objects->Object(i);
-            if (!object)
-                continue;
-            AddObjectToolItem(FList, object->LongName(), object);
-        }
-    }
+    FillObjectToolList(FList, FCurrentSection ? FCurrentSection->SectionObjects() : nullptr);
     FInSetup = setup;
 }
 

@@ -376,15 +376,7 @@ void TTool_SitePlan_Objects::FillList()
 {
     const bool setup = FInSetup;
     FInSetup = true;
-    FList->clear();
-    if (const TKClass_SitePlanObjects* objects = FCurrentSitePlan ? FCurrentSitePlan->SitePlanObjects() : nullptr) {
-        for (qsizetype i = 0; i < objects->Count(); ++i) {
-            TKClass_SitePlanObject* object = objects->Object(i);
-            if (!object)
-                continue;
-            AddObjectToolItem(FList, object->LongName(), object);
-        }
-    }
+    FillObjectToolList(FList, FCurrentSitePlan ? FCurrentSitePlan->SitePlanObjects() : nullptr);
     FInSetup = setup;
 }
 

@@ -72,6 +72,16 @@ void AddObjectToolItem(QListWidget* List, const QString& Name, const void* Objec
 // Selects the entry of the object (scrolled into view if asked).
 void SelectObjectToolItem(QListWidget* List, const void* Object, bool Scroll);
 
+// The list's entries anew: one for each object of the collection, under its long name.
+template <class Objects>
+void FillObjectToolList(QListWidget* List, const Objects* Collection)
+{
+    List->clear();
+    for (qsizetype i = 0; Collection && i < Collection->Count(); ++i)
+        if (const auto* object = Collection->Object(i))
+            AddObjectToolItem(List, object->LongName(), object);
+}
+
 // The selected entries' objects in list order.
 template <class T>
 QList<T*> SelectedObjectToolItems(const QListWidget* List)
