@@ -59,6 +59,40 @@ TKReportCalcRequest calcRequest(TPJO_Database& Database, const TKClass_KolvexObj
     return request;
 }
 
+// The source query's result for the frame object into the table; the query computes it once
+// and caches it, an error while computing is recorded on the element and the rows kept so far
+// are taken.
+void frameQueryResult(TKClass_GraphicElementar& Element, TKClass_KQSingleQuery& Query, TPJO_Database& Database,
+                      TKClass_ReportDataSource& Source, qint32 FrameObjectType, const QString& FrameObjectID,
+                      const QString& Fields, bool Distinct, TReportInterpretationUse Use, TKClass_Table& Result)
+{
+    const auto objectType = TKQResultObjectType(FrameObjectType);
+    try {
+        Query.ActFrameResultNeeded(Database, objectType, FrameObjectID, Fields, Distinct);
+    } catch (const std::exception& error) {
+        Element.AddGraphException(error);
+    }
+    Query.GetActFrameResult(objectType, FrameObjectID, Source.PreSelection(), tableSelection(Source),
+                            TKClass_DrawReport::InterpretationOptions(Use, Source), Result);
+}
+
+// What the measurement data list's summary table is built from: the points' values of the data
+// types, filtered by the data source's selectors, interpreted for the use.
+TKSummaryTableRequest summaryRequest(TPJO_Database& Database, TKClass_KolvexObject* Object, const TStringList& INVIDs,
+                                     const TStringList& DataTypes, TKClass_ReportDataSource& Source,
+                                     TReportInterpretationUse Use)
+{
+    TKSummaryTableRequest request;
+    request.Description = &Database.DatabaseINV();
+    request.Object = Object;
+    request.INVIDs = INVIDs.ToQStringList();
+    request.DataTypes = DataTypes.ToQStringList();
+    request.PreSelection = Source.PreSelection();
+    request.TableSelection = tableSelection(Source);
+    request.Options = TKClass_DrawReport::InterpretationOptions(Use, Source);
+    return request;
+}
+
 } // namespace
 } // namespace TK_DrawReport_Queries_impl
 
@@ -89,7 +123,6 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_Ko
     if (report->IsReportQuery()) {
         if (!SourceQuery)
             return {};
-        const auto objectType = TKQResultObjectType(FrameObjectType);
         QString fields;
         bool distinct = false;
         if (FrameObjectID.isEmpty()) {
@@ -98,13 +131,8 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_Ko
             fields = names.ToQStringList().join(u',');
             distinct = source->UseDistinctInQuery();
         }
-        try {
-            SourceQuery->ActFrameResultNeeded(*database, objectType, FrameObjectID, fields, distinct);
-        } catch (const std::exception& error) {
-            AddGraphException(error);
-        }
-        SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
-                                       InterpretationOptions(riu_BasicQuery, *source), *result);
+        frameQueryResult(*this, *SourceQuery, *database, *source, FrameObjectType, FrameObjectID, fields, distinct,
+                         riu_BasicQuery, *result);
         return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
     }
     TStringList dataTypes;
@@ -112,16 +140,9 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalcMeasuredValuesReport(TKClass_Ko
     TKClass_MesdataInvidList* data = LoadMessDataToGroup(INVIDs, dataTypes);
     if (!data)
         return {};
-    TKSummaryTableRequest request;
-    request.Description = &database->DatabaseINV();
-    request.Object = Object;
-    request.INVIDs = INVIDs.ToQStringList();
-    request.DataTypes = dataTypes.ToQStringList();
-    request.PreSelection = source->PreSelection();
-    request.TableSelection = tableSelection(*source);
-    request.Options = InterpretationOptions(riu_BasicMeasuredValues, *source);
     TPJO_MeasurementDataLoader loader(*database);
-    data->MakeSummaryTable(loader, request, *result);
+    data->MakeSummaryTable(loader, summaryRequest(*database, Object, INVIDs, dataTypes, *source, riu_BasicMeasuredValues),
+                           *result);
     result->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
     return CreateKReportFromTable(Object, result.get(), nullptr, Object->TRC_GetMainDrvNumb());
 }
@@ -211,14 +232,8 @@ TKOwned<TKClass_Table> TKClass_DrawReport::CalculationValues(TKClass_KolvexObjec
     if (report->IsReportQuery()) {
         if (!SourceQuery)
             return {};
-        const auto objectType = TKQResultObjectType(FrameObjectType);
-        try {
-            SourceQuery->ActFrameResultNeeded(*database, objectType, FrameObjectID, QString(), false);
-        } catch (const std::exception& error) {
-            AddGraphException(error);
-        }
-        SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
-                                       InterpretationOptions(riu_MergedQuery, *source), *values);
+        frameQueryResult(*this, *SourceQuery, *database, *source, FrameObjectType, FrameObjectID, QString(), false,
+                         riu_MergedQuery, *values);
     } else {
         if (INVIDs.Count() == 0)
             return {};
@@ -227,16 +242,10 @@ TKOwned<TKClass_Table> TKClass_DrawReport::CalculationValues(TKClass_KolvexObjec
         TKClass_MesdataInvidList* data = LoadMessDataToGroup(INVIDs, dataTypes);
         if (!data)
             return {};
-        TKSummaryTableRequest request;
-        request.Description = &database->DatabaseINV();
-        request.Object = Object;
-        request.INVIDs = INVIDs.ToQStringList();
-        request.DataTypes = dataTypes.ToQStringList();
-        request.PreSelection = source->PreSelection();
-        request.TableSelection = tableSelection(*source);
-        request.Options = InterpretationOptions(riu_MergedMeasuredValues, *source);
         TPJO_MeasurementDataLoader loader(*database);
-        data->MakeSummaryTable(loader, request, *values);
+        data->MakeSummaryTable(loader,
+                               summaryRequest(*database, Object, INVIDs, dataTypes, *source, riu_MergedMeasuredValues),
+                               *values);
     }
     return values;
 }
@@ -364,17 +373,11 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalculateCompleteMFrameStatistic()
         TKClass_MesdataInvidList* data = LoadMessDataToGroup(points, dataTypes);
         if (!data || points.Count() == 0)
             continue;
-        TKSummaryTableRequest request;
-        request.Description = &database->DatabaseINV();
-        request.Object = object;
-        request.INVIDs = points.ToQStringList();
-        request.DataTypes = dataTypes.ToQStringList();
-        request.PreSelection = source->PreSelection();
-        request.TableSelection = tableSelection(*source);
-        request.Options = InterpretationOptions(riu_MergedMeasuredValues, *source);
         TKOwned<TKClass_Table> summary = TK_Kolvex::CreateRoot<TKClass_Table>();
         TPJO_MeasurementDataLoader loader(*database);
-        data->MakeSummaryTable(loader, request, *summary);
+        data->MakeSummaryTable(loader,
+                               summaryRequest(*database, object, points, dataTypes, *source, riu_MergedMeasuredValues),
+                               *summary);
         if (summary->GetRecordCount() == 0)
             continue;
         stat->PrepareStatParams(*summary->GetFieldDefs());
@@ -411,15 +414,9 @@ TKOwned<TKClass_KReport> TKClass_DrawReport::CalculateMFrameStammdatenStatistic(
         query->LoadedResults.ClearEmptyINVIDResults();
         TStringList names;
         report->AddQueryFieldNames(names);
-        try {
-            query->ActFrameResultNeeded(*database, tmofot_location, QString(), names.ToQStringList().join(u','),
-                                        source->UseDistinctInQuery());
-        } catch (const std::exception& error) {
-            AddGraphException(error);
-        }
         TKOwned<TKClass_Table> values = TK_Kolvex::CreateRoot<TKClass_Table>();
-        query->GetActFrameResult(tmofot_location, QString(), source->PreSelection(), tableSelection(*source),
-                                 InterpretationOptions(riu_MergedQuery, *source), *values);
+        frameQueryResult(*this, *query, *database, *source, tmofot_location, QString(),
+                         names.ToQStringList().join(u','), source->UseDistinctInQuery(), riu_MergedQuery, *values);
         tables.push_back(std::move(values));
     } else {
         const quint16 type = GetDataSourceType();
@@ -495,30 +492,16 @@ TKOwned<TKClass_Table> TKClass_DrawReport::KindValues(TKClass_KolvexObject* Obje
     if (report->IsReportQuery()) {
         if (!SourceQuery)
             return {};
-        const auto objectType = TKQResultObjectType(FrameObjectType);
-        try {
-            SourceQuery->ActFrameResultNeeded(*database, objectType, FrameObjectID, QString(), false);
-        } catch (const std::exception& error) {
-            AddGraphException(error);
-        }
-        SourceQuery->GetActFrameResult(objectType, FrameObjectID, source->PreSelection(), tableSelection(*source),
-                                       InterpretationOptions(Use, *source), *values);
+        frameQueryResult(*this, *SourceQuery, *database, *source, FrameObjectType, FrameObjectID, QString(), false, Use,
+                         *values);
     } else {
         TStringList dataTypes;
         report->GetUsedDatTypes(dataTypes);
         TKClass_MesdataInvidList* data = LoadMessDataToGroup(INVIDs, dataTypes);
         if (!data)
             return {};
-        TKSummaryTableRequest request;
-        request.Description = &database->DatabaseINV();
-        request.Object = Object;
-        request.INVIDs = INVIDs.ToQStringList();
-        request.DataTypes = dataTypes.ToQStringList();
-        request.PreSelection = source->PreSelection();
-        request.TableSelection = tableSelection(*source);
-        request.Options = InterpretationOptions(Use, *source);
         TPJO_MeasurementDataLoader loader(*database);
-        data->MakeSummaryTable(loader, request, *values);
+        data->MakeSummaryTable(loader, summaryRequest(*database, Object, INVIDs, dataTypes, *source, Use), *values);
         values->GetTableStructure()->Description()->SetTab_Type(GetDataSourceType());
     }
     return values;

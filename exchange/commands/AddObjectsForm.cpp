@@ -15,6 +15,7 @@
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/KolvexDropFilter.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
@@ -395,34 +396,11 @@ void TKolvexAddObjectsForm::LocListViewDragDrop(const QMimeData* Data, const QOb
 
 bool TKolvexAddObjectsForm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == LocListView->viewport()) {
-        switch (Event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(Event);
-            if (AcceptedDragNode(drag->mimeData(), drag->source())) {
-                drag->setDropAction(Qt::CopyAction);
-                drag->accept();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(Event);
-            if (AcceptedDragNode(drop->mimeData(), drop->source())) {
-                drop->setDropAction(Qt::CopyAction);
-                drop->accept();
-                LocListViewDragDrop(drop->mimeData(), drop->source());
-            } else {
-                drop->ignore();
-            }
-            return true;
-        }
-        default:
-            break;
-        }
-    }
+    if (Watched == LocListView->viewport()
+        && FilterCopyDrop(
+            Event, [this](const QDropEvent& Drag) { return AcceptedDragNode(Drag.mimeData(), Drag.source()); },
+            [this](QDropEvent& Drop) { LocListViewDragDrop(Drop.mimeData(), Drop.source()); }))
+        return true;
     return TKolvexMethodForm::eventFilter(Watched, Event);
 }
 

@@ -9,6 +9,7 @@
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQResult.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "exchange/commands/ObjectCommandForms.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "manager/nodes/TKOMDB_Database.h"
@@ -83,22 +84,13 @@ bool TKolvexArchiveUpdateForm::TakeCustomerNode()
     auto* databaseNode = ObjectAs<TKOMDB_Database>(SelectedNode->GetDataBaseKnoten());
     if (!databaseNode || !databaseNode->GetPPJO_Database())
         return false;
-    const QString own = databaseNode->GetPPJO_Database()->DatabaseName();
-    TStringList names;
-    if (TKClass_Databases* databases = GetDatabases())
-        databases->GetDBNames(KDOAllDatabaseKinds, false, names);
-    DBList->clear();
-    for (qsizetype i = 0; i < names.Count(); ++i) {
-        if (names.Strings(i).compare(own, Qt::CaseInsensitive) != 0)
-            DBList->addItem(names.Strings(i));
-    }
+    FillOtherDatabases(DBList, databaseNode->GetPPJO_Database()->DatabaseName());
     return true;
 }
 
 void TKolvexArchiveUpdateForm::DBListClick()
 {
-    const QListWidgetItem* item = DBList->currentItem();
-    DestDB = item && KOMDB_Databases ? KOMDB_Databases->FindDatabaseByName(item->text()) : nullptr;
+    DestDB = CurrentListDatabase(DBList, KOMDB_Databases);
     ButtonOK->setEnabled(DestDB != nullptr);
 }
 

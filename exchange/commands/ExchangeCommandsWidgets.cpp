@@ -1,6 +1,9 @@
 #include "exchange/commands/ExchangeCommandsWidgets.h"
 
+#include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
+#include "db/project/TK_Databases.h"
+#include "manager/nodes/TKOMDB_Database.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexUIResources.h"
@@ -9,6 +12,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -75,4 +79,22 @@ void SetMethodPicture(QLabel* Image, qint32 Index)
 {
     if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
         Image->setPixmap(images->Pixmap(Index));
+}
+
+void FillOtherDatabases(QListWidget* List, const QString& Own)
+{
+    TStringList names;
+    if (TKClass_Databases* databases = GetDatabases())
+        databases->GetDBNames(KDOAllDatabaseKinds, false, names);
+    List->clear();
+    for (qsizetype i = 0; i < names.Count(); ++i) {
+        if (names.Strings(i).compare(Own, Qt::CaseInsensitive) != 0)
+            List->addItem(names.Strings(i));
+    }
+}
+
+TKOMDB_Database* CurrentListDatabase(const QListWidget* List, const TKOMDB_Databases* Databases)
+{
+    const QListWidgetItem* item = List->currentItem();
+    return item && Databases ? Databases->FindDatabaseByName(item->text()) : nullptr;
 }

@@ -10,7 +10,10 @@ class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QListWidget;
 class QPushButton;
+class TKOMDB_Database;
+class TKOMDB_Databases;
 class TKolvexCustomEdit;
 
 // The building blocks the command forms of the library share.
@@ -38,3 +41,9 @@ QGridLayout* FieldGrid(std::initializer_list<std::pair<QLabel*, QWidget*>> Rows,
 void SetButtonCaptions(QPushButton* OK, QPushButton* Cancel, QPushButton* Help);
 // The picture of the method image list at the index.
 void SetMethodPicture(QLabel* Image, qint32 Index);
+
+// The names of the program's databases other than Own (compared without case), in their order,
+// as the list's entries.
+void FillOtherDatabases(QListWidget* List, const QString& Own);
+// The database node of the list's current entry; none without one.
+TKOMDB_Database* CurrentListDatabase(const QListWidget* List, const TKOMDB_Databases* Databases);

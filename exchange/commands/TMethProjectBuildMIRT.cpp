@@ -19,6 +19,7 @@
 #include "tables/TK_Table.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
+#include "ui/forms/KolvexDropFilter.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/forms/KolvexUIResources.h"
 
@@ -372,33 +373,10 @@ void TMethProjectBuildMIRT::ButtonCancelClick()
 
 bool TMethProjectBuildMIRT::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == LocListView->viewport()) {
-        switch (Event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(Event);
-            if (AcceptedDragNode(drag->mimeData(), drag->source())) {
-                drag->setDropAction(Qt::CopyAction);
-                drag->accept();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(Event);
-            if (AcceptedDragNode(drop->mimeData(), drop->source())) {
-                drop->setDropAction(Qt::CopyAction);
-                drop->accept();
-                LocListViewDragDrop(drop->mimeData(), drop->source());
-            } else {
-                drop->ignore();
-            }
-            return true;
-        }
-        default:
-            break;
-        }
-    }
+    if (Watched == LocListView->viewport()
+        && FilterCopyDrop(
+            Event, [this](const QDropEvent& Drag) { return AcceptedDragNode(Drag.mimeData(), Drag.source()); },
+            [this](QDropEvent& Drop) { LocListViewDragDrop(Drop.mimeData(), Drop.source()); }))
+        return true;
     return TKolvexCustomerMethod::eventFilter(Watched, Event);
 }

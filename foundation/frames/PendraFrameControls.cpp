@@ -13,6 +13,8 @@
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QComboBox>
 
+using namespace Qt::StringLiterals;
+
 void FillPendraUnitSystems(QComboBox* Combo, QStringList& Guids, const TK_Kolvex& Object, const QString& UnitSystemGUID,
                            qint32 Purpose)
 {
@@ -71,4 +73,29 @@ void SelectPendraGUID(QComboBox* Combo, const QString& GUID)
 {
     const QSignalBlocker blocker(Combo);
     Combo->setCurrentIndex(GUID.isEmpty() ? -1 : Combo->findData(GUID));
+}
+
+TKPendraObjectHead BuildPendraObjectHead(QWidget* Panel, int InputLeft, int Width, int TopName, int TopUnitSystem)
+{
+    TKPendraObjectHead head;
+    head.LBName = new TKolvexLabel(Panel);
+    head.LBName->setObjectName(u"LBName"_s);
+    head.LBName->setGeometry(8, TopName + 3, InputLeft - 12, 16);
+    head.Edit_Name = new TKolvexEdit(Panel);
+    head.Edit_Name->setObjectName(u"Edit_Name"_s);
+    head.Edit_Name->setGeometry(InputLeft, TopName, Width - InputLeft - 8, 21);
+    head.LBName->setBuddy(head.Edit_Name);
+    head.LBUnitSystem = new TKolvexLabel(Panel);
+    head.LBUnitSystem->setObjectName(u"LBUnitSystem"_s);
+    head.LBUnitSystem->setGeometry(8, TopUnitSystem + 3, InputLeft - 12, 16);
+    head.CBUnitSystem = new QComboBox(Panel);
+    head.CBUnitSystem->setObjectName(u"CBUnitSystem"_s);
+    head.CBUnitSystem->setGeometry(InputLeft, TopUnitSystem, Width - InputLeft - 8, 21);
+    head.LBUnitSystem->setBuddy(head.CBUnitSystem);
+    head.LBComment = new TKolvexLabel(Panel);
+    head.LBComment->setObjectName(u"LBComment"_s);
+    head.Memo_Comment = new TKolvexMemo(Panel);
+    head.Memo_Comment->setObjectName(u"Memo_Comment"_s);
+    head.LBComment->setBuddy(head.Memo_Comment);
+    return head;
 }

@@ -32,3 +32,18 @@ TKolvexLabel* PendraInfoRow(QWidget* Parent, const char* Name, int Top);
 // The combo box's entry of the GUID (kept as the entry's data) selected, none when no entry
 // has it.
 void SelectPendraGUID(QComboBox* Combo, const QString& GUID);
+
+class TKolvexMemo;
+
+// The head of the ground-mass, action and analysis-run frames: the name row at TopName and the
+// unit-system row at TopUnitSystem (captions at the left, fields from InputLeft to Width - 8),
+// then the comment label and memo, which the frame places; each label is the buddy of its field.
+struct TKPendraObjectHead {
+    TKolvexLabel* LBName = nullptr;
+    TKolvexEdit* Edit_Name = nullptr;
+    TKolvexLabel* LBUnitSystem = nullptr;
+    QComboBox* CBUnitSystem = nullptr;
+    TKolvexLabel* LBComment = nullptr;
+    TKolvexMemo* Memo_Comment = nullptr;
+};
+TKPendraObjectHead BuildPendraObjectHead(QWidget* Panel, int InputLeft, int Width, int TopName, int TopUnitSystem);

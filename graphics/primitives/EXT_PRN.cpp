@@ -3,7 +3,9 @@
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
 
+#include <QtCore/QLocale>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
@@ -158,6 +160,22 @@ bool GetPaperSizeByIndex(qint32 Index, bool Turned, qint32& W, qint32& H)
     W = Turned ? paper.Height : paper.Width;
     H = Turned ? paper.Width : paper.Height;
     return true;
+}
+
+QString FittingPaperFormatText(qint32 FitW, qint32 FitH, qint32 ShownW, qint32 ShownH)
+{
+    const auto cm = [](qint32 tenthsOfMM) { return QLocale().toString(tenthsOfMM / 100.0, 'f', 1); };
+    qint32 index = 0;
+    bool turned = false;
+    FindFittingPaperSize(FitW, FitH, index, turned);
+    qint32 width = 0;
+    qint32 height = 0;
+    if (GetPaperSizeByIndex(index, turned, width, height))
+        return QString::fromLatin1(PaperSizeEntry(index).Name) + QLatin1Char(' ') + MessageText(turned ? 1373 : 1372) +
+               QStringLiteral(" ( ") + cm(width) + QStringLiteral(" x ") + cm(height) + QStringLiteral(" cm )");
+    if (index == kUserPaperIndex)
+        return QStringLiteral(">A0 ( ") + cm(ShownW) + QStringLiteral(" x ") + cm(ShownH) + QStringLiteral(" cm )");
+    return MessageText(1371);
 }
 
 qint32& KolvexPrintErrorCode()

@@ -44,6 +44,11 @@ void FindPaperSizeIndex(qint32 W, qint32 H, qint32& Index, bool& Turned);
 void FindFittingPaperSize(qint32 W, qint32 H, qint32& Index, bool& Turned);
 // False for an index above 5; else the entry's size, exchanged when Turned.
 bool GetPaperSizeByIndex(qint32 Index, bool Turned, qint32& W, qint32& H);
+// The paper a drawing of FitW × FitH fits on, for a page's parameters (sizes in tenths of a
+// millimetre, shown in centimetres with one decimal): "A4 portrait ( 21,0 x 29,7 cm )" (1372,
+// 1373); ">A0 ( W x H cm )" with the shown size when only the user paper holds it; message 1371
+// when nothing does.
+QString FittingPaperFormatText(qint32 FitW, qint32 FitH, qint32 ShownW, qint32 ShownH);
 
 // The process-wide printing error code (9: output device not defined, 10: printer not found),
 // for automated runs.

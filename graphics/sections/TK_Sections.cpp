@@ -8,6 +8,7 @@
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/siteplans/TK_GraphicSubDrawings.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/sections/TK_Section.h"
 #include "graphics/sections/TK_SectionObjects.h"
@@ -18,12 +19,10 @@ namespace {
 constexpr quint16 kMsgUntitled = 1042;
 constexpr quint16 kMsgGridLayer = 3908;
 constexpr quint16 kMsgSections = 4310;
-constexpr quint16 kMsgConfirmation = 1732;
 constexpr quint16 kMsgDeleteWarning = 4311;
 constexpr quint16 kMsgDeleteBreakUp = 4312;
 constexpr quint16 kMsgDeleteQuestion = 4313;
 constexpr quint16 kMsgDoubleClickHint = 3256;
-constexpr quint16 kPropertyChangeMsg = 293;
 constexpr qint32 kHelpSections = 7393;
 
 } // namespace
@@ -106,13 +105,7 @@ QString TKClass_Sections::UserClassName() const
 void TKClass_Sections::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TK_Kolvex::GetCollectionClassInfo(options);
-    options.CollectionFrameOption =
-        TCollectionFrameOptions(tcfb_SpecialButtonSet) | tcfb_DisableMultiSelect | tcfb_DisableDeleteFirstItem;
-    options.CollectionFrameButton = TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Duplicate | tcfbtn_Delete;
-    options.CollectionClass = ClassOf<TKClass_Section>();
-    options.PropsMsg = kPropertyChangeMsg;
-    options.HintRes = kMsgDoubleClickHint;
-    options.MinItemCount = 0;
+    SetSubDrawingCollectionInfo(options, ClassOf<TKClass_Section>());
 }
 
 void TKClass_Sections::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo& info)
@@ -122,32 +115,19 @@ void TKClass_Sections::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo& info)
 
 QList<TK_Kolvex*> TKClass_Sections::ShownSections() const
 {
-    QList<TK_Kolvex*> shown;
-    const auto* graphic = ObjectAs<TKClass_Graphic>(GetParentClass(ClassOf<TKClass_Graphic>()));
-    if (!graphic)
-        return shown;
-    if (TK_Kolvex* master = graphic->GetMasterCross())
-        shown.append(master);
-    for (qsizetype i = 0; i < Count(); ++i)
-        if (auto* section = ObjectAs<TKClass_Section>(CollectionItemClass(i)))
-            shown.append(section);
-    for (qsizetype i = 0; i < shown.size(); ++i)
-        shown[i]->SortID = qint32(i + 1);
-    return shown;
+    const TKClass_Graphic* graphic = SubDrawingGraphic(*this);
+    return graphic ? ShownSubDrawings<TKClass_Section>(*this, graphic->GetMasterCross()) : QList<TK_Kolvex*>();
 }
 
 void TKClass_Sections::TreeViewUI_CreateChildNodes()
 {
-    for (TK_Kolvex* section : ShownSections())
-        TreeViewUI_AddChildClass(section);
+    AddShownSubDrawings(*this, ShownSections());
 }
 
 void TKClass_Sections::ListViewUI_AddClasses(TColl* listViewClasses)
 {
-    if (!listViewClasses)
-        return;
-    for (TK_Kolvex* section : ShownSections())
-        listViewClasses->Insert(section);
+    if (listViewClasses)
+        AddShownSubDrawings(listViewClasses, ShownSections());
 }
 
 bool TKClass_Sections::BeforeUserDeleteCollectionItem(TK_Kolvex* item)
@@ -156,10 +136,7 @@ bool TKClass_Sections::BeforeUserDeleteCollectionItem(TK_Kolvex* item)
     const TKClass_SectionObjects* objects = section ? section->SectionObjects() : nullptr;
     if (!objects || objects->SchnittBrgC() == 0)
         return true;
-    const QString text = MessageText(kMsgDeleteWarning) + QLatin1Char('\n') + MessageText(kMsgDeleteBreakUp) +
-                         QStringLiteral("\n\n") + MessageText(kMsgDeleteQuestion);
-    if (KolvexInteraction().Ask(text, MessageText(kMsgConfirmation), TMsgDlgButtons{mbYes, mbNo}, mbNo,
-                                mtConfirmation) != mrYes)
+    if (!ConfirmSubDrawingDelete(kMsgDeleteWarning, kMsgDeleteBreakUp, kMsgDeleteQuestion))
         return false;
     section->BeforeDelete();
     return true;

@@ -1,5 +1,7 @@
 #include "exchange/imports/frames/KolvexFileImportForm.h"
 
+#include "exchange/imports/frames/ImportFormParts.h"
+
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
@@ -127,18 +129,7 @@ TKolvexFileImportForm::TKolvexFileImportForm(QWidget* owner)
     trans->addWidget(ComboY, 3, 1);
     layout->addWidget(GBTrans);
 
-    auto* buttons = new QHBoxLayout;
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ImportButtonRow(this, ButtonOK, ButtonCancel, ButtonHelp));
 
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });

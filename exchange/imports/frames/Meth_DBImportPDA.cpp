@@ -1,5 +1,7 @@
 #include "exchange/imports/frames/Meth_DBImportPDA.h"
 
+#include "exchange/imports/frames/ImportFormParts.h"
+
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_TC.h"
 #include "exchange/imports/Obj_IJ_PDA.h"
@@ -24,16 +26,6 @@ constexpr quint16 kMsgFileFilter = 17305;
 constexpr qint32 kHelpTopic = 2012;
 const QString kRegKey = u"ImportPDA"_s;
 
-template <class F>
-void Guarded(QObject* Sender, F&& Handler)
-{
-    try {
-        Handler();
-    } catch (...) {
-        HandleCurrentException(Sender);
-    }
-}
-
 } // namespace
 } // namespace Meth_DBImportPDA_impl
 
@@ -41,10 +33,9 @@ TImportPDADlg::TImportPDADlg(QWidget* owner)
     : TKolvexFileImportForm(owner)
 {
     setObjectName(u"ImportPDADlg"_s);
-    using Meth_DBImportPDA_impl::Guarded;
-    connect(BTFiles, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BTFilesClick(); }); });
-    connect(BTDir, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BTDirClick(); }); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ButtonOKClick(); }); });
+    connect(BTFiles, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { BTFilesClick(); }); });
+    connect(BTDir, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { BTDirClick(); }); });
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { ButtonOKClick(); }); });
 }
 
 void TImportPDADlg::SetControlResources()

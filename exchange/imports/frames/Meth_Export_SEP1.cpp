@@ -1,5 +1,7 @@
 #include "exchange/imports/frames/Meth_Export_SEP1.h"
 
+#include "exchange/imports/frames/ImportFormParts.h"
+
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_ImportFilters.h"
 #include "core/messages/MessageText.h"
@@ -42,16 +44,6 @@ constexpr quint16 kMsgMakeQuery = 2370;
 constexpr qint32 kHelpTopic = 2901;
 const QString kRegKey = u"ExportSEP"_s;
 
-template <class F>
-void Guarded(QObject* Sender, F&& Handler)
-{
-    try {
-        Handler();
-    } catch (...) {
-        HandleCurrentException(Sender);
-    }
-}
-
 QString textOf(const QStringList& lines)
 {
     return lines.isEmpty() ? QString() : lines.join(u"\r\n"_s) + u"\r\n"_s;
@@ -85,20 +77,8 @@ TMethExport_SEP1::TMethExport_SEP1(QWidget* owner)
     RBSingle->setChecked(true);
     layout->addWidget(RGTwo);
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
-    using Meth_Export_SEP1_impl::Guarded;
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ButtonOKClick(); }); });
+    layout->addLayout(ImportButtonRow(this, ButtonOK, ButtonCancel, ButtonHelp));
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
 }

@@ -1,5 +1,7 @@
 #include "exchange/imports/frames/Meth_Import_SEP1.h"
 
+#include "exchange/imports/frames/ImportFormParts.h"
+
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_ImportFilters.h"
 #include "core/messages/EKolvexError.h"
@@ -33,16 +35,6 @@ constexpr qint32 kHelpTopic = 152;
 const QString kRegKey = u"ImportSEP"_s;
 const QString kMasks = u"*.hy;*.bv;*.se;*.ge;*.ig"_s;
 
-template <class F>
-void Guarded(QObject* Sender, F&& Handler)
-{
-    try {
-        Handler();
-    } catch (...) {
-        HandleCurrentException(Sender);
-    }
-}
-
 TStringList listOf(const QStringList& files)
 {
     TStringList list;
@@ -64,11 +56,10 @@ TMethImport_SEP1::TMethImport_SEP1(QWidget* owner)
     CBOEM->setObjectName(u"CBOEM"_s);
     WhatLayout->addWidget(BTKat, 0, 2);
     WhatLayout->addWidget(CBOEM, 2, 0, 1, 3);
-    using Meth_Import_SEP1_impl::Guarded;
-    connect(BTFiles, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BTFilesClick(); }); });
-    connect(BTDir, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BTDirClick(); }); });
-    connect(BTKat, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BTKatClick(); }); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ButtonOKClick(); }); });
+    connect(BTFiles, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { BTFilesClick(); }); });
+    connect(BTDir, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { BTDirClick(); }); });
+    connect(BTKat, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { BTKatClick(); }); });
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { ButtonOKClick(); }); });
 }
 
 void TMethImport_SEP1::SetControlResources()

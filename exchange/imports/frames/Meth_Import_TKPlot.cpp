@@ -1,5 +1,7 @@
 #include "exchange/imports/frames/Meth_Import_TKPlot.h"
 
+#include "exchange/imports/frames/ImportFormParts.h"
+
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
@@ -54,16 +56,6 @@ QString& lastDescriptor()
     return descriptor;
 }
 
-template <class F>
-void Guarded(QObject* Sender, F&& Handler)
-{
-    try {
-        Handler();
-    } catch (...) {
-        HandleCurrentException(Sender);
-    }
-}
-
 } // namespace
 } // namespace Meth_Import_TKPlot_impl
 
@@ -102,22 +94,9 @@ TMethImport_TKPlot::TMethImport_TKPlot(QWidget* owner)
     into->addWidget(L1, 1, 0);
     into->addWidget(EDKomma, 1, 1);
     layout->addWidget(GBInTo, 1);
-    auto* buttons = new QHBoxLayout;
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
-
-    using Meth_Import_TKPlot_impl::Guarded;
-    connect(BtDB, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BtDBClick(); }); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ButtonOKClick(); }); });
+    layout->addLayout(ImportButtonRow(this, ButtonOK, ButtonCancel, ButtonHelp));
+    connect(BtDB, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { BtDBClick(); }); });
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { ButtonOKClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     connect(DescView, &QListWidget::currentRowChanged, this, [this] { DescViewClick(); });

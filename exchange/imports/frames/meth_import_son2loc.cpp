@@ -1,5 +1,7 @@
 #include "exchange/imports/frames/meth_import_son2loc.h"
 
+#include "exchange/imports/frames/ImportFormParts.h"
+
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/MessageText.h"
@@ -48,16 +50,6 @@ constexpr qint32 kHelpTopic = 2148;
 constexpr qint32 kNameLength = 40;
 const QString kRegKey = u"ImportDataSequences"_s;
 
-template <class F>
-void Guarded(QObject* Sender, F&& Handler)
-{
-    try {
-        Handler();
-    } catch (...) {
-        HandleCurrentException(Sender);
-    }
-}
-
 bool isRost(const QString& descriptor)
 {
     return descriptor.compare(DataSeqRostFilterDescriptor, Qt::CaseInsensitive) == 0;
@@ -103,10 +95,10 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* owner)
     }
     FFilter = MessageText(kMsgAsciiFilter);
     FileMask = u"*.*"_s;
-    connect(BTFiles, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BTFilesClick(); }); });
-    connect(BTDir, &QPushButton::clicked, this, [this] { Guarded(this, [this] { BTDirClick(); }); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ButtonOKClick(); }); });
-    connect(LBFilt, &QListWidget::currentRowChanged, this, [this] { Guarded(this, [this] { LBFiltClick(); }); });
+    connect(BTFiles, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { BTFilesClick(); }); });
+    connect(BTDir, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { BTDirClick(); }); });
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { CallGuarded(this, [this] { ButtonOKClick(); }); });
+    connect(LBFilt, &QListWidget::currentRowChanged, this, [this] { CallGuarded(this, [this] { LBFiltClick(); }); });
     connect(DescView, &QListWidget::currentRowChanged, this, [this] { UpdateControls(); });
 }
 

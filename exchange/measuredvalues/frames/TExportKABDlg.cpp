@@ -1,5 +1,7 @@
 #include "exchange/measuredvalues/frames/TExportKABDlg.h"
 
+#include "exchange/measuredvalues/frames/MeasuredValuesFormParts.h"
+
 #include "config/KolvexConfigServices.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
@@ -165,15 +167,10 @@ TExportKABDlg::TExportKABDlg(QWidget* owner)
 {
     using namespace TExportKABDlg_impl;
     setObjectName(u"ExportKABDlg"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(u"MethodIcon"_s);
-    MethodIcon->setFixedSize(kMethodIconSize, kMethodIconSize);
-    LBTitle = new QLabel(this);
-    QFont bold = LBTitle->font();
-    bold.setBold(true);
-    LBTitle->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
+    const TKMethodFormHead head = BuildMethodFormHead(this, kMethodIconSize);
+    MethodIcon = head.Icon;
+    LBTitle = head.Title;
+    LBHelp = head.Help;
     LBChoice = new QLabel(this);
     LBSelected = new QLabel(this);
     LBSelected->setObjectName(u"LBSelected"_s);
@@ -190,36 +187,18 @@ TExportKABDlg::TExportKABDlg(QWidget* owner)
     ButtonHelp->setObjectName(u"ButtonHelp"_s);
     ButtonHelp->setAutoDefault(false);
 
-    auto* head = new QGridLayout;
-    head->addWidget(MethodIcon, 0, 0, 2, 1, Qt::AlignTop);
-    head->addWidget(LBTitle, 0, 1);
-    head->addWidget(LBHelp, 1, 1);
-    head->setColumnStretch(1, 1);
     auto* target = new QHBoxLayout;
     target->addWidget(LBChoice);
     target->addWidget(LBSelected, 1);
     target->addWidget(BtDB);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(head);
+    layout->addLayout(head.Layout);
     layout->addLayout(target);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(MethodFormButtonRow(ButtonHelp, ButtonOK, ButtonCancel));
     resize(460, 220);
 
-    const auto guarded = [this](void (TExportKABDlg::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                HandleCurrentException(this);
-            }
-        };
-    };
+    const auto guarded = [this](auto handler) { return GuardedFormHandler(this, handler); };
     connect(BtDB, &QPushButton::clicked, this, guarded(&TExportKABDlg::BtDBClick));
     connect(ButtonOK, &QPushButton::clicked, this, guarded(&TExportKABDlg::ButtonOKClick));
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

@@ -1,5 +1,7 @@
 #include "exchange/measuredvalues/frames/TFrmExcel.h"
 
+#include "exchange/measuredvalues/frames/MeasuredValuesFormParts.h"
+
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
@@ -66,17 +68,12 @@ TFrmExcel::TFrmExcel(QWidget* owner)
     : TKolvexMethodForm(owner)
 {
     setObjectName(u"FrmExcel"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(u"MethodIcon"_s);
-    MethodIcon->setFixedSize(TFrmExcel_impl::kMethodIconSize, TFrmExcel_impl::kMethodIconSize);
-    LBTitle = new QLabel(this);
+    const TKMethodFormHead head = BuildMethodFormHead(this, TFrmExcel_impl::kMethodIconSize);
+    MethodIcon = head.Icon;
+    LBTitle = head.Title;
     LBTitle->setObjectName(u"LBTitle"_s);
-    QFont bold = LBTitle->font();
-    bold.setBold(true);
-    LBTitle->setFont(bold);
-    LBHelp = new QLabel(this);
+    LBHelp = head.Help;
     LBHelp->setObjectName(u"LBHelp"_s);
-    LBHelp->setWordWrap(true);
 
     LBDatTyp = new QLabel(this);
     CmB_DatTyp = new QComboBox(this);
@@ -120,11 +117,6 @@ TFrmExcel::TFrmExcel(QWidget* owner)
     ButtonHelp->setObjectName(u"ButtonHelp"_s);
     ButtonHelp->setAutoDefault(false);
 
-    auto* head = new QGridLayout;
-    head->addWidget(MethodIcon, 0, 0, 2, 1, Qt::AlignTop);
-    head->addWidget(LBTitle, 0, 1);
-    head->addWidget(LBHelp, 1, 1);
-    head->setColumnStretch(1, 1);
     auto* body = new QGridLayout;
     body->addWidget(LBDatTyp, 0, 0);
     body->addWidget(CmB_DatTyp, 0, 1, 1, 2);
@@ -135,27 +127,14 @@ TFrmExcel::TFrmExcel(QWidget* owner)
     body->addWidget(P2_EdtFileName, 3, 1);
     body->addWidget(P2_EdtFileNameBtn, 3, 2);
     body->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(head);
+    layout->addLayout(head.Layout);
     layout->addLayout(body);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(MethodFormButtonRow(ButtonHelp, BtnOK, BtnCancel));
     resize(460, 380);
 
-    const auto guarded = [this](void (TFrmExcel::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                HandleCurrentException(this);
-            }
-        };
-    };
+    const auto guarded = [this](auto handler) { return GuardedFormHandler(this, handler); };
     connect(CmB_DatTyp, &QComboBox::currentIndexChanged, this, guarded(&TFrmExcel::CmB_DatTypChange));
     connect(CmB_MesProg, &QComboBox::currentIndexChanged, this, guarded(&TFrmExcel::CmB_MesProgChange));
     connect(P2_EdtFileNameBtn, &QToolButton::clicked, this, guarded(&TFrmExcel::P2_EdtFileNameBtnClick));
@@ -253,27 +232,17 @@ void TFrmExcel::WriteRegistry()
 
 QString TFrmExcel::EntryDescriptor(const QString& Entry)
 {
-    const qsizetype open = Entry.lastIndexOf(u'[');
-    const qsizetype close = Entry.lastIndexOf(u']');
-    if (open < 0 || close < open)
-        return QString();
-    return Entry.mid(open + 1, close - open - 1);
+    return DataTypeEntryDescriptor(Entry);
 }
 
 TKOMDB_MesQuery* TFrmExcel::QueryNode() const
 {
-    return FNode ? ObjectAs<TKOMDB_MesQuery>(FNode->GetKnotenOfKind(komnk_MesQuery)) : nullptr;
+    return MesQueryNodeOf(FNode);
 }
 
 IKolvexObjectQuery* TFrmExcel::priv_GetObjQuery()
 {
-    TKOMDB_MesQuery* node = QueryNode();
-    if (!node)
-        return nullptr;
-    IKolvexObjectQuery* query = node->ObjectQueryNeeded();
-    if (query && !query->IsExecuted())
-        node->ExecutedObjectQuery(query);
-    return query;
+    return ExecutedMesObjectQuery(FNode);
 }
 
 bool TFrmExcel::LoadObjToMethod()
@@ -309,21 +278,12 @@ bool TFrmExcel::SetCmBDatTyp()
     if (TKOMDB_MesQuery* query = QueryNode())
         query->GetKOMObjectsDataTypes(dataTypes);
     const QSignalBlocker block(CmB_DatTyp);
-    CmB_DatTyp->clear();
-    for (qsizetype i = 0; i < dataTypes.Count(); ++i) {
-        const auto* dataType = static_cast<const TKClass_MeasurementDataType*>(dataTypes.Objects(i));
-        const QString descriptor = dataType ? dataType->Code() : dataTypes.Strings(i);
-        CmB_DatTyp->addItem(dataTypes.Strings(i) + u" ["_s + descriptor + u']');
-    }
+    FillDataTypeCombo(CmB_DatTyp, dataTypes);
     if (CmB_DatTyp->count() == 0)
         return false;
     CmB_DatTyp->setCurrentIndex(0);
-    for (int i = 0; i < CmB_DatTyp->count(); ++i) {
-        if (EntryDescriptor(CmB_DatTyp->itemText(i)).compare(m_DatTypDesc, Qt::CaseInsensitive) == 0) {
-            CmB_DatTyp->setCurrentIndex(i);
-            break;
-        }
-    }
+    if (const int remembered = DataTypeEntryIndex(CmB_DatTyp, m_DatTypDesc); remembered >= 0)
+        CmB_DatTyp->setCurrentIndex(remembered);
     m_DatTypDesc = EntryDescriptor(CmB_DatTyp->currentText());
     return true;
 }
@@ -358,12 +318,9 @@ void TFrmExcel::SetOptions()
         const QSignalBlocker block(CmB_MesProg);
         CmB_MesProg->setCurrentIndex(program);
     }
-    for (int i = 0; i < CmB_DatTyp->count(); ++i) {
-        if (EntryDescriptor(CmB_DatTyp->itemText(i)).compare(m_DatTypDesc, Qt::CaseInsensitive) == 0) {
-            const QSignalBlocker block(CmB_DatTyp);
-            CmB_DatTyp->setCurrentIndex(i);
-            break;
-        }
+    if (const int dataType = DataTypeEntryIndex(CmB_DatTyp, m_DatTypDesc); dataType >= 0) {
+        const QSignalBlocker block(CmB_DatTyp);
+        CmB_DatTyp->setCurrentIndex(dataType);
     }
     CBxFieldShort->setChecked(options.FieldShort);
     CBx_SplitPoint->setChecked(options.SplitWorkSheet);

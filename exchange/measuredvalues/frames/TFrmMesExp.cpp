@@ -1,5 +1,7 @@
 #include "exchange/measuredvalues/frames/TFrmMesExp.h"
 
+#include "exchange/measuredvalues/frames/MeasuredValuesFormParts.h"
+
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
@@ -96,15 +98,10 @@ TFrmMesExp::TFrmMesExp(QWidget* owner)
 {
     using namespace TFrmMesExp_impl;
     setObjectName(u"FrmMesExp"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setObjectName(u"MethodIcon"_s);
-    MethodIcon->setFixedSize(kMethodIconSize, kMethodIconSize);
-    LBTitle = new QLabel(this);
-    QFont bold = LBTitle->font();
-    bold.setBold(true);
-    LBTitle->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
+    const TKMethodFormHead head = BuildMethodFormHead(this, kMethodIconSize);
+    MethodIcon = head.Icon;
+    LBTitle = head.Title;
+    LBHelp = head.Help;
 
     P0_LBDatTyp = new QLabel(this);
     P0_CmBDatTyp = new QComboBox(this);
@@ -193,38 +190,20 @@ TFrmMesExp::TFrmMesExp(QWidget* owner)
     ButtonHelp->setObjectName(u"ButtonHelp"_s);
     ButtonHelp->setAutoDefault(false);
 
-    auto* head = new QGridLayout;
-    head->addWidget(MethodIcon, 0, 0, 2, 1, Qt::AlignTop);
-    head->addWidget(LBTitle, 0, 1);
-    head->addWidget(LBHelp, 1, 1);
-    head->setColumnStretch(1, 1);
     auto* choice = new QGridLayout;
     choice->addWidget(P0_LBDatTyp, 0, 0);
     choice->addWidget(P0_CmBDatTyp, 0, 1);
     choice->addWidget(P0_LBExports, 1, 0, Qt::AlignTop);
     choice->addWidget(P0_LBxExports, 1, 1);
     choice->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(P0_BtnOK);
-    buttons->addWidget(P0_BtnCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(head);
+    layout->addLayout(head.Layout);
     layout->addLayout(choice);
     layout->addWidget(PageControl, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(MethodFormButtonRow(ButtonHelp, P0_BtnOK, P0_BtnCancel));
     resize(500, 520);
 
-    const auto guarded = [this](void (TFrmMesExp::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                HandleCurrentException(this);
-            }
-        };
-    };
+    const auto guarded = [this](auto handler) { return GuardedFormHandler(this, handler); };
     connect(P0_CmBDatTyp, &QComboBox::currentIndexChanged, this, guarded(&TFrmMesExp::P0_CmBDatTypChange));
     connect(P0_LBxExports, &QListWidget::currentRowChanged, this, guarded(&TFrmMesExp::P0_LBxExportsClick));
     connect(P0_BtnOK, &QPushButton::clicked, this, guarded(&TFrmMesExp::P0_BtnOKClick));
@@ -322,27 +301,17 @@ void TFrmMesExp::WriteRegistry()
 
 QString TFrmMesExp::EntryDescriptor(const QString& Entry)
 {
-    const qsizetype open = Entry.lastIndexOf(u'[');
-    const qsizetype close = Entry.lastIndexOf(u']');
-    if (open < 0 || close < open)
-        return QString();
-    return Entry.mid(open + 1, close - open - 1);
+    return DataTypeEntryDescriptor(Entry);
 }
 
 TKOMDB_MesQuery* TFrmMesExp::QueryNode() const
 {
-    return FNode ? ObjectAs<TKOMDB_MesQuery>(FNode->GetKnotenOfKind(komnk_MesQuery)) : nullptr;
+    return MesQueryNodeOf(FNode);
 }
 
 IKolvexObjectQuery* TFrmMesExp::ObjectQuery()
 {
-    TKOMDB_MesQuery* node = QueryNode();
-    if (!node)
-        return nullptr;
-    IKolvexObjectQuery* query = node->ObjectQueryNeeded();
-    if (query && !query->IsExecuted())
-        node->ExecutedObjectQuery(query);
-    return query;
+    return ExecutedMesObjectQuery(FNode);
 }
 
 TKClass_MeasurementDataType* TFrmMesExp::NodeDataType() const
@@ -382,12 +351,7 @@ bool TFrmMesExp::LoadObjToMethod()
     }
     {
         const QSignalBlocker block(P0_CmBDatTyp);
-        P0_CmBDatTyp->clear();
-        for (qsizetype i = 0; i < dataTypes.Count(); ++i) {
-            const auto* dataType = static_cast<const TKClass_MeasurementDataType*>(dataTypes.Objects(i));
-            P0_CmBDatTyp->addItem(dataTypes.Strings(i) + u" ["_s + (dataType ? dataType->Code() : dataTypes.Strings(i)) +
-                                  u']');
-        }
+        FillDataTypeCombo(P0_CmBDatTyp, dataTypes);
         P0_CmBDatTyp->setCurrentIndex(0);
         TrySetDatTyp(m_DatTypDesc);
     }
@@ -404,15 +368,11 @@ bool TFrmMesExp::LoadObjToMethod()
 
 bool TFrmMesExp::TrySetDatTyp(const QString& Descriptor)
 {
-    if (Descriptor.isEmpty())
+    const int index = Descriptor.isEmpty() ? -1 : DataTypeEntryIndex(P0_CmBDatTyp, Descriptor);
+    if (index < 0)
         return false;
-    for (int i = 0; i < P0_CmBDatTyp->count(); ++i) {
-        if (EntryDescriptor(P0_CmBDatTyp->itemText(i)).compare(Descriptor, Qt::CaseInsensitive) == 0) {
-            P0_CmBDatTyp->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
+    P0_CmBDatTyp->setCurrentIndex(index);
+    return true;
 }
 
 void TFrmMesExp::GetExportList()

@@ -9,6 +9,7 @@
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMNodeDrag.h"
 #include "manager/nodes/TKOM_Elementar.h"
+#include "ui/forms/KolvexDropFilter.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMsgBox.h"
@@ -336,36 +337,15 @@ void TKFRM_MObjectFrameParams::DropItemsAt(const QPoint& ClientPoint)
 
 bool TKFRM_MObjectFrameParams::eventFilter(QObject* watched, QEvent* event)
 {
-    if (ObjectsView && watched == ObjectsView->viewport()) {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (CanDrop(drag->mimeData(), drag->source())) {
-                drag->setDropAction(Qt::CopyAction);
-                drag->accept();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (!CanDrop(drop->mimeData(), drop->source())) {
-                drop->ignore();
-                return true;
-            }
-            drop->setDropAction(Qt::CopyAction);
-            drop->accept();
-            if (TKOM_Elementar* node = DraggedNode(drop->mimeData()))
-                DropNode(*node, drop->modifiers().testFlag(Qt::ControlModifier));
-            else
-                DropItemsAt(drop->position().toPoint());
-            return true;
-        }
-        default:
-            break;
-        }
-    }
+    if (ObjectsView && watched == ObjectsView->viewport()
+        && FilterCopyDrop(
+            event, [this](const QDropEvent& Drag) { return CanDrop(Drag.mimeData(), Drag.source()); },
+            [this](QDropEvent& Drop) {
+                if (TKOM_Elementar* node = DraggedNode(Drop.mimeData()))
+                    DropNode(*node, Drop.modifiers().testFlag(Qt::ControlModifier));
+                else
+                    DropItemsAt(Drop.position().toPoint());
+            }))
+        return true;
     return TKLogPropertyFrame::eventFilter(watched, event);
 }

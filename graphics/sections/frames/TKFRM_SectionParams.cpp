@@ -65,21 +65,7 @@ TSectionPaperText SectionPaperText(qint32 SchnittLCMM, qint32 SchnittHCMM)
     TSectionPaperText text;
     text.Width = QStringLiteral(" = ") + Cm(SchnittLCMM) + QStringLiteral(" cm");
     text.Height = QStringLiteral(" = ") + Cm(SchnittHCMM) + QStringLiteral(" cm");
-    qint32 index = 0;
-    bool turned = false;
-    FindFittingPaperSize(SchnittLCMM, SchnittHCMM, index, turned);
-    qint32 width = 0;
-    qint32 height = 0;
-    if (GetPaperSizeByIndex(index, turned, width, height)) {
-        text.Format = QString::fromLatin1(PaperSizeEntry(index).Name) + QLatin1Char(' ') +
-                      MessageText(turned ? 1373 : 1372) + QStringLiteral(" ( ") + Cm(width) + QStringLiteral(" x ") +
-                      Cm(height) + QStringLiteral(" cm )");
-    } else if (index == kUserPaperIndex) {
-        text.Format = QStringLiteral(">A0 ( ") + Cm(SchnittLCMM) + QStringLiteral(" x ") + Cm(SchnittHCMM) +
-                      QStringLiteral(" cm )");
-    } else {
-        text.Format = MessageText(1371);
-    }
+    text.Format = FittingPaperFormatText(SchnittLCMM, SchnittHCMM, SchnittLCMM, SchnittHCMM);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/window/frames/GRFMain.h"
+#include "graphics/window/frames/KolvexObjectToolParts.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
@@ -14,12 +15,6 @@
 
 namespace TTool_CrossSection_impl {
 
-constexpr quint16 kMsgPointer = 1389;
-constexpr quint16 kMsgZoomIn = 1382;
-constexpr quint16 kMsgZoomOut = 1383;
-constexpr quint16 kMsgWheelHint = 4691;
-constexpr quint16 kMsgShowAll = 1393;
-constexpr quint16 kMsgPan = 2876;
 constexpr quint16 kMsgDrawPoints = 1394;
 constexpr quint16 kMsgProject = 1395;
 constexpr quint16 kMsgPageObjects = 1408;
@@ -76,56 +71,18 @@ TTool_CrossSection::TTool_CrossSection(QWidget* Owner) : TKolvexDlgForm(Owner)
 
 QToolButton* TTool_CrossSection::AddButton(QBoxLayout* Row, const QString& Name, const QString& Hint, const char* Icon)
 {
-    auto* button = new QToolButton(this);
-    button->setObjectName(Name);
-    button->setToolTip(Hint);
-    button->setAccessibleName(Hint);
-    if (Icon) {
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(Icon)));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
-    if (button->icon().isNull()) {
-        button->setText(Hint.section(QLatin1Char('\n'), 0, 0));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
-    Row->addWidget(button);
-    return button;
+    return AddToolButton(this, Row, Name, Hint, Icon);
 }
 
 QBoxLayout* TTool_CrossSection::BuildMapButtons(bool WithLineModes)
 {
-    auto* row = new QHBoxLayout;
-    const QString wheel = QStringLiteral("\n(") + MessageText(kMsgWheelHint) + QLatin1Char(')');
-    struct Def {
-        qint32 Mode;
-        const char* Name;
-        QString Hint;
-        const char* Icon;
-    };
-    QList<Def> defs{{TKolvexSmallMap::mPointer, "TB_Pointer", MessageText(kMsgPointer), nullptr},
-                    {TKolvexSmallMap::mZoomIn, "TB_ZoomIn", MessageText(kMsgZoomIn) + wheel, "zoom-in"},
-                    {TKolvexSmallMap::mZoomOut, "TB_ZoomOut", MessageText(kMsgZoomOut) + wheel, "zoom-out"},
-                    {-1, "TB_ShowAll", MessageText(kMsgShowAll), "zoom-fit-best"},
-                    {TKolvexSmallMap::mPan, "TB_Pan", MessageText(kMsgPan), "transform-move"}};
+    QList<TKMapModeButtonDef> further;
     if (WithLineModes) {
-        defs.append({kModeDrawPoints, "TB_DrawPoints", MessageText(kMsgDrawPoints), nullptr});
-        defs.append({kModeProject, "TB_Project", MessageText(kMsgProject), nullptr});
+        further.append({kModeDrawPoints, "TB_DrawPoints", MessageText(kMsgDrawPoints), nullptr});
+        further.append({kModeProject, "TB_Project", MessageText(kMsgProject), nullptr});
     }
-    for (const Def& def : defs) {
-        QToolButton* button = AddButton(row, QString::fromLatin1(def.Name), def.Hint, def.Icon);
-        if (def.Mode < 0) {
-            FShowAll = button;
-            connect(button, &QToolButton::clicked, this, [this] { FMap->ShowAll(); });
-            continue;
-        }
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-        button->setProperty("mapMode", def.Mode);
-        FModeButtons.append(button);
-        connect(button, &QToolButton::clicked, this, [this, mode = def.Mode] { SetToolMode(mode); });
-    }
-    row->addStretch();
-    return row;
+    return BuildSmallMapButtons(
+        this, further, [this](qint32 Mode) { SetToolMode(Mode); }, [this] { FMap->ShowAll(); }, FModeButtons, FShowAll);
 }
 
 QBoxLayout* TTool_CrossSection::BuildPageButtons(qint32 OwnPage)
@@ -153,10 +110,7 @@ QBoxLayout* TTool_CrossSection::BuildPageButtons(qint32 OwnPage)
 
 QToolButton* TTool_CrossSection::ModeButton(qint32 Mode) const
 {
-    for (QToolButton* button : FModeButtons)
-        if (button->property("mapMode").toInt() == Mode)
-            return button;
-    return nullptr;
+    return MapModeButton(FModeButtons, Mode);
 }
 
 qint32 TTool_CrossSection::ToolMode() const

@@ -7,6 +7,7 @@
 #include "db/project/PJ_Services.h"
 #include "db/project/TK_KQResult.h"
 #include "graphics/document/frames/TKolvexSmallMap.h"
+#include "graphics/window/frames/KolvexObjectToolParts.h"
 #include "graphics/sections/TK_SectionObjects.h"
 #include "graphics/sections/TK_SectionParams.h"
 #include "manager/nodes/TKOMDB_Database.h"
@@ -16,10 +17,7 @@
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTimer>
-#include <QtGui/QDropEvent>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -30,7 +28,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace TTool_CrossSection_Objects_impl {
@@ -39,11 +36,8 @@ constexpr quint16 kMsgObjectsToolSection = 2382;
 constexpr quint16 kMsgObjectsToolObjects = 1408;
 constexpr quint16 kMsgLoadingText = 1321;
 constexpr quint16 kMsgDragText = 4289;
-constexpr quint16 kMsgObjectList = 1322;
 constexpr quint16 kMsgRemove = 1324;
 constexpr quint16 kMsgMeridian = 1325;
-constexpr quint16 kMsgNone = 1326;
-constexpr quint16 kMsgSouthern = 1587;
 constexpr quint16 kMsgFactor = 3522;
 constexpr quint16 kMsgGroundLevel = 1327;
 constexpr quint16 kMsgEndDepth = 1328;
@@ -52,7 +46,6 @@ constexpr quint16 kMsgProceed = 5839;
 constexpr quint16 kMsgObjectUsed = 4290;
 constexpr quint16 kMsgAssistant = 1319;
 constexpr qint32 kHelpObjectsTool = 7396;
-constexpr int kObjectRole = Qt::UserRole + 1;
 
 QString Colon(quint16 Id)
 {
@@ -79,35 +72,11 @@ TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* Owner) : TTool_C
         text->setWordWrap(true);
         right->addWidget(text);
     }
-    auto* listLabel = new QLabel(Colon(kMsgObjectList), this);
-    right->addWidget(listLabel);
-    FList = new QListWidget(this);
-    FList->setObjectName(QStringLiteral("LBObjects"));
-    FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FList->setSortingEnabled(true);
-    FList->setAcceptDrops(true);
-    FList->viewport()->setAcceptDrops(true);
-    FList->viewport()->installEventFilter(this);
-    listLabel->setBuddy(FList);
-    right->addWidget(FList, 1);
-    FRemove = new QPushButton(MessageText(kMsgRemove), this);
-    FRemove->setObjectName(QStringLiteral("BTRemove"));
-    right->addWidget(FRemove);
-    auto* meridian = new QGroupBox(MessageText(kMsgMeridian), this);
-    meridian->setObjectName(QStringLiteral("RGMeridian"));
-    auto* meridianRow = new QHBoxLayout(meridian);
-    FMeridian = new QButtonGroup(this);
-    const QString items[] = {MessageText(kMsgNone), QStringLiteral("6°"), QStringLiteral("9°"), QStringLiteral("12°"),
-                             QStringLiteral("15°")};
-    for (int i = 0; i < 5; ++i) {
-        auto* radio = new QRadioButton(items[i], meridian);
-        FMeridian->addButton(radio, i);
-        meridianRow->addWidget(radio);
-    }
-    right->addWidget(meridian);
-    FSouthern = new QCheckBox(MessageText(kMsgSouthern), this);
-    FSouthern->setObjectName(QStringLiteral("CBSouthern"));
-    right->addWidget(FSouthern);
+    const TKObjectToolListPane pane = BuildObjectToolListPane(this, right);
+    FList = pane.List;
+    FRemove = pane.Remove;
+    FMeridian = pane.Meridian;
+    FSouthern = pane.Southern;
     auto* factor = new QGroupBox(MessageText(kMsgFactor), this);
     auto* factorRow = new QHBoxLayout(factor);
     FFactor = new QLineEdit(factor);
@@ -179,36 +148,20 @@ void TTool_CrossSection_Objects::ShowMeridian()
     const TKClass_SectionParams* params = FCurrentSection ? FCurrentSection->SectionParams() : nullptr;
     if (!params)
         return;
-    for (int i = 0; i < 5; ++i)
-        if (params->Meridian() == Meridians[i])
-            if (QAbstractButton* button = FMeridian->button(i))
-                button->setChecked(true);
+    ShowToolMeridian(FMeridian, params->Meridian());
 }
 
 void TTool_CrossSection_Objects::FillList()
 {
     const bool setup = FInSetup;
     FInSetup = true;
-    FList->clear();
-    if (TKClass_SectionObjects* objects = FCurrentSection ? FCurrentSection->SectionObjects() : nullptr) {
-        for (qsizetype i = 0; i < objects->Count(); ++i) {
-            TKClass_SectionObject* object = objects->Object(i);
-            if (!object)
-                continue;
-            auto* item = new QListWidgetItem(object->LongName(), FList);
-            item->setData(kObjectRole, QVariant::fromValue(quintptr(object)));
-        }
-    }
+    FillObjectToolList(FList, FCurrentSection ? FCurrentSection->SectionObjects() : nullptr);
     FInSetup = setup;
 }
 
 QList<TKClass_SectionObject*> TTool_CrossSection_Objects::SelectedObjects() const
 {
-    QList<TKClass_SectionObject*> result;
-    for (int i = 0; i < FList->count(); ++i)
-        if (QListWidgetItem* item = FList->item(i); item->isSelected())
-            result.append(reinterpret_cast<TKClass_SectionObject*>(item->data(kObjectRole).value<quintptr>()));
-    return result;
+    return SelectedObjectToolItems<TKClass_SectionObject>(FList);
 }
 
 void TTool_CrossSection_Objects::ShowValues()
@@ -241,19 +194,6 @@ void TTool_CrossSection_Objects::DrawObjects(TKolvexDC& DC, const QPoint& Origin
     });
 }
 
-void TTool_CrossSection_Objects::SelectObject(const TKClass_SectionObject* Object, bool Scroll)
-{
-    for (int i = 0; i < FList->count(); ++i) {
-        QListWidgetItem* item = FList->item(i);
-        if (item->data(kObjectRole).value<quintptr>() != quintptr(Object))
-            continue;
-        item->setSelected(true);
-        if (Scroll)
-            FList->scrollToItem(item);
-        return;
-    }
-}
-
 void TTool_CrossSection_Objects::MapMouseDown(const QPoint& Map, Qt::KeyboardModifiers)
 {
     if (ToolMode() != TKolvexSmallMap::mPointer)
@@ -263,24 +203,14 @@ void TTool_CrossSection_Objects::MapMouseDown(const QPoint& Map, Qt::KeyboardMod
     if (!hit)
         return;
     FList->clearSelection();
-    SelectObject(hit, true);
+    SelectObjectToolItem(FList, hit, true);
 }
 
 void TTool_CrossSection_Objects::MapRubberBand(const QRect& Map, bool AddToSelection)
 {
     TKClass_SectionObjects* objects = FCurrentSection->SectionObjects();
-    if (!objects)
-        return;
-    if (!AddToSelection)
-        FList->clearSelection();
-    bool first = true;
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        const TKClass_SectionObject* object = objects->Object(i);
-        if (object && Map.contains(QPoint(object->MapPapX, object->MapPapY))) {
-            SelectObject(object, first);
-            first = false;
-        }
-    }
+    if (objects)
+        SelectObjectToolItemsInRect(FList, *objects, Map, AddToSelection);
 }
 
 void TTool_CrossSection_Objects::MeridianClicked(int Index)
@@ -288,7 +218,7 @@ void TTool_CrossSection_Objects::MeridianClicked(int Index)
     TKClass_SectionParams* params = FCurrentSection ? FCurrentSection->SectionParams() : nullptr;
     if (FInSetup || !params || Index < 0 || Index > 4)
         return;
-    const double meridian = Meridians[Index];
+    const double meridian = KolvexToolMeridians[Index];
     if (meridian != params->Meridian()) {
         const TKClass_SectionPoints* points = FCurrentSection->SectionPoints();
         if (points && points->Count() > 0
@@ -364,110 +294,56 @@ void TTool_CrossSection_Objects::RemoveSelected()
         FCurrentSection->SectionObjectsChanged(socfl_DeleteObject);
 }
 
-bool TTool_CrossSection_Objects::CanDropNode(const TKOM_Elementar& Node) const
-{
-    return Node.IsKOMNodeKind(komnk_Object) || Node.IsKOMNodeKind(komnk_MesPoint)
-           || Node.IsKOMNodeKind(komnk_ObjectQuery) || Node.IsKOMNodeKind(komnk_MesQuery);
-}
-
 TKOM_Elementar* TTool_CrossSection_Objects::DroppedNode(const QMimeData* Data) const
 {
-    auto* window = dynamic_cast<TKolvexMethodForm*>(parentWidget());
-    if (!FCurrentSection || !window || !window->KOMDB_Databases)
-        return nullptr;
-    TKOM_Elementar* node = KOMSelectedNodeOfMimeData(Data, *window->KOMDB_Databases);
-    return node && CanDropNode(*node) ? node : nullptr;
+    return FCurrentSection ? ObjectToolDroppedNode(this, Data) : nullptr;
 }
 
 void TTool_CrossSection_Objects::DropNode(const QMimeData* Data)
 {
     TKOM_Elementar* node = DroppedNode(Data);
-    if (!node)
-        return;
-    // The drop ends first; the node is looked up again when the adding starts.
-    const quint64 serial = node->NodeSerial();
-    QPointer<TTool_CrossSection_Objects> self(this);
-    QTimer::singleShot(0, this, [self, serial] {
-        auto* window = self ? dynamic_cast<TKolvexMethodForm*>(self->parentWidget()) : nullptr;
-        if (!window || !window->KOMDB_Databases)
-            return;
-        if (TKOM_Elementar* dropped = KOMFindNodeBySerial(*window->KOMDB_Databases, serial))
-            self->AddNode(dropped);
-    });
+    if (node)
+        AddDroppedNodeLater(this, *node, [this](TKOM_Elementar& Dropped) { AddNode(&Dropped); });
 }
 
 bool TTool_CrossSection_Objects::AddNode(TK_Kolvex* Node)
 {
     auto* node = ObjectAs<TKOM_Elementar>(Node);
-    if (!FCurrentSection || !node || !CanDropNode(*node))
+    if (!FCurrentSection || !node || !IsObjectToolNode(*node))
         return false;
     IKolvexObjectQuery* query = node->ExecutedObjectQueryNeeded();
     auto* kqQuery = dynamic_cast<TKClass_KQQuery*>(query);
     if (!kqQuery)
         return false;
     bool added = false;
-    if (const TKClass_KQResultObject* single = node->GetQueryResultObject()) {
-        added = FCurrentSection->AddQueryResult(*kqQuery, *single) != nullptr;
-    } else if (const TKClass_KQResult* result = kqQuery->GetQueryResult(); result && result->GetObjects()) {
-        const TKClass_KQResultObjects* hits = result->GetObjects();
-        IKolvexInteraction& interaction = KolvexInteraction();
-        TKActionScope action(kMsgAssistant, qint32(hits->Count()) + 1, TKDActionOptions(kdaOpt_AllowCancel | kdaOpt_StayOnTop));
-        try {
-            for (qsizetype i = 0; i < hits->Count(); ++i) {
-                const TKClass_KQResultObject* hit = hits->Object(i);
-                if (!hit)
-                    continue;
-                interaction.SetActionTxtInc(hit->VisName());
-                if (interaction.ActionCancelled())
-                    break;
-                if (FCurrentSection->AddQueryResult(*kqQuery, *hit))
-                    added = true;
-            }
-        } catch (...) {
-            action.Stop();
-            raise();
-            if (added) {
-                FCurrentSection->CalcMap();
-                FillList();
-                RepaintMap();
-            }
-            throw;
-        }
-        action.Stop();
-        raise();
-    }
-    if (added) {
+    const auto finish = [&] {
+        if (!added)
+            return;
         FCurrentSection->CalcMap();
         FillList();
         RepaintMap();
+    };
+    if (const TKClass_KQResultObject* single = node->GetQueryResultObject()) {
+        added = FCurrentSection->AddQueryResult(*kqQuery, *single) != nullptr;
+    } else if (const TKClass_KQResult* result = kqQuery->GetQueryResult(); result && result->GetObjects()) {
+        AddHitsUnderAction(
+            this, kMsgAssistant, *result->GetObjects(),
+            [&](const TKClass_KQResultObject& Hit) {
+                if (FCurrentSection->AddQueryResult(*kqQuery, Hit))
+                    added = true;
+            },
+            finish);
     }
+    finish();
     return added;
 }
 
 bool TTool_CrossSection_Objects::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FList->viewport()) {
-        switch (Event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(Event);
-            if (DroppedNode(drag->mimeData()))
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(Event);
-            if (DroppedNode(drop->mimeData())) {
-                drop->acceptProposedAction();
-                DropNode(drop->mimeData());
-            }
-            return true;
-        }
-        default:
-            break;
-        }
-    }
+    if (Watched == FList->viewport()
+        && FilterObjectToolDrop(
+            Event, [this](const QMimeData* Data) { return DroppedNode(Data) != nullptr; },
+            [this](const QMimeData* Data) { DropNode(Data); }))
+        return true;
     return TTool_CrossSection::eventFilter(Watched, Event);
 }

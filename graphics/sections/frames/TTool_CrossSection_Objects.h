@@ -23,8 +23,6 @@ public:
     // The objects of an object-manager node: one object, a measuring point, or every hit of an
     // executed object or measurement query (under a cancellable action); whether one was added.
     bool AddNode(TK_Kolvex* Node);
-    // The meridians of the group's items.
-    static constexpr double Meridians[5] = {0.0, 6.0, 9.0, 12.0, 15.0};
 
     QListWidget* ObjectList() const { return FList; }
     QPushButton* RemoveButton() const { return FRemove; }
@@ -54,9 +52,7 @@ private:
     void ShowMeridian();
     void ShowValues();
     void SetControlStatus();
-    void SelectObject(const TKClass_SectionObject* Object, bool Scroll);
     TKOM_Elementar* DroppedNode(const QMimeData* Data) const;
-    bool CanDropNode(const TKOM_Elementar& Node) const;
     void DropNode(const QMimeData* Data);
 
     QListWidget* FList = nullptr;

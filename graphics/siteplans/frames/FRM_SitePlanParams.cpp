@@ -38,21 +38,7 @@ TSitePlanPaperText SitePlanPaperText(qint32 PlanLCMM, qint32 PlanHCMM, qint32 Pa
 {
     TSitePlanPaperText text;
     text.Size = QStringLiteral(" = ") + Cm(PlanLCMM) + QStringLiteral(" x ") + Cm(PlanHCMM) + QStringLiteral(" cm");
-    qint32 index = 0;
-    bool turned = false;
-    FindFittingPaperSize(PaperX + PlanLCMM, PaperY + PlanHCMM, index, turned);
-    qint32 width = 0;
-    qint32 height = 0;
-    if (GetPaperSizeByIndex(index, turned, width, height)) {
-        text.Format = QString::fromLatin1(PaperSizeEntry(index).Name) + QLatin1Char(' ') +
-                      MessageText(turned ? 1373 : 1372) + QStringLiteral(" ( ") + Cm(width) + QStringLiteral(" x ") +
-                      Cm(height) + QStringLiteral(" cm )");
-    } else if (index == kUserPaperIndex) {
-        text.Format = QStringLiteral(">A0 ( ") + Cm(PlanLCMM) + QStringLiteral(" x ") + Cm(PlanHCMM) +
-                      QStringLiteral(" cm )");
-    } else {
-        text.Format = MessageText(1371);
-    }
+    text.Format = FittingPaperFormatText(PaperX + PlanLCMM, PaperY + PlanHCMM, PlanLCMM, PlanHCMM);
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 #include "graphics/window/frames/GRFMain.h"
+#include "graphics/window/frames/KolvexObjectToolParts.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "manager/nodes/TKOMNodeDrag.h"
@@ -18,9 +19,6 @@
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
-#include <QtGui/QDropEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtWidgets/QButtonGroup>
@@ -42,11 +40,6 @@ constexpr quint16 kMsgSitePlan = 2397;
 constexpr quint16 kMsgObjects = 1408;
 constexpr quint16 kMsgLoadingText = 1439;
 constexpr quint16 kMsgDragText = 4289;
-constexpr quint16 kMsgObjectList = 1322;
-constexpr quint16 kMsgRemove = 1324;
-constexpr quint16 kMsgMeridian = 1325;
-constexpr quint16 kMsgNone = 1326;
-constexpr quint16 kMsgSouthern = 1587;
 constexpr quint16 kMsgFactor = 3522;
 constexpr quint16 kMsgMapLimits = 1450;
 constexpr quint16 kMsgUserDefined = 1219;
@@ -55,12 +48,6 @@ constexpr quint16 kMsgMin = 5934;
 constexpr quint16 kMsgMax = 4082;
 constexpr quint16 kMsgSetToMaximum = 1451;
 constexpr quint16 kMsgRoundCorners = 1452;
-constexpr quint16 kMsgPointer = 1389;
-constexpr quint16 kMsgZoomIn = 1382;
-constexpr quint16 kMsgZoomOut = 1383;
-constexpr quint16 kMsgWheelHint = 4691;
-constexpr quint16 kMsgShowAll = 1393;
-constexpr quint16 kMsgPan = 2876;
 constexpr quint16 kMsgScale = 1120;
 constexpr quint16 kMsgPosition = 1256;
 constexpr quint16 kMsgScenes = 3654;
@@ -68,7 +55,6 @@ constexpr quint16 kMsgHelp = 3005;
 constexpr qint32 kHelpSitePlanTool = 7434;
 // "Kolvex-MKG" code of the site-plan tool asking for another node.
 constexpr quint16 kCodeSitePlanPage = 38;
-constexpr int kObjectRole = Qt::UserRole + 1;
 constexpr qint32 kPickWidth = 3;
 constexpr qint32 kMarkRadius = 3;
 
@@ -137,36 +123,11 @@ TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* Owner) : TKolvexDlgForm(
         text->setWordWrap(true);
         right->addWidget(text);
     }
-    auto* listLabel = new QLabel(Colon(kMsgObjectList), this);
-    right->addWidget(listLabel);
-    FList = new QListWidget(this);
-    FList->setObjectName(QStringLiteral("LBObjects"));
-    FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FList->setSortingEnabled(true);
-    FList->setAcceptDrops(true);
-    FList->viewport()->setAcceptDrops(true);
-    FList->viewport()->installEventFilter(this);
-    listLabel->setBuddy(FList);
-    right->addWidget(FList, 1);
-    FRemove = new QPushButton(MessageText(kMsgRemove), this);
-    FRemove->setObjectName(QStringLiteral("BTRemove"));
-    right->addWidget(FRemove);
-
-    auto* meridian = new QGroupBox(MessageText(kMsgMeridian), this);
-    meridian->setObjectName(QStringLiteral("RGMeridian"));
-    auto* meridianRow = new QHBoxLayout(meridian);
-    FMeridian = new QButtonGroup(this);
-    const QString items[] = {MessageText(kMsgNone), QStringLiteral("6°"), QStringLiteral("9°"), QStringLiteral("12°"),
-                             QStringLiteral("15°")};
-    for (int i = 0; i < 5; ++i) {
-        auto* radio = new QRadioButton(items[i], meridian);
-        FMeridian->addButton(radio, i);
-        meridianRow->addWidget(radio);
-    }
-    right->addWidget(meridian);
-    FSouthern = new QCheckBox(MessageText(kMsgSouthern), this);
-    FSouthern->setObjectName(QStringLiteral("CBSouthern"));
-    right->addWidget(FSouthern);
+    const TKObjectToolListPane pane = BuildObjectToolListPane(this, right);
+    FList = pane.List;
+    FRemove = pane.Remove;
+    FMeridian = pane.Meridian;
+    FSouthern = pane.Southern;
     auto* factor = new QGroupBox(MessageText(kMsgFactor), this);
     auto* factorRow = new QHBoxLayout(factor);
     FFactor = NewSpin(factor, QStringLiteral("EDFactor"), 0.00000001, 10000000.0, 1.0, 8);
@@ -247,51 +208,13 @@ TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* Owner) : TKolvexDlgForm(
 QToolButton* TTool_SitePlan_Objects::AddButton(QBoxLayout* Row, const QString& Name, const QString& Hint,
                                                const char* Icon)
 {
-    auto* button = new QToolButton(this);
-    button->setObjectName(Name);
-    button->setToolTip(Hint);
-    button->setAccessibleName(Hint);
-    if (Icon) {
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(Icon)));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
-    if (button->icon().isNull()) {
-        button->setText(Hint.section(QLatin1Char('\n'), 0, 0));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
-    Row->addWidget(button);
-    return button;
+    return AddToolButton(this, Row, Name, Hint, Icon);
 }
 
 QBoxLayout* TTool_SitePlan_Objects::BuildMapButtons()
 {
-    auto* row = new QHBoxLayout;
-    const QString wheel = QStringLiteral("\n(") + MessageText(kMsgWheelHint) + QLatin1Char(')');
-    const struct {
-        qint32 Mode;
-        const char* Name;
-        QString Hint;
-        const char* Icon;
-    } defs[] = {{TKolvexSmallMap::mPointer, "TB_Pointer", MessageText(kMsgPointer), nullptr},
-                {TKolvexSmallMap::mZoomIn, "TB_ZoomIn", MessageText(kMsgZoomIn) + wheel, "zoom-in"},
-                {TKolvexSmallMap::mZoomOut, "TB_ZoomOut", MessageText(kMsgZoomOut) + wheel, "zoom-out"},
-                {-1, "TB_ShowAll", MessageText(kMsgShowAll), "zoom-fit-best"},
-                {TKolvexSmallMap::mPan, "TB_Pan", MessageText(kMsgPan), "transform-move"}};
-    for (const auto& def : defs) {
-        QToolButton* button = AddButton(row, QString::fromLatin1(def.Name), def.Hint, def.Icon);
-        if (def.Mode < 0) {
-            FShowAll = button;
-            connect(button, &QToolButton::clicked, this, [this] { FMap->ShowAll(); });
-            continue;
-        }
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-        button->setProperty("mapMode", def.Mode);
-        FModeButtons.append(button);
-        connect(button, &QToolButton::clicked, this, [this, mode = def.Mode] { FMap->SetMode(mode); });
-    }
-    row->addStretch();
-    return row;
+    return BuildSmallMapButtons(
+        this, {}, [this](qint32 Mode) { FMap->SetMode(Mode); }, [this] { FMap->ShowAll(); }, FModeButtons, FShowAll);
 }
 
 QBoxLayout* TTool_SitePlan_Objects::BuildPageButtons()
@@ -310,10 +233,7 @@ QBoxLayout* TTool_SitePlan_Objects::BuildPageButtons()
 
 QToolButton* TTool_SitePlan_Objects::ModeButton(qint32 Mode) const
 {
-    for (QToolButton* button : FModeButtons)
-        if (button->property("mapMode").toInt() == Mode)
-            return button;
-    return nullptr;
+    return MapModeButton(FModeButtons, Mode);
 }
 
 void TTool_SitePlan_Objects::SetControlResources()
@@ -431,10 +351,7 @@ void TTool_SitePlan_Objects::ShowMeridian()
     const TKClass_SitePlanParams* params = FCurrentSitePlan ? FCurrentSitePlan->SitePlanParams() : nullptr;
     if (!params)
         return;
-    for (int i = 0; i < 5; ++i)
-        if (params->Meridian() == Meridians[i])
-            if (QAbstractButton* button = FMeridian->button(i))
-                button->setChecked(true);
+    ShowToolMeridian(FMeridian, params->Meridian());
 }
 
 void TTool_SitePlan_Objects::ShowLimits()
@@ -459,26 +376,13 @@ void TTool_SitePlan_Objects::FillList()
 {
     const bool setup = FInSetup;
     FInSetup = true;
-    FList->clear();
-    if (const TKClass_SitePlanObjects* objects = FCurrentSitePlan ? FCurrentSitePlan->SitePlanObjects() : nullptr) {
-        for (qsizetype i = 0; i < objects->Count(); ++i) {
-            TKClass_SitePlanObject* object = objects->Object(i);
-            if (!object)
-                continue;
-            auto* item = new QListWidgetItem(object->LongName(), FList);
-            item->setData(kObjectRole, QVariant::fromValue(quintptr(object)));
-        }
-    }
+    FillObjectToolList(FList, FCurrentSitePlan ? FCurrentSitePlan->SitePlanObjects() : nullptr);
     FInSetup = setup;
 }
 
 QList<TKClass_SitePlanObject*> TTool_SitePlan_Objects::SelectedObjects() const
 {
-    QList<TKClass_SitePlanObject*> result;
-    for (int i = 0; i < FList->count(); ++i)
-        if (QListWidgetItem* item = FList->item(i); item->isSelected())
-            result.append(reinterpret_cast<TKClass_SitePlanObject*>(item->data(kObjectRole).value<quintptr>()));
-    return result;
+    return SelectedObjectToolItems<TKClass_SitePlanObject>(FList);
 }
 
 void TTool_SitePlan_Objects::ShowValues()
@@ -509,19 +413,6 @@ void TTool_SitePlan_Objects::SetControlStatus()
     FRoundStep->setEnabled(rounding);
 }
 
-void TTool_SitePlan_Objects::SelectObject(const TKClass_SitePlanObject* Object, bool Scroll)
-{
-    for (int i = 0; i < FList->count(); ++i) {
-        QListWidgetItem* item = FList->item(i);
-        if (item->data(kObjectRole).value<quintptr>() != quintptr(Object))
-            continue;
-        item->setSelected(true);
-        if (Scroll)
-            FList->scrollToItem(item);
-        return;
-    }
-}
-
 void TTool_SitePlan_Objects::MapMouseDown(const QPoint& Map)
 {
     if (FMap->Mode() != TKolvexSmallMap::mPointer)
@@ -532,24 +423,14 @@ void TTool_SitePlan_Objects::MapMouseDown(const QPoint& Map)
     if (!hit)
         return;
     FList->clearSelection();
-    SelectObject(hit, true);
+    SelectObjectToolItem(FList, hit, true);
 }
 
 void TTool_SitePlan_Objects::MapRubberBand(const QRect& Map, bool AddToSelection)
 {
     const TKClass_SitePlanObjects* objects = FCurrentSitePlan->SitePlanObjects();
-    if (!objects)
-        return;
-    if (!AddToSelection)
-        FList->clearSelection();
-    bool first = true;
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        const TKClass_SitePlanObject* object = objects->Object(i);
-        if (object && Map.contains(QPoint(object->MapPapX, object->MapPapY))) {
-            SelectObject(object, first);
-            first = false;
-        }
-    }
+    if (objects)
+        SelectObjectToolItemsInRect(FList, *objects, Map, AddToSelection);
 }
 
 void TTool_SitePlan_Objects::ObjectsChanged(bool WasEmpty)
@@ -567,9 +448,9 @@ void TTool_SitePlan_Objects::ObjectsChanged(bool WasEmpty)
 void TTool_SitePlan_Objects::MeridianClicked(int Index)
 {
     TKClass_SitePlanParams* params = FCurrentSitePlan ? FCurrentSitePlan->SitePlanParams() : nullptr;
-    if (FInSetup || !params || Index < 0 || Index > 4 || Meridians[Index] == params->Meridian())
+    if (FInSetup || !params || Index < 0 || Index > 4 || KolvexToolMeridians[Index] == params->Meridian())
         return;
-    params->SetMeridian(Meridians[Index]);
+    params->SetMeridian(KolvexToolMeridians[Index]);
     FCurrentSitePlan->TransGauss();
     if (TKClass_SitePlanObjects* objects = FCurrentSitePlan->SitePlanObjects())
         objects->HandleObjectsChange();
@@ -687,40 +568,20 @@ void TTool_SitePlan_Objects::RemoveSelected()
 
 TKOM_Elementar* TTool_SitePlan_Objects::DroppedNode(const QMimeData* Data) const
 {
-    auto* window = dynamic_cast<TKolvexMethodForm*>(parentWidget());
-    if (!FCurrentSitePlan || !window || !window->KOMDB_Databases)
-        return nullptr;
-    TKOM_Elementar* node = KOMSelectedNodeOfMimeData(Data, *window->KOMDB_Databases);
-    return node
-                   && (node->IsKOMNodeKind(komnk_Object) || node->IsKOMNodeKind(komnk_MesPoint)
-                       || node->IsKOMNodeKind(komnk_ObjectQuery) || node->IsKOMNodeKind(komnk_MesQuery))
-               ? node
-               : nullptr;
+    return FCurrentSitePlan ? ObjectToolDroppedNode(this, Data) : nullptr;
 }
 
 void TTool_SitePlan_Objects::DropNode(const QMimeData* Data)
 {
     TKOM_Elementar* node = DroppedNode(Data);
-    if (!node)
-        return;
-    // The drop ends first; the node is looked up again when the adding starts.
-    const quint64 serial = node->NodeSerial();
-    QPointer<TTool_SitePlan_Objects> self(this);
-    QTimer::singleShot(0, this, [self, serial] {
-        auto* window = self ? dynamic_cast<TKolvexMethodForm*>(self->parentWidget()) : nullptr;
-        if (!window || !window->KOMDB_Databases)
-            return;
-        if (TKOM_Elementar* dropped = KOMFindNodeBySerial(*window->KOMDB_Databases, serial))
-            self->AddNode(dropped);
-    });
+    if (node)
+        AddDroppedNodeLater(this, *node, [this](TKOM_Elementar& Dropped) { AddNode(&Dropped); });
 }
 
 bool TTool_SitePlan_Objects::AddNode(TK_Kolvex* Node)
 {
     auto* node = ObjectAs<TKOM_Elementar>(Node);
-    if (!FCurrentSitePlan || !node
-        || !(node->IsKOMNodeKind(komnk_Object) || node->IsKOMNodeKind(komnk_MesPoint)
-             || node->IsKOMNodeKind(komnk_ObjectQuery) || node->IsKOMNodeKind(komnk_MesQuery)))
+    if (!FCurrentSitePlan || !node || !IsObjectToolNode(*node))
         return false;
     auto* query = dynamic_cast<TKClass_KQQuery*>(node->ExecutedObjectQueryNeeded());
     const TKClass_KQResult* result = query ? query->GetQueryResult() : nullptr;
@@ -750,26 +611,7 @@ bool TTool_SitePlan_Objects::AddNode(TK_Kolvex* Node)
     if (const TKClass_KQResultObject* single = node->GetQueryResultObject()) {
         add(*single);
     } else if (const TKClass_KQResultObjects* hits = result->GetObjects()) {
-        IKolvexInteraction& interaction = KolvexInteraction();
-        TKActionScope action(kMsgSitePlan, qint32(hits->Count()) + 1, TKDActionOptions(kdaOpt_AllowCancel | kdaOpt_StayOnTop));
-        try {
-            for (qsizetype i = 0; i < hits->Count(); ++i) {
-                const TKClass_KQResultObject* hit = hits->Object(i);
-                if (!hit)
-                    continue;
-                interaction.SetActionTxtInc(hit->VisName());
-                if (interaction.ActionCancelled())
-                    break;
-                add(*hit);
-            }
-        } catch (...) {
-            action.Stop();
-            raise();
-            finish();
-            throw;
-        }
-        action.Stop();
-        raise();
+        AddHitsUnderAction(this, kMsgSitePlan, *hits, add, finish);
     }
     finish();
     return added;
@@ -777,28 +619,10 @@ bool TTool_SitePlan_Objects::AddNode(TK_Kolvex* Node)
 
 bool TTool_SitePlan_Objects::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FList->viewport()) {
-        switch (Event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(Event);
-            if (DroppedNode(drag->mimeData()))
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(Event);
-            if (DroppedNode(drop->mimeData())) {
-                drop->acceptProposedAction();
-                DropNode(drop->mimeData());
-            }
-            return true;
-        }
-        default:
-            break;
-        }
-    }
+    if (Watched == FList->viewport()
+        && FilterObjectToolDrop(
+            Event, [this](const QMimeData* Data) { return DroppedNode(Data) != nullptr; },
+            [this](const QMimeData* Data) { DropNode(Data); }))
+        return true;
     return TKolvexDlgForm::eventFilter(Watched, Event);
 }

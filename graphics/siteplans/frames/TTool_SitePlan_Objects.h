@@ -31,8 +31,6 @@ public:
     // The tool opens at this size, which is also its minimum.
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 700;
-    // The meridians of the group's items.
-    static constexpr double Meridians[5] = {0.0, 6.0, 9.0, 12.0, 15.0};
 
     explicit TTool_SitePlan_Objects(QWidget* Owner);
 
@@ -100,7 +98,6 @@ private:
     void ShowLimits();
     void ShowValues();
     void SetControlStatus();
-    void SelectObject(const TKClass_SitePlanObject* Object, bool Scroll);
     // The plan's objects changed: sorted and measured, the frame to the objects when the plan
     // was empty or its frame is automatic.
     void ObjectsChanged(bool WasEmpty);

@@ -11,6 +11,7 @@
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMNodeDrag.h"
 #include "manager/nodes/TKOM_Elementar.h"
+#include "ui/forms/KolvexDropFilter.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
@@ -433,34 +434,13 @@ void TKFRM_QVLayout::DropNode(TKOM_Elementar& Node)
 
 bool TKFRM_QVLayout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (ObjectsView && watched == ObjectsView->viewport()) {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (CanDrop(drag->mimeData(), drag->modifiers())) {
-                drag->setDropAction(Qt::CopyAction);
-                drag->accept();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (!CanDrop(drop->mimeData(), drop->modifiers())) {
-                drop->ignore();
-                return true;
-            }
-            drop->setDropAction(Qt::CopyAction);
-            drop->accept();
-            if (TKOM_Elementar* node = DraggedNode(drop->mimeData()))
-                DropNode(*node);
-            return true;
-        }
-        default:
-            break;
-        }
-    }
+    if (ObjectsView && watched == ObjectsView->viewport()
+        && FilterCopyDrop(
+            event, [this](const QDropEvent& Drag) { return CanDrop(Drag.mimeData(), Drag.modifiers()); },
+            [this](QDropEvent& Drop) {
+                if (TKOM_Elementar* node = DraggedNode(Drop.mimeData()))
+                    DropNode(*node);
+            }))
+        return true;
     return TK3PropertyFrame::eventFilter(watched, event);
 }
