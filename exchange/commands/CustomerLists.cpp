@@ -10,11 +10,13 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/grid/TKolvexCxGrid.h"
 
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
 
 #include <algorithm>
 
@@ -150,6 +152,33 @@ QHBoxLayout* CustomerListToolBar(QWidget* Parent, const std::function<TKolvexCxG
     }
     bar->addStretch(1);
     return bar;
+}
+
+TKolvexCxGrid* CreateCustomerListGrid(QWidget* Panel, QObject* Sender, TCustomerRowPosted Posted,
+                                      TCustomerRowDeleting Deleting)
+{
+    TKolvexCxGrid* grid = TKolvexCxGrid::CreateKolvex(Panel);
+    grid->setObjectName(QStringLiteral("EditGrid"));
+    Panel->layout()->addWidget(grid);
+    grid->WithoutCustomization();
+    grid->FGGrid_OnRecordPost = [Sender, Posted = std::move(Posted)](TKolvexCxTableView* view, TKClass_Record* record,
+                                                                      TKolvexCxGrid_PostType type) {
+        try {
+            Posted(view, record, type == KcxPost_Insert);
+        } catch (...) {
+            HandleCurrentException(Sender);
+        }
+    };
+    grid->FGGrid_OnBeforeDeleteRecord = [Sender, Deleting = std::move(Deleting)](TKolvexCxTableView* view,
+                                                                                 TKClass_Record* record, bool& allow) {
+        try {
+            allow = Deleting(view, record);
+        } catch (...) {
+            allow = false;
+            HandleCurrentException(Sender);
+        }
+    };
+    return grid;
 }
 
 void ReloadCustomerDictionary(const QString& Descriptor, TPJO_Database* Database)

@@ -12,6 +12,7 @@ class QWidget;
 class TKClass_Record;
 class TKClass_Table;
 class TKolvexCxGrid;
+class TKolvexCxTableView;
 class TKolvexSpeedButton;
 class TPJO_Database;
 
@@ -71,6 +72,15 @@ private:
 // asked), search and search again; every button with its hint. The grid is asked for when a
 // button is clicked (none: the click does nothing).
 QHBoxLayout* CustomerListToolBar(QWidget* Parent, const std::function<TKolvexCxGrid*()>& Grid, bool WithSave);
+
+// The grid of a customer list on its panel (whose layout takes it): without customisation, every
+// posted row handed to Posted (Insert for a new one) and every row about to be deleted to
+// Deleting (false keeps it). A handler's failure goes to the error dialog with the sender; a row
+// whose deletion failed stays.
+using TCustomerRowPosted = std::function<void(TKolvexCxTableView* View, TKClass_Record* Record, bool Insert)>;
+using TCustomerRowDeleting = std::function<bool(TKolvexCxTableView* View, TKClass_Record* Record)>;
+TKolvexCxGrid* CreateCustomerListGrid(QWidget* Panel, QObject* Sender, TCustomerRowPosted Posted,
+                                      TCustomerRowDeleting Deleting);
 
 // The dictionary unloaded and loaded again from the database, so that its users offer the
 // rows written.

@@ -90,25 +90,9 @@ void TMeth_PRAD_Adressen::OpenEditing()
 {
     Addresses = CreateAddressList();
     Addresses->CheckAndRead(*DbObj, u"FIRMA"_s);
-    EditGrid = TKolvexCxGrid::CreateKolvex(PNGrid);
-    EditGrid->setObjectName(u"EditGrid"_s);
-    PNGrid->layout()->addWidget(EditGrid);
-    EditGrid->WithoutCustomization();
-    EditGrid->FGGrid_OnRecordPost = [this](TKolvexCxTableView*, TKClass_Record* record, TKolvexCxGrid_PostType type) {
-        try {
-            RowPosted(record, type == KcxPost_Insert);
-        } catch (...) {
-            HandleCurrentException(this);
-        }
-    };
-    EditGrid->FGGrid_OnBeforeDeleteRecord = [this](TKolvexCxTableView*, TKClass_Record* record, bool& allow) {
-        try {
-            allow = RowDeleting(record);
-        } catch (...) {
-            allow = false;
-            HandleCurrentException(this);
-        }
-    };
+    EditGrid = CreateCustomerListGrid(
+        PNGrid, this, [this](TKolvexCxTableView*, TKClass_Record* Record, bool Insert) { RowPosted(Record, Insert); },
+        [this](TKolvexCxTableView*, TKClass_Record* Record) { return RowDeleting(Record); });
     TKolvexCxTableView* view = EditGrid->KolvexRootLevelView();
     for (qint32 field = 0; field < 10; ++field)
         view->FieldList()->AddID(quint32(field));

@@ -192,26 +192,9 @@ void TVOSKListForm::DBListClick()
 
 TKolvexCxGrid* TVOSKListForm::CreateEditGrid()
 {
-    EditGrid = TKolvexCxGrid::CreateKolvex(PNGrid);
-    EditGrid->setObjectName(u"EditGrid"_s);
-    PNGrid->layout()->addWidget(EditGrid);
-    EditGrid->WithoutCustomization();
-    EditGrid->FGGrid_OnRecordPost = [this](TKolvexCxTableView* view, TKClass_Record* record,
-                                           TKolvexCxGrid_PostType type) {
-        try {
-            RowPosted(view, record, type == KcxPost_Insert);
-        } catch (...) {
-            HandleCurrentException(this);
-        }
-    };
-    EditGrid->FGGrid_OnBeforeDeleteRecord = [this](TKolvexCxTableView* view, TKClass_Record* record, bool& allow) {
-        try {
-            allow = RowDeleting(view, record);
-        } catch (...) {
-            allow = false;
-            HandleCurrentException(this);
-        }
-    };
+    EditGrid = CreateCustomerListGrid(
+        PNGrid, this, [this](TKolvexCxTableView* View, TKClass_Record* Record, bool Insert) { RowPosted(View, Record, Insert); },
+        [this](TKolvexCxTableView* View, TKClass_Record* Record) { return RowDeleting(View, Record); });
     return EditGrid;
 }
 
