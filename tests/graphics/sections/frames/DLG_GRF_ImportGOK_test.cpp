@@ -172,8 +172,9 @@ TEST_F(ImportLayerBoundariesTest, TheBoundaryOfThePointsOnTheLineIsAddedInBlack)
     EXPECT_TRUE(driver.Unexpected().isEmpty());
     ASSERT_EQ(driver.Records().size(), 2) << "no question on closing";
     EXPECT_EQ(driver.Records()[0].Title, MessageText(1496));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         EXPECT_TRUE(screen->availableGeometry().contains(driver.Records()[0].Geometry)) << "inside the screen";
+    }
     EXPECT_FALSE(enabledBefore);
     EXPECT_TRUE(enabledAfter);
     EXPECT_EQ(shown, (QStringList{MessageText(1447) + u" 4"_s, u"Min-X: -1"_s, u"Max-Y: 8"_s}));
@@ -347,6 +348,15 @@ TEST_F(ImportLayerBoundariesTest, ThePlanShowsTheLineAndThePointsReadAtTheLinesS
     EXPECT_EQ(image.pixelColor(pixel(5, 4)), QColor(255, 0, 0)) << "between the first two points";
     EXPECT_EQ(image.pixelColor(pixel(2, 4)), QColor(255, 0, 0));
 
+    // A line of one place has no extent: the plan is drawn at one unit per pixel.
+    Section->ClearSchnittLine();
+    Line({{3, 3}, {3, 3}});
+    EXPECT_EQ(dialog->SectionPreviewScale(size), 0.0);
+    image = dialog->SectionPreviewImage(size);
+    EXPECT_EQ(image.pixelColor(5, 10), QColor(Qt::black)) << "the frame from (5, 5) to (15, 15)";
+    EXPECT_EQ(image.pixelColor(15, 10), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(20, 10), QColor(Qt::white));
+
     Section->ClearSchnittLine();
     EXPECT_EQ(dialog->SectionPreviewScale(size), 0.0);
     image = dialog->SectionPreviewImage(size);
@@ -392,9 +402,10 @@ TEST_F(ImportLayerBoundariesTest, TheSurfaceImportsThroughTheInstalledDialogAsOn
     EXPECT_TRUE(surface->ImportGOK());
     EXPECT_TRUE(driver.Unexpected().isEmpty());
     ASSERT_FALSE(driver.Records().isEmpty());
-    if (const QScreen* screen = surface->screen())
+    if (const QScreen* screen = surface->screen()) {
         EXPECT_LE((driver.Records()[0].Geometry.center() - screen->availableGeometry().center()).manhattanLength(), 2)
             << "at the screen centre";
+    }
     EXPECT_EQ(surface->GetBackStepMenuName(), u"&Undo: Import layer boundaries\tCtrl+Z"_s);
     EXPECT_EQ(Elements<TKClass_DrawPolyLine>().size(), 0) << "the fixture's graphic is not the surface's";
 
