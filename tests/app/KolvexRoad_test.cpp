@@ -1827,3 +1827,105 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
 
 } // namespace
 } // namespace KolvexRoad_test
+
+namespace KolvexRoad_test {
+namespace {
+
+// ---- Layer boundaries: a point file cut with the line of section of a cross section between
+// two boreholes, imported from the graphics window's File menu as a boundary of the section.
+TEST_F(KolvexRoadTest, ALayerBoundaryIsImportedFromAPointFileIntoTheCrossSection)
+{
+    const QString second = u"BH 8 east"_s;
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("the main window", DriverStep("look")));
+    const QString mainWindow = Last.Window;
+    const auto coordinates = [this](const QString& Easting, const QString& Northing) {
+        ASSERT_TRUE(Do("the Location page", Click(u"Location"_s)));
+        ASSERT_TRUE(Do("type the easting", Typing(u"Easting [m]"_s, Easting)));
+        ASSERT_TRUE(Do("type the northing", Typing(u"Northing [m]"_s, Northing)));
+        ASSERT_TRUE(Do("save the coordinates", Click(Msg(2274))));
+        ASSERT_TRUE(Do("back to the General page", Click(u"General"_s)));
+    };
+    coordinates(u"3500000"_s, u"5600000"_s);
+    if (HasFatalFailure())
+        return;
+    NewBorehole(second);
+    if (HasFatalFailure())
+        return;
+    coordinates(u"3500030"_s, u"5600000"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+
+    // The cross section of the query with its line through the two boreholes.
+    const QString objectsTool = Msg(2382) + u": "_s + Msg(1408);
+    const QString lineTool = Msg(2382) + u": "_s + Msg(2776);
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the cross section", InMethodList("activate", Msg(2382))));
+    ASSERT_TRUE(Do("the objects tool opens", Window("window", objectsTool), kStartMs));
+    const QString line = Folder + u"line.lin"_s;
+    const QString points = Folder + u"surface.pnt"_s;
+    {
+        QFile file(line);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write("1\n3500000.0,5600000.0\n3500030.0,5600000.0\nEND\nEND\n");
+        QFile surface(points);
+        ASSERT_TRUE(surface.open(QIODevice::WriteOnly | QIODevice::Text));
+        // Two points beside the line, one beyond its end.
+        surface.write("1 3500005.0 5600002.0 98.5\n2 3500020.0 5599999.0 97.0\n3 3500040.0 5600000.0 96.0\nEND\n");
+    }
+    QJsonObject toLine = Click(Msg(2776));
+    toLine.insert(u"title"_s, objectsTool);
+    ASSERT_TRUE(Do("to the line of section", toLine));
+    ASSERT_TRUE(Do("the line tool opens", Window("window", lineTool)));
+    QJsonObject load = Click(Msg(1491));
+    load.insert(u"title"_s, lineTool);
+    ASSERT_TRUE(Do("load the line of section", load));
+    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the line file", Typing(u"File name"_s, line)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+
+    // File, Import, Layer boundaries... of the graphics window.
+    QJsonObject fileMenu = Click(Msg(1660));
+    fileMenu.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("open the File menu", fileMenu));
+    ASSERT_TRUE(Do("open Import", DriverStep("menu", {{"entry", Msg(1688)}})));
+    ASSERT_TRUE(Do("choose Layer boundaries", DriverStep("menu", {{"entry", Msg(1495)}})));
+    const QString dialog = Msg(1496);
+    ASSERT_TRUE(Do("the import dialog opens", Window("window", dialog)));
+    QJsonObject import = Click(Msg(1705));
+    import.insert(u"title"_s, dialog);
+    ASSERT_TRUE(Do("import a file", import));
+    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the point file", Typing(u"File name"_s, points)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    {
+        QJsonObject look = DriverStep("look");
+        look.insert(u"title"_s, dialog);
+        ASSERT_TRUE(Do("the dialog shows the points read", look));
+        EXPECT_TRUE(Last.Texts.contains(u"label: "_s + Msg(1447) + u" 3"_s)) << Last.Describe().toStdString();
+    }
+    QJsonObject add = Click(Msg(1497));
+    add.insert(u"title"_s, dialog);
+    ASSERT_TRUE(Do("add the layer boundary", add));
+    QJsonObject close = Click(Msg(1659));
+    close.insert(u"title"_s, dialog);
+    ASSERT_TRUE(Do("close the dialog", close));
+    ASSERT_TRUE(Do("the dialog closes without asking", Window("closed", dialog)));
+
+    // The import is the step the Edit menu offers to undo.
+    QJsonObject editMenu = Click(Msg(1666));
+    editMenu.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("open the Edit menu", editMenu));
+    const QString undo = u"Undo: "_s + Msg(1543) + u"\tCtrl+Z"_s;
+    ASSERT_TRUE(Do("undo the import", DriverStep("menu", {{"entry", undo}})));
+    // The graphic with its section is not saved.
+    CloseAndWaitForEnd(u"&No"_s);
+}
+
+} // namespace
+} // namespace KolvexRoad_test
