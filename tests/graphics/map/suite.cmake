@@ -21,3 +21,7 @@ target_sources(test_graphics_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/docu
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
+# The project-file export writes its fixture files with GDAL and reads the result back with
+# python3 (lxml, GDAL).
+pkg_check_modules(MAP_TEST_GDAL REQUIRED IMPORTED_TARGET gdal)
+target_link_libraries(test_graphics_map PRIVATE PkgConfig::MAP_TEST_GDAL)
