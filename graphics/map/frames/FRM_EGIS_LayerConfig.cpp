@@ -11,7 +11,6 @@
 #include "queries/object/TK_KQQuery.h"
 #include "ui/controls/KolvexVisComponents.h"
 
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -35,18 +34,16 @@ TKFRM_EGIS_LayerConfig::TKFRM_EGIS_LayerConfig(QWidget* owner)
     LB1 = new TKolvexLabel(panel);
     LB1->setObjectName(u"LB1"_s);
     LB1->SetCaption(MessageText(kMsgLayerProperties) + u':');
+    LB1->move(8, 8);
     Memo1 = new TKolvexMemo(panel);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setGeometry(8, 26, 304, 176);
     BindString(Memo1, TKClass_EGIS_LayerConfig::PropLayerConfigString, kChangeLayerConfig);
     Btn_Build = new TKolvexButton(panel);
     Btn_Build->setObjectName(u"Btn_Build"_s);
     Btn_Build->setText(MessageText(kMsgBuild));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(LB1);
-    layout->addWidget(Memo1, 1);
-    layout->addWidget(Btn_Build, 0, Qt::AlignLeft);
+    Btn_Build->setGeometry(8, 208, 100, 25);
     connect(Btn_Build, &QPushButton::clicked, this, &TKFRM_EGIS_LayerConfig::Btn_BuildClick);
     SetDesignSize(320, 240);
     ClientAlignFramePanel();
@@ -96,7 +93,11 @@ void TKFRM_EGIS_LayerConfig::Btn_BuildClick()
     if (ShowEGIS_LayerProperties(*kit) && kit->Viewer())
         kit->Viewer()->Update();
     // The layer takes its parameters back from the kit layer, which writes them into these
-    // options too; the memo shows them as an edit of its own (303).
+    // options too; the memo shows them as they are stored, and the edit is reported.
     layer->GetLayerParamsFromGIS();
-    Memo1->setPlainText(layer->LayerBasic()->LayerConfigString());
+    {
+        TKFrameSetup setup(this);
+        Memo1->setPlainText(layer->LayerBasic()->LayerConfigString());
+    }
+    PropertyChange(kChangeLayerConfig);
 }
