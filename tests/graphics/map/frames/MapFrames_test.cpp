@@ -4,6 +4,7 @@
 // command drop-down over the five commands, and the document-import tree with its grouping and
 // the user's decimal separator.
 #include "config/ClassIDRegistry.h"
+#include "config/KolvexStartupSteps.h"
 #include "core/messages/MessageText.h"
 #include "core/util/FormatSettings.h"
 #include "core/util/KolvexColor.h"
@@ -30,6 +31,7 @@
 #include "queries/object/TK_KQQuery.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "tests/ui/forms/IconTheme_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/grid/KolvexCxTreeList.h"
 
@@ -59,7 +61,14 @@ void RegisterMapFrameTestClasses()
 class MapFramesTest : public GraphicsFramesFixture {
 protected:
     MapFramesTest() : GraphicsFramesFixture(&RegisterMapFrameTestClasses) {}
-    void StartFrames() override { StartGraphicsMapFrames(); }
+    // The library's start-up step as the program runs it.
+    void StartFrames() override
+    {
+        TKStartupSteps steps;
+        RegisterGraphicsMapFramesStartupSteps(steps);
+        for (const TKStartupStep* step : steps.Steps())
+            step->Start();
+    }
     void SetUp() override
     {
         GraphicsFramesFixture::SetUp();
@@ -321,6 +330,11 @@ TEST_F(MapFramesTest, ImportTreeGroupsObjectNamesIgnoringCaseAndShowsTheUserSepa
     EXPECT_EQ(second->Item(0)->Text(0), u"/srv/archive/B_0_1.5.pdf"_s);
     EXPECT_EQ(first->Item(0)->ImageIndex(), depths->Item(0)->ClassImageIndex());
     EXPECT_EQ(first->Item(0)->Text(1), u"12.5"_s);
+    // Every picture of the tree comes from the theme table.
+    ExpandEveryTreeNode(*frame);
+    const QList<TImageUse> uses = TreeImageUses(*frame);
+    EXPECT_EQ(uses.size(), 5);
+    EXPECT_EQ(UnresolvedImageUses(uses), QStringList());
     EXPECT_EQ(first->Item(1)->Text(2), u"4.25"_s);
 
     // Under a locale with ",": the depth texts with ",".
