@@ -184,6 +184,8 @@ TEST_F(MapFramesTest, BuildInsideAMapEditsTheLayerInTheFormAndTakesItsParameters
                            "[Section1]\r\nQuery=NAME='A'\r\nMarker.Size=4\r\n"_s;
     TKClass_EGIS_LayerQuery* layer = MakeMapWithQueryLayer(before);
     TKClass_EGIS_LayerConfig* config = layer->KQQuery()->GetEGIS_LayerConfig();
+    // The layer's tree, as a map view shows it for the layer chosen in its legend; the user
+    // selects the query's presentation options.
     auto* frame = OpenFrame<TKFRM_EGIS_LayerConfig>(layer, config);
     ASSERT_NE(frame, nullptr);
     TakeCodes();
