@@ -1813,12 +1813,15 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
     ASSERT_TRUE(Do("the drawn frame is selected: the variable-text tool is offered", Click(Msg(1155))));
     ASSERT_TRUE(Do("draw the variable text in the frame", Dragging({0.3, 0.3}, {0.7, 0.4})));
     ASSERT_TRUE(Do("select the result run again", InTree("select", {Msg(2316), result})));
-    ASSERT_TRUE(Do("drop the result run onto the frame", InTree("drop", {Msg(2316), result}, {{"at", QJsonArray{0.5, 0.5}}})));
+    ASSERT_TRUE(Do("drop the result run onto the frame",
+                   InTree("drop", {Msg(2316), result}, {{"at", QJsonArray{0.5, 0.5}}})));
     ASSERT_TRUE(Do("the edit menu", Click(Msg(1666))));
     ASSERT_TRUE(Do("the text's properties", DriverStep("menu", {{"entry", QString(Msg(1096) + u"\tF11"_s)}})));
     const QString macro = u"$LONGNAME$: $%KERNELNAME$ $GROUNDMODEL(2).DEPTH$"_s;
-    ASSERT_TRUE(Do("type the text macro", DriverStep("type", {{"label", Msg(1142)}, {"under", true}, {"text", macro}})));
-    ASSERT_TRUE(Do("the macro is typed", DriverStep("read", {{"label", Msg(1142)}, {"under", true}, {"equals", macro}})));
+    ASSERT_TRUE(Do("type the text macro",
+                   DriverStep("type", {{"label", Msg(1142)}, {"under", true}, {"text", macro}})));
+    ASSERT_TRUE(Do("the macro is typed",
+                   DriverStep("read", {{"label", Msg(1142)}, {"under", true}, {"equals", macro}})));
 
     // ---- Printed to a PDF file: the page's one text is the result's report value, the kernel
     // name and the bottom of the second unit (two decimals) from the stand-in's result file.

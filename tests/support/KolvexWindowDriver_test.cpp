@@ -493,9 +493,10 @@ TEST_F(KolvexWindowDriverTest, TypesIntoTheTextBoxUnderACaptionWithoutCtrlA)
     qApp->installEventFilter(&keys);
     QList<TKolvexDriverAnswer> answers;
     RunScript([&answers](TKolvexDriverClient& client) {
-        answers.append(client.Step(DriverStep("type", {{"label", u"Text macro"_s}, {"under", true}, {"text", u"$LONGNAME$"_s}})));
-        answers.append(client.Step(DriverStep("read", {{"label", u"Text macro"_s}, {"under", true}, {"equals", u"$LONGNAME$"_s}})));
-        answers.append(client.Step(DriverStep("read", {{"label", u"Text macro"_s}})));
+        const QJsonValue caption = u"Text macro"_s;
+        answers.append(client.Step(DriverStep("type", {{"label", caption}, {"under", true}, {"text", u"$LONGNAME$"_s}})));
+        answers.append(client.Step(DriverStep("read", {{"label", caption}, {"under", true}, {"equals", u"$LONGNAME$"_s}})));
+        answers.append(client.Step(DriverStep("read", {{"label", caption}})));
         answers.append(client.Step(DriverStep("read", {{"label", u"Missing"_s}, {"under", true}}), 300));
     });
     qApp->removeEventFilter(&keys);
