@@ -1790,7 +1790,47 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
     // The editor switched to the run's messages page.
     ASSERT_TRUE(Do("the messages page", DriverStep("look")));
     EXPECT_TRUE(Last.Describe().contains(u") Analysis messages"_s)) << Last.Describe().toStdString();
-    CloseAndWaitForEnd();
+
+    // ---- The result runs in the project's query of all objects, refreshed from its pop-up
+    // menu, under the names the program gave them.
+    const QString result = u"Run north V1"_s;
+    ASSERT_TRUE(Do("open the objects", InTree("expand", {kProjectName, Msg(2330)})));
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("the query's pop-up menu", InTree("select", {Msg(2330), Msg(2316)}, {{"right", true}})));
+    ASSERT_TRUE(Do("refresh the query", DriverStep("menu", {{"entry", Msg(2378)}})));
+    ASSERT_TRUE(Do("the query's objects", InTree("children", {Msg(2330), Msg(2316)})));
+    const QStringList objects = DriverTexts(Last.Value);
+    EXPECT_TRUE(objects.contains(result) && objects.contains(u"Run north V2"_s)) << objects.join(u'|').toStdString();
+
+    // ---- A layout over the result run, drawn in the graphics window: an object frame with a
+    // variable text in it, the run dropped onto the frame; the text macro typed on the text's
+    // page of the properties panel names the run, its kernel and the depth of its result ground
+    // model's second unit, values the run offers as run-time general data.
+    ASSERT_TRUE(Do("select the result run", InTree("select", {Msg(2316), result})));
+    ASSERT_TRUE(Do("start the graphics window for editing graphics", Click(Msg(1001))));
+    ASSERT_TRUE(Do("the object frame tool", Click(Msg(1032))));
+    ASSERT_TRUE(Do("draw the object frame", Dragging({0.2, 0.2}, {0.8, 0.6})));
+    ASSERT_TRUE(Do("the drawn frame is selected: the variable-text tool is offered", Click(Msg(1155))));
+    ASSERT_TRUE(Do("draw the variable text in the frame", Dragging({0.3, 0.3}, {0.7, 0.4})));
+    ASSERT_TRUE(Do("select the result run again", InTree("select", {Msg(2316), result})));
+    ASSERT_TRUE(Do("drop the result run onto the frame",
+                   InTree("drop", {Msg(2316), result}, {{"at", QJsonArray{0.5, 0.5}}})));
+    ASSERT_TRUE(Do("the edit menu", Click(Msg(1666))));
+    ASSERT_TRUE(Do("the text's properties", DriverStep("menu", {{"entry", QString(Msg(1096) + u"\tF11"_s)}})));
+    const QString macro = u"$LONGNAME$: $%KERNELNAME$ $GROUNDMODEL(2).DEPTH$"_s;
+    ASSERT_TRUE(Do("type the text macro",
+                   DriverStep("type", {{"label", Msg(1142)}, {"under", true}, {"text", macro}})));
+    ASSERT_TRUE(Do("the macro is typed",
+                   DriverStep("read", {{"label", Msg(1142)}, {"under", true}, {"equals", macro}})));
+
+    // ---- Printed to a PDF file: the page's one text is the result's report value, the kernel
+    // name and the bottom of the second unit (two decimals) from the stand-in's result file.
+    const QString printed = PrintThePageToPdf(Folder + u"analysis-result.pdf"_s);
+    if (HasFailure())
+        return;
+    EXPECT_EQ(printed.trimmed(), result + u": Engine 2.00"_s);
+    // The program ends without saving the graphic.
+    CloseAndWaitForEnd(Msg(1730));
     if (HasFatalFailure())
         return;
 
@@ -1814,6 +1854,16 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
         EXPECT_EQ(count(u"K1GRACTN"_s, 2), 2);
         EXPECT_EQ(count(u"K1GRGRM"_s, 1), 1);
         EXPECT_EQ(count(u"K1GRACTN"_s, 1), 1);
+        // The register names the result runs as the object manager lists them.
+        QSqlQuery names(db);
+        ASSERT_TRUE(names.exec(u"SELECT r.LONGNAME FROM "_s + options + u" o JOIN "_s + reg +
+                               u" r ON r.PRJ_ID = o.PRJ_ID AND r.LOCID = o.LOCID WHERE r.LOCTYPE = 'K1GRANLY'"
+                               u" AND o.OBJECTOPT = 2 ORDER BY r.LOCID"_s))
+            << names.lastError().text().toStdString();
+        QStringList runs;
+        while (names.next())
+            runs.append(names.value(0).toString());
+        EXPECT_EQ(runs, (QStringList{result, u"Run north V2"_s}));
         QSqlQuery messages(db);
         ASSERT_TRUE(messages.exec(u"SELECT MESSAGE FROM "_s + TableEndingWith(db, u"_LOC_K1GRWAER"_s)))
             << messages.lastError().text().toStdString();
