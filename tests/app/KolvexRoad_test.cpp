@@ -21,6 +21,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
+#include <QtCore/QXmlStreamReader>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusInterface>
 #include <QtDBus/QDBusMessage>
@@ -1975,6 +1976,221 @@ TEST_F(KolvexRoadTest, ALayerBoundaryIsImportedFromAPointFileIntoTheCrossSection
     ASSERT_TRUE(Do("undo the import", DriverStep("menu", {{"entry", undo}})));
     // The graphic with its section is not saved.
     CloseAndWaitForEnd(u"&No"_s);
+}
+
+} // namespace
+} // namespace KolvexRoad_test
+
+#include "exchange/xml/ExchangeXMLStart.h"
+#include "exchange/xml/TK_XML_Document.h"
+#include "exchange/xml/TK_XML_Node.h"
+#include "exchange/xml/TK_XML_TransformItem.h"
+
+// ---- The exports' main road: a project's borehole goes out as XML and AGS and arrives in a
+// second database of unique object ids.
+namespace KolvexRoad_test {
+namespace {
+
+const QString kTarget = u"Target"_s;
+const QString kTemplate = u"Boreholes"_s;
+// The long name of the target's own borehole.
+const QString kTargetsOwn = u"BH 1 target"_s;
+
+// The XML template of the starter type, with the import style sheet that turns its export into
+// the insert data of a database object. Written with the export's own classes, registered for
+// the writing only.
+void WriteExportTemplate(const QString& FileName, const QString& Sheet)
+{
+    StopTestMessages();
+    StartTestMessages([] {
+        RegisterStreamClasses();
+        RegisterExchangeXMLClasses();
+    });
+    {
+        TKOwned<TKClass_XML_TemplateConfig> config = TK_Kolvex::CreateRoot<TKClass_XML_TemplateConfig>();
+        TKClass_XML_Document* document = config->XML_Documents()->AddDocument(kTemplate);
+        document->SetOTDescriptor(u"K1BORLOG"_s);
+        document->SetImportXSLT(Sheet);
+        document->SetDescription(u"The borehole's names, for the target database."_s);
+        TKClass_XML_Node* root = document->RootNode();
+        root->SetTagName(u"Borehole"_s);
+        for (const auto& [tag, macro] : {std::pair{u"name"_s, u"$LONGNAME$"_s}, std::pair{u"shortname"_s, u"$SHORTNAME$"_s}})
+            root->XML_Nodes()->AddNode(tag, Transform_Macro)->TransformItem()->XML_TransformItem_Macro()->SetMacroText(macro);
+        QDir().mkpath(QFileInfo(FileName).absolutePath());
+        config->SaveKolvexClassToFile(FileName);
+    }
+    StopTestMessages();
+    StartTestMessages();
+}
+
+TEST_F(KolvexRoadTest, AProjectsBoreholesGoOutAsXmlAndAgsAndArriveInAnotherProject)
+{
+    // The second database, of unique object ids, beside the user's project database.
+    const QString targetFile = Folder + u"Target.sqlite"_s;
+    {
+        QFile ini(AppFolder + u"KOLVEX.INI"_s);
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(ini.readAll());
+        ini.close();
+        ASSERT_TRUE(text.contains(u"DB1=Kolvex\r\n"_s));
+        text.replace(u"DB1=Kolvex\r\n"_s, u"DB1=Kolvex\r\nDB2="_s + kTarget + u"\r\n"_s);
+        text += u"\r\n["_s + kTarget + u"]\r\nADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source="_s +
+                targetFile + u"\r\nUniqueLocationID=1\r\n"_s;
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text.toUtf8());
+        // A new, empty database file, as it is set up before its first use.
+        QFile file(targetFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(CopyTestFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/CONFIG"), AppFolder + u"CONFIG"_s));
+    // The import style sheet of the template lies beside the template configuration.
+    const QString sheet = AppFolder + u"CONFIG/K1BORLOG_INSERT.xsl"_s;
+    ASSERT_TRUE(QFile::copy(TestDataPath(u"app/K1BORLOG_INSERT.xsl"_s), sheet));
+    WriteExportTemplate(AppFolder + u"CONFIG/XMLTemplates.kxc"_s, sheet);
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The target gets a borehole of its own, which installs the type there.
+    ASSERT_TRUE(Do("select the target", InTree("select", {kTarget})));
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("the target offers New object", InMethodList("item", Msg(2318))));
+    ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+    ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+    ASSERT_TRUE(Do("choose the starter type", DriverStep("select", {{"path", DriverPath({kStarterType})}})));
+    ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
+    ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, kTargetsOwn)));
+    ASSERT_TRUE(Do("save", Click(Msg(2274))));
+    ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kTargetsOwn)));
+
+    // ---- The XML export from the project's query of all objects: first into single files,
+    // then into the target database.
+    const QString xmlFolder = Folder + u"xml"_s;
+    ASSERT_TRUE(QDir().mkpath(xmlFolder));
+    const auto startXMLExport = [this, &xmlFolder] {
+        ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+        ASSERT_TRUE(Do("start the XML export", InMethodList("activate", Msg(5703))));
+        ASSERT_TRUE(Do("the XML export opens", Window("window", Msg(5703))));
+        ASSERT_TRUE(Do("type the target folder", Typing(GetResMessageColon(2552), xmlFolder)));
+        ASSERT_TRUE(Do("choose the template",
+                       DriverStep("choose", {{"label", GetResMessageColon(5718)}, {"entry", kTemplate}})));
+    };
+    const auto runXMLExport = [this] {
+        ASSERT_TRUE(Do("proceed", Click(Msg(6436))));
+        ASSERT_TRUE(Do("the export is done", DriverStep("text", {{"text", GetResMessageFmt(8281, {u"1"_s})}}), kStartMs));
+        ASSERT_TRUE(Do("close the XML export", Click(Msg(1659))));
+        ASSERT_TRUE(Do("the XML export closes", Window("closed", Msg(5703))));
+    };
+    startXMLExport();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("single files", Click(Msg(8401))));
+    runXMLExport();
+    if (HasFatalFailure())
+        return;
+    startXMLExport();
+    if (HasFatalFailure())
+        return;
+    // The template has an import style sheet: the database is offered as the output.
+    ASSERT_TRUE(Do("into a database", Click(Msg(8429))));
+    ASSERT_TRUE(Do("open the synchronisation", Click(Msg(10022))));
+    ASSERT_TRUE(Do("choose the target", DriverStep("choose", {{"label", GetResMessageColon(2361)}, {"entry", kTarget}})));
+    runXMLExport();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The AGS export of the same borehole, as version 4.0 into one file.
+    const QString ags = Folder + u"road.ags"_s;
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the AGS export", InMethodList("activate", Msg(5416))));
+    ASSERT_TRUE(Do("the AGS export opens", Window("window", Msg(5417))));
+    ASSERT_TRUE(Do("choose version 4.0", Click(u"4.0"_s)));
+    ASSERT_TRUE(Do("OK in the AGS export", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, ags)));
+    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
+    // The installation has no legend query: the export says so once it is done.
+    ASSERT_TRUE(Do("the legend-unit warning", DriverStep("look"), kStartMs));
+    EXPECT_TRUE(Last.Describe().contains(u"WARNING!"_s)) << Last.Describe().toStdString();
+    ASSERT_TRUE(Do("take the warning", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the AGS export closes", Window("closed", Msg(5417))));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The single file, parsed back: the borehole's names.
+    const QStringList files = QDir(xmlFolder).entryList({u"*.XML"_s}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << QDir(xmlFolder).entryList().join(u' ').toStdString();
+    {
+        QFile file(xmlFolder + u'/' + files.first());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&file);
+        QStringList elements;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() != u"Borehole"_s)
+                elements << reader.name().toString() + u'=' + reader.readElementText();
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        EXPECT_EQ(elements, (QStringList{u"name="_s + kLongName, u"shortname="_s + kLongName.left(15)}));
+    }
+    // ---- The AGS file: the borehole's layers in GEOL with their depths.
+    {
+        QFile file(ags);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ags.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s);
+        const qsizetype geol = lines.indexOf(u"\"GROUP\",\"GEOL\""_s);
+        ASSERT_GE(geol, 0);
+        QStringList layers;
+        for (qsizetype i = geol + 4; i < lines.size() && !lines.at(i).isEmpty(); ++i) {
+            const QStringList fields = AGSFields(lines.at(i));
+            layers << fields.value(1) + u'|' + fields.value(2) + u'-' + fields.value(3);
+        }
+        EXPECT_EQ(layers, (QStringList{kLongName + u"|0.00-2.50"_s, kLongName + u"|2.50-6.00"_s}));
+    }
+
+    // ---- After a restart the borehole is found in the target beside the target's own.
+    ASSERT_TRUE(StartDriven("the second start"));
+    ASSERT_TRUE(Do("the target is closed again", InTree("item", {kTarget}, {{"expanded", false}}), kStartMs));
+    ASSERT_TRUE(Do("select the target", InTree("select", {kTarget})));
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("open the target", InTree("expand", {kTarget})));
+    ASSERT_TRUE(Do("open the target's objects", InTree("expand", {kTarget, Msg(2330)})));
+    // The objects of a database of unique ids are grouped by the day they were created or
+    // imported: both are of today.
+    ASSERT_TRUE(Do("the target's groups", InTree("children", {kTarget, Msg(2330)})));
+    const QStringList groups = DriverTexts(Last.Value);
+    ASSERT_EQ(groups.size(), 1) << groups.join(u'|').toStdString();
+    ASSERT_TRUE(Do("open the group", InTree("expand", {Msg(2330), groups.first()})));
+    ASSERT_TRUE(Do("the target's objects", InTree("children", {Msg(2330), groups.first()})));
+    EXPECT_EQ(DriverTexts(Last.Value), (QStringList{kTargetsOwn, kLongName}));
+    ASSERT_TRUE(Do("open the arrived borehole", InTree("activate", {groups.first(), kLongName})));
+    ASSERT_TRUE(Do("the editor shows its long name", Showing(kLongNameLabel, kLongName)));
+    ASSERT_TRUE(Do("and its short name", Showing(kShortNameLabel, kLongName.left(15))));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-target"_s);
+        db.setDatabaseName(targetFile);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery objects(u"SELECT r.LOCTYPE, r.LONGNAME, h.LONGNAME, h.SHORTNAME FROM %1 r JOIN %2 h "
+                          "ON h.PRJ_ID = r.PRJ_ID AND h.LOCID = r.LOCID ORDER BY r.LOCID"_s
+                              .arg(TableEndingWith(db, u"LOC_LOCREG"_s), TableEndingWith(db, u"LOC_K1BORLOG"_s)),
+                          db);
+        QStringList rows;
+        while (objects.next())
+            rows << objects.value(0).toString() + u'|' + objects.value(1).toString() + u'|' +
+                        objects.value(2).toString() + u'|' + objects.value(3).toString();
+        EXPECT_EQ(rows, (QStringList{u"K1BORLOG|"_s + kTargetsOwn + u'|' + kTargetsOwn + u'|' + kTargetsOwn,
+                                     u"K1BORLOG|"_s + kLongName + u'|' + kLongName + u'|' + kLongName.left(15)}))
+            << objects.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"kolvex-road-target"_s);
 }
 
 } // namespace
