@@ -322,6 +322,18 @@ TEST_F(ImportMobileSDFTest, ARepeatedImportAsksOncePerObject)
     EXPECT_EQ(SourceObjects(file), u"M2|new"_s);
 }
 
+// A source project without alias goes into a project of its own, never into a target project
+// that has no alias either.
+TEST_F(ImportMobileSDFTest, AnEmptyAliasMatchesNoProject)
+{
+    CreateProject(u"P00001"_s, u"Alpha"_s);
+    const QString file = WriteMobile(u"mobile.sqlite"_s, {{u"M00001"_s, u"Mobile"_s, QString(), {{u"M1"_s}}}});
+    const TRun run = Import(file, false);
+    EXPECT_EQ(run.Protocol, (Head() + QStringList{Line(2006, u"Mobile"_s), Line(3330, u"M1"_s)}));
+    EXPECT_EQ(ObjectCount(u"P00001"_s), 0);
+    EXPECT_EQ(TargetProjects(QString()), 2);
+}
+
 // A cancel while the first object is copied ends the import after it; the log says so.
 TEST_F(ImportMobileSDFTest, ACancelEndsTheImportAfterTheCurrentObject)
 {
