@@ -218,6 +218,8 @@ protected:
         QString Tip;
         QRect Geometry;
         bool Shown = false;
+        QString ProtocolTitle;
+        QRect ProtocolGeometry;
     };
     // Starts the command from the database node, chooses the file, sets the option and imports;
     // the protocol dialog is read and closed.
@@ -245,8 +247,10 @@ protected:
                 QTest::mouseClick(opened->ButtonOK, Qt::LeftButton);
             });
         });
-        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
             run.Protocol = ProtocolLines(dialog);
+            run.ProtocolTitle = record.Title;
+            run.ProtocolGeometry = record.Geometry;
             TModalDialogDriver::ClickButton(dialog, MessageText(1659));
         });
         TKOMDB_Database* node = DatabaseNode();
@@ -280,6 +284,9 @@ TEST_F(ImportMobileSDFTest, CompletedObjectsGoIntoANewProjectOfTheAlias)
     EXPECT_FALSE(run.OKBefore);
     EXPECT_EQ(run.Tip, MessageText(8358));
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(run.Geometry));
+    EXPECT_EQ(run.ProtocolTitle, MessageText(6634));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(run.ProtocolGeometry))
+        << run.ProtocolGeometry.x() << "," << run.ProtocolGeometry.y() << " " << run.ProtocolGeometry.width() << "x" << run.ProtocolGeometry.height() << " in " << QGuiApplication::primaryScreen()->availableGeometry().width() << "x" << QGuiApplication::primaryScreen()->availableGeometry().height();
     EXPECT_EQ(run.Label, file);
     EXPECT_TRUE(run.OKAfter);
     EXPECT_EQ(run.Protocol,
