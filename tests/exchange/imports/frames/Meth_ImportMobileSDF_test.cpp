@@ -450,8 +450,9 @@ TEST_F(ImportMobileSDFTest, TheStartWithParametersRunsWithoutTheWindow)
             EXPECT_EQ(Progress.Notices.first().DlgType, mtError);
         }
         ASSERT_EQ(Progress.Questions.size(), asked ? 1 : 0);
-        if (asked)
+        if (asked) {
             EXPECT_EQ(Progress.Questions.first().Msg, MessageText(8367).replace(u"%s"_s, name));
+        }
         EXPECT_EQ(TargetObjects(), c.Imported ? u"M1|old"_s : u"<no project>"_s);
         EXPECT_EQ(SourceObjects(file), c.Imported ? QString() : u"M1|old"_s);
         EXPECT_EQ(QFile::exists(logFile), c.Imported);
