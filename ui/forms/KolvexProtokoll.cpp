@@ -8,6 +8,7 @@
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexUIResources.h"
 
+#include <QtGui/QWindow>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
@@ -258,6 +259,10 @@ bool ShowProtocolDialog(const TStringList& Lines, const QString& Caption, const 
     TDlgShowProtokoll* dialog = TKolvexSubForm::Create<TDlgShowProtokoll>(nullptr);
     if (Width != -1 || Height != -1)
         dialog->resize(Width != -1 ? Width : dialog->width(), Height != -1 ? Height : dialog->height());
+    // A size beyond the screen shrinks to its available area, the window frame included.
+    dialog->winId();
+    const QMargins frame = dialog->windowHandle() ? dialog->windowHandle()->frameMargins() : QMargins();
+    dialog->resize(dialog->size().boundedTo(DesktopRectAt(GetDialogCenterPoint()).size().shrunkBy(frame)));
     dialog->MoveToParentCenter();
     dialog->setWindowTitle(Caption);
     dialog->Label2->setText(Header);

@@ -1,11 +1,14 @@
 #include "exchange/imports/frames/ExchangeImportsFramesStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "config/TK_KolvexConfig.h"
 #include "exchange/imports/frames/Meth_DBImportPDA.h"
 #include "exchange/imports/frames/Meth_Export_SEP1.h"
 #include "exchange/imports/frames/Meth_Import_SEP1.h"
+#include "exchange/imports/frames/Meth_ImportMobileSDF.h"
 #include "exchange/imports/frames/Meth_Import_TKPlot.h"
 #include "exchange/imports/frames/meth_import_son2loc.h"
+#include "manager/KolvexMethodTable.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -19,6 +22,10 @@ void RegisterExchangeImportsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_ImportSEP, {MethodClassOf<TMethImport_SEP1>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportTKPlot, {MethodClassOf<TMethImport_TKPlot>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportPerlix, {MethodClassOf<TMethImportSon2Loc>(), CWS_Modal, MPS_None});
+    // The mobile database import only where its special function is switched on.
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_ImportMobileSDF, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_ImportMobileSDF, {MethodClassOf<TImportMobileSDF>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeImportsFramesStartupSteps(TKStartupSteps& Steps)

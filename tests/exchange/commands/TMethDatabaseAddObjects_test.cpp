@@ -20,6 +20,8 @@
 #include "ui/forms/KolvexProtokoll.h"
 #include "ui/forms/coordinates/GaussKrueger.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -154,7 +156,11 @@ TEST_F(RestrictedDatabaseAddObjectsTest, RefusedTypesAreListedAndProtectedObject
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records.at(0).Title, MessageText(6634));
     EXPECT_EQ(header, MessageText(6634) + u':');
-    EXPECT_EQ(size, QSize(800, 600));
+    // The design size 800 by 600, narrowed where the screen has no room for it with its frame.
+    EXPECT_EQ(size.height(), 600);
+    EXPECT_GT(size.width(), 700);
+    EXPECT_LE(size.width(), 800);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(records.at(0).Geometry));
     EXPECT_EQ(lines, QStringList{u"Old log : "_s + MessageText(1612).replace(u"%s"_s, u"SSGKRZV1"_s)});
     EXPECT_EQ(FlatText(records.at(1).Text), FlatText(MessageText(2622).replace(u"%d"_s, u"1"_s)));
     EXPECT_EQ(Objects(kUnique, QString()), QStringList{u"1|BWSTDLOC|Well 1"_s});

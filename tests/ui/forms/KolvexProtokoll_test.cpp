@@ -6,6 +6,8 @@
 #include "tests/ui/forms/UiMessages_fixture.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
@@ -176,6 +178,22 @@ TEST_F(ProtokollTest, ListAsProtocolAndTheSaveButton)
     EXPECT_TRUE(ShowListAsProtocol(Lines({QStringLiteral("l1"), QStringLiteral("l2")}), QStringLiteral("List"),
                                    QString(), QStringLiteral("Text|*.txt"), -1, -1));
     EXPECT_EQ(memo, QStringLiteral("l1\nl2"));
+}
+
+// A design size beyond the screen shrinks so that the dialog, frame and all, opens inside it.
+TEST_F(ProtokollTest, ASizeBeyondTheScreenShrinksToIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TModalDialogDriver driver;
+    QRect frame;
+    driver.Expect([&](QWidget* d, const TModalDialogRecord& record) {
+        frame = record.Geometry;
+        Click(d->findChild<QPushButton*>(QStringLiteral("ButtonOK")));
+    });
+    EXPECT_TRUE(ShowListAsProtocol(Lines({QStringLiteral("l1")}), QStringLiteral("List"), QString(),
+                                   QStringLiteral("Text|*.txt"), 400, area.height() + 300));
+    EXPECT_TRUE(area.contains(frame)) << frame.y() << " " << frame.height() << " in " << area.height();
+    EXPECT_GE(frame.width(), 400);
 }
 
 } // namespace
