@@ -456,7 +456,7 @@ bool TConnectVorexDlg::LoadObjToMethod()
     IKolvexObjectQuery* query = node->ExecutedObjectQueryNeeded();
     if (!query || !query->IsExecuted() || query->ObjectCount() == 0)
         return false;
-    m_DstDBObj = node->GetPPJO_Database();
+    m_DstDBObj = node->GetDatabase();
     m_DatTyp = FindDataType(kFieldValuesType);
     if (!m_DatTyp) {
         KolvexInteraction().Inform(MessageText(kMsgNoGroundwaterType), MessageText(kMsgCaption), mtInformation);
