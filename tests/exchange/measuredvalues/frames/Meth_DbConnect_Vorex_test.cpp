@@ -20,6 +20,7 @@
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Objects.h"
+#include "manager/nodes/TKOMDB_Project.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/data/TK_MesImport.h"
@@ -35,7 +36,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tests/config/ObjectTypes_fixture.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
-#include "ui/forms/KolvexErrorDlg.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexProtokoll.h"
 
 #include <QtCore/QDir>
@@ -510,6 +511,22 @@ TEST_F(VorexTest, AChosenFileEnablesItsOwnRunButton)
     EXPECT_EQ(files.Records().size(), 4);
 }
 
+// An object query without objects is refused without a word.
+TEST_F(VorexTest, AQueryWithoutObjectsIsRefused)
+{
+    CreateProject(u"P00002"_s, u"Empty"_s);
+    TKOMDB_ObjectQuery* empty = QueryNode(QString(), u"P00002"_s);
+    ASSERT_NE(empty, nullptr);
+    auto* form = static_cast<TConnectVorexDlg*>(
+        TKolvexMethodForm::CreateMethodForm(MethodClassOf<TConnectVorexDlg>(), nullptr, nullptr));
+    FForms.append(form);
+    Progress.Notices.clear();
+    EXPECT_FALSE(form->TreeViewChange(empty));
+    EXPECT_TRUE(Progress.Notices.isEmpty());
+    EXPECT_FALSE(form->TreeViewChange(ProjectNode(u"P00001"_s))) << "a project node";
+    EXPECT_TRUE(form->TreeViewChange(QueryNode(u"GWMESS"_s)));
+}
+
 // Without the switch the command is neither registered nor offered.
 TEST_F(VorexTest, WithoutTheSwitchTheCommandIsNotRegistered)
 {
@@ -705,21 +722,27 @@ TEST_F(VorexTest, AFailingImportUnloadsThePointsDictionary)
     WriteDefinition(u"WAS"_s);
     TConnectVorexDlg* form = Form();
     Choose(form->Btn_SelectImport, WriteFile(u"feld.txt"_s, "4711;31.12.2026;12,5;740\r\n"));
-    // The readings' table vanishes behind the database's back.
-    TKClass_MeasurementDataType* type = Database()->DatabaseINV().DATATYPE_ROOT_FindDataType(u"WAS"_s);
-    ASSERT_NE(type, nullptr);
-    Database()->MEASUREMENTS_DropDataTypeTables(*type);
+    // The readings' tables vanish behind the database's back (their check is remembered).
+    const QStringList tables =
+        Text(u"SELECT group_concat(name, '|') FROM sqlite_master WHERE type = 'table' AND name LIKE '%MES_WAS%'"_s)
+            .split(u'|', Qt::SkipEmptyParts);
+    ASSERT_FALSE(tables.isEmpty());
+    for (const QString& table : tables)
+        Database()->ExecuteSQL(u"DROP TABLE "_s + table);
+    // The error dialog's handler: what it is given and the point dictionaries at that moment.
+    QStringList errors;
     QStringList whileShown{u"<not shown>"_s};
-    TModalDialogDriver driver;
-    driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
-        EXPECT_EQ(record.ClassName, u"TKolvexErrorDlg"_s);
-        whileShown = PointDictionaries();
-        dialog->close();
-    });
-    form->Btn_ImportFieldValues->click();
-    ProcessEvents();
-    EXPECT_TRUE(driver.Unexpected().isEmpty());
-    EXPECT_EQ(driver.Records().size(), 1);
+    {
+        const TKExceptionHandlerGuard handler([&](QObject*, const std::exception& e) {
+            errors.append(QString::fromUtf8(e.what()));
+            whileShown = PointDictionaries();
+        });
+        TModalDialogDriver driver;
+        form->Btn_ImportFieldValues->click();
+        ProcessEvents();
+        EXPECT_TRUE(driver.Records().isEmpty()) << "no protocol after the error";
+    }
+    EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(whileShown, QStringList{});
     EXPECT_TRUE(PointDictionaries().isEmpty());
 }
