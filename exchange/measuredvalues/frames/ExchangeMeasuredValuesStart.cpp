@@ -1,8 +1,11 @@
 #include "exchange/measuredvalues/frames/ExchangeMeasuredValuesStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "config/TK_KolvexConfig.h"
+#include "manager/KolvexMethodTable.h"
 #include "tables/TK_Table.h"
 #include "dictionaries/frames/Func_ExportDictionary.h"
+#include "exchange/measuredvalues/frames/Meth_DbConnect_Vorex.h"
 #include "exchange/measuredvalues/frames/Meth_Import_MeasurementData.h"
 #include "exchange/measuredvalues/frames/TExportKABDlg.h"
 #include "exchange/measuredvalues/frames/TFrmExcel.h"
@@ -21,6 +24,10 @@ void RegisterExchangeMeasuredValuesMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_MesExcel, {MethodClassOf<TFrmExcel>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_MesExport, {MethodClassOf<TFrmMesExp>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_KABExport, {MethodClassOf<TExportKABDlg>(), CWS_Modal, MPS_None});
+    // The groundwater network's data exchange only where the customer's switch is on.
+    if (const TKClass_KolvexConfig* config = ProgramConfig();
+        KolvexMethodSwitchOn(kms_NetworkLKORL, config ? config->ConfigSpecialFunctions() : nullptr))
+        Handler.RegisterMethod(CWT_VorexConnect, {MethodClassOf<TConnectVorexDlg>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeMeasuredValuesStartupSteps(TKStartupSteps& Steps)
