@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "exchange/imports/frames/Meth_DBImportPDA.h"
 #include "exchange/imports/frames/Meth_Export_SEP1.h"
+#include "exchange/imports/frames/Meth_ImportDocuments.h"
 #include "exchange/imports/frames/Meth_Import_SEP1.h"
 #include "exchange/imports/frames/Meth_Import_TKPlot.h"
 #include "exchange/imports/frames/meth_import_son2loc.h"
@@ -19,6 +20,7 @@ void RegisterExchangeImportsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_ImportSEP, {MethodClassOf<TMethImport_SEP1>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportTKPlot, {MethodClassOf<TMethImport_TKPlot>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportPerlix, {MethodClassOf<TMethImportSon2Loc>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_DocumentImport, {MethodClassOf<TMethImportDocuments>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeImportsFramesStartupSteps(TKStartupSteps& Steps)
