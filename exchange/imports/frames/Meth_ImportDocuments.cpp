@@ -46,6 +46,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -310,8 +311,15 @@ TMethImportDocuments::TMethImportDocuments(QWidget* owner)
     layout->addLayout(ImportButtonRow(this, ButtonOK, ButtonCancel, ButtonHelp));
 
     tbx_FileType->OnBtnClick = [this](QObject*) { CallGuarded(this, [this] { tbx_FileTypeButtonClick(); }); };
-    connect(tbx_FileType, &QLineEdit::editingFinished, this,
-            [this] { CallGuarded(this, [this] { SetFileType(tbx_FileType->text()); }); });
+    // A typed extension applies on Enter and on leaving the edit.
+    tbx_FileType->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers) {
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
+            CallGuarded(this, [this] { SetFileType(tbx_FileType->text()); });
+    };
+    tbx_FileType->OnExit = [this](QObject*) {
+        if (ButtonOK)
+            CallGuarded(this, [this] { SetFileType(tbx_FileType->text()); });
+    };
     connect(cbx_SubFolders, &QCheckBox::clicked, this, [this] { CallGuarded(this, [this] { UpdateFileList(); }); });
     connect(btn_RegisterDocDescr, &QPushButton::clicked, this,
             [this] { CallGuarded(this, [this] { btn_RegisterDocDescrClick(); }); });
@@ -568,7 +576,7 @@ void TMethImportDocuments::SetControls()
     cbx_Overwrite->setEnabled(FAddInfo.EditDocument);
     rbt_SaveAsFile->setEnabled(FAddInfo.CanStoreInDB || !FAddInfo.CanAdd);
     rbt_SaveAsLink->setEnabled(FAddInfo.CanStoreLink || !FAddInfo.CanAdd);
-    cbx_Zip->setEnabled(FAddInfo.ZipOption == 0 && rbt_SaveAsFile->isChecked());
+    cbx_Zip->setEnabled(FAddInfo.CanAdd && FAddInfo.ZipOption == 0 && rbt_SaveAsFile->isChecked());
     const bool depth = cbx_depth->isChecked();
     for (QWidget* widget : std::initializer_list<QWidget*>{spd_Info, spd_SetDefaultRegEx, ddl_RegExStandards})
         widget->setEnabled(depth);
@@ -638,12 +646,23 @@ void TMethImportDocuments::ListRegExStandards()
     ddl_RegExStandards->clear();
     if (!FRegExStandards)
         return;
-    int selected = FRegExStandards->Count() > 0 ? 0 : -1;
-    for (qsizetype i = 0; i < FRegExStandards->Count(); ++i) {
-        const TKClass_DocumentImportRegExStandard* format = FRegExStandards->Format(i);
-        ddl_RegExStandards->addItem(format->UserClassName());
-        if (format->IsDefault() && selected == 0)
-            selected = int(i);
+    // By name; each entry keeps the format's position.
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < FRegExStandards->Count(); ++i)
+        order.append(i);
+    std::stable_sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) {
+        return FRegExStandards->Format(a)->UserClassName().compare(FRegExStandards->Format(b)->UserClassName(),
+                                                                   Qt::CaseInsensitive) < 0;
+    });
+    int selected = order.isEmpty() ? -1 : 0;
+    bool hasDefault = false;
+    for (qsizetype index : std::as_const(order)) {
+        const TKClass_DocumentImportRegExStandard* format = FRegExStandards->Format(index);
+        if (format->IsDefault() && !hasDefault) {
+            hasDefault = true;
+            selected = ddl_RegExStandards->count();
+        }
+        ddl_RegExStandards->addItem(format->UserClassName(), qlonglong(index));
     }
     ddl_RegExStandards->setCurrentIndex(selected);
 }
@@ -652,7 +671,7 @@ QString TMethImportDocuments::SelectedExpression() const
 {
     if (!cbx_depth->isChecked() || !FRegExStandards)
         return {};
-    const int index = ddl_RegExStandards->currentIndex();
+    const qsizetype index = ddl_RegExStandards->currentIndex() < 0 ? -1 : ddl_RegExStandards->currentData().toLongLong();
     if (index < 0 || index >= FRegExStandards->Count())
         return {};
     return FRegExStandards->Format(index)->RegEx();
@@ -667,7 +686,8 @@ void TMethImportDocuments::spd_InfoClick()
     }
     TKOwned<TKClass_DocImportDepths> depths = TK_Kolvex::CreateRoot<TKClass_DocImportDepths>();
     depths->ProcessExpression(FFileList, SelectedExpression());
-    EditPropertiesDialog(depths.get(), MessageText(kMsgPreview), nullptr, GetCenterPos(), ewpt_Center, {}, -1, -1, 0);
+    EditPropertiesDialog(depths.get(), MessageText(kMsgPreview), nullptr, GetCenterPos(), ewpt_Center,
+                         tprop_ShowDisabled, -1, -1, 0);
 }
 
 void TMethImportDocuments::spd_SetDefaultRegExClick()
@@ -676,8 +696,7 @@ void TMethImportDocuments::spd_SetDefaultRegExClick()
     if (!FRegExStandards)
         FRegExStandards = TK_Kolvex::CreateRoot<TKClass_DocumentImportRegExStandards>();
     TKOwned<TK_Kolvex> copy = FRegExStandards->CreateCopy();
-    if (!EditPropertiesDialog(copy.get(), MessageText(kMsgFormats), nullptr, GetCenterPos(), ewpt_Center,
-                              trpop_EditWithoutBackup, -1, -1, 0))
+    if (!EditPropertiesDialog(copy.get(), MessageText(kMsgFormats), nullptr, GetCenterPos(), ewpt_Center, {}, -1, -1, 0))
         return;
     FRegExStandards->AssignClass(copy.get());
     ListRegExStandards();
