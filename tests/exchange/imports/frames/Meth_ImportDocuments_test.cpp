@@ -32,6 +32,7 @@
 #include "tests/exchange/commands/HttpsServer_fixture.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexValueDialogs.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
@@ -45,6 +46,7 @@
 #include <QtCore/QTimer>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -319,6 +321,21 @@ TEST_F(ImportDocumentsTest, TheDocumentTypeAndTheChoicesEnableTheControls)
         EXPECT_FALSE(form.spd_Info->isEnabled());
         EXPECT_FALSE(form.ddl_RegExStandards->isEnabled());
         EXPECT_EQ(form.tbx_FileType->maxLength(), 3);
+        EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()))
+            << "inside the screen";
+        // The extension through the edit's button: the input dialog at the edit.
+        QString prompt;
+        ClickWith(form.tbx_FileType->Button(), {[&](QWidget* dialog, const TModalDialogRecord&) {
+                      auto* input = qobject_cast<TFRM_Dlg_String*>(dialog);
+                      ASSERT_NE(input, nullptr);
+                      if (auto* label = input->findChild<QLabel*>())
+                          prompt = label->text();
+                      input->EDString->setText(u"txt"_s);
+                      input->BtOK->click();
+                  }});
+        EXPECT_TRUE(prompt.contains(MessageText(4400))) << prompt.toStdString();
+        EXPECT_EQ(form.ImportParams().FileExtension, u"txt"_s);
+        EXPECT_FALSE(form.DescView->isHidden());
 
         struct TCase {
             const char* Name;
@@ -653,12 +670,13 @@ TEST_F(ImportDocumentsDownloadTest, AMissingFileIsDownloadedUnderTheRules)
         QByteArray Body;
         bool Redirect;
         QStringList Listed;
+        bool TransferError;
     };
     const TCase cases[] = {
-        {"above the cap", QByteArray(TMethImportDocuments::kMaxRegExDownloadBytes + 1, 'x'), false, {}},
-        {"a broken stream", broken, false, {}},
-        {"a redirect to plain HTTP", {}, true, {}},
-        {"a good file", FormatBytes(), false, {u"Core"_s, u"Plain"_s}},
+        {"above the cap", QByteArray(TMethImportDocuments::kMaxRegExDownloadBytes + 1, 'x'), false, {}, true},
+        {"a broken stream", broken, false, {}, false},
+        {"a redirect to plain HTTP", {}, true, {}, true},
+        {"a good file", FormatBytes(), false, {u"Core"_s, u"Plain"_s}, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -682,6 +700,10 @@ TEST_F(ImportDocumentsDownloadTest, AMissingFileIsDownloadedUnderTheRules)
         EXPECT_EQ(listed, c.Listed);
         EXPECT_EQ(QFile::exists(ConfigFile()), !c.Listed.isEmpty());
         EXPECT_EQ(Exceptions.size(), c.Listed.isEmpty() ? 1 : 0) << Exceptions.join(u'\n').toStdString();
+        // A transfer stopped by the cap or the redirect reports the transfer; a broken stream
+        // its read error.
+        if (!Exceptions.isEmpty())
+            EXPECT_EQ(Exceptions.first().contains(MessageText(3015)), c.TransferError) << Exceptions.first().toStdString();
         EXPECT_TRUE(QDir(ConfigFolder()).entryList({u"*.cfg*"_s, u"*.tmp"_s, u"*download*"_s}, QDir::Files).size() ==
                     (c.Listed.isEmpty() ? 0 : 1))
             << QDir(ConfigFolder()).entryList(QDir::Files).join(u',').toStdString();
