@@ -297,7 +297,8 @@ TEST_F(ImportDocumentsTest, ADatabaseWithoutGeneralDataFieldsRefusesTheCommand)
     ProcessEvents();
     for (TKClass_TableDescription* description : changed)
         description->SetTab_Type(1);
-    EXPECT_TRUE(driver.Records().isEmpty()) << "the form does not open";
+    EXPECT_TRUE(driver.Records().isEmpty() && driver.Unexpected().isEmpty()) << "the form does not open";
+    EXPECT_EQ(Window->FindMethodForm(CWT_DocumentImport), nullptr);
     ASSERT_EQ(Progress.Notices.size(), 1);
     EXPECT_EQ(Progress.Notices.first().Msg, MessageText(8327));
     EXPECT_EQ(Progress.Notices.first().Caption, MessageText(2330));
