@@ -703,8 +703,9 @@ TEST_F(ImportDocumentsDownloadTest, AMissingFileIsDownloadedUnderTheRules)
         EXPECT_EQ(Exceptions.size(), c.Listed.isEmpty() ? 1 : 0) << Exceptions.join(u'\n').toStdString();
         // A transfer stopped by the cap or the redirect reports the transfer; a broken stream
         // its read error.
-        if (!Exceptions.isEmpty())
+        if (!Exceptions.isEmpty()) {
             EXPECT_EQ(Exceptions.first().contains(MessageText(3015)), c.TransferError) << Exceptions.first().toStdString();
+        }
         EXPECT_TRUE(QDir(ConfigFolder()).entryList({u"*.cfg*"_s, u"*.tmp"_s, u"*download*"_s}, QDir::Files).size() ==
                     (c.Listed.isEmpty() ? 0 : 1))
             << QDir(ConfigFolder()).entryList(QDir::Files).join(u',').toStdString();
