@@ -32,6 +32,7 @@
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/sections/frames/GraphicsSectionsFrames.h"
 #include "graphics/depthscale/frames/GraphicsDepthScaleFrames.h"
+#include "graphics/map/frames/GraphicsMapFrames.h"
 #include "graphics/siteplans/frames/GraphicsSitePlansFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
@@ -121,6 +122,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsSectionsFramesStartupSteps(steps);
     RegisterGraphicsDepthScaleFramesStartupSteps(steps);
     RegisterGraphicsSitePlansFramesStartupSteps(steps);
+    RegisterGraphicsMapFramesStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterExchangeXMLFramesStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);

@@ -184,7 +184,8 @@ TResultObject createResultObject(TKClass_DatabaseProject& project, const QString
     return result;
 }
 
-// Everything of a new result object is written.
+// Everything of a new result object is written, its register row too (names and coordinates),
+// without a save question.
 void saveResultObject(TKClass_DatabaseProject& project, TKClass_KolvexObject& object)
 {
     TKClass_Tables* tables = object.GetDataTables();
@@ -196,7 +197,8 @@ void saveResultObject(TKClass_DatabaseProject& project, TKClass_KolvexObject& ob
             data->DuplRecIDsLoaded = true;
     }
     object.TABLES_CalculateUpdated();
-    project.OBJECT_Save(object, {});
+    object.LocRegUpdate = true;
+    project.OBJECT_SaveUpdates(object, false);
 }
 
 void setNames(const TPendraResultObject& element, TK_Kolvex& classData, quint8 name, quint8 variation, quint8 full,

@@ -480,6 +480,10 @@ void TKClass_DatabaseObject::InsertObject_Prepare(TKClass_DatabaseProject& Desti
             TKClass_Record* from = source->GetRecord(r);
             TKClass_Record* to = data->AppendRecord();
             to->AssignValues(from);
+            // Class data of the record's own (a configurable ground description) goes with it;
+            // layer details and measurements are taken apart below.
+            if (const TK_Kolvex* own = from->RecordClassData(); own && !layerDetailsOf(*from) && !measurementsOf(*from))
+                to->SetRecordClassData(own->CreateCopy().release());
             to->RecordID = qint32(r + 1);
             to->SetRecordState(trst_update);
             QString invid;

@@ -119,6 +119,12 @@ public:
     virtual bool BeginBusyCursor() = 0;
     virtual void EndBusyCursor(bool Changed) = 0;
 
+    // ---- The event queue ----
+    // Lets the queued events run once, user input excluded, so that the windows of a long
+    // operation on the user-interface thread repaint; a call from within does nothing. Without a
+    // user interface nothing runs.
+    virtual void ProcessPendingEvents() {}
+
     // ---- Questions and notices: the message dialog ----
     virtual TModalResult Ask(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons,
                              TMsgDlgBtn DefaultButton, TMsgDlgType DlgType) = 0;
@@ -381,6 +387,7 @@ public:
     QStringList Texts;         // every step text, in order
     qint32 Steps = 0;          // IncProgressPosition calls
     qint32 Stops = 0;
+    qint32 EventRuns = 0;      // ProcessPendingEvents calls
     qint32 UsageCnt = 0;       // open levels
     bool BusyCursorShown = false;
 
@@ -409,6 +416,7 @@ public:
     TKActionFlags& Flags() override { return FFlags; }
     bool BeginBusyCursor() override;
     void EndBusyCursor(bool Changed) override;
+    void ProcessPendingEvents() override { ++EventRuns; }
     TModalResult Ask(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
                      TMsgDlgType DlgType) override;
     void Inform(const QString& Msg, const QString& Caption, TMsgDlgType DlgType) override;

@@ -210,6 +210,9 @@ TMethXMLExport::TMethXMLExport(QWidget* owner)
     Btn_OpenConfig = new QToolButton(SettingsPage);
     Btn_OpenConfig->setObjectName(u"Btn_OpenConfig"_s);
     Btn_OpenConfig->setText(u"..."_s);
+    // The labels stand above their fields.
+    LBDestpath->setBuddy(Edit_Destpath);
+    LBDocs->setBuddy(CB_Docs);
     settings->addWidget(LBDestpath, 0, 0, 1, 2);
     settings->addWidget(Edit_Destpath, 1, 0);
     settings->addWidget(Edit_DestpathBtn, 1, 1);
@@ -572,7 +575,8 @@ void TMethXMLExport::CategoryPanelFlip(QToolButton* Expanded)
         const bool open = expand && header == Expanded;
         header->setChecked(open);
         header->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        panel->setVisible(open && header->isVisible());
+        // Before the form is shown no header is visible; only a hidden one keeps its panel shut.
+        panel->setVisible(open && !header->isHidden());
     }
     if (Expanded)
         Expanded->setProperty("flipped", true);

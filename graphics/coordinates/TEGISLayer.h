@@ -34,11 +34,16 @@ public:
     // The coordinate system by EPSG code (0: none); SetCS of the kit.
     qint32 EPSG() const { return FEPSG; }
     void SetCS(qint32 EPSGCode) { FEPSG = EPSGCode; }
+    // Where the layer's data come from (the kit's Path): the file, or the address of a web
+    // layer; empty for a layer built in memory.
+    QString Path() const { return FPath; }
+    void SetPath(const QString& Value) { FPath = Value; }
 
     // The extent of the layer's content; empty for an empty layer.
     virtual TEGISExtent Extent() = 0;
 
 private:
     QString FName;
+    QString FPath;
     qint32 FEPSG = 0;
 };

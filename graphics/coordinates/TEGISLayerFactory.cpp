@@ -140,13 +140,18 @@ std::unique_ptr<TEGISLayer> EGISCreateFileLayer(const QString& FileName, const Q
     if (!dataset)
         throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
     TEGISDatasetCloser opened{dataset};
+    std::unique_ptr<TEGISLayer> result;
     if ((format->Kind & kVector) && GDALDatasetGetLayerCount(dataset) > 0) {
         OGRLayerH layer = GDALDatasetGetLayer(dataset, 0);
         if (OGR_L_TestCapability(layer, OLCRandomRead))
-            return EGISReadOnlyLayer(opened.Release(), layer, LayerName);
-        return ReadIntoMemory(opened.Release(), layer, qstrcmp(format->Driver, "DXF") == 0, LayerName, FileName);
+            result = EGISReadOnlyLayer(opened.Release(), layer, LayerName);
+        else
+            result = ReadIntoMemory(opened.Release(), layer, qstrcmp(format->Driver, "DXF") == 0, LayerName, FileName);
+    } else if ((format->Kind & kRaster) && GDALGetRasterCount(dataset) > 0) {
+        result = EGISPixelLayer(opened.Release(), LayerName);
+    } else {
+        throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
     }
-    if ((format->Kind & kRaster) && GDALGetRasterCount(dataset) > 0)
-        return EGISPixelLayer(opened.Release(), LayerName);
-    throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {FileName});
+    result->SetPath(info.absoluteFilePath());
+    return result;
 }

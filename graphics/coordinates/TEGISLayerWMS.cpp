@@ -178,7 +178,9 @@ std::unique_ptr<TEGISLayerPixel> EGISCreateWMSLayer(const QString& Address, cons
     GDALDatasetH dataset = GDALOpenEx(chosen.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, drivers, nullptr, nullptr);
     if (!dataset)
         throw EKolvexError::CreateStr(KolvexHTTPTransferErrorText(Address));
-    return EGISPixelLayer(dataset, LayerName, true);
+    std::unique_ptr<TEGISLayerPixel> layer = EGISPixelLayer(dataset, LayerName, true);
+    layer->SetPath(Address.trimmed());
+    return layer;
 }
 
 std::unique_ptr<TEGISLayerPixel> EGISCreateTileLayer(const QString& UrlTemplate, qint32 ZoomMax,
@@ -211,5 +213,7 @@ std::unique_ptr<TEGISLayerPixel> EGISCreateTileLayer(const QString& UrlTemplate,
         GDALOpenEx(description.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, drivers, nullptr, nullptr);
     if (!dataset)
         throw EKolvexError::CreateStr(KolvexHTTPTransferErrorText(UrlTemplate));
-    return EGISPixelLayer(dataset, LayerName, true);
+    std::unique_ptr<TEGISLayerPixel> layer = EGISPixelLayer(dataset, LayerName, true);
+    layer->SetPath(UrlTemplate.trimmed());
+    return layer;
 }

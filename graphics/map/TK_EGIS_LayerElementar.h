@@ -14,6 +14,7 @@
 #include <memory>
 
 class TEGISLayerVector;
+class TKXMLNode;
 class TEGISShape;
 class TEGISViewer;
 class TKClass_EGIS_LayerElementar;
@@ -48,6 +49,13 @@ enum TLoadingState : quint8 {
 
 // The object attached to each name of a field-name list.
 enum TConnectedObject : quint8 { lo_TatukLayer, lo_ElementarLayer, lo_TatukField, lo_None };
+
+// The data source a project file of the desktop GIS names for a kit layer's path: every "\"
+// turned into "/"; a web address without user name, password or key parameters.
+QString EGISExportDataSource(const QString& APath);
+// The "spatialrefsys" element of the EPSG code under the parent: "srid" the code, "authid"
+// "EPSG:" and the code, "description" the coordinate system's name.
+void EGISExportSpatialRefSys(TKXMLNode* AParent, qint32 AEPSGCode);
 
 // What a map layer asks of the map document that holds its layer list; the map document
 // implements it. A layer finds it among its owners.
@@ -155,6 +163,8 @@ public:
     virtual void LayerBuilt(QObject* Sender);
     virtual void AssignLayerParams();
     virtual void SetCurrentHotlinkMethodID(qint32 Value) { FCurrentHotlinkMethodID = Value; }
+    // The type-specific part of the layer's description in a project file of the desktop GIS:
+    // vector layers write their renderer; nothing for the other layers.
     virtual void ExportQGS_VectorProperties(TKXMLNode* AParent) {}
     virtual void ExportQGS_RasterProperties(TKXMLNode* AParent) {}
     virtual void GetLayerParamsFromGIS();
@@ -167,6 +177,15 @@ public:
     // change of the visible extent.
     virtual bool DataHasClassData() const { return false; }
     virtual bool QueryAllowsVisibleDataOnly() const { return false; }
+
+    // ---- Project file of the desktop GIS (version 1.8 format) ----
+    // The legend entry ("legendlayer") under the legend element.
+    void ExportQGS_Legend(TKXMLNode* AParent) const;
+    // The layer description ("maplayer") under the project layers, ending in the type-specific
+    // part.
+    void ExportQGS_LayerDescription(TKXMLNode* AParent);
+    // The kit layer is a vector layer; without a kit layer, the layer type is one of shapes.
+    bool ExportsAsVectorLayer() const;
 
     // A vector layer shows its quick search.
     void TreeViewUI_CreateChildNodes() override;

@@ -1,6 +1,7 @@
 // STORED FORMAT: vector layers. A change needs a round-trip test.
 #include "graphics/map/TK_EGIS_LayerElementarVector.h"
 
+#include "core/model/TKXMLNode.h"
 #include "graphics/coordinates/TEGISCoordinateSystem.h"
 #include "graphics/map/TEGISKitLayer.h"
 #include "graphics/map/TEGISViewer.h"
@@ -319,4 +320,51 @@ QString TKClass_EGIS_LayerElementarVector::GetFieldValuesAtPoint(const TEGISPoin
     GIS = map->MapViewer();
     const TEGISShape shape = LocateAt(AGisPoint);
     return shape ? shape.GetField(AFieldName).toString() : QString();
+}
+
+void TKClass_EGIS_LayerElementarVector::ExportQGS_VectorProperties(TKXMLNode* AParent)
+{
+    using Qt::StringLiterals::operator""_s;
+    const bool polygons = HasPolygons();
+    const bool arcs = HasLines();
+    const bool points = HasPoints();
+    AParent->AddChild(u"vectorjoins"_s);
+    TKXMLNode* renderer = AParent->AddChild(u"renderer-v2"_s);
+    renderer->SetAttribute(u"symbollevels"_s, u"0"_s);
+    renderer->SetAttribute(u"type"_s, u"singleSymbol"_s);
+    TKXMLNode* symbol = renderer->AddChild(u"symbols"_s)->AddChild(u"symbol"_s);
+    symbol->SetAttribute(u"outputUnit"_s, u"MM"_s);
+    symbol->SetAttribute(u"alpha"_s, u"1"_s);
+    symbol->SetAttribute(u"type"_s, polygons ? u"fill"_s : arcs ? u"line"_s : points ? u"marker"_s : QString());
+    symbol->SetAttribute(u"name"_s, u"0"_s);
+    TKXMLNode* layer = symbol->AddChild(u"layer"_s);
+    layer->SetAttribute(u"pass"_s, u"0"_s);
+    layer->SetAttribute(u"class"_s, polygons ? u"SimpleFill"_s
+                                    : arcs   ? u"SimpleLine"_s
+                                    : points ? u"SimpleMarker"_s
+                                             : QString());
+    layer->SetAttribute(u"locked"_s, u"0"_s);
+    const auto prop = [layer](const QString& Key, const QString& Value) {
+        TKXMLNode* node = layer->AddChild(u"prop"_s);
+        node->SetAttribute(u"k"_s, Key);
+        node->SetAttribute(u"v"_s, Value);
+    };
+    if (polygons)
+        prop(u"color"_s, u"234,105,127,255"_s);
+    if (points) {
+        prop(u"color"_s, u"234,15,15,255"_s);
+        prop(u"size"_s, u"1"_s);
+    }
+    if (arcs) {
+        prop(u"color"_s, u"234,105,127,255"_s);
+        prop(u"width"_s, u"0.25"_s);
+    }
+    renderer->AddChild(u"rotation"_s)->SetAttribute(u"field"_s, QString());
+    renderer->AddChild(u"sizescale"_s)->SetAttribute(u"field"_s, QString());
+    AParent->AddChild(u"cutomproperties"_s);
+    AParent->AddChild(u"displayfield"_s);
+    AParent->AddChild(u"label"_s)->SetText(u"0"_s);
+    for (const QString& name :
+         {u"labelattributes"_s, u"editform"_s, u"editforminit"_s, u"annotationform"_s, u"attributeactions"_s})
+        AParent->AddChild(name);
 }

@@ -69,6 +69,9 @@ public:
     // The field that identifies an object; empty here.
     virtual QString GetObjIDFieldname() const { return QString(); }
 
+    // The single-symbol renderer of the shapes the kit layer holds (polygons, lines, points).
+    void ExportQGS_VectorProperties(TKXMLNode* AParent) override;
+
     // The map point (extent) of the viewer in the kit layer's coordinate system.
     TEGISPoint3D ViewerToLayer(const TEGISPoint3D& Point) const;
     TEGISExtent ViewerToLayer(const TEGISExtent& Extent) const;

@@ -234,6 +234,7 @@ void TKClass_EGIS_Map::LoadMapSettings(TEGISViewer* AGISView, QObject* ALegend, 
     StartBuildTimeStamp = now();
     {
         TKBusyCursorScope cursor;
+        interaction.ProcessPendingEvents();
         for (qsizetype i = 0; i < count; ++i) {
             TKClass_EGIS_LayerElementar* layer = Layer(i);
             if (!layer)

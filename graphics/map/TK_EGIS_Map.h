@@ -31,6 +31,7 @@ class TKClass_EGIS_MapSearchQuery;
 class TKClass_EGIS_MapSettings;
 class TKClass_EGIS_Map;
 class TK_Kolvex;
+class TKXMLNode;
 
 // What the map asks a viewer to refresh from its layers.
 enum TEGIS_ControlStatusRefreshMode : quint8 { scs_AllLayers, scs_ActiveLayer, scs_NoLayer, scs_LayerGroup };
@@ -306,6 +307,19 @@ public:
     // The buffer for a clip of the size; none when it cannot be made (the drawing then draws
     // directly).
     virtual std::unique_ptr<QImage> CreateScreenBuffer(const QSize& Size) const;
+
+    // ---- Project file of the desktop GIS (TK_EGIS_Map_QGS.cpp) ----
+    // The project document (format of version 1.8): title and canvas with the visible extent
+    // (the viewer's, else the last one kept) and the map's coordinate system, one legend entry
+    // and one layer description per layer in list order.
+    std::unique_ptr<TKXMLNode> ExportQGS_Document();
+    // Writes the document to the file the caller chose, through a temporary file in its folder
+    // renamed at the end; WithOtherExtension writes the same bytes once more beside it with the
+    // other extension (".qgs" and ".xml"). A file that cannot be written raises 1709 and keeps
+    // what it held. The text result is empty.
+    QString ExportQGS(const QString& AFileName, bool WithOtherExtension = false);
+    // The name of the copy: the file's name with ".xml" for a ".qgs" file, else with ".qgs".
+    static QString ExportQGS_OtherFileName(const QString& AFileName);
 
     // ---- Reports ----
     void GetMapLoadErrors(QStringList& Errors) const;

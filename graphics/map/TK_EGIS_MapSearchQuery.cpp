@@ -5,6 +5,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/model/TK_KolvexTree.h"
+#include "core/util/KolvexInteraction.h"
 #include "graphics/coordinates/TEGISFormatConverter.h"
 #include "graphics/map/TEGISKitLayer.h"
 #include "graphics/map/TEGISViewer.h"
@@ -177,6 +178,8 @@ void TKClass_EGIS_MapSearchQuery::DoSearch(bool DoQueryChecks)
     ResultText.clear();
     if (DoQueryChecks)
         CheckRequiredLayers();
+    TKBusyCursorScope cursor;
+    KolvexInteraction().ProcessPendingEvents();
     switch (SearchMode()) {
     case msm_SelectAllMatches: {
         map->ClearSelection();
@@ -198,6 +201,7 @@ void TKClass_EGIS_MapSearchQuery::DoSearch(bool DoQueryChecks)
             if (percent != PercentageDone) {
                 PercentageDone = percent;
                 Q_EMIT map->Events()->OnSearchStatusChanged(percent);
+                KolvexInteraction().ProcessPendingEvents();
             }
             if (MoveToResults()) {
                 TEGISShape* handle = layer->TatukLayer() ? layer->TatukLayer()->ShapeHandle(uid) : nullptr;

@@ -47,6 +47,14 @@ bool liesInside(const TK_Kolvex& Object, const char* ClassName)
 } // namespace
 } // namespace TK_EGIS_ObjectMethod_impl
 
+QList<TEGISObjectMethodInfo> EGISObjectMethodTable()
+{
+    QList<TEGISObjectMethodInfo> table;
+    for (const auto& entry : TK_EGIS_ObjectMethod_impl::kMethods)
+        table.append({entry.MethodID, entry.DisplayMessage});
+    return table;
+}
+
 // ---- TKClass_EGIS_ObjectMethod ----
 
 void TKClass_EGIS_ObjectMethod::InitProperties()

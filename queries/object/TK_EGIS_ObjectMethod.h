@@ -5,6 +5,7 @@
 
 #include "core/model/TK_Kolvex.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 // One command offered for selected map objects (class id 688): its method id picks an entry of
@@ -61,6 +62,15 @@ public:
 protected:
     TKClass_EGIS_MultiObjectMethods() = default;
 };
+
+// One command of the fixed table as the editors list it.
+struct TEGISObjectMethodInfo {
+    quint8 MethodID = 0;
+    quint16 DisplayMessage = 0;
+};
+// The command table in its order (portal links, data management, edit graphic, measurement
+// data, document management).
+QList<TEGISObjectMethodInfo> EGISObjectMethodTable();
 
 // Fills the list with the default commands in table order: inside a query layer those offered
 // for query layers, inside a cross-section layer those offered for cross-section layers,

@@ -21,6 +21,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
+#include <QtCore/QXmlStreamReader>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusInterface>
 #include <QtDBus/QDBusMessage>
@@ -1790,7 +1791,47 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
     // The editor switched to the run's messages page.
     ASSERT_TRUE(Do("the messages page", DriverStep("look")));
     EXPECT_TRUE(Last.Describe().contains(u") Analysis messages"_s)) << Last.Describe().toStdString();
-    CloseAndWaitForEnd();
+
+    // ---- The result runs in the project's query of all objects, refreshed from its pop-up
+    // menu, under the names the program gave them.
+    const QString result = u"Run north V1"_s;
+    ASSERT_TRUE(Do("open the objects", InTree("expand", {kProjectName, Msg(2330)})));
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("the query's pop-up menu", InTree("select", {Msg(2330), Msg(2316)}, {{"right", true}})));
+    ASSERT_TRUE(Do("refresh the query", DriverStep("menu", {{"entry", Msg(2378)}})));
+    ASSERT_TRUE(Do("the query's objects", InTree("children", {Msg(2330), Msg(2316)})));
+    const QStringList objects = DriverTexts(Last.Value);
+    EXPECT_TRUE(objects.contains(result) && objects.contains(u"Run north V2"_s)) << objects.join(u'|').toStdString();
+
+    // ---- A layout over the result run, drawn in the graphics window: an object frame with a
+    // variable text in it, the run dropped onto the frame; the text macro typed on the text's
+    // page of the properties panel names the run, its kernel and the depth of its result ground
+    // model's second unit, values the run offers as run-time general data.
+    ASSERT_TRUE(Do("select the result run", InTree("select", {Msg(2316), result})));
+    ASSERT_TRUE(Do("start the graphics window for editing graphics", Click(Msg(1001))));
+    ASSERT_TRUE(Do("the object frame tool", Click(Msg(1032))));
+    ASSERT_TRUE(Do("draw the object frame", Dragging({0.2, 0.2}, {0.8, 0.6})));
+    ASSERT_TRUE(Do("the drawn frame is selected: the variable-text tool is offered", Click(Msg(1155))));
+    ASSERT_TRUE(Do("draw the variable text in the frame", Dragging({0.3, 0.3}, {0.7, 0.4})));
+    ASSERT_TRUE(Do("select the result run again", InTree("select", {Msg(2316), result})));
+    ASSERT_TRUE(Do("drop the result run onto the frame",
+                   InTree("drop", {Msg(2316), result}, {{"at", QJsonArray{0.5, 0.5}}})));
+    ASSERT_TRUE(Do("the edit menu", Click(Msg(1666))));
+    ASSERT_TRUE(Do("the text's properties", DriverStep("menu", {{"entry", QString(Msg(1096) + u"\tF11"_s)}})));
+    const QString macro = u"$LONGNAME$: $%KERNELNAME$ $GROUNDMODEL(2).DEPTH$"_s;
+    ASSERT_TRUE(Do("type the text macro",
+                   DriverStep("type", {{"label", Msg(1142)}, {"under", true}, {"text", macro}})));
+    ASSERT_TRUE(Do("the macro is typed",
+                   DriverStep("read", {{"label", Msg(1142)}, {"under", true}, {"equals", macro}})));
+
+    // ---- Printed to a PDF file: the page's one text is the result's report value, the kernel
+    // name and the bottom of the second unit (two decimals) from the stand-in's result file.
+    const QString printed = PrintThePageToPdf(Folder + u"analysis-result.pdf"_s);
+    if (HasFailure())
+        return;
+    EXPECT_EQ(printed.trimmed(), result + u": Engine 2.00"_s);
+    // The program ends without saving the graphic.
+    CloseAndWaitForEnd(Msg(1730));
     if (HasFatalFailure())
         return;
 
@@ -1814,6 +1855,16 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
         EXPECT_EQ(count(u"K1GRACTN"_s, 2), 2);
         EXPECT_EQ(count(u"K1GRGRM"_s, 1), 1);
         EXPECT_EQ(count(u"K1GRACTN"_s, 1), 1);
+        // The register names the result runs as the object manager lists them.
+        QSqlQuery names(db);
+        ASSERT_TRUE(names.exec(u"SELECT r.LONGNAME FROM "_s + options + u" o JOIN "_s + reg +
+                               u" r ON r.PRJ_ID = o.PRJ_ID AND r.LOCID = o.LOCID WHERE r.LOCTYPE = 'K1GRANLY'"
+                               u" AND o.OBJECTOPT = 2 ORDER BY r.LOCID"_s))
+            << names.lastError().text().toStdString();
+        QStringList runs;
+        while (names.next())
+            runs.append(names.value(0).toString());
+        EXPECT_EQ(runs, (QStringList{result, u"Run north V2"_s}));
         QSqlQuery messages(db);
         ASSERT_TRUE(messages.exec(u"SELECT MESSAGE FROM "_s + TableEndingWith(db, u"_LOC_K1GRWAER"_s)))
             << messages.lastError().text().toStdString();
@@ -1823,6 +1874,323 @@ TEST_F(KolvexRoadTest, AFoundationAnalysisIsSetUpForABoreholesProjectAndRunWithI
         EXPECT_TRUE(texts.contains(u"Low safety"_s)) << texts.join(u'|').toStdString();
     }
     QSqlDatabase::removeDatabase(u"foundation-results"_s);
+}
+
+} // namespace
+} // namespace KolvexRoad_test
+
+namespace KolvexRoad_test {
+namespace {
+
+// ---- Layer boundaries: a point file cut with the line of section of a cross section between
+// two boreholes, imported from the graphics window's File menu as a boundary of the section.
+TEST_F(KolvexRoadTest, ALayerBoundaryIsImportedFromAPointFileIntoTheCrossSection)
+{
+    const QString second = u"BH 8 east"_s;
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("the main window", DriverStep("look")));
+    const QString mainWindow = Last.Window;
+    const auto coordinates = [this](const QString& Easting, const QString& Northing) {
+        ASSERT_TRUE(Do("the Location page", Click(u"Location"_s)));
+        ASSERT_TRUE(Do("type the easting", Typing(u"Easting [m]"_s, Easting)));
+        ASSERT_TRUE(Do("type the northing", Typing(u"Northing [m]"_s, Northing)));
+        ASSERT_TRUE(Do("save the coordinates", Click(Msg(2274))));
+        ASSERT_TRUE(Do("back to the General page", Click(u"General"_s)));
+    };
+    coordinates(u"3500000"_s, u"5600000"_s);
+    if (HasFatalFailure())
+        return;
+    NewBorehole(second);
+    if (HasFatalFailure())
+        return;
+    coordinates(u"3500030"_s, u"5600000"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+
+    // The cross section of the query with its line through the two boreholes.
+    const QString objectsTool = Msg(2382) + u": "_s + Msg(1408);
+    const QString lineTool = Msg(2382) + u": "_s + Msg(2776);
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the cross section", InMethodList("activate", Msg(2382))));
+    ASSERT_TRUE(Do("the objects tool opens", Window("window", objectsTool), kStartMs));
+    const QString line = Folder + u"line.lin"_s;
+    const QString points = Folder + u"surface.pnt"_s;
+    {
+        QFile file(line);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write("1\n3500000.0,5600000.0\n3500030.0,5600000.0\nEND\nEND\n");
+        QFile surface(points);
+        ASSERT_TRUE(surface.open(QIODevice::WriteOnly | QIODevice::Text));
+        // Two points beside the line, one beyond its end.
+        surface.write("1 3500005.0 5600002.0 98.5\n2 3500020.0 5599999.0 97.0\n3 3500040.0 5600000.0 96.0\nEND\n");
+    }
+    QJsonObject toLine = Click(Msg(2776));
+    toLine.insert(u"title"_s, objectsTool);
+    ASSERT_TRUE(Do("to the line of section", toLine));
+    ASSERT_TRUE(Do("the line tool opens", Window("window", lineTool)));
+    QJsonObject load = Click(Msg(1491));
+    load.insert(u"title"_s, lineTool);
+    ASSERT_TRUE(Do("load the line of section", load));
+    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the line file", Typing(u"File name"_s, line)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+
+    // File, Import, Layer boundaries... of the graphics window.
+    QJsonObject fileMenu = Click(Msg(1660));
+    fileMenu.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("open the File menu", fileMenu));
+    ASSERT_TRUE(Do("open Import", DriverStep("menu", {{"entry", Msg(1688)}})));
+    ASSERT_TRUE(Do("choose Layer boundaries", DriverStep("menu", {{"entry", Msg(1495)}})));
+    const QString dialog = Msg(1496);
+    ASSERT_TRUE(Do("the import dialog opens", Window("window", dialog)));
+    QJsonObject import = Click(Msg(1705));
+    import.insert(u"title"_s, dialog);
+    ASSERT_TRUE(Do("import a file", import));
+    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the point file", Typing(u"File name"_s, points)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    {
+        QJsonObject look = DriverStep("look");
+        look.insert(u"title"_s, dialog);
+        ASSERT_TRUE(Do("the dialog shows the points read", look));
+        EXPECT_TRUE(Last.Texts.contains(u"label: "_s + Msg(1447) + u" 3"_s)) << Last.Describe().toStdString();
+    }
+    QJsonObject add = Click(Msg(1497));
+    add.insert(u"title"_s, dialog);
+    ASSERT_TRUE(Do("add the layer boundary", add));
+    QJsonObject close = Click(Msg(1659));
+    close.insert(u"title"_s, dialog);
+    ASSERT_TRUE(Do("close the dialog", close));
+    ASSERT_TRUE(Do("the dialog closes without asking", Window("closed", dialog)));
+
+    // The import is the step the Edit menu offers to undo.
+    QJsonObject editMenu = Click(Msg(1666));
+    editMenu.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("open the Edit menu", editMenu));
+    const QString undo = u"Undo: "_s + Msg(1543) + u"\tCtrl+Z"_s;
+    ASSERT_TRUE(Do("undo the import", DriverStep("menu", {{"entry", undo}})));
+    // The graphic with its section is not saved.
+    CloseAndWaitForEnd(u"&No"_s);
+}
+
+} // namespace
+} // namespace KolvexRoad_test
+
+#include "exchange/xml/ExchangeXMLStart.h"
+#include "exchange/xml/TK_XML_Document.h"
+#include "exchange/xml/TK_XML_Node.h"
+#include "exchange/xml/TK_XML_TransformItem.h"
+
+// ---- The exports' main road: a project's borehole goes out as XML and AGS and arrives in a
+// second database of unique object ids.
+namespace KolvexRoad_test {
+namespace {
+
+const QString kTarget = u"Target"_s;
+const QString kTemplate = u"Boreholes"_s;
+// The long name of the target's own borehole.
+const QString kTargetsOwn = u"BH 1 target"_s;
+
+// The XML template of the starter type, with the import style sheet that turns its export into
+// the insert data of a database object. Written with the export's own classes, registered for
+// the writing only.
+void WriteExportTemplate(const QString& FileName, const QString& Sheet)
+{
+    StopTestMessages();
+    StartTestMessages([] {
+        RegisterStreamClasses();
+        RegisterExchangeXMLClasses();
+    });
+    {
+        TKOwned<TKClass_XML_TemplateConfig> config = TK_Kolvex::CreateRoot<TKClass_XML_TemplateConfig>();
+        TKClass_XML_Document* document = config->XML_Documents()->AddDocument(kTemplate);
+        document->SetOTDescriptor(u"K1BORLOG"_s);
+        document->SetImportXSLT(Sheet);
+        document->SetDescription(u"The borehole's names, for the target database."_s);
+        TKClass_XML_Node* root = document->RootNode();
+        root->SetTagName(u"Borehole"_s);
+        for (const auto& [tag, macro] : {std::pair{u"name"_s, u"$LONGNAME$"_s}, std::pair{u"shortname"_s, u"$SHORTNAME$"_s}})
+            root->XML_Nodes()->AddNode(tag, Transform_Macro)->TransformItem()->XML_TransformItem_Macro()->SetMacroText(macro);
+        QDir().mkpath(QFileInfo(FileName).absolutePath());
+        config->SaveKolvexClassToFile(FileName);
+    }
+    StopTestMessages();
+    StartTestMessages();
+}
+
+TEST_F(KolvexRoadTest, AProjectsBoreholesGoOutAsXmlAndAgsAndArriveInAnotherProject)
+{
+    // The second database, of unique object ids, beside the user's project database.
+    const QString targetFile = Folder + u"Target.sqlite"_s;
+    {
+        QFile ini(AppFolder + u"KOLVEX.INI"_s);
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(ini.readAll());
+        ini.close();
+        ASSERT_TRUE(text.contains(u"DB1=Kolvex\r\n"_s));
+        text.replace(u"DB1=Kolvex\r\n"_s, u"DB1=Kolvex\r\nDB2="_s + kTarget + u"\r\n"_s);
+        text += u"\r\n["_s + kTarget + u"]\r\nADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source="_s +
+                targetFile + u"\r\nUniqueLocationID=1\r\n"_s;
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text.toUtf8());
+        // A new, empty database file, as it is set up before its first use.
+        QFile file(targetFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(CopyTestFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/CONFIG"), AppFolder + u"CONFIG"_s));
+    // The import style sheet of the template lies beside the template configuration.
+    const QString sheet = AppFolder + u"CONFIG/K1BORLOG_INSERT.xsl"_s;
+    ASSERT_TRUE(QFile::copy(TestDataPath(u"app/K1BORLOG_INSERT.xsl"_s), sheet));
+    WriteExportTemplate(AppFolder + u"CONFIG/XMLTemplates.kxc"_s, sheet);
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The target gets a borehole of its own, which installs the type there.
+    ASSERT_TRUE(Do("select the target", InTree("select", {kTarget})));
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("the target offers New object", InMethodList("item", Msg(2318))));
+    ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+    ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+    ASSERT_TRUE(Do("choose the starter type", DriverStep("select", {{"path", DriverPath({kStarterType})}})));
+    ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
+    ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, kTargetsOwn)));
+    ASSERT_TRUE(Do("save", Click(Msg(2274))));
+    ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kTargetsOwn)));
+
+    // ---- The XML export from the project's query of all objects: first into single files,
+    // then into the target database.
+    const QString xmlFolder = Folder + u"xml"_s;
+    ASSERT_TRUE(QDir().mkpath(xmlFolder));
+    const auto startXMLExport = [this, &xmlFolder] {
+        ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+        ASSERT_TRUE(Do("start the XML export", InMethodList("activate", Msg(5703))));
+        ASSERT_TRUE(Do("the XML export opens", Window("window", Msg(5703))));
+        ASSERT_TRUE(Do("type the target folder", Typing(GetResMessageColon(2552), xmlFolder)));
+        ASSERT_TRUE(Do("choose the template",
+                       DriverStep("choose", {{"label", GetResMessageColon(5718)}, {"entry", kTemplate}})));
+    };
+    const auto runXMLExport = [this] {
+        ASSERT_TRUE(Do("proceed", Click(Msg(6436))));
+        ASSERT_TRUE(Do("the export is done", DriverStep("text", {{"text", GetResMessageFmt(8281, {u"1"_s})}}), kStartMs));
+        ASSERT_TRUE(Do("close the XML export", Click(Msg(1659))));
+        ASSERT_TRUE(Do("the XML export closes", Window("closed", Msg(5703))));
+    };
+    startXMLExport();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("single files", Click(Msg(8401))));
+    runXMLExport();
+    if (HasFatalFailure())
+        return;
+    startXMLExport();
+    if (HasFatalFailure())
+        return;
+    // The template has an import style sheet: the database is offered as the output.
+    ASSERT_TRUE(Do("into a database", Click(Msg(8429))));
+    ASSERT_TRUE(Do("open the synchronisation", Click(Msg(10022))));
+    ASSERT_TRUE(Do("choose the target", DriverStep("choose", {{"label", GetResMessageColon(2361)}, {"entry", kTarget}})));
+    runXMLExport();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The AGS export of the same borehole, as version 4.0 into one file.
+    const QString ags = Folder + u"road.ags"_s;
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the AGS export", InMethodList("activate", Msg(5416))));
+    ASSERT_TRUE(Do("the AGS export opens", Window("window", Msg(5417))));
+    ASSERT_TRUE(Do("choose version 4.0", Click(u"4.0"_s)));
+    ASSERT_TRUE(Do("OK in the AGS export", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, ags)));
+    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
+    // The installation has no legend query: the export says so once it is done.
+    ASSERT_TRUE(Do("the legend-unit warning", DriverStep("look"), kStartMs));
+    EXPECT_TRUE(Last.Describe().contains(u"WARNING!"_s)) << Last.Describe().toStdString();
+    ASSERT_TRUE(Do("take the warning", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the AGS export closes", Window("closed", Msg(5417))));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The single file, parsed back: the borehole's names.
+    const QStringList files = QDir(xmlFolder).entryList({u"*.XML"_s}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << QDir(xmlFolder).entryList().join(u' ').toStdString();
+    {
+        QFile file(xmlFolder + u'/' + files.first());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&file);
+        QStringList elements;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() != u"Borehole"_s)
+                elements << reader.name().toString() + u'=' + reader.readElementText();
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        EXPECT_EQ(elements, (QStringList{u"name="_s + kLongName, u"shortname="_s + kLongName.left(15)}));
+    }
+    // ---- The AGS file: the borehole's layers in GEOL with their depths.
+    {
+        QFile file(ags);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ags.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s);
+        const qsizetype geol = lines.indexOf(u"\"GROUP\",\"GEOL\""_s);
+        ASSERT_GE(geol, 0);
+        QStringList layers;
+        for (qsizetype i = geol + 4; i < lines.size() && !lines.at(i).isEmpty(); ++i) {
+            const QStringList fields = AGSFields(lines.at(i));
+            layers << fields.value(1) + u'|' + fields.value(2) + u'-' + fields.value(3);
+        }
+        EXPECT_EQ(layers, (QStringList{kLongName + u"|0.00-2.50"_s, kLongName + u"|2.50-6.00"_s}));
+    }
+
+    // ---- After a restart the borehole is found in the target beside the target's own.
+    ASSERT_TRUE(StartDriven("the second start"));
+    ASSERT_TRUE(Do("the target is closed again", InTree("item", {kTarget}, {{"expanded", false}}), kStartMs));
+    ASSERT_TRUE(Do("select the target", InTree("select", {kTarget})));
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("open the target", InTree("expand", {kTarget})));
+    ASSERT_TRUE(Do("open the target's objects", InTree("expand", {kTarget, Msg(2330)})));
+    // The objects of a database of unique ids are grouped by the day they were created or
+    // imported: both are of today.
+    ASSERT_TRUE(Do("the target's groups", InTree("children", {kTarget, Msg(2330)})));
+    const QStringList groups = DriverTexts(Last.Value);
+    ASSERT_EQ(groups.size(), 1) << groups.join(u'|').toStdString();
+    ASSERT_TRUE(Do("open the group", InTree("expand", {Msg(2330), groups.first()})));
+    ASSERT_TRUE(Do("the target's objects", InTree("children", {Msg(2330), groups.first()})));
+    EXPECT_EQ(DriverTexts(Last.Value), (QStringList{kTargetsOwn, kLongName}));
+    ASSERT_TRUE(Do("open the arrived borehole", InTree("activate", {groups.first(), kLongName})));
+    ASSERT_TRUE(Do("the editor shows its long name", Showing(kLongNameLabel, kLongName)));
+    ASSERT_TRUE(Do("and its short name", Showing(kShortNameLabel, kLongName.left(15))));
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-target"_s);
+        db.setDatabaseName(targetFile);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery objects(u"SELECT r.LOCTYPE, r.LONGNAME, h.LONGNAME, h.SHORTNAME FROM %1 r JOIN %2 h "
+                          "ON h.PRJ_ID = r.PRJ_ID AND h.LOCID = r.LOCID ORDER BY r.LOCID"_s
+                              .arg(TableEndingWith(db, u"LOC_LOCREG"_s), TableEndingWith(db, u"LOC_K1BORLOG"_s)),
+                          db);
+        QStringList rows;
+        while (objects.next())
+            rows << objects.value(0).toString() + u'|' + objects.value(1).toString() + u'|' +
+                        objects.value(2).toString() + u'|' + objects.value(3).toString();
+        EXPECT_EQ(rows, (QStringList{u"K1BORLOG|"_s + kTargetsOwn + u'|' + kTargetsOwn + u'|' + kTargetsOwn,
+                                     u"K1BORLOG|"_s + kLongName + u'|' + kLongName + u'|' + kLongName.left(15)}))
+            << objects.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"kolvex-road-target"_s);
 }
 
 } // namespace

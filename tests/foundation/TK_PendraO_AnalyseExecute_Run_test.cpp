@@ -236,6 +236,14 @@ protected:
         return rows;
     }
     int ResultCount(const char* type) { return Objects(type).value(0).toInt(); }
+    // The register names of the type's results, by number, joined by "|".
+    QString ResultNames(const char* type)
+    {
+        return Scalar(u"SELECT GROUP_CONCAT(LONGNAME, '|') FROM (SELECT r.LONGNAME FROM "_s + T(u"LOC_K1GROOPT"_s) +
+                      u" o JOIN "_s + T(u"LOC_LOCREG"_s) +
+                      u" r ON r.PRJ_ID = o.PRJ_ID AND r.LOCID = o.LOCID WHERE r.LOCTYPE = '"_s + Q(type) +
+                      u"' AND o.OBJECTOPT = 2 ORDER BY r.LOCID)"_s);
+    }
     // No run folder is left in the temporary folder.
     static QStringList RunFolders()
     {
@@ -280,6 +288,10 @@ TEST_P(RunEngineTest, EveryIndependentSeriesRunsOnceAndItsResultsBecomeObjects)
     EXPECT_EQ(ResultCount("K1GRGRM"), 2);
     EXPECT_EQ(ResultCount("K1GRACTN"), 2);
     EXPECT_TRUE(Run->HasAnalysisResults());
+    // The register lists the results under their names, as the object manager shows them.
+    EXPECT_EQ(ResultNames("K1GRANLY"), u"tree|tree|tree|tree"_s);
+    EXPECT_EQ(ResultNames("K1GRGRM"), u"Slope|Slope"_s);
+    EXPECT_EQ(ResultNames("K1GRACTN"), u"Pad|Pad"_s);
 
     // The messages of both series: one record per entry, fields 2 to 6; warnings counted from
     // the warning entries.

@@ -583,6 +583,47 @@ TEST_P(DatabaseObjectTest, AnObjectReadFromOneDatabaseIsInsertedIntoAnotherAsItW
               (QStringList{u"Borehole 35"_s}));
 }
 
+// A record's class data of its own (as a configurable ground description keeps its layers)
+// goes into the new object with the record; layer details and measurements do not stay on it.
+TEST_P(DatabaseObjectTest, ARecordsOwnClassDataGoesWithItIntoTheNewObject)
+{
+    const QString xml = SourceXML();
+    TKOwned<TKClass_DatabaseObject> carried = TK_Kolvex::CreateRoot<TKClass_DatabaseObject>();
+    {
+        const TKRecordClassDataReadScope classData;
+        carried->LoadFromClassXMLString(xml);
+    }
+    TKClass_Table* samples = carried->DataTables()->FindTableByDescriptor(u"SAMPLES"_s);
+    ASSERT_NE(samples, nullptr);
+    ASSERT_EQ(samples->GetRecordCount(), 2);
+    ASSERT_EQ(samples->GetRecord(1)->RecordClassData(), nullptr);
+    TKOwned<TKClass_Table> note = TK_Kolvex::CreateRoot<TKClass_Table>();
+    note->GetTableStructure()->Description()->SetTab_Desc(u"NOTE"_s);
+    note->GetTableStructure()->Description()->SetTab_Type(5);
+    samples->GetRecord(1)->SetRecordClassData(note.release());
+
+    Opened(kOther);
+    TKOwned<TKClass_ProjectParams> destination = DestinationParams();
+    auto* project = ObjectAs<TKClass_DatabaseProject>(List().ProjectNeeded(*destination));
+    ASSERT_NE(project, nullptr);
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    object->RUNTIME_InitialisationNewInProject(project, 1, project->DatabaseOTD(), kType);
+    const QStringList errors = ErrorLines([&] { carried->InsertObject_Prepare(*project, *object, false); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    const TKClass_Table* inserted = object->TABLES_FindTable(u"SAMPLES"_s);
+    ASSERT_NE(inserted, nullptr);
+    ASSERT_EQ(inserted->GetRecordCount(), 2);
+    const auto* own = ObjectAs<TKClass_Table>(inserted->GetRecord(1)->RecordClassData());
+    ASSERT_NE(own, nullptr) << "the record's own class data arrives";
+    EXPECT_EQ(own->GetDescriptor(), u"NOTE");
+    EXPECT_EQ(inserted->GetRecord(0)->RecordClassData(), nullptr) << "the measurements are written apart";
+    const TKClass_Table* versions = object->TABLES_FindTable(u"LVTIT"_s);
+    ASSERT_NE(versions, nullptr);
+    for (qsizetype r = 0; r < versions->GetRecordCount(); ++r)
+        EXPECT_EQ(versions->GetRecord(r)->RecordClassData(), nullptr) << "the layer details go into their table";
+}
+
 TEST_P(DatabaseObjectTest, APathInsertIntoAUniqueIdDatabaseTakesAFreeObjectId)
 {
     const QString xml = SourceXML();

@@ -327,6 +327,37 @@ QRect RectIn(const QWidget* widget, const QWidget* window)
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
+// The field under the label, a caption over a box: the nearest field below the label's top
+// that overlaps its width (a caption label may reach down beside the box).
+QWidget* FieldUnderLabel(QWidget* window, const QString& label)
+{
+    const QString wanted = Plain(label);
+    const QList<QLabel*> labels = ShownIn<QLabel>(window);
+    const QList<QWidget*> widgets = ShownIn<QWidget>(window);
+    for (const QLabel* shown : labels) {
+        if (Plain(shown->text()) != wanted)
+            continue;
+        const QRect labelRect = RectIn(shown, window);
+        QWidget* best = nullptr;
+        int bestDistance = 0;
+        for (QWidget* widget : widgets) {
+            if (!IsField(widget))
+                continue;
+            const QRect rect = RectIn(widget, window);
+            if (rect.top() <= labelRect.top() || rect.left() > labelRect.right() || rect.right() < labelRect.left())
+                continue;
+            const int distance = rect.top() - labelRect.top();
+            if (!best || distance < bestDistance) {
+                best = widget;
+                bestDistance = distance;
+            }
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
+}
+
 // The field of the label: its buddy, else the nearest field to its right on its line.
 QWidget* FieldByLabel(QWidget* window, const QString& label)
 {
@@ -1062,7 +1093,8 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
     }
     if (step == QLatin1String("type") || step == QLatin1String("read")) {
         const QString label = request.value(QStringLiteral("label")).toString();
-        QWidget* field = FieldByLabel(scope, label);
+        QWidget* field = request.value(QStringLiteral("under")).toBool() ? FieldUnderLabel(scope, label)
+                                                                         : FieldByLabel(scope, label);
         if (!field)
             return wait(QStringLiteral("no field labelled \"%1\"").arg(label));
         const QString text = request.value(QStringLiteral("text")).toString();
@@ -1081,12 +1113,27 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         outcome.Act = [typing, text] {
             if (!typing)
                 return;
-            QWidget* receiver = typing;
+            QPointer<QWidget> receiver = typing.data();
             if (auto* combo = qobject_cast<QComboBox*>(typing.data()); combo && combo->lineEdit())
                 receiver = combo->lineEdit();
             ClickInTheMiddle(receiver);
-            QTest::keyClick(receiver, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(receiver, text);
+            if (!receiver)
+                return;
+            // The whole text selected: a text box by the keys of its own (a window may take
+            // Ctrl+A for itself), a line by Ctrl+A.
+            if (qobject_cast<QPlainTextEdit*>(receiver.data()) || qobject_cast<QTextEdit*>(receiver.data())) {
+                QTest::keyClick(receiver, Qt::Key_Home, Qt::ControlModifier);
+                if (receiver)
+                    QTest::keyClick(receiver, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+            } else {
+                QTest::keyClick(receiver, Qt::Key_A, Qt::ControlModifier);
+            }
+            // Key by key: a field that the program replaces while it is typed in takes no more.
+            for (const QChar key : text) {
+                if (!receiver)
+                    return;
+                QTest::keyClicks(receiver, QString(key));
+            }
         };
         return done();
     }

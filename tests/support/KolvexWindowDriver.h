@@ -53,11 +53,14 @@ class QWidget;
 //   text      the "text" is among the window's visible texts (with "kind", e.g. "tab", only
 //             among the texts of that kind).
 //   type      types "text" into the field next to the "label" (its buddy, else the nearest field
-//             to its right), once the field takes input: a click into it, Ctrl+A, the keys.
+//             to its right; with "under": the nearest field below the label, a caption over a
+//             box), once the field takes input: a click into it, Ctrl+A (in a text box
+//             Ctrl+Home, Shift+Ctrl+End), the keys.
 //             Without "label": the keys to the focused widget.
 //   choose    clicks the drop-down next to the "label" (without one: the focused drop-down) and
 //             takes its "entry" in the list that opens (arrow keys, Return).
-//   read      the text of the field next to the "label" ("equals": waits for that text).
+//   read      the text of the field next to the "label" (or "under" it, as for type; "equals":
+//             waits for that text).
 //   click     clicks the enabled "button" with the caption (as shown, or without "&"; a button
 //             without text by its tool tip), else the page tab with the caption; a tool that its
 //             tool bar keeps behind the extension button for want of room is clicked after

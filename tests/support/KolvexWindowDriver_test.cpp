@@ -16,6 +16,7 @@
 #include <QtCore/QUuid>
 #include <QtGui/QGenericPlugin>
 #include <QtGui/QDropEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
@@ -28,6 +29,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
@@ -448,6 +450,64 @@ TEST_F(KolvexWindowDriverTest, ReadsAndClicksCellsByTheirHeaderAndTypesKeysIntoT
     for (const qsizetype i : {2, 3, 4, 5})
         EXPECT_TRUE(answers[i].Ok) << i << ' ' << answers[i].Describe().toStdString();
     EXPECT_EQ(model.item(0, 1) ? model.item(0, 1)->text().toStdString() : std::string(), "7.25");
+}
+
+// Eats Ctrl+A pressed in the window before its controls see it, as a window that selects its
+// own elements with it does, and counts the presses.
+class TCtrlAWindowKeys : public QObject {
+public:
+    explicit TCtrlAWindowKeys(QWidget* Window) : FWindow(Window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && widget && widget->window() == FWindow) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
+                ++Presses;
+                return true;
+            }
+        }
+        return false;
+    }
+    int Presses = 0;
+
+private:
+    QWidget* FWindow;
+};
+
+// A caption over a text box, with a line to the caption's right: "under" types into the box,
+// its whole old text replaced without Ctrl+A, which the window keeps for itself.
+TEST_F(KolvexWindowDriverTest, TypesIntoTheTextBoxUnderACaptionWithoutCtrlA)
+{
+    TDriverWindows windows;
+    auto* page = new QWidget(windows.Main.centralWidget());
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(u"Text macro"_s, page), 0, 0);
+    auto* beside = new QLineEdit(u"beside"_s, page);
+    grid->addWidget(beside, 0, 1);
+    auto* box = new QPlainTextEdit(u"old\nlines"_s, page);
+    grid->addWidget(box, 1, 0, 1, 2);
+    windows.Main.centralWidget()->layout()->addWidget(page);
+    page->show();
+    TCtrlAWindowKeys keys(&windows.Main);
+    qApp->installEventFilter(&keys);
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&answers](TKolvexDriverClient& client) {
+        const QJsonValue caption = u"Text macro"_s;
+        answers.append(client.Step(DriverStep("type", {{"label", caption}, {"under", true}, {"text", u"$LONGNAME$"_s}})));
+        answers.append(client.Step(DriverStep("read", {{"label", caption}, {"under", true}, {"equals", u"$LONGNAME$"_s}})));
+        answers.append(client.Step(DriverStep("read", {{"label", caption}})));
+        answers.append(client.Step(DriverStep("read", {{"label", u"Missing"_s}, {"under", true}}), 300));
+    });
+    qApp->removeEventFilter(&keys);
+    ASSERT_EQ(answers.size(), 4);
+    for (const qsizetype i : {0, 1, 2})
+        EXPECT_TRUE(answers[i].Ok) << i << ' ' << answers[i].Describe().toStdString();
+    EXPECT_EQ(box->toPlainText().toStdString(), "$LONGNAME$");
+    EXPECT_EQ(answers[2].Value.toString().toStdString(), "beside") << "without \"under\" the field to the right";
+    EXPECT_EQ(beside->text().toStdString(), "beside");
+    EXPECT_EQ(keys.Presses, 0);
+    EXPECT_EQ(answers[3].Error.toStdString(), "deadline passed: no field labelled \"Missing\"");
 }
 
 TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocketNamed)

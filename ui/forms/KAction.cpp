@@ -885,6 +885,17 @@ public:
     TKActionFlags& Flags() override { return UiContext::Get().ActionFlags(); }
     bool BeginBusyCursor() override { return ::BeginBusyCursor(); }
     void EndBusyCursor(bool Changed) override { ::EndBusyCursor(Changed); }
+    void ProcessPendingEvents() override
+    {
+        if (FProcessing || !QCoreApplication::instance())
+            return;
+        struct TFlag {
+            bool& Flag;
+            explicit TFlag(bool& f) : Flag(f) { Flag = true; }
+            ~TFlag() { Flag = false; }
+        } flag(FProcessing);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     TModalResult Ask(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
                      TMsgDlgType DlgType) override
     {
@@ -894,6 +905,9 @@ public:
     {
         MsgBoxOK(Msg, Caption, DlgType);
     }
+
+private:
+    bool FProcessing = false;
 };
 
 } // namespace

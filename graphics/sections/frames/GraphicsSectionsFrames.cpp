@@ -1,5 +1,7 @@
 #include "graphics/sections/frames/GraphicsSectionsFrames.h"
 
+#include "graphics/sections/frames/DLG_GRF_ImportGOK.h"
+
 #include "config/KolvexStartupSteps.h"
 #include "graphics/depthscale/frames/GraphicsDepthScaleFrames.h"
 #include "graphics/sections/TK_Section.h"
@@ -117,6 +119,11 @@ public:
             frame.moveCenter(area.center());
             tool->move(frame.topLeft());
         }
+    }
+    bool ImportLayerBoundaries(TKClass_Graphic& Graphic, const QPoint& ScreenPos, bool& Imported) override
+    {
+        Imported = ::ImportLayerBoundaries(&Graphic, ScreenPos);
+        return true;
     }
 };
 

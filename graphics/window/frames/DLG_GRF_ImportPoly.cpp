@@ -186,11 +186,7 @@ void TDLG_GRF_ImportPoly::ShowResults()
     LBFile->setText(MessageText(kMsgFile) + QLatin1Char(' ') + FFileName);
     LBPolylines->setText(MessageText(kMsgPolylines) + QLatin1Char(' ') + QString::number(pending ? FResult.PolyC : 0));
     LBPoints->setText(MessageText(kMsgPoints) + QLatin1Char(' ') + QString::number(pending ? FResult.PntC : 0));
-    const auto extent = [pending](double value) { return pending ? NumberText(value) : QString(); };
-    LBMinX->setText(QStringLiteral("Min-X: ") + extent(FResult.MinX));
-    LBMaxX->setText(QStringLiteral("Max-X: ") + extent(FResult.MaxX));
-    LBMinY->setText(QStringLiteral("Min-Y: ") + extent(FResult.MinY));
-    LBMaxY->setText(QStringLiteral("Max-Y: ") + extent(FResult.MaxY));
+    ShowUngenerateExtent(LBMinX, LBMaxX, LBMinY, LBMaxY, FResult, pending);
     ButtonAdd->setEnabled(pending && !FResult.HasCoordErr);
     ButtonRecalc->setEnabled(pending);
     ButtonProjection->setEnabled(FGraphic && FGraphic->GetGraphicPage());
@@ -225,40 +221,14 @@ bool TDLG_GRF_ImportPoly::EditProjection()
 
 void TDLG_GRF_ImportPoly::PaintPreview(QPainter& Painter, const QRect& Client)
 {
-    using namespace DLG_GRF_ImportPoly_impl;
     Preview->Paint(Painter, Client);
     if (!FGraphic || !FPending || FPending->Count() == 0 || FResult.HasCoordErr)
         return;
-    const QRect page = Preview->FittedPageRect(Client);
-    const qint32 sizeX = FGraphic->GetPageSizeX();
-    const qint32 sizeY = FGraphic->GetPageSizeY();
-    if (page.isEmpty() || sizeX <= 0 || sizeY <= 0)
-        return;
-    const double scaleX = double(page.width()) / sizeX;
-    const double scaleY = double(page.height()) / sizeY;
-    Painter.save();
-    Painter.setClipRect(page);
-    Painter.setBrush(Qt::NoBrush);
-    for (qsizetype i = 0; i < FPending->Count(); ++i) {
-        auto* polyline = ObjectAs<TKClass_DrawPolyLine>(FPending->CollectionItemClass(i));
-        const TKClass_PolyPoints* points = polyline ? polyline->PolyPoints() : nullptr;
-        if (!points || points->Count() == 0)
-            continue;
-        QPolygon shape;
-        shape.reserve(int(points->Count()));
-        for (qsizetype j = 0; j < points->Count(); ++j) {
-            const TKClass_PolyPoint* point = points->PointAt(j);
-            shape.append(QPoint(page.left() + int(std::lround(point->X() * scaleX)),
-                                page.top() + int(std::lround(point->Y() * scaleY))));
-        }
-        const TKClass_Line* outline = polyline->OutLine();
-        Painter.setPen(QPen(outline ? StoredColor(outline->Color()) : QColor(Qt::red), 0));
-        if (polyline->IsClosed())
-            Painter.drawPolygon(shape);
-        else
-            Painter.drawPolyline(shape);
-    }
-    Painter.restore();
+    QList<const TKClass_DrawPolyLine*> polylines;
+    for (qsizetype i = 0; i < FPending->Count(); ++i)
+        if (auto* polyline = ObjectAs<TKClass_DrawPolyLine>(FPending->CollectionItemClass(i)))
+            polylines.append(polyline);
+    PaintPendingPolylines(Painter, *Preview, *FGraphic, Client, polylines);
 }
 
 bool TDLG_GRF_ImportPoly::eventFilter(QObject* watched, QEvent* event)
@@ -417,4 +387,50 @@ bool ImportPolylines(TKClass_Graphic* Graphic, const QPoint& ScreenPos)
     dialog->MoveToPosition(ScreenPos, ewpt_Center);
     dialog->ShowModal();
     return dialog->Added();
+}
+
+void ShowUngenerateExtent(QLabel* MinX, QLabel* MaxX, QLabel* MinY, QLabel* MaxY, const TKL_ELM_UngResult& Result,
+                          bool Shown)
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    const auto extent = [Shown](double value) { return Shown ? NumberText(value) : QString(); };
+    MinX->setText(QStringLiteral("Min-X: ") + extent(Result.MinX));
+    MaxX->setText(QStringLiteral("Max-X: ") + extent(Result.MaxX));
+    MinY->setText(QStringLiteral("Min-Y: ") + extent(Result.MinY));
+    MaxY->setText(QStringLiteral("Max-Y: ") + extent(Result.MaxY));
+}
+
+void PaintPendingPolylines(QPainter& Painter, const TKL_GraphicPaintBox& Preview, const TKClass_Graphic& Graphic,
+                           const QRect& Client, const QList<const TKClass_DrawPolyLine*>& Polylines)
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    const QRect page = Preview.FittedPageRect(Client);
+    const qint32 sizeX = Graphic.GetPageSizeX();
+    const qint32 sizeY = Graphic.GetPageSizeY();
+    if (page.isEmpty() || sizeX <= 0 || sizeY <= 0)
+        return;
+    const double scaleX = double(page.width()) / sizeX;
+    const double scaleY = double(page.height()) / sizeY;
+    Painter.save();
+    Painter.setClipRect(page);
+    Painter.setBrush(Qt::NoBrush);
+    for (const TKClass_DrawPolyLine* polyline : Polylines) {
+        const TKClass_PolyPoints* points = polyline ? polyline->PolyPoints() : nullptr;
+        if (!points || points->Count() == 0)
+            continue;
+        QPolygon shape;
+        shape.reserve(int(points->Count()));
+        for (qsizetype j = 0; j < points->Count(); ++j) {
+            const TKClass_PolyPoint* point = points->PointAt(j);
+            shape.append(QPoint(page.left() + int(std::lround(point->X() * scaleX)),
+                                page.top() + int(std::lround(point->Y() * scaleY))));
+        }
+        const TKClass_Line* outline = polyline->OutLine();
+        Painter.setPen(QPen(outline ? StoredColor(outline->Color()) : QColor(Qt::red), 0));
+        if (polyline->IsClosed())
+            Painter.drawPolygon(shape);
+        else
+            Painter.drawPolyline(shape);
+    }
+    Painter.restore();
 }

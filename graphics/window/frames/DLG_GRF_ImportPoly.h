@@ -8,11 +8,13 @@
 #include "graphics/document/TK_GraphicObjects_Factory.h"
 #include "ui/forms/KolvexBaseForms.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 
 class QLabel;
 class QPainter;
+class TKClass_DrawPolyLine;
 class TKClass_Graphic;
 class TKClass_GraphicObjects;
 class TKL_GraphicPaintBox;
@@ -90,3 +92,13 @@ private:
 
 // The dialog centred on ScreenPos for the graphic; whether polylines were added.
 bool ImportPolylines(TKClass_Graphic* Graphic, const QPoint& ScreenPos);
+
+// Shared by the import dialogs of ungenerate files.
+// The extent labels ("Min-X: " and so on) with the shortest number texts in the local
+// decimal form; the numbers empty when Shown is false.
+void ShowUngenerateExtent(QLabel* MinX, QLabel* MaxX, QLabel* MinY, QLabel* MaxY, const TKL_ELM_UngResult& Result,
+                          bool Shown);
+// Pending polylines over the page preview (already painted into Client): each in its outline
+// colour, closed ones as polygons.
+void PaintPendingPolylines(QPainter& Painter, const TKL_GraphicPaintBox& Preview, const TKClass_Graphic& Graphic,
+                           const QRect& Client, const QList<const TKClass_DrawPolyLine*>& Polylines);

@@ -9,7 +9,6 @@
 #include "documents/ADCDocumentOpener.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_DrawPolyLine.h"
-#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_MObjectFrame.h"
@@ -64,8 +63,7 @@ TGRFCommandState TGRF_MAIN::CommandState() const
     state.HasElements = surface->GraphicHasElements();
     state.HasReports = surface->GraphicHasReports();
     // The layer-boundary import needs the master section's line.
-    state.HasSectionLine = graphic && graphic->GetMasterCross()
-                           && SectionSitePlanModel().SectionHasPoints(graphic->GetMasterCross());
+    state.HasSectionLine = surface->GraphicHasSectionLine();
     state.SignGraphic = graphic && graphic->IsSignGraphic();
     state.CanZoomIn = surface->CanZoomIn();
     state.CanZoomOut = surface->CanZoomOut();

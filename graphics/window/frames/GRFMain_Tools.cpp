@@ -386,6 +386,9 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
     case 1016:
         surface->ImportPolys();
         break;
+    case 1017:
+        surface->ImportGOK();
+        break;
     case 218: {
         TPropConnectionGuard stop(this);
         surface->ChangePrjSysParams();

@@ -505,6 +505,10 @@ public:
     // were added: the document marked changed, the undo step "Import layer boundaries",
     // repainted. The number of boundaries added.
     qint32 ImportGOKFromASCII(const QString& ASCII, const TK_Kolvex* SectionLayerInfos);
+    // The layer-boundary import dialog (of the installed section tools) at the screen centre;
+    // when a boundary or anchor points were added, the undo step "Import layer boundaries" and
+    // a redraw. Whether anything was added.
+    bool ImportGOK();
 
     // ---- Exports and the projection model (Grform_Export.cpp) ----
     // The page as a picture file of EP.FileType: WMF and EMF through the metafile device (at
@@ -613,6 +617,8 @@ public:
     bool SelectedElementIsFrame() const;
     bool GraphicHasElements() const;
     bool GraphicHasReports() const;
+    // The document's master cross section has a line of section.
+    bool GraphicHasSectionLine() const;
     bool AllowFuncForSel() const;
     bool CanSelectEqual() const;
     void SelectEqualObj();

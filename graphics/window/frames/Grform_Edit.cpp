@@ -9,6 +9,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -287,6 +288,12 @@ bool TKGPaintForm::GraphicHasElements() const
 bool TKGPaintForm::GraphicHasReports() const
 {
     return FGraphic && FGraphic->K4_CountElementsByType(KLOT_ELTable) > 0;
+}
+
+bool TKGPaintForm::GraphicHasSectionLine() const
+{
+    TK_Kolvex* section = FGraphic ? FGraphic->GetMasterCross() : nullptr;
+    return section && SectionSitePlanModel().SectionHasPoints(section);
 }
 
 bool TKGPaintForm::AllowFuncForSel() const

@@ -3,6 +3,10 @@
 
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/window/frames/DLG_GRF_ImportPoly.h"
+#include "graphics/window/frames/KolvexSectionTools.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 
 namespace Grform_Import_impl {
 namespace {
@@ -39,4 +43,22 @@ qint32 TKGPaintForm::ImportGOKFromASCII(const QString& ASCII, const TK_Kolvex* S
     FGraphic->StoreToBackStream(QString(), kMsgImportLayerBoundaries, false);
     FullScreenRedraw();
     return added;
+}
+
+bool TKGPaintForm::ImportGOK()
+{
+    using namespace Grform_Import_impl;
+    if (!FGraphic)
+        return false;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QPoint centre = screen ? screen->availableGeometry().center() : mapToGlobal(rect().center());
+    bool imported = false;
+    for (IKolvexSectionTools* tools : KolvexSectionToolsHandlers())
+        if (tools->ImportLayerBoundaries(*FGraphic, centre, imported))
+            break;
+    if (!imported)
+        return false;
+    FGraphic->StoreToBackStream(QString(), kMsgImportLayerBoundaries, false);
+    FullScreenRedraw();
+    return true;
 }

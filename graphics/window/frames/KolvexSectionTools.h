@@ -8,7 +8,9 @@
 #include <QtCore/QList>
 #include <QtCore/QtGlobal>
 
+class QPoint;
 class QWidget;
+class TKClass_Graphic;
 class TK_Kolvex;
 
 class IKolvexSectionTools {
@@ -25,6 +27,16 @@ public:
     virtual bool AddNode(QWidget* Window, qint32 Kind, TK_Kolvex* Master, TK_Kolvex* Node) = 0;
     // The window was shown first: its tools are centred on the screen.
     virtual void CenterTools(QWidget* Window) = 0;
+    // The import of layer boundaries from a point file into the graphic's master cross section,
+    // its dialog centred on the screen position. Imported tells whether a boundary or anchor
+    // points were added; false when the handler has no such import.
+    virtual bool ImportLayerBoundaries(TKClass_Graphic& Graphic, const QPoint& ScreenPos, bool& Imported)
+    {
+        (void)Graphic;
+        (void)ScreenPos;
+        Imported = false;
+        return false;
+    }
 };
 
 // Installed handlers, in installation order; a handler is installed once.

@@ -344,6 +344,22 @@ TEST_F(XMLExportTest, SingleObjectHasNoPositionAndStaysInTheFolder)
     EXPECT_EQ(result.Rows, QStringList{u"1|../B 1|0|1"_s});
 }
 
+// Shown, the form has its output types open and its labels above the folder and the template
+// name their fields.
+TEST_F(XMLExportTest, TheFormOpensWithItsOutputTypesShown)
+{
+    TModalDialogDriver driver;
+    bool outputShown = false;
+    bool labelled = false;
+    Run(*QueryNode(), [&](TMethXMLExport& Form) {
+        outputShown = Form.Category_Output->isChecked() && Form.RB_File->isVisible();
+        labelled = Form.LBDestpath->buddy() == Form.Edit_Destpath && Form.LBDocs->buddy() == Form.CB_Docs;
+        return false;
+    }, driver);
+    EXPECT_TRUE(outputShown);
+    EXPECT_TRUE(labelled);
+}
+
 TEST_F(XMLExportTest, ExecuteNeedsATemplateAndAnExistingFolder)
 {
     TModalDialogDriver driver;

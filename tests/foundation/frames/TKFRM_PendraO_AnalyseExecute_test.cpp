@@ -7,6 +7,7 @@
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
 #include "foundation/PendraEngineProcess.h"
 #include "foundation/PendraExchangeFiles.h"
 #include "foundation/TK_PendraO_Action.h"
@@ -25,6 +26,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
 
@@ -278,6 +280,51 @@ TEST_P(RunFrameTest, RunReplacesEarlierResultsOnlyAfterAskingAndAfterNewResultsA
     ASSERT_EQ(second.size(), 1);
     EXPECT_NE(second, first);
     EXPECT_EQ(Commands, (QStringList{u"69/0"_s, u"67/0"_s, u"59/6"_s}));
+}
+
+// The "XML" button asks for the debug file in the save dialog; the chosen name gives the input
+// file of each series and its empty message file beside it, and the program is not started.
+TEST_P(RunFrameTest, TheXMLButtonWritesTheDebugInputAndMessageFilesOnly)
+{
+    TKClass_PendraO_AnalyseExecute* run = NewBasicRun();
+    ASSERT_NE(run, nullptr);
+    SetEditPendraConfig(true);
+    TKFRM_PendraO_AnalyseExecute* frame = Show(run);
+    ASSERT_FALSE(frame->BTDebug->isHidden());
+    QList<TKFileDialogArguments> asked;
+    QString answer;
+    const TKDialogGuard save(kdlg_SaveFile, [&asked, &answer](TKDialogArguments& arguments) {
+        auto* file = dynamic_cast<TKFileDialogArguments*>(&arguments);
+        if (!file)
+            return mrNone;
+        asked.append(*file);
+        if (answer.isEmpty())
+            return mrCancel;
+        file->FileName = answer;
+        return mrOk;
+    });
+    const QDir debug(Dir.filePath(u"debug"_s));
+    ASSERT_TRUE(QDir().mkpath(debug.path()));
+
+    // Cancelled: nothing is written.
+    frame->BTDebug->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].Filter, u"XML-File (*.xml)|*.XML"_s);
+    EXPECT_EQ(asked[0].RegKey, u"PendraDebug"_s);
+    EXPECT_TRUE(debug.entryList(QDir::Files).isEmpty());
+
+    answer = debug.filePath(u"north.xml"_s);
+    frame->BTDebug->click();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(debug.entryList(QDir::Files, QDir::Name), (QStringList{u"north_Base.xml"_s, u"north_Base_PendraOut.xml"_s}));
+    QFile input(debug.filePath(u"north_Base.xml"_s));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QByteArray written = input.readAll();
+    EXPECT_TRUE(written.contains("<AnalysisInputData")) << written.left(200).toStdString();
+    EXPECT_TRUE(written.contains(debug.filePath(u"north_Base_PendraOut.xml"_s).toUtf8())) << "the input names the message file";
+    EXPECT_EQ(QFileInfo(debug.filePath(u"north_Base_PendraOut.xml"_s)).size(), 0);
+    EXPECT_TRUE(Script.Started.isEmpty());
+    EXPECT_TRUE(Results(run).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RunFrameTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);

@@ -316,8 +316,18 @@ TEST_F(MapSelectTest, TheMapSearchSelectsStepsThroughOrFiltersTheMatches)
     AddLayer(u"More"_s, {{10, 10, u"M"_s, u"5"_s}, {20, 20, u"N"_s, u"6"_s}});
     TKClass_EGIS_MapSearchQuery* search = Doc->MapSearchQuery();
     search->SetSearchCondition(u"ID <> '2'"_s);
-    // All matches.
-    search->DoSearch(true);
+    // All matches, under the busy cursor; the queue runs at the start and at every new percentage.
+    qint32 statusChanges = 0;
+    QObject::connect(Doc->Events(), &TEGISMapEvents::OnSearchStatusChanged, Doc->Events(),
+                     [&statusChanges](qint32) { ++statusChanges; });
+    TKRecordingInteraction interaction;
+    {
+        TKInteractionGuard guard(interaction);
+        search->DoSearch(true);
+    }
+    EXPECT_GT(statusChanges, 0);
+    EXPECT_EQ(interaction.EventRuns, 1 + statusChanges);
+    EXPECT_FALSE(interaction.BusyCursorShown);
     EXPECT_EQ(search->ResultText, u"Matches: 4"_s);
     EXPECT_EQ(search->ResultCount, 4);
     EXPECT_EQ(Wells->SelectedObjectIDs, QStringList{u"1"_s});

@@ -283,6 +283,8 @@ TEST_F(MapDocumentTest, BuildingCountsEveryLayerOnceAndAppliesModelOrderAndGroup
         }
         EXPECT_FALSE(Doc->MapInLoadSettings());
         EXPECT_TRUE(Doc->WasInitialised());
+        EXPECT_EQ(interaction.EventRuns, 1) << "the queue runs once before the layers build";
+        EXPECT_FALSE(interaction.BusyCursorShown);
         EXPECT_EQ(Loaded, row.LoadedAtOnce);
         if (row.Mode == UseCompleteLoading) {
             EXPECT_EQ(interaction.Max(), row.Kinds.size() + 2);

@@ -4,7 +4,7 @@
 # fields and values), the layer list's views, the map settings, digitizing fields, the user's
 # behaviour in a private per-user store, the tile services, the stored map search and the
 # library's start.
-kolvex_add_test(graphics_map DIR tests/graphics/map
+kolvex_add_test(graphics_map DIR tests/graphics/map EXCLUDE frames
                 LINK Kolvex::graphics_map kolvex_testsupport_messages)
 target_sources(test_graphics_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
 # The query layer runs object queries of a SQLite project database opened through the database
@@ -21,3 +21,7 @@ target_sources(test_graphics_map PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/docu
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
+# The project-file export writes its fixture files with GDAL and reads the result back with
+# python3 (lxml, GDAL).
+pkg_check_modules(MAP_TEST_GDAL REQUIRED IMPORTED_TARGET gdal)
+target_link_libraries(test_graphics_map PRIVATE PkgConfig::MAP_TEST_GDAL)

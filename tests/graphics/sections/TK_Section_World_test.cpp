@@ -137,10 +137,12 @@ TEST_F(SectionWorldTest, TheStationFileHoldsTheVerticesWithTheirStationsInCentim
         EXPECT_DOUBLE_EQ(read->Point(i)->Y(), expected[i][1]);
         EXPECT_DOUBLE_EQ(read->Point(i)->Z(), expected[i][2]);
     }
-    const QStringList lines = LoadTextFile(file).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith(u"1 "_s) && lines[1].startsWith(u"2 "_s) && lines[2].startsWith(u"3 "_s))
-        << "numbered from 1";
+    // Numbered from 1, five decimals, closed by END.
+    QStringList lines = LoadTextFile(file).split(u'\n', Qt::SkipEmptyParts);
+    for (QString& text : lines)
+        text = text.trimmed();
+    EXPECT_EQ(lines, (QStringList{u"1 0.00000 0.00000 0.00000"_s, u"2 10.00000 0.00000 1000.00000"_s,
+                                  u"3 10.00000 5.50000 1550.00000"_s, u"END"_s}));
 }
 
 TEST_F(SectionWorldTest, LinesAndPolylinesOfTheDrawingBecomeWorldObjectsWithTheirCounts)

@@ -533,6 +533,28 @@ TEST_F(KActionTest, CodeWithoutWidgetsReachesTheWindowThroughTheInteraction)
     ResetActionWindow();
 }
 
+// A queued call runs once; one queued from within runs only at the next run, since the inner
+// call does nothing.
+TEST_F(KActionTest, PendingEventsRunOnceAndANestedRunDoesNothing)
+{
+    IKolvexInteraction& interaction = KolvexInteraction();
+    QObject receiver;
+    QStringList ran;
+    QMetaObject::invokeMethod(
+        &receiver,
+        [&] {
+            ran.append(L("outer"));
+            QMetaObject::invokeMethod(&receiver, [&] { ran.append(L("inner")); }, Qt::QueuedConnection);
+            interaction.ProcessPendingEvents();
+            ran.append(L("outer done"));
+        },
+        Qt::QueuedConnection);
+    interaction.ProcessPendingEvents();
+    EXPECT_EQ(ran, (QStringList{L("outer"), L("outer done")}));
+    interaction.ProcessPendingEvents();
+    EXPECT_EQ(ran, (QStringList{L("outer"), L("outer done"), L("inner")}));
+}
+
 } // namespace
 } // namespace KAction_test
 

@@ -24,6 +24,7 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
@@ -714,6 +715,70 @@ TEST_F(GraphicsWindowSectionLineTest, LayerBoundariesAreOfferedOnlyWhenTheMaster
         EXPECT_EQ(item->isEnabled(), line);
         file->hide();
     }
+}
+
+// The import dialog of the installed section tools: what it was asked for and whether it
+// reports an import.
+class TLayerBoundaryTools : public IKolvexSectionTools {
+public:
+    void FollowSelection(QWidget*, TK_Kolvex*) override {}
+    void HideTools(QWidget*) override {}
+    bool AddNode(QWidget*, qint32, TK_Kolvex*, TK_Kolvex*) override { return false; }
+    void CenterTools(QWidget*) override {}
+    bool ImportLayerBoundaries(TKClass_Graphic& Graphic, const QPoint& ScreenPos, bool& Imported) override
+    {
+        Graphics.append(&Graphic);
+        Positions.append(ScreenPos);
+        Imported = Answer;
+        return true;
+    }
+    bool Answer = false;
+    QList<TKClass_Graphic*> Graphics;
+    QList<QPoint> Positions;
+};
+
+// "Layer boundaries..." of the import sub-menu opens the section tools' dialog for the
+// window's document at the screen centre; only an import stores the undo step.
+TEST_F(GraphicsWindowSectionLineTest, TheMenuItemOpensTheImportAndAnImportIsOneUndoStep)
+{
+    TSectionWithLine model;
+    model.HasPoints = true;
+    InstallSectionSitePlanModel(&model);
+    TLayerBoundaryTools tools;
+    InstallKolvexSectionTools(&tools);
+    const auto restore = qScopeGuard([&tools] {
+        RemoveKolvexSectionTools(&tools);
+        InstallSectionSitePlanModel(nullptr);
+    });
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ProcessEvents();
+    TKGPaintForm* surface = window->ActiveSurface();
+    ASSERT_NE(surface, nullptr);
+    surface->EnableBackSteps();
+    const QString before = surface->GetBackStepMenuName();
+    QMenu* file = window->Menu(grfm_File);
+    ASSERT_NE(file, nullptr);
+    QMenu* import = file->findChild<QMenu*>(u"CmdFileImport"_s);
+    ASSERT_NE(import, nullptr);
+    for (const bool answer : {false, true}) {
+        tools.Answer = answer;
+        file->popup(QPoint(10, 10));
+        ProcessEvents();
+        import->popup(QPoint(40, 40));
+        ProcessEvents();
+        ClickMenuItem(import, u"CmdFileImportGOK"_s);
+        ProcessEvents();
+        file->hide();
+        EXPECT_EQ(surface->GetBackStepMenuName(),
+                  answer ? u"&Undo: Import layer boundaries\tCtrl+Z"_s : before) << answer;
+    }
+    ASSERT_EQ(tools.Graphics.size(), 2);
+    EXPECT_EQ(tools.Graphics[0], surface->GGraphic());
+    const QScreen* screen = surface->screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(tools.Positions[0], screen->availableGeometry().center());
 }
 
 } // namespace

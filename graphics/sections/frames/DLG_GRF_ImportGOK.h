@@ -1,0 +1,102 @@
+#pragma once
+
+// The layer-boundary import of the graphics window: the points of a point file are cut with the
+// line of the graphic's master cross section into a pending boundary, shown over the page and
+// over a small plan of the line, and added to the graphic as a polyline or as anchor symbols.
+
+#include "core/model/TK_Kolvex.h"
+#include "graphics/primitives/TKLU_UngResult.h"
+#include "ui/forms/KolvexBaseForms.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+class QLabel;
+class QPainter;
+class TKClass_DrawPolyLine;
+class TKClass_Graphic;
+class TKClass_GraphicObjects;
+class TKClass_Section;
+class TKClass_WorldPoints3D;
+class TKL_GraphicPaintBox;
+class TKolvexButton;
+
+class TDLG_GRF_ImportGOK : public TKolvexDlgForm {
+    Q_OBJECT
+public:
+    explicit TDLG_GRF_ImportGOK(QWidget* owner = nullptr);
+    ~TDLG_GRF_ImportGOK() override;
+
+    TKolvexButton* ButtonImport = nullptr;
+    TKolvexButton* ButtonAdd = nullptr;
+    TKolvexButton* ButtonAnchors = nullptr;
+    TKolvexButton* ButtonClose = nullptr;
+    TKolvexButton* ButtonHelp = nullptr;
+    QLabel* LBFile = nullptr;
+    QLabel* LBPoints = nullptr;
+    QLabel* LBMinX = nullptr;
+    QLabel* LBMaxX = nullptr;
+    QLabel* LBMinY = nullptr;
+    QLabel* LBMaxY = nullptr;
+    // The page with the graphic on its active layer and the pending boundary.
+    TKL_GraphicPaintBox* Preview = nullptr;
+    // The plan of the line of section with the points read.
+    QWidget* SectionPreview = nullptr;
+
+    void SetGraphic(TKClass_Graphic* Graphic);
+    // Whether a boundary or anchor points were added.
+    bool Added() const { return FAdded; }
+    // The pending boundary (none before a file with points on the line was read).
+    const TKClass_DrawPolyLine* Boundary() const;
+    // The points read from the file.
+    const TKClass_WorldPoints3D* Points() const { return FPoints.get(); }
+    const TKLU_UngResult& UngResult() const { return FResult; }
+
+    // Reads the point file (the earlier points and boundary discarded) under the action window
+    // and cuts it with the master section's line into the pending boundary; a message when no
+    // point falls on the line, a warning when the file had too many points. A cancelled or
+    // failed read leaves nothing pending; the failure passes on.
+    void ImportFile(const QString& FileName);
+    // The boundary in black into the graphic, the sort ids renumbered.
+    void AddBoundary();
+    // A symbol of 5 mm per boundary point into the graphic instead of the boundary.
+    void ImportAnchorPoints();
+
+    // The plan's scale in world units per pixel for an image of that size: the larger of the
+    // line's northing range over the height less 20 and its easting range over the width less
+    // 20; 0 without a line.
+    double SectionPreviewScale(const QSize& Size) const;
+    // The plan drawn into a white image: the frame of the line's extent, the line in blue and
+    // the points read in red in file order.
+    QImage SectionPreviewImage(const QSize& Size) const;
+    // The page preview's painting: the page, then the pending boundary.
+    void PaintPreview(QPainter& Painter, const QRect& Client);
+
+    void SetControlResources() override;
+    void CallHelp() override;
+    // With a boundary pending, asks whether to close anyway.
+    bool CloseQuery() override;
+
+protected:
+    void AfterConstruction() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TKClass_Section* Section() const;
+    void Discard();
+    void ShowResults();
+    void DoImportFile();
+
+    TKClass_Graphic* FGraphic = nullptr;
+    TKOwned<TKClass_WorldPoints3D> FPoints;
+    TKOwned<TKClass_GraphicObjects> FPending;
+    TKLU_UngResult FResult;
+    QString FFileName;
+    bool FAdded = false;
+};
+
+// The dialog centred on ScreenPos for the graphic; whether a boundary or anchor points were
+// added.
+bool ImportLayerBoundaries(TKClass_Graphic* Graphic, const QPoint& ScreenPos);
