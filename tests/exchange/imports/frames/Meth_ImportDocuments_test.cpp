@@ -5,6 +5,7 @@
 
 #include "exchange/imports/frames/Meth_ImportDocuments.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "config/TK_HTTP.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
@@ -22,6 +23,8 @@
 #include "documents/manager/DocumentsManagerStart.h"
 #include "documents/manager/TDlgAddADCReg.h"
 #include "exchange/imports/frames/ExchangeImportsFramesStart.h"
+#include "graphics/map/frames/FRM_DocImportDepths.h"
+#include "graphics/map/frames/GraphicsMapFrames.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "queries/object/TK_KQQuery.h"
@@ -38,6 +41,9 @@
 #include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexProtokoll.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKolvexFrameHandler.h"
+#include "ui/grid/KolvexCxTreeList.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -93,6 +99,11 @@ protected:
     {
         RegisterExchangeImportsFramesStartupSteps(Steps);
         RegisterDocumentsManagerStartupSteps(Steps);
+        RegisterGraphicsMapFramesStartupSteps(Steps);
+        // The frame classes as the program's start registers them.
+        Steps.Register(kstp_UserInterface, u"frame class registry"_s, &InitFrameClassRegistry, &FreeFrameClassRegistry,
+                       kstr_First + 1);
+        Steps.Register(kstp_UserInterface, u"frame classes"_s, &RegisterFrameClasses, {}, kstr_Last);
     }
     void SetUp() override
     {
@@ -559,6 +570,7 @@ TEST_F(ImportDocumentsTest, TheFormatsAreLoadedPreviewedAndEdited)
         TypeExtension(form, u"jpg"_s);
         form.SetSourceDir(FFiles.path());
         QStringList items;
+        QStringList groups;
         bool readOnly = false;
         ClickWith(form.spd_Info, {[&](QWidget* dialog, const TModalDialogRecord& record) {
                       EXPECT_EQ(record.Title, MessageText(7976));
@@ -570,8 +582,15 @@ TEST_F(ImportDocumentsTest, TheFormatsAreLoadedPreviewedAndEdited)
                       for (qsizetype i = 0; i < depths->Count(); ++i)
                           items.append(depths->Item(i)->ObjectName + u'|' + depths->Item(i)->DepthFrom + u'|' +
                                        depths->Item(i)->DepthTo);
+                      // The list's frame shows one group per object.
+                      if (auto* frame = preview->findChild<TKFRM_DocImportDepths*>()) {
+                          for (int i = 0; i < frame->TreeList->topLevelItemCount(); ++i)
+                              groups.append(frame->TreeList->topLevelItem(i)->text(0) + u'/' +
+                                            QString::number(frame->TreeList->topLevelItem(i)->childCount()));
+                      }
                       preview->reject();
                   }});
+        EXPECT_EQ(groups, (QStringList{u"B1/2"_s, u"B2/1"_s}));
         EXPECT_EQ(items.size(), 3);
         EXPECT_TRUE(items.last() == u"B2|0.5|1.5"_s) << "by object name";
         items.sort();

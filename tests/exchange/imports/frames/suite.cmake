@@ -25,7 +25,7 @@ target_sources(test_exchange_imports_frames PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/manager/Manager_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/manager/nodes/KOMNodes_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp)
-target_link_libraries(test_exchange_imports_frames PRIVATE Kolvex::exchange_commands Kolvex::layers
+target_link_libraries(test_exchange_imports_frames PRIVATE Kolvex::exchange_commands Kolvex::layers Kolvex::graphics_map_frames
                       Kolvex::app_services Kolvex::foundation)
 add_dependencies(test_exchange_imports_frames kolvex_gen_application_folder)
 target_compile_definitions(test_exchange_imports_frames PRIVATE
