@@ -41,6 +41,7 @@ const QString kServerSubKey = QStringLiteral("UserSettings\\");
 const QString kServerSection = QStringLiteral("Download");
 const QString kServerValue = QStringLiteral("ObjectTypeServer");
 const QString kDefaultServer = QStringLiteral("https://download.kolvex-system.com/");
+const QString kDownloadServerValue = QStringLiteral("DownloadServer");
 
 EKolvexError unsafeName(const QString& name)
 {
@@ -178,6 +179,23 @@ void SetObjectTypeServerBaseUrl(const QString& url)
 {
     using namespace TK_ObjectTypeInstall_impl;
     WriteSystemRegistryString(kServerSubKey, kServerSection, kServerValue, url.trimmed());
+}
+
+QString MakerDownloadServerBaseUrl()
+{
+    using namespace TK_ObjectTypeInstall_impl;
+    QString url = ReadSystemRegistryString(kServerSubKey, kServerSection, kDownloadServerValue, QString()).trimmed();
+    if (url.isEmpty())
+        url = kDefaultServer;
+    if (!url.endsWith(u'/'))
+        url += u'/';
+    return url;
+}
+
+void SetMakerDownloadServerBaseUrl(const QString& url)
+{
+    using namespace TK_ObjectTypeInstall_impl;
+    WriteSystemRegistryString(kServerSubKey, kServerSection, kDownloadServerValue, url.trimmed());
 }
 
 QString ObjectTypeCatalogueUrl()

@@ -85,6 +85,11 @@ void NotifyObjectTypesInstalled();
 // value "ObjectTypeServer".
 QString ObjectTypeServerBaseUrl();
 void SetObjectTypeServerBaseUrl(const QString& url);
+// The base address of the maker's further downloads (the document import's formats), with a
+// trailing "/"; kept beside the object-type server as value "DownloadServer", its default the
+// same HTTPS address, an explicit setting taken as it is.
+QString MakerDownloadServerBaseUrl();
+void SetMakerDownloadServerBaseUrl(const QString& url);
 // Base + "ObjectTypes/8/ObjectTypesAll.zip".
 QString ObjectTypeCatalogueUrl();
 // Base + "ObjectTypes/8/" + the percent-encoded group + ".zip"; raises 1631 for a group that

@@ -4,6 +4,7 @@
 #include "config/TK_KolvexConfig.h"
 #include "exchange/imports/frames/Meth_DBImportPDA.h"
 #include "exchange/imports/frames/Meth_Export_SEP1.h"
+#include "exchange/imports/frames/Meth_ImportDocuments.h"
 #include "exchange/imports/frames/Meth_Import_SEP1.h"
 #include "exchange/imports/frames/Meth_ImportMobileSDF.h"
 #include "exchange/imports/frames/Meth_Import_TKPlot.h"
@@ -22,6 +23,7 @@ void RegisterExchangeImportsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_ImportSEP, {MethodClassOf<TMethImport_SEP1>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportTKPlot, {MethodClassOf<TMethImport_TKPlot>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ImportPerlix, {MethodClassOf<TMethImportSon2Loc>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_DocumentImport, {MethodClassOf<TMethImportDocuments>(), CWS_Modal, MPS_None});
     // The mobile database import only where its special function is switched on.
     if (const TKClass_KolvexConfig* config = ProgramConfig();
         KolvexMethodSwitchOn(kms_ImportMobileSDF, config ? config->ConfigSpecialFunctions() : nullptr))

@@ -4,6 +4,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 
 #include <QtCore/QString>
 

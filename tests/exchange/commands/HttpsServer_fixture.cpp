@@ -47,6 +47,12 @@ void THttpsServer::Accept()
             const QString target = QString::fromLatin1(buffer->left(buffer->indexOf("\r\n")).split(' ').value(1));
             Targets << target;
             buffer->clear();
+            if (const auto redirect = Redirects.constFind(target); redirect != Redirects.constEnd()) {
+                socket->write("HTTP/1.1 302 Found\r\nLocation: " + *redirect +
+                              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->flush();
+                return;
+            }
             const auto path = Paths.constFind(target);
             const int status = path != Paths.constEnd() ? 200 : Status;
             const QByteArray& body = path != Paths.constEnd() ? *path : Body;

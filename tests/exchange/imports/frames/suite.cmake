@@ -17,13 +17,15 @@ pkg_check_modules(IMPORTS_FRAMES_TEST_GDAL REQUIRED IMPORTED_TARGET gdal)
 target_link_libraries(test_exchange_imports_frames PRIVATE PkgConfig::IMPORTS_FRAMES_TEST_XLSXWRITER
                       PkgConfig::IMPORTS_FRAMES_TEST_GDAL)
 # The file-import commands run on the program's main window over an application folder written
-# by the program's generator, with the object commands' fixture.
+# by the program's generator, with the object commands' fixture; the document import's download
+# from the local HTTPS server of the command tests.
 target_sources(test_exchange_imports_frames PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/exchange/commands/ObjectCommands_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/exchange/commands/HttpsServer_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/manager/Manager_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/manager/nodes/KOMNodes_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp)
-target_link_libraries(test_exchange_imports_frames PRIVATE Kolvex::exchange_commands Kolvex::layers
+target_link_libraries(test_exchange_imports_frames PRIVATE Kolvex::exchange_commands Kolvex::layers Kolvex::graphics_map_frames
                       Kolvex::app_services Kolvex::foundation)
 add_dependencies(test_exchange_imports_frames kolvex_gen_application_folder)
 target_compile_definitions(test_exchange_imports_frames PRIVATE
