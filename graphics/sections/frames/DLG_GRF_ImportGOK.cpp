@@ -10,6 +10,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/primitives/TKLU_UngResult.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_WorldPoints3D.h"
@@ -37,16 +38,11 @@
 namespace DLG_GRF_ImportGOK_impl {
 namespace {
 constexpr quint16 kMsgTooManyPoints = 1444;
-constexpr quint16 kMsgPoints = 1447;
 constexpr quint16 kMsgCaption = 1496;
 constexpr quint16 kMsgAdd = 1497;
 constexpr quint16 kMsgAskClose = 1498;
 constexpr quint16 kMsgNoValidPoints = 1499;
-constexpr quint16 kMsgClose = 1659;
-constexpr quint16 kMsgImportFile = 1705;
-constexpr quint16 kMsgFile = 1708;
 constexpr quint16 kMsgFilter = 1713;
-constexpr quint16 kMsgHelp = 2684;
 constexpr quint16 kMsgAnchors = 3328;
 constexpr qint32 kHelpTopic = 3490;
 constexpr qint32 kProgressSteps = 1000;
@@ -123,7 +119,7 @@ void TDLG_GRF_ImportGOK::AfterConstruction()
         buttons->addWidget(b);
     column->addLayout(buttons);
 
-    connect(ButtonImport, &QPushButton::clicked, this, [this] { DoImportFile(); });
+    ConnectShellButtons();
     connect(ButtonAdd, &QPushButton::clicked, this, [this] {
         AddBoundary();
         ShowResults();
@@ -132,8 +128,6 @@ void TDLG_GRF_ImportGOK::AfterConstruction()
         ImportAnchorPoints();
         ShowResults();
     });
-    connect(ButtonClose, &QPushButton::clicked, this, [this] { SetModalResult(FAdded ? mrOk : mrCancel); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     SetControlResources();
 }
 
@@ -141,11 +135,9 @@ void TDLG_GRF_ImportGOK::SetControlResources()
 {
     using namespace DLG_GRF_ImportGOK_impl;
     setWindowTitle(MessageText(kMsgCaption));
-    ButtonImport->setText(MessageText(kMsgImportFile));
+    SetShellTexts();
     ButtonAdd->setText(MessageText(kMsgAdd));
     ButtonAnchors->setText(MessageText(kMsgAnchors));
-    ButtonClose->setText(MessageText(kMsgClose));
-    ButtonHelp->setText(MessageText(kMsgHelp));
     ShowResults();
 }
 
@@ -155,9 +147,7 @@ void TDLG_GRF_ImportGOK::ShowResults()
     if (!LBFile)
         return;
     const bool loaded = FPoints && FPoints->Count() > 0;
-    LBFile->setText(MessageText(kMsgFile) + QLatin1Char(' ') + FFileName);
-    LBPoints->setText(MessageText(kMsgPoints) + QLatin1Char(' ') + QString::number(loaded ? FResult.PntC : 0));
-    ShowUngenerateExtent(LBMinX, LBMaxX, LBMinY, LBMaxY, FResult, loaded);
+    ShowFileResults(loaded);
     const bool canAdd = loaded && Boundary() && !FResult.HasCoordErr;
     ButtonAdd->setEnabled(canAdd);
     ButtonAnchors->setEnabled(canAdd);

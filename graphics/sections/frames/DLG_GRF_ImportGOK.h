@@ -5,7 +5,6 @@
 // over a small plan of the line, and added to the graphic as a polyline or as anchor symbols.
 
 #include "core/model/TK_Kolvex.h"
-#include "graphics/primitives/TKLU_UngResult.h"
 #include "graphics/window/frames/DLG_GRF_ImportPoly.h"
 
 #include <QtCore/QPoint>
@@ -29,17 +28,7 @@ public:
     explicit TDLG_GRF_ImportGOK(QWidget* owner = nullptr);
     ~TDLG_GRF_ImportGOK() override;
 
-    TKolvexButton* ButtonImport = nullptr;
-    TKolvexButton* ButtonAdd = nullptr;
     TKolvexButton* ButtonAnchors = nullptr;
-    TKolvexButton* ButtonClose = nullptr;
-    TKolvexButton* ButtonHelp = nullptr;
-    QLabel* LBFile = nullptr;
-    QLabel* LBPoints = nullptr;
-    QLabel* LBMinX = nullptr;
-    QLabel* LBMaxX = nullptr;
-    QLabel* LBMinY = nullptr;
-    QLabel* LBMaxY = nullptr;
     // The plan of the line of section with the points read.
     QWidget* SectionPreview = nullptr;
 
@@ -47,7 +36,6 @@ public:
     const TKClass_DrawPolyLine* Boundary() const;
     // The points read from the file.
     const TKClass_WorldPoints3D* Points() const { return FPoints.get(); }
-    const TKLU_UngResult& UngResult() const { return FResult; }
 
     // Reads the point file (the earlier points and boundary discarded) under the action window
     // and cuts it with the master section's line into the pending boundary; a message when no
@@ -84,8 +72,6 @@ private:
     void Discard();
 
     TKOwned<TKClass_WorldPoints3D> FPoints;
-    TKOwned<TKClass_GraphicObjects> FPending;
-    TKLU_UngResult FResult;
 };
 
 // The dialog centred on ScreenPos for the graphic; whether a boundary or anchor points were

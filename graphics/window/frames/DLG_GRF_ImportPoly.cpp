@@ -108,6 +108,29 @@ void TDLG_GRF_UngenerateImport::CreatePreview()
     Preview->PaintBox()->installEventFilter(this);
 }
 
+void TDLG_GRF_UngenerateImport::ConnectShellButtons()
+{
+    connect(ButtonImport, &QPushButton::clicked, this, [this] { DoImportFile(); });
+    connect(ButtonClose, &QPushButton::clicked, this, [this] { SetModalResult(FAdded ? mrOk : mrCancel); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+}
+
+void TDLG_GRF_UngenerateImport::SetShellTexts()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    ButtonImport->setText(MessageText(kMsgImportFile));
+    ButtonClose->setText(MessageText(kMsgClose));
+    ButtonHelp->setText(MessageText(kMsgHelp));
+}
+
+void TDLG_GRF_UngenerateImport::ShowFileResults(bool Shown)
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    LBFile->setText(MessageText(kMsgFile) + QLatin1Char(' ') + FFileName);
+    LBPoints->setText(MessageText(kMsgPoints) + QLatin1Char(' ') + QString::number(Shown ? FResult.PntC : 0));
+    ShowUngenerateExtent(LBMinX, LBMaxX, LBMinY, LBMaxY, FResult, Shown);
+}
+
 void TDLG_GRF_UngenerateImport::SetGraphic(TKClass_Graphic* Graphic)
 {
     FGraphic = Graphic;
@@ -200,7 +223,7 @@ void TDLG_GRF_ImportPoly::AfterConstruction()
         buttons->addWidget(b);
     column->addLayout(buttons);
 
-    connect(ButtonImport, &QPushButton::clicked, this, [this] { DoImportFile(); });
+    ConnectShellButtons();
     connect(ButtonRecalc, &QPushButton::clicked, this, [this] {
         CalcPolyCoords();
         ShowResults();
@@ -210,8 +233,6 @@ void TDLG_GRF_ImportPoly::AfterConstruction()
         AddPolylines();
         ShowResults();
     });
-    connect(ButtonClose, &QPushButton::clicked, this, [this] { SetModalResult(FAdded ? mrOk : mrCancel); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     SetControlResources();
     ShowResults();
 }
@@ -220,12 +241,10 @@ void TDLG_GRF_ImportPoly::SetControlResources()
 {
     using namespace DLG_GRF_ImportPoly_impl;
     setWindowTitle(MessageText(kMsgCaption));
-    ButtonImport->setText(MessageText(kMsgImportFile));
+    SetShellTexts();
     ButtonRecalc->setText(MessageText(kMsgRecalc));
     ButtonProjection->setText(MessageText(kMsgProjection));
     ButtonAdd->setText(MessageText(kMsgAdd));
-    ButtonClose->setText(MessageText(kMsgClose));
-    ButtonHelp->setText(MessageText(kMsgHelp));
     LBUnit->setText(MessageText(kMsgUnit));
     ShowResults();
 }
@@ -236,10 +255,8 @@ void TDLG_GRF_ImportPoly::ShowResults()
     if (!LBFile)
         return;
     const bool pending = FPending && FPending->Count() > 0;
-    LBFile->setText(MessageText(kMsgFile) + QLatin1Char(' ') + FFileName);
+    ShowFileResults(pending);
     LBPolylines->setText(MessageText(kMsgPolylines) + QLatin1Char(' ') + QString::number(pending ? FResult.PolyC : 0));
-    LBPoints->setText(MessageText(kMsgPoints) + QLatin1Char(' ') + QString::number(pending ? FResult.PntC : 0));
-    ShowUngenerateExtent(LBMinX, LBMaxX, LBMinY, LBMaxY, FResult, pending);
     ButtonAdd->setEnabled(pending && !FResult.HasCoordErr);
     ButtonRecalc->setEnabled(pending);
     ButtonProjection->setEnabled(FGraphic && FGraphic->GetGraphicPage());

@@ -23,8 +23,9 @@ class TKL_GraphicPaintBox;
 class TKolvexButton;
 class TRealEdit;
 
-// The shell of the import dialogs of ungenerate files: the graphic, the file name, the page
-// preview with its painting and the file read on a button, chosen in the open dialog.
+// The shell of the import dialogs of ungenerate files: the graphic, the file name, the file's
+// result and what is pending, the page preview with its painting, the file read on a button,
+// chosen in the open dialog, and the buttons and labels both dialogs show.
 class TDLG_GRF_UngenerateImport : public TKolvexDlgForm {
     Q_OBJECT
 public:
@@ -32,12 +33,24 @@ public:
     TDLG_GRF_UngenerateImport(QWidget* owner, quint16 FilterMsg);
     ~TDLG_GRF_UngenerateImport() override;
 
+    // Created by each dialog in its own order (the order of the focus chain).
+    TKolvexButton* ButtonImport = nullptr;
+    TKolvexButton* ButtonAdd = nullptr;
+    TKolvexButton* ButtonClose = nullptr;
+    TKolvexButton* ButtonHelp = nullptr;
+    QLabel* LBFile = nullptr;
+    QLabel* LBPoints = nullptr;
+    QLabel* LBMinX = nullptr;
+    QLabel* LBMaxX = nullptr;
+    QLabel* LBMinY = nullptr;
+    QLabel* LBMaxY = nullptr;
     // The page with the graphic on its active layer and what is pending.
     TKL_GraphicPaintBox* Preview = nullptr;
 
     void SetGraphic(TKClass_Graphic* Graphic);
     // Whether anything was added to the graphic.
     bool Added() const { return FAdded; }
+    const TKL_ELM_UngResult& UngResult() const { return FResult; }
     virtual void ImportFile(const QString& FileName) = 0;
     // The preview's painting: the page, then what is pending.
     virtual void PaintPreview(QPainter& Painter, const QRect& Client) = 0;
@@ -56,9 +69,16 @@ protected:
     QLabel* NewLabel(const char* Name);
     // The preview, its painting through PaintPreview.
     void CreatePreview();
+    // The import, close and help buttons: their clicks, and their captions.
+    void ConnectShellButtons();
+    void SetShellTexts();
+    // The file name, the point count and the extent; the count and the extent only when Shown.
+    void ShowFileResults(bool Shown);
 
     TKClass_Graphic* FGraphic = nullptr;
     QString FFileName;
+    TKOwned<TKClass_GraphicObjects> FPending;
+    TKL_ELM_UngResult FResult;
     bool FAdded = false;
 
 private:
@@ -85,26 +105,15 @@ public:
     explicit TDLG_GRF_ImportPoly(QWidget* owner = nullptr);
     ~TDLG_GRF_ImportPoly() override;
 
-    TKolvexButton* ButtonImport = nullptr;
     TKolvexButton* ButtonRecalc = nullptr;
     TKolvexButton* ButtonProjection = nullptr;
-    TKolvexButton* ButtonAdd = nullptr;
-    TKolvexButton* ButtonClose = nullptr;
-    TKolvexButton* ButtonHelp = nullptr;
-    QLabel* LBFile = nullptr;
     QLabel* LBPolylines = nullptr;
-    QLabel* LBPoints = nullptr;
-    QLabel* LBMinX = nullptr;
-    QLabel* LBMaxX = nullptr;
-    QLabel* LBMinY = nullptr;
-    QLabel* LBMaxY = nullptr;
     QLabel* LBUnit = nullptr;
     QLabel* LBUnitCm = nullptr;
     TRealEdit* EDUnit = nullptr;
 
     // The pending polylines (none before a file was read).
     const TKClass_GraphicObjects* Pending() const { return FPending.get(); }
-    const TKL_ELM_UngResult& UngResult() const { return FResult; }
 
     // Reads the file as the pending polylines (the earlier ones discarded) and places them;
     // warns when a polyline had too many points. A failed or cancelled read leaves nothing
@@ -131,10 +140,6 @@ public:
 protected:
     void AfterConstruction() override;
     void ShowResults() override;
-
-private:
-    TKOwned<TKClass_GraphicObjects> FPending;
-    TKL_ELM_UngResult FResult;
 };
 
 // The dialog centred on ScreenPos for the graphic; whether polylines were added.
