@@ -613,6 +613,8 @@ TEST_F(GraphicsWindowToolsTest, FromTheObjectManagerASectionOnALayoutListPageGoe
 namespace GRFMain_SectionTools_test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // The calls the graphics window makes on an installed tool-window handler.
 class TRecordingSectionTools : public IKolvexSectionTools {
 public:
@@ -693,6 +695,8 @@ TEST_F(GraphicsWindowSectionToolsTest, TheWindowTellsTheToolsItsTreeAndHandsTheO
 
 namespace GRFMain_SectionLine_test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class TSectionWithLine : public GRFMain_Tools_test::TRecordingSectionStart {
 public:
