@@ -3,10 +3,13 @@
 #include "tests/support/DialogWidgets.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
@@ -173,4 +176,16 @@ void TModalDialogDriver::Poll()
     FRecords.append(record);
     const TAction action = FActions.takeFirst();
     action(dialog, record);
+}
+
+void TModalDialogDriver::ChooseFile(QWidget* dialog, const QString& path)
+{
+    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(fileDialog, nullptr) << dialog->metaObject()->className();
+    const QFileInfo info(path);
+    fileDialog->setDirectory(info.path());
+    auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(info.fileName());
+    QTest::keyClick(edit, Qt::Key_Return);
 }

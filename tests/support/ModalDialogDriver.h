@@ -76,6 +76,9 @@ public:
         return compact;
     }
     static bool ClickButton(QWidget* dialog, const QString& caption);
+    // Answers the file dialog with the path as a user would: in the path's folder the name typed
+    // into the name field, then Return (fails the test when the dialog is no file dialog).
+    static void ChooseFile(QWidget* dialog, const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/primitives/TKLU_UngResult.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_WorldPoints3D.h"
@@ -19,7 +20,6 @@
 #include "graphics/window/frames/Kl_GraphicPaintBox.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
-#include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 
@@ -34,21 +34,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace DLG_GRF_ImportGOK_impl {
 namespace {
 constexpr quint16 kMsgTooManyPoints = 1444;
-constexpr quint16 kMsgPoints = 1447;
 constexpr quint16 kMsgCaption = 1496;
 constexpr quint16 kMsgAdd = 1497;
 constexpr quint16 kMsgAskClose = 1498;
 constexpr quint16 kMsgNoValidPoints = 1499;
-constexpr quint16 kMsgClose = 1659;
-constexpr quint16 kMsgImportFile = 1705;
-constexpr quint16 kMsgFile = 1708;
 constexpr quint16 kMsgFilter = 1713;
-constexpr quint16 kMsgHelp = 2684;
 constexpr quint16 kMsgAnchors = 3328;
 constexpr qint32 kHelpTopic = 3490;
 constexpr qint32 kProgressSteps = 1000;
@@ -56,9 +50,6 @@ constexpr quint16 kStyleFixed = 32;
 constexpr qint32 kPreviewColor = 255;
 constexpr qint32 kBlack = 0;
 constexpr qint32 kAnchorSize = 50;
-const QString kRecentKey = QStringLiteral("Ungenerate");
-constexpr int kPreviewWidth = 280;
-constexpr int kPreviewHeight = 240;
 constexpr int kSectionPreviewWidth = 200;
 constexpr int kSectionPreviewHeight = 240;
 
@@ -82,34 +73,22 @@ bool LineExtent(const TKClass_Section* Section, TLineExtent& Extent)
 } // namespace DLG_GRF_ImportGOK_impl
 
 TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(QWidget* owner)
-    : TKolvexDlgForm(owner)
+    : TDLG_GRF_UngenerateImport(owner, DLG_GRF_ImportGOK_impl::kMsgFilter)
 {
     using namespace DLG_GRF_ImportGOK_impl;
     setObjectName(QStringLiteral("DLG_GRF_ImportGOK"));
-    const auto button = [this](TKolvexButton*& target, const char* name) {
-        target = new TKolvexButton(this);
-        target->setObjectName(QString::fromLatin1(name));
-        target->setAutoDefault(false);
-    };
-    button(ButtonImport, "ButtonImport");
-    button(ButtonAdd, "ButtonAdd");
-    button(ButtonAnchors, "ButtonAnchors");
-    button(ButtonClose, "ButtonClose");
-    button(ButtonHelp, "ButtonHelp");
-    const auto label = [this](QLabel*& target, const char* name) {
-        target = new QLabel(this);
-        target->setObjectName(QString::fromLatin1(name));
-    };
-    label(LBFile, "LBFile");
-    label(LBPoints, "LBPoints");
-    label(LBMinX, "LBMinX");
-    label(LBMaxX, "LBMaxX");
-    label(LBMinY, "LBMinY");
-    label(LBMaxY, "LBMaxY");
-    Preview = new TKL_GraphicPaintBox(this);
-    Preview->setObjectName(QStringLiteral("Preview"));
-    Preview->setMinimumSize(kPreviewWidth, kPreviewHeight);
-    Preview->PaintBox()->installEventFilter(this);
+    ButtonImport = NewButton("ButtonImport");
+    ButtonAdd = NewButton("ButtonAdd");
+    ButtonAnchors = NewButton("ButtonAnchors");
+    ButtonClose = NewButton("ButtonClose");
+    ButtonHelp = NewButton("ButtonHelp");
+    LBFile = NewLabel("LBFile");
+    LBPoints = NewLabel("LBPoints");
+    LBMinX = NewLabel("LBMinX");
+    LBMaxX = NewLabel("LBMaxX");
+    LBMinY = NewLabel("LBMinY");
+    LBMaxY = NewLabel("LBMaxY");
+    CreatePreview();
     SectionPreview = new QWidget(this);
     SectionPreview->setObjectName(QStringLiteral("SectionPreview"));
     SectionPreview->setMinimumSize(kSectionPreviewWidth, kSectionPreviewHeight);
@@ -120,7 +99,7 @@ TDLG_GRF_ImportGOK::~TDLG_GRF_ImportGOK() = default;
 
 void TDLG_GRF_ImportGOK::AfterConstruction()
 {
-    TKolvexDlgForm::AfterConstruction();
+    TDLG_GRF_UngenerateImport::AfterConstruction();
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* grid = new QGridLayout;
@@ -140,7 +119,7 @@ void TDLG_GRF_ImportGOK::AfterConstruction()
         buttons->addWidget(b);
     column->addLayout(buttons);
 
-    connect(ButtonImport, &QPushButton::clicked, this, [this] { DoImportFile(); });
+    ConnectShellButtons();
     connect(ButtonAdd, &QPushButton::clicked, this, [this] {
         AddBoundary();
         ShowResults();
@@ -149,8 +128,6 @@ void TDLG_GRF_ImportGOK::AfterConstruction()
         ImportAnchorPoints();
         ShowResults();
     });
-    connect(ButtonClose, &QPushButton::clicked, this, [this] { SetModalResult(FAdded ? mrOk : mrCancel); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     SetControlResources();
 }
 
@@ -158,11 +135,9 @@ void TDLG_GRF_ImportGOK::SetControlResources()
 {
     using namespace DLG_GRF_ImportGOK_impl;
     setWindowTitle(MessageText(kMsgCaption));
-    ButtonImport->setText(MessageText(kMsgImportFile));
+    SetShellTexts();
     ButtonAdd->setText(MessageText(kMsgAdd));
     ButtonAnchors->setText(MessageText(kMsgAnchors));
-    ButtonClose->setText(MessageText(kMsgClose));
-    ButtonHelp->setText(MessageText(kMsgHelp));
     ShowResults();
 }
 
@@ -172,23 +147,12 @@ void TDLG_GRF_ImportGOK::ShowResults()
     if (!LBFile)
         return;
     const bool loaded = FPoints && FPoints->Count() > 0;
-    LBFile->setText(MessageText(kMsgFile) + QLatin1Char(' ') + FFileName);
-    LBPoints->setText(MessageText(kMsgPoints) + QLatin1Char(' ') + QString::number(loaded ? FResult.PntC : 0));
-    ShowUngenerateExtent(LBMinX, LBMaxX, LBMinY, LBMaxY, FResult, loaded);
+    ShowFileResults(loaded);
     const bool canAdd = loaded && Boundary() && !FResult.HasCoordErr;
     ButtonAdd->setEnabled(canAdd);
     ButtonAnchors->setEnabled(canAdd);
     Preview->PaintBox()->update();
     SectionPreview->update();
-}
-
-void TDLG_GRF_ImportGOK::SetGraphic(TKClass_Graphic* Graphic)
-{
-    FGraphic = Graphic;
-    if (FGraphic)
-        InitDrawOptions(FGraphic->ActLayer(), Preview->DrawOpt);
-    Preview->SetKolvexGraphic(FGraphic);
-    ShowResults();
 }
 
 TKClass_Section* TDLG_GRF_ImportGOK::Section() const
@@ -206,21 +170,6 @@ void TDLG_GRF_ImportGOK::Discard()
 {
     FPoints.reset();
     FPending.reset();
-}
-
-void TDLG_GRF_ImportGOK::DoImportFile()
-{
-    using namespace DLG_GRF_ImportGOK_impl;
-    QString fileName = FFileName;
-    if (!EFO_OpenFileDialog(MessageText(kMsgFilter), fileName, kRecentKey))
-        return;
-    try {
-        ImportFile(fileName);
-    } catch (const std::exception& e) {
-        ShowResults();
-        ShowExceptionDefault(this, e);
-    }
-    ShowResults();
 }
 
 void TDLG_GRF_ImportGOK::ImportFile(const QString& FileName)
@@ -378,19 +327,12 @@ void TDLG_GRF_ImportGOK::PaintPreview(QPainter& Painter, const QRect& Client)
 
 bool TDLG_GRF_ImportGOK::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint) {
-        if (Preview && watched == Preview->PaintBox()) {
-            QPainter painter(Preview->PaintBox());
-            PaintPreview(painter, Preview->PaintBox()->rect());
-            return true;
-        }
-        if (SectionPreview && watched == SectionPreview) {
-            QPainter painter(SectionPreview);
-            painter.drawImage(0, 0, SectionPreviewImage(SectionPreview->size()));
-            return true;
-        }
+    if (SectionPreview && watched == SectionPreview && event->type() == QEvent::Paint) {
+        QPainter painter(SectionPreview);
+        painter.drawImage(0, 0, SectionPreviewImage(SectionPreview->size()));
+        return true;
     }
-    return TKolvexDlgForm::eventFilter(watched, event);
+    return TDLG_GRF_UngenerateImport::eventFilter(watched, event);
 }
 
 bool TDLG_GRF_ImportGOK::CloseQuery()
@@ -399,7 +341,7 @@ bool TDLG_GRF_ImportGOK::CloseQuery()
     if (Boundary()
         && MsgBoxResAsk(kMsgAskClose, kMsgCaption, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return false;
-    return TKolvexDlgForm::CloseQuery();
+    return TDLG_GRF_UngenerateImport::CloseQuery();
 }
 
 void TDLG_GRF_ImportGOK::CallHelp()
@@ -409,13 +351,5 @@ void TDLG_GRF_ImportGOK::CallHelp()
 
 bool ImportLayerBoundaries(TKClass_Graphic* Graphic, const QPoint& ScreenPos)
 {
-    if (!Graphic)
-        return false;
-    std::unique_ptr<TDLG_GRF_ImportGOK, void (*)(TDLG_GRF_ImportGOK*)> dialog(
-        TKolvexSubForm::Create<TDLG_GRF_ImportGOK>(), [](TDLG_GRF_ImportGOK* form) { form->Free(); });
-    dialog->SetGraphic(Graphic);
-    dialog->adjustSize();
-    dialog->MoveToPosition(ScreenPos, ewpt_Center);
-    dialog->ShowModal();
-    return dialog->Added();
+    return TDLG_GRF_UngenerateImport::Run<TDLG_GRF_ImportGOK>(Graphic, ScreenPos);
 }

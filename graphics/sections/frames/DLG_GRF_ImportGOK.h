@@ -5,8 +5,7 @@
 // over a small plan of the line, and added to the graphic as a polyline or as anchor symbols.
 
 #include "core/model/TK_Kolvex.h"
-#include "graphics/primitives/TKLU_UngResult.h"
-#include "ui/forms/KolvexBaseForms.h"
+#include "graphics/window/frames/DLG_GRF_ImportPoly.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QSize>
@@ -23,42 +22,26 @@ class TKClass_WorldPoints3D;
 class TKL_GraphicPaintBox;
 class TKolvexButton;
 
-class TDLG_GRF_ImportGOK : public TKolvexDlgForm {
+class TDLG_GRF_ImportGOK : public TDLG_GRF_UngenerateImport {
     Q_OBJECT
 public:
     explicit TDLG_GRF_ImportGOK(QWidget* owner = nullptr);
     ~TDLG_GRF_ImportGOK() override;
 
-    TKolvexButton* ButtonImport = nullptr;
-    TKolvexButton* ButtonAdd = nullptr;
     TKolvexButton* ButtonAnchors = nullptr;
-    TKolvexButton* ButtonClose = nullptr;
-    TKolvexButton* ButtonHelp = nullptr;
-    QLabel* LBFile = nullptr;
-    QLabel* LBPoints = nullptr;
-    QLabel* LBMinX = nullptr;
-    QLabel* LBMaxX = nullptr;
-    QLabel* LBMinY = nullptr;
-    QLabel* LBMaxY = nullptr;
-    // The page with the graphic on its active layer and the pending boundary.
-    TKL_GraphicPaintBox* Preview = nullptr;
     // The plan of the line of section with the points read.
     QWidget* SectionPreview = nullptr;
 
-    void SetGraphic(TKClass_Graphic* Graphic);
-    // Whether a boundary or anchor points were added.
-    bool Added() const { return FAdded; }
     // The pending boundary (none before a file with points on the line was read).
     const TKClass_DrawPolyLine* Boundary() const;
     // The points read from the file.
     const TKClass_WorldPoints3D* Points() const { return FPoints.get(); }
-    const TKLU_UngResult& UngResult() const { return FResult; }
 
     // Reads the point file (the earlier points and boundary discarded) under the action window
     // and cuts it with the master section's line into the pending boundary; a message when no
     // point falls on the line, a warning when the file had too many points. A cancelled or
     // failed read leaves nothing pending; the failure passes on.
-    void ImportFile(const QString& FileName);
+    void ImportFile(const QString& FileName) override;
     // The boundary in black into the graphic, the sort ids renumbered.
     void AddBoundary();
     // A symbol of 5 mm per boundary point into the graphic instead of the boundary.
@@ -72,7 +55,7 @@ public:
     // the points read in red in file order.
     QImage SectionPreviewImage(const QSize& Size) const;
     // The page preview's painting: the page, then the pending boundary.
-    void PaintPreview(QPainter& Painter, const QRect& Client);
+    void PaintPreview(QPainter& Painter, const QRect& Client) override;
 
     void SetControlResources() override;
     void CallHelp() override;
@@ -82,19 +65,13 @@ public:
 protected:
     void AfterConstruction() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowResults() override;
 
 private:
     TKClass_Section* Section() const;
     void Discard();
-    void ShowResults();
-    void DoImportFile();
 
-    TKClass_Graphic* FGraphic = nullptr;
     TKOwned<TKClass_WorldPoints3D> FPoints;
-    TKOwned<TKClass_GraphicObjects> FPending;
-    TKLU_UngResult FResult;
-    QString FFileName;
-    bool FAdded = false;
 };
 
 // The dialog centred on ScreenPos for the graphic; whether a boundary or anchor points were

@@ -27,7 +27,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace DLG_GRF_ImportPoly_impl {
 namespace {
@@ -77,48 +76,125 @@ bool ToDrawing(double value, qint32& result)
 } // namespace
 } // namespace DLG_GRF_ImportPoly_impl
 
-TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* owner)
+TDLG_GRF_UngenerateImport::TDLG_GRF_UngenerateImport(QWidget* owner, quint16 FilterMsg)
     : TKolvexDlgForm(owner)
+    , FFilterMsg(FilterMsg)
+{
+}
+
+TDLG_GRF_UngenerateImport::~TDLG_GRF_UngenerateImport() = default;
+
+TKolvexButton* TDLG_GRF_UngenerateImport::NewButton(const char* Name)
+{
+    auto* button = new TKolvexButton(this);
+    button->setObjectName(QString::fromLatin1(Name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* TDLG_GRF_UngenerateImport::NewLabel(const char* Name)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(Name));
+    return label;
+}
+
+void TDLG_GRF_UngenerateImport::CreatePreview()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    Preview = new TKL_GraphicPaintBox(this);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    Preview->setMinimumSize(kPreviewWidth, kPreviewHeight);
+    Preview->PaintBox()->installEventFilter(this);
+}
+
+void TDLG_GRF_UngenerateImport::ConnectShellButtons()
+{
+    connect(ButtonImport, &QPushButton::clicked, this, [this] { DoImportFile(); });
+    connect(ButtonClose, &QPushButton::clicked, this, [this] { SetModalResult(FAdded ? mrOk : mrCancel); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+}
+
+void TDLG_GRF_UngenerateImport::SetShellTexts()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    ButtonImport->setText(MessageText(kMsgImportFile));
+    ButtonClose->setText(MessageText(kMsgClose));
+    ButtonHelp->setText(MessageText(kMsgHelp));
+}
+
+void TDLG_GRF_UngenerateImport::ShowFileResults(bool Shown)
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    LBFile->setText(MessageText(kMsgFile) + QLatin1Char(' ') + FFileName);
+    LBPoints->setText(MessageText(kMsgPoints) + QLatin1Char(' ') + QString::number(Shown ? FResult.PntC : 0));
+    ShowUngenerateExtent(LBMinX, LBMaxX, LBMinY, LBMaxY, FResult, Shown);
+}
+
+void TDLG_GRF_UngenerateImport::SetGraphic(TKClass_Graphic* Graphic)
+{
+    FGraphic = Graphic;
+    if (FGraphic)
+        InitDrawOptions(FGraphic->ActLayer(), Preview->DrawOpt);
+    Preview->SetKolvexGraphic(FGraphic);
+    ShowResults();
+}
+
+bool TDLG_GRF_UngenerateImport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (Preview && watched == Preview->PaintBox() && event->type() == QEvent::Paint) {
+        QPainter painter(Preview->PaintBox());
+        PaintPreview(painter, Preview->PaintBox()->rect());
+        return true;
+    }
+    return TKolvexDlgForm::eventFilter(watched, event);
+}
+
+void TDLG_GRF_UngenerateImport::DoImportFile()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    QString fileName = FFileName;
+    if (!EFO_OpenFileDialog(MessageText(FFilterMsg), fileName, kRecentKey))
+        return;
+    try {
+        ImportFile(fileName);
+    } catch (const std::exception& e) {
+        ShowResults();
+        ShowExceptionDefault(this, e);
+    }
+    ShowResults();
+}
+
+TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* owner)
+    : TDLG_GRF_UngenerateImport(owner, DLG_GRF_ImportPoly_impl::kMsgFilter)
 {
     setObjectName(QStringLiteral("DLG_GRF_ImportPoly"));
-    const auto button = [this](TKolvexButton*& target, const char* name) {
-        target = new TKolvexButton(this);
-        target->setObjectName(QString::fromLatin1(name));
-        target->setAutoDefault(false);
-    };
-    button(ButtonImport, "ButtonImport");
-    button(ButtonRecalc, "ButtonRecalc");
-    button(ButtonProjection, "ButtonProjection");
-    button(ButtonAdd, "ButtonAdd");
-    button(ButtonClose, "ButtonClose");
-    button(ButtonHelp, "ButtonHelp");
-    const auto label = [this](QLabel*& target, const char* name) {
-        target = new QLabel(this);
-        target->setObjectName(QString::fromLatin1(name));
-    };
-    label(LBFile, "LBFile");
-    label(LBPolylines, "LBPolylines");
-    label(LBPoints, "LBPoints");
-    label(LBMinX, "LBMinX");
-    label(LBMaxX, "LBMaxX");
-    label(LBMinY, "LBMinY");
-    label(LBMaxY, "LBMaxY");
-    label(LBUnit, "LBUnit");
+    ButtonImport = NewButton("ButtonImport");
+    ButtonRecalc = NewButton("ButtonRecalc");
+    ButtonProjection = NewButton("ButtonProjection");
+    ButtonAdd = NewButton("ButtonAdd");
+    ButtonClose = NewButton("ButtonClose");
+    ButtonHelp = NewButton("ButtonHelp");
+    LBFile = NewLabel("LBFile");
+    LBPolylines = NewLabel("LBPolylines");
+    LBPoints = NewLabel("LBPoints");
+    LBMinX = NewLabel("LBMinX");
+    LBMaxX = NewLabel("LBMaxX");
+    LBMinY = NewLabel("LBMinY");
+    LBMaxY = NewLabel("LBMaxY");
+    LBUnit = NewLabel("LBUnit");
     LBUnitCm = new QLabel(QStringLiteral("cm"), this);
     LBUnitCm->setObjectName(QStringLiteral("LBUnitCm"));
     EDUnit = new TRealEdit(this);
     EDUnit->setObjectName(QStringLiteral("EDUnit"));
-    Preview = new TKL_GraphicPaintBox(this);
-    Preview->setObjectName(QStringLiteral("Preview"));
-    Preview->setMinimumSize(DLG_GRF_ImportPoly_impl::kPreviewWidth, DLG_GRF_ImportPoly_impl::kPreviewHeight);
-    Preview->PaintBox()->installEventFilter(this);
+    CreatePreview();
 }
 
 TDLG_GRF_ImportPoly::~TDLG_GRF_ImportPoly() = default;
 
 void TDLG_GRF_ImportPoly::AfterConstruction()
 {
-    TKolvexDlgForm::AfterConstruction();
+    TDLG_GRF_UngenerateImport::AfterConstruction();
     EDUnit->SetSigned(false);
     EDUnit->SetMaxVor(20);
     EDUnit->SetMaxDec(4);
@@ -147,7 +223,7 @@ void TDLG_GRF_ImportPoly::AfterConstruction()
         buttons->addWidget(b);
     column->addLayout(buttons);
 
-    connect(ButtonImport, &QPushButton::clicked, this, [this] { DoImportFile(); });
+    ConnectShellButtons();
     connect(ButtonRecalc, &QPushButton::clicked, this, [this] {
         CalcPolyCoords();
         ShowResults();
@@ -157,8 +233,6 @@ void TDLG_GRF_ImportPoly::AfterConstruction()
         AddPolylines();
         ShowResults();
     });
-    connect(ButtonClose, &QPushButton::clicked, this, [this] { SetModalResult(FAdded ? mrOk : mrCancel); });
-    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     SetControlResources();
     ShowResults();
 }
@@ -167,12 +241,10 @@ void TDLG_GRF_ImportPoly::SetControlResources()
 {
     using namespace DLG_GRF_ImportPoly_impl;
     setWindowTitle(MessageText(kMsgCaption));
-    ButtonImport->setText(MessageText(kMsgImportFile));
+    SetShellTexts();
     ButtonRecalc->setText(MessageText(kMsgRecalc));
     ButtonProjection->setText(MessageText(kMsgProjection));
     ButtonAdd->setText(MessageText(kMsgAdd));
-    ButtonClose->setText(MessageText(kMsgClose));
-    ButtonHelp->setText(MessageText(kMsgHelp));
     LBUnit->setText(MessageText(kMsgUnit));
     ShowResults();
 }
@@ -183,23 +255,12 @@ void TDLG_GRF_ImportPoly::ShowResults()
     if (!LBFile)
         return;
     const bool pending = FPending && FPending->Count() > 0;
-    LBFile->setText(MessageText(kMsgFile) + QLatin1Char(' ') + FFileName);
+    ShowFileResults(pending);
     LBPolylines->setText(MessageText(kMsgPolylines) + QLatin1Char(' ') + QString::number(pending ? FResult.PolyC : 0));
-    LBPoints->setText(MessageText(kMsgPoints) + QLatin1Char(' ') + QString::number(pending ? FResult.PntC : 0));
-    ShowUngenerateExtent(LBMinX, LBMaxX, LBMinY, LBMaxY, FResult, pending);
     ButtonAdd->setEnabled(pending && !FResult.HasCoordErr);
     ButtonRecalc->setEnabled(pending);
     ButtonProjection->setEnabled(FGraphic && FGraphic->GetGraphicPage());
     Preview->PaintBox()->update();
-}
-
-void TDLG_GRF_ImportPoly::SetGraphic(TKClass_Graphic* Graphic)
-{
-    FGraphic = Graphic;
-    if (FGraphic)
-        InitDrawOptions(FGraphic->ActLayer(), Preview->DrawOpt);
-    Preview->SetKolvexGraphic(FGraphic);
-    ShowResults();
 }
 
 bool TDLG_GRF_ImportPoly::EditProjection()
@@ -229,31 +290,6 @@ void TDLG_GRF_ImportPoly::PaintPreview(QPainter& Painter, const QRect& Client)
         if (auto* polyline = ObjectAs<TKClass_DrawPolyLine>(FPending->CollectionItemClass(i)))
             polylines.append(polyline);
     PaintPendingPolylines(Painter, *Preview, *FGraphic, Client, polylines);
-}
-
-bool TDLG_GRF_ImportPoly::eventFilter(QObject* watched, QEvent* event)
-{
-    if (Preview && watched == Preview->PaintBox() && event->type() == QEvent::Paint) {
-        QPainter painter(Preview->PaintBox());
-        PaintPreview(painter, Preview->PaintBox()->rect());
-        return true;
-    }
-    return TKolvexDlgForm::eventFilter(watched, event);
-}
-
-void TDLG_GRF_ImportPoly::DoImportFile()
-{
-    using namespace DLG_GRF_ImportPoly_impl;
-    QString fileName = FFileName;
-    if (!EFO_OpenFileDialog(MessageText(kMsgFilter), fileName, kRecentKey))
-        return;
-    try {
-        ImportFile(fileName);
-    } catch (const std::exception& e) {
-        ShowResults();
-        ShowExceptionDefault(this, e);
-    }
-    ShowResults();
 }
 
 void TDLG_GRF_ImportPoly::ImportFile(const QString& FileName)
@@ -368,7 +404,7 @@ bool TDLG_GRF_ImportPoly::CloseQuery()
     if (FPending && FPending->Count() > 0
         && MsgBoxResAsk(kMsgAskClose, kMsgCaption, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return false;
-    return TKolvexDlgForm::CloseQuery();
+    return TDLG_GRF_UngenerateImport::CloseQuery();
 }
 
 void TDLG_GRF_ImportPoly::CallHelp()
@@ -378,15 +414,7 @@ void TDLG_GRF_ImportPoly::CallHelp()
 
 bool ImportPolylines(TKClass_Graphic* Graphic, const QPoint& ScreenPos)
 {
-    if (!Graphic)
-        return false;
-    std::unique_ptr<TDLG_GRF_ImportPoly, void (*)(TDLG_GRF_ImportPoly*)> dialog(
-        TKolvexSubForm::Create<TDLG_GRF_ImportPoly>(), [](TDLG_GRF_ImportPoly* form) { form->Free(); });
-    dialog->SetGraphic(Graphic);
-    dialog->adjustSize();
-    dialog->MoveToPosition(ScreenPos, ewpt_Center);
-    dialog->ShowModal();
-    return dialog->Added();
+    return TDLG_GRF_UngenerateImport::Run<TDLG_GRF_ImportPoly>(Graphic, ScreenPos);
 }
 
 void ShowUngenerateExtent(QLabel* MinX, QLabel* MaxX, QLabel* MinY, QLabel* MaxY, const TKL_ELM_UngResult& Result,

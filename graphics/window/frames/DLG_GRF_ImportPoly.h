@@ -12,6 +12,8 @@
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 
+#include <memory>
+
 class QLabel;
 class QPainter;
 class TKClass_DrawPolyLine;
@@ -21,42 +23,102 @@ class TKL_GraphicPaintBox;
 class TKolvexButton;
 class TRealEdit;
 
-class TDLG_GRF_ImportPoly : public TKolvexDlgForm {
+// The shell of the import dialogs of ungenerate files: the graphic, the file name, the file's
+// result and what is pending, the page preview with its painting, the file read on a button,
+// chosen in the open dialog, and the buttons and labels both dialogs show.
+class TDLG_GRF_UngenerateImport : public TKolvexDlgForm {
     Q_OBJECT
 public:
-    explicit TDLG_GRF_ImportPoly(QWidget* owner = nullptr);
-    ~TDLG_GRF_ImportPoly() override;
+    // FilterMsg: the file filter of the open dialog.
+    TDLG_GRF_UngenerateImport(QWidget* owner, quint16 FilterMsg);
+    ~TDLG_GRF_UngenerateImport() override;
 
+    // Created by each dialog in its own order (the order of the focus chain).
     TKolvexButton* ButtonImport = nullptr;
-    TKolvexButton* ButtonRecalc = nullptr;
-    TKolvexButton* ButtonProjection = nullptr;
     TKolvexButton* ButtonAdd = nullptr;
     TKolvexButton* ButtonClose = nullptr;
     TKolvexButton* ButtonHelp = nullptr;
     QLabel* LBFile = nullptr;
-    QLabel* LBPolylines = nullptr;
     QLabel* LBPoints = nullptr;
     QLabel* LBMinX = nullptr;
     QLabel* LBMaxX = nullptr;
     QLabel* LBMinY = nullptr;
     QLabel* LBMaxY = nullptr;
-    QLabel* LBUnit = nullptr;
-    QLabel* LBUnitCm = nullptr;
-    TRealEdit* EDUnit = nullptr;
-    // The page with the graphic on its active layer and the pending polylines.
+    // The page with the graphic on its active layer and what is pending.
     TKL_GraphicPaintBox* Preview = nullptr;
 
     void SetGraphic(TKClass_Graphic* Graphic);
-    // Whether polylines were added.
+    // Whether anything was added to the graphic.
     bool Added() const { return FAdded; }
+    const TKL_ELM_UngResult& UngResult() const { return FResult; }
+    virtual void ImportFile(const QString& FileName) = 0;
+    // The preview's painting: the page, then what is pending.
+    virtual void PaintPreview(QPainter& Painter, const QRect& Client) = 0;
+
+    // The dialog centred on ScreenPos for the graphic; whether anything was added.
+    template <class TDialog>
+    static bool Run(TKClass_Graphic* Graphic, const QPoint& ScreenPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual void ShowResults() = 0;
+    // The file chosen in the open dialog (starting from the last one) is read; a failure is shown.
+    void DoImportFile();
+    // A named button that is no default button, and a named label.
+    TKolvexButton* NewButton(const char* Name);
+    QLabel* NewLabel(const char* Name);
+    // The preview, its painting through PaintPreview.
+    void CreatePreview();
+    // The import, close and help buttons: their clicks, and their captions.
+    void ConnectShellButtons();
+    void SetShellTexts();
+    // The file name, the point count and the extent; the count and the extent only when Shown.
+    void ShowFileResults(bool Shown);
+
+    TKClass_Graphic* FGraphic = nullptr;
+    QString FFileName;
+    TKOwned<TKClass_GraphicObjects> FPending;
+    TKL_ELM_UngResult FResult;
+    bool FAdded = false;
+
+private:
+    quint16 FFilterMsg;
+};
+
+template <class TDialog>
+bool TDLG_GRF_UngenerateImport::Run(TKClass_Graphic* Graphic, const QPoint& ScreenPos)
+{
+    if (!Graphic)
+        return false;
+    std::unique_ptr<TDialog, void (*)(TDialog*)> dialog(TKolvexSubForm::Create<TDialog>(),
+                                                        [](TDialog* form) { form->Free(); });
+    dialog->SetGraphic(Graphic);
+    dialog->adjustSize();
+    dialog->MoveToPosition(ScreenPos, ewpt_Center);
+    dialog->ShowModal();
+    return dialog->Added();
+}
+
+class TDLG_GRF_ImportPoly : public TDLG_GRF_UngenerateImport {
+    Q_OBJECT
+public:
+    explicit TDLG_GRF_ImportPoly(QWidget* owner = nullptr);
+    ~TDLG_GRF_ImportPoly() override;
+
+    TKolvexButton* ButtonRecalc = nullptr;
+    TKolvexButton* ButtonProjection = nullptr;
+    QLabel* LBPolylines = nullptr;
+    QLabel* LBUnit = nullptr;
+    QLabel* LBUnitCm = nullptr;
+    TRealEdit* EDUnit = nullptr;
+
     // The pending polylines (none before a file was read).
     const TKClass_GraphicObjects* Pending() const { return FPending.get(); }
-    const TKL_ELM_UngResult& UngResult() const { return FResult; }
 
     // Reads the file as the pending polylines (the earlier ones discarded) and places them;
     // warns when a polyline had too many points. A failed or cancelled read leaves nothing
     // pending; the failure passes on.
-    void ImportFile(const QString& FileName);
+    void ImportFile(const QString& FileName) override;
     // "1 Unit=": a value of 0 or less counts as 1.
     double UnitFactor() const;
     // The drawing coordinates of every pending point, then each polyline calculated for drawing;
@@ -67,8 +129,8 @@ public:
     // A copy of the graphic's page in the projection dialog; on OK the page takes it, the
     // graphic's world coordinates follow and the pending polylines are placed again.
     bool EditProjection();
-    // The preview's painting: the page, then the pending polylines without coordinate errors.
-    void PaintPreview(QPainter& Painter, const QRect& Client);
+    // The page, then the pending polylines without coordinate errors.
+    void PaintPreview(QPainter& Painter, const QRect& Client) override;
 
     void SetControlResources() override;
     void CallHelp() override;
@@ -77,17 +139,7 @@ public:
 
 protected:
     void AfterConstruction() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void ShowResults();
-    void DoImportFile();
-
-    TKClass_Graphic* FGraphic = nullptr;
-    TKOwned<TKClass_GraphicObjects> FPending;
-    TKL_ELM_UngResult FResult;
-    QString FFileName;
-    bool FAdded = false;
+    void ShowResults() override;
 };
 
 // The dialog centred on ScreenPos for the graphic; whether polylines were added.

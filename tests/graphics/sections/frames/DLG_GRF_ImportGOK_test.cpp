@@ -45,19 +45,6 @@ using namespace Qt::StringLiterals;
 namespace DLG_GRF_ImportGOK_test {
 namespace {
 
-// Chooses the file in the open dialog as a user would: its name typed, then Return.
-void ChooseFile(QWidget* dialog, const QString& path)
-{
-    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(fileDialog, nullptr) << dialog->metaObject()->className();
-    const QFileInfo info(path);
-    fileDialog->setDirectory(info.path());
-    auto* edit = fileDialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-    ASSERT_NE(edit, nullptr);
-    edit->setText(info.fileName());
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 bool Click(QWidget* dialog, quint16 Caption)
 {
     return TModalDialogDriver::ClickButton(dialog, MessageText(Caption));
@@ -165,7 +152,7 @@ TEST_F(ImportLayerBoundariesTest, TheBoundaryOfThePointsOnTheLineIsAddedInBlack)
     driver.Expect([&](QWidget* widget, const TModalDialogRecord& record) {
         (void)record;
         EXPECT_EQ(qobject_cast<QFileDialog*>(widget)->nameFilters(), (QStringList{u"Ungenerate (*.pnt)"_s}));
-        ChooseFile(widget, file);
+        TModalDialogDriver::ChooseFile(widget, file);
     });
     const bool added = Open();
     EXPECT_TRUE(added);
@@ -205,7 +192,7 @@ TEST_F(ImportLayerBoundariesTest, AnchorPointsAreSymbolsAtTheBoundaryPoints)
         ASSERT_TRUE(Click(&dialog, 3328));
         ASSERT_TRUE(Click(&dialog, 1659));
     });
-    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) { ChooseFile(widget, file); });
+    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) { TModalDialogDriver::ChooseFile(widget, file); });
     const bool added = Open();
     EXPECT_TRUE(added);
     EXPECT_TRUE(driver.Unexpected().isEmpty());
@@ -239,7 +226,7 @@ TEST_F(ImportLayerBoundariesTest, PointsOffTheLineGiveTheMessageAndLeaveNothingP
         enabled = dialog.ButtonAdd->isEnabled() || dialog.ButtonAnchors->isEnabled();
         ASSERT_TRUE(Click(&dialog, 1659));
     });
-    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) { ChooseFile(widget, file); });
+    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) { TModalDialogDriver::ChooseFile(widget, file); });
     driver.ExpectClick(u"OK"_s);
     const bool added = Open();
     EXPECT_FALSE(added);
@@ -277,7 +264,7 @@ TEST_F(ImportLayerBoundariesTest, TooManyPointsWarnAndClosingWithThePendingBound
         stillOpen = dialog.isVisible();
         ASSERT_TRUE(Click(&dialog, 1659));
     });
-    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) { ChooseFile(widget, file); });
+    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) { TModalDialogDriver::ChooseFile(widget, file); });
     driver.ExpectClick(u"OK"_s);
     driver.ExpectClick(u"&No"_s);
     driver.ExpectClick(u"&Yes"_s);
@@ -398,7 +385,7 @@ TEST_F(ImportLayerBoundariesTest, TheSurfaceImportsThroughTheInstalledDialogAsOn
             ASSERT_TRUE(Click(dialog, 1659));
         });
     });
-    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) { ChooseFile(widget, file); });
+    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) { TModalDialogDriver::ChooseFile(widget, file); });
     EXPECT_TRUE(surface->ImportGOK());
     EXPECT_TRUE(driver.Unexpected().isEmpty());
     ASSERT_FALSE(driver.Records().isEmpty());

@@ -55,19 +55,6 @@ using namespace Qt::StringLiterals;
 namespace GRFMain_Menus_test {
 namespace {
 
-// The save dialog answered with the path, as a user types the name and presses Enter.
-void ChooseFile(QWidget* dialog, const QString& path)
-{
-    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(fileDialog, nullptr) << dialog->metaObject()->className();
-    const QFileInfo info(path);
-    fileDialog->setDirectory(info.path());
-    auto* edit = fileDialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-    ASSERT_NE(edit, nullptr);
-    edit->setText(info.fileName());
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -731,7 +718,8 @@ TEST_F(GraphicsWindowMenuTest, TheExportItemsWriteThePictureThePolylinesAndTheRe
             pixels = EditText(dialog, "EDResolution");
             ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, u"OK"_s));
         });
-        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, picture); });
+        driver.Expect(
+            [&](QWidget* dialog, const TModalDialogRecord&) { TModalDialogDriver::ChooseFile(dialog, picture); });
         ClickSubItem(grfm_File, "CmdFileExport", "CmdFileExportImage");
         EXPECT_EQ(driver.Records().size(), 2);
         EXPECT_TRUE(driver.Unexpected().isEmpty());
@@ -745,7 +733,8 @@ TEST_F(GraphicsWindowMenuTest, TheExportItemsWriteThePictureThePolylinesAndTheRe
     const QString lines = Folder.filePath(u"out.lin"_s);
     {
         TModalDialogDriver driver;
-        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, lines); });
+        driver.Expect(
+            [&](QWidget* dialog, const TModalDialogRecord&) { TModalDialogDriver::ChooseFile(dialog, lines); });
         ClickSubItem(grfm_File, "CmdFileExport", "CMDFileExportPoly");
         EXPECT_TRUE(driver.Unexpected().isEmpty());
     }
@@ -767,7 +756,8 @@ TEST_F(GraphicsWindowMenuTest, TheExportItemsWriteThePictureThePolylinesAndTheRe
     const QString workbook = Folder.filePath(u"report.xlsx"_s);
     {
         TModalDialogDriver driver;
-        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, workbook); });
+        driver.Expect(
+            [&](QWidget* dialog, const TModalDialogRecord&) { TModalDialogDriver::ChooseFile(dialog, workbook); });
         ClickSubItem(grfm_File, "CmdFileExport", "CMDFileExportReport");
         EXPECT_TRUE(driver.Unexpected().isEmpty());
     }
@@ -1079,7 +1069,7 @@ TEST_F(GraphicsWindowLayoutListCommandTest, ThePrintReportButtonPrintsTheActiveR
     ASSERT_TRUE(Enabled("TB_PrintReport"));
     const QString pdf = Folder.filePath(u"report.pdf"_s);
     TModalDialogDriver driver;
-    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, pdf); });
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { TModalDialogDriver::ChooseFile(dialog, pdf); });
     QTest::mouseClick(Window->ToolButton(u"TB_PrintReport"_s), Qt::LeftButton);
     EXPECT_EQ(printDialog.Calls, 1) << "the printer dialog first";
     EXPECT_EQ(driver.Records().size(), 1) << "then the file, since the dialog chose print to file";

@@ -42,6 +42,20 @@ using namespace Qt::StringLiterals;
 
 class GraphicsWindowToolsTest : public GraphicsMainWindowTest {
 protected:
+    // Installs the section model, and the tool-window handler when given, for one test; the
+    // guard removes them again.
+    [[nodiscard]] static auto InstallSectionModel(IKolvexSectionSitePlanModel& Model,
+                                                  IKolvexSectionTools* Tools = nullptr)
+    {
+        InstallSectionSitePlanModel(&Model);
+        if (Tools)
+            InstallKolvexSectionTools(Tools);
+        return qScopeGuard([Tools] {
+            if (Tools)
+                RemoveKolvexSectionTools(Tools);
+            InstallSectionSitePlanModel(nullptr);
+        });
+    }
     static void Click(TGRF_MAIN* Window, const char* Name)
     {
         QToolButton* button = Window->ToolButton(QString::fromLatin1(Name));
@@ -510,8 +524,7 @@ public:
 TEST_F(GraphicsWindowToolsTest, TheSitePlanCommandStartsTheMasterSitePlanAndSelectsItsObjects)
 {
     TRecordingSectionStart model;
-    InstallSectionSitePlanModel(&model);
-    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    const auto restore = InstallSectionModel(model);
     TGRF_MAIN* window = Start();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->ActiveSurface()->GGraphic()->GetMasterSitePlan(), nullptr);
@@ -531,8 +544,7 @@ TEST_F(GraphicsWindowToolsTest, TheSitePlanCommandStartsTheMasterSitePlanAndSele
 TEST_F(GraphicsWindowToolsTest, TheCrossSectionCommandStartsTheMasterSectionAndSelectsItsObjects)
 {
     TRecordingSectionStart model;
-    InstallSectionSitePlanModel(&model);
-    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    const auto restore = InstallSectionModel(model);
     TGRF_MAIN* window = Start();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->ActiveSurface(), nullptr);
@@ -560,8 +572,7 @@ public:
 TEST_F(GraphicsWindowToolsTest, FromTheObjectManagerASectionOnALayoutListPageGoesOntoANewPage)
 {
     TRecordingSectionOf model;
-    InstallSectionSitePlanModel(&model);
-    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    const auto restore = InstallSectionModel(model);
     TGRF_MAIN* window = Start();
     ASSERT_NE(window, nullptr);
     TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
@@ -602,6 +613,8 @@ TEST_F(GraphicsWindowToolsTest, FromTheObjectManagerASectionOnALayoutListPageGoe
 namespace GRFMain_SectionTools_test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // The calls the graphics window makes on an installed tool-window handler.
 class TRecordingSectionTools : public IKolvexSectionTools {
 public:
@@ -631,13 +644,8 @@ class GraphicsWindowSectionToolsTest : public GRFMain_Tools_test::GraphicsWindow
 TEST_F(GraphicsWindowSectionToolsTest, TheWindowTellsTheToolsItsTreeAndHandsTheObjectManagersNodeOn)
 {
     TRecordingSectionStart model;
-    InstallSectionSitePlanModel(&model);
     TRecordingSectionTools tools;
-    InstallKolvexSectionTools(&tools);
-    const auto restore = qScopeGuard([&tools] {
-        RemoveKolvexSectionTools(&tools);
-        InstallSectionSitePlanModel(nullptr);
-    });
+    const auto restore = InstallSectionModel(model, &tools);
     TGRF_MAIN* window = Start();
     ASSERT_NE(window, nullptr);
     window->show();
@@ -688,6 +696,8 @@ TEST_F(GraphicsWindowSectionToolsTest, TheWindowTellsTheToolsItsTreeAndHandsTheO
 namespace GRFMain_SectionLine_test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class TSectionWithLine : public GRFMain_Tools_test::TRecordingSectionStart {
 public:
     bool SectionHasPoints(const TK_Kolvex* Section) const override { return Section && HasPoints; }
@@ -699,8 +709,7 @@ class GraphicsWindowSectionLineTest : public GRFMain_Tools_test::GraphicsWindowT
 TEST_F(GraphicsWindowSectionLineTest, LayerBoundariesAreOfferedOnlyWhenTheMasterSectionHasALine)
 {
     TSectionWithLine model;
-    InstallSectionSitePlanModel(&model);
-    const auto restore = qScopeGuard([] { InstallSectionSitePlanModel(nullptr); });
+    const auto restore = InstallSectionModel(model);
     TGRF_MAIN* window = Start();
     ASSERT_NE(window, nullptr);
     window->show();
@@ -743,13 +752,8 @@ TEST_F(GraphicsWindowSectionLineTest, TheMenuItemOpensTheImportAndAnImportIsOneU
 {
     TSectionWithLine model;
     model.HasPoints = true;
-    InstallSectionSitePlanModel(&model);
     TLayerBoundaryTools tools;
-    InstallKolvexSectionTools(&tools);
-    const auto restore = qScopeGuard([&tools] {
-        RemoveKolvexSectionTools(&tools);
-        InstallSectionSitePlanModel(nullptr);
-    });
+    const auto restore = InstallSectionModel(model, &tools);
     TGRF_MAIN* window = Start();
     ASSERT_NE(window, nullptr);
     window->show();
