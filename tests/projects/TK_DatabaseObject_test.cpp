@@ -646,20 +646,27 @@ TEST_P(DatabaseObjectTest, ATablesOwnClassDataGoesWithItWithoutRecords)
     TKOwned<TKClass_ProjectParams> destination = DestinationParams();
     auto* project = ObjectAs<TKClass_DatabaseProject>(List().ProjectNeeded(*destination));
     ASSERT_NE(project, nullptr);
-    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
-    object->RUNTIME_InitialisationNewInProject(project, 1, project->DatabaseOTD(), kType);
-    TKClass_TableStructure* structure =
-        object->GetObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s);
-    ASSERT_NE(structure, nullptr);
+    const auto newObject = [&] {
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        object->RUNTIME_InitialisationNewInProject(project, 1, project->DatabaseOTD(), kType);
+        return object;
+    };
 
     // An ordinary table takes no class data from the carried one.
     {
+        TKOwned<TKClass_KolvexObject> object = newObject();
         const QStringList errors = ErrorLines([&] { read->InsertObject_Prepare(*project, *object, false); });
         ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         const TKClass_Table* inserted = object->TABLES_FindTable(u"SAMPLES"_s);
         EXPECT_TRUE(!inserted || !ObjectAs<TKClass_Table>(inserted->GetTableClassData()));
     }
+    TKOwned<TKClass_KolvexObject> object = newObject();
+    TKClass_TableStructure* structure =
+        object->GetObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s);
+    ASSERT_NE(structure, nullptr);
     structure->Description()->SetOptionBit(TKClass_TableDescription::OptClassData, true);
+    if (TKClass_Table* existing = object->TABLES_FindTable(u"SAMPLES"_s))
+        existing->GetTableStructure()->Description()->SetOptionBit(TKClass_TableDescription::OptClassData, true);
     const QStringList errors = ErrorLines([&] { read->InsertObject_Prepare(*project, *object, false); });
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     const TKClass_Table* inserted = object->TABLES_FindTable(u"SAMPLES"_s);
