@@ -453,15 +453,26 @@ void TKClass_DatabaseObject::InsertObject_Prepare(TKClass_DatabaseProject& Desti
     TKClass_Table* details = nullptr;
     QList<std::pair<TKClass_Tables*, QString>> measurements;
     QList<TKClass_Table*> filled;
+    QList<TKClass_Table*> withClassData;
     TKClass_Tables* tables = DataTables();
     for (qsizetype i = 0; i < tables->Count(); ++i) {
         TKClass_Table* source = tables->Table(i);
-        if (!source || source->GetRecordCount() == 0)
+        // A table's own class data (a configurable ground description) is data even without
+        // records.
+        const TK_Kolvex* ownData = source ? source->GetTableClassData() : nullptr;
+        const bool carriesClassData = ownData && !source->GetEmptyTableClassData();
+        if (!source || (source->GetRecordCount() == 0 && !carriesClassData))
             continue;
         TKClass_Table* target = KolvexObject.TABLES_TableNeeded(source->GetDescriptor());
         if (!target)
             raiseTableMissing(source->GetDescriptor());
         const TKClass_TableStructure* structure = target->GetTableStructure();
+        if (carriesClassData && structure->Description()->IsClassData()) {
+            target->SetTableClassData(ownData->CreateCopy().release());
+            withClassData.append(target);
+        }
+        if (source->GetRecordCount() == 0)
+            continue;
         if (structure->Description()->Tab_Type() == kLayerVersionType && !details) {
             details = KolvexObject.TABLES_TableNeeded(kLayerDetailType);
             if (!details)
@@ -511,6 +522,8 @@ void TKClass_DatabaseObject::InsertObject_Prepare(TKClass_DatabaseProject& Desti
     }
     for (TKClass_Table* table : std::as_const(filled))
         table->STATE_CalculateUpdated();
+    for (TKClass_Table* table : std::as_const(withClassData))
+        table->GetTableData()->WasUpdateC = true;
     if (WriteToDatabase) {
         Destination.OBJECT_SaveUpdates(KolvexObject, false);
         for (const auto& [carried, invid] : std::as_const(measurements))

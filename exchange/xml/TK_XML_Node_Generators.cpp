@@ -163,11 +163,17 @@ void TKClass_XML_Node::GenerateLayers(const TCallParam& ACallParam)
     if (!table)
         return;
     TKClass_Table* layers = nullptr;
-    switch (table->GetTableType()) {
-    case 2:
+    // A configurable layer description keeps its layers in its class data, not in records: the
+    // copies are made over its layers as an ordinary layer table.
+    TKOwned<TKClass_Table> descriptionRows;
+    if (table->GetRecordCount() == 0) {
+        descriptionRows = TK_Kolvex::CreateRoot<TKClass_Table>();
+        if (object->LAYERS_CreateDescriptionTable(source, *descriptionRows))
+            layers = descriptionRows.get();
+    }
+    if (!layers && table->GetTableType() == 2) {
         layers = table;
-        break;
-    case 19: {
+    } else if (!layers && table->GetTableType() == 19) {
         // VersionFromMacro: the version of the layer description; a non-integer gives version 0.
         qint32 version = -1;
         if (!TryTextToInt32(TrimText(TranslateMacro(*this, u"$INTV$"_s, ACallParam)), version))
@@ -175,13 +181,9 @@ void TKClass_XML_Node::GenerateLayers(const TCallParam& ACallParam)
         if (version < 0)
             version = 0;
         layers = object->TABLES_FindTable(TKClass_KolvexObject::TTABS_GetTempTabDesc(u"SV_V"_s, version));
-        if (!layers)
-            return;
-        break;
     }
-    default:
+    if (!layers)
         return;
-    }
     TKClass_XML_Node* parent = ParentNode();
     if (!parent)
         return;
@@ -189,13 +191,21 @@ void TKClass_XML_Node::GenerateLayers(const TCallParam& ACallParam)
     const double elevation = object->GENDATA_GetElevation();
     const TKClass_TableStructure* structure = layers->GetTableStructure();
     const qint32 counterField = layers->IsDepthNumbered() && structure ? structure->GetDepthLayerCntFld() : -1;
+    // The description's rows carry both depths of their layer.
+    const qint32 fromField = descriptionRows && structure ? structure->GetDepthFromFldNr() : -1;
+    const qint32 toField = descriptionRows && structure ? structure->GetDepthToFldNr() : -1;
     for (qsizetype i = 0; i < layers->GetRecordCount(); ++i) {
         TKClass_Record* record = layers->GetRecord(i);
         if (counterField >= 0 && record->GetValueInt(counterField) != 0)
             continue;
         double top = 0.0;
         double bottom = 0.0;
-        object->LAYERS_GetLayerBegEnd(layers, record, top, bottom);
+        if (fromField >= 0 && toField >= 0) {
+            top = record->GetValueReal(fromField);
+            bottom = record->GetValueReal(toField);
+        } else {
+            object->LAYERS_GetLayerBegEnd(layers, record, top, bottom);
+        }
         TKClass_XML_Node* copy = parent->AddCopyOf(*pattern);
         if (ACallParam.CalcVars)
             ACallParam.CalcVars->SetLAYERInfo(TK_XML_Node_Generators_impl::kLayerDecimals, top, bottom, elevation,

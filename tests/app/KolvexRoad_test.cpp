@@ -2011,11 +2011,17 @@ void WriteExportTemplate(const QString& FileName, const QString& Sheet)
         TKClass_XML_Document* document = config->XML_Documents()->AddDocument(kTemplate);
         document->SetOTDescriptor(u"K1BORLOG"_s);
         document->SetImportXSLT(Sheet);
-        document->SetDescription(u"The borehole's names, for the target database."_s);
+        document->SetDescription(u"The borehole's names and layers, for the target database."_s);
         TKClass_XML_Node* root = document->RootNode();
         root->SetTagName(u"Borehole"_s);
         for (const auto& [tag, macro] : {std::pair{u"name"_s, u"$LONGNAME$"_s}, std::pair{u"shortname"_s, u"$SHORTNAME$"_s}})
             root->XML_Nodes()->AddNode(tag, Transform_Macro)->TransformItem()->XML_TransformItem_Macro()->SetMacroText(macro);
+        // One node per layer of the ground description: its bottom, text and ground unit.
+        TKClass_XML_Node* layer = root->XML_Nodes()->AddNode(u"layer"_s, Transform_LayerGenerator);
+        layer->TransformItem()->XML_TransformItem_Table()->SetSourceTable(u"K1GROUND"_s);
+        for (const auto& [tag, macro] : {std::pair{u"bottom"_s, u"$DEPTHTO@1.2$"_s}, std::pair{u"text"_s, u"$GEOLDESC$"_s},
+                                         std::pair{u"unit"_s, u"$GROUNDUNIT$"_s}})
+            layer->XML_Nodes()->AddNode(tag, Transform_Macro)->TransformItem()->XML_TransformItem_Macro()->SetMacroText(macro);
         QDir().mkpath(QFileInfo(FileName).absolutePath());
         config->SaveKolvexClassToFile(FileName);
     }
@@ -2131,11 +2137,14 @@ TEST_F(KolvexRoadTest, AProjectsBoreholesGoOutAsXmlAndAgsAndArriveInAnotherProje
         QXmlStreamReader reader(&file);
         QStringList elements;
         while (!reader.atEnd()) {
-            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() != u"Borehole"_s)
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() != u"Borehole"_s &&
+                reader.name() != u"layer"_s)
                 elements << reader.name().toString() + u'=' + reader.readElementText();
         }
         EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-        EXPECT_EQ(elements, (QStringList{u"name="_s + kLongName, u"shortname="_s + kLongName.left(15)}));
+        // The layers of the ground description, their texts made from the main soil type.
+        EXPECT_EQ(elements, (QStringList{u"name="_s + kLongName, u"shortname="_s + kLongName.left(15),
+                                         u"bottom=2.50"_s, u"text=CLAY"_s, u"bottom=6.00"_s, u"text=CLAY"_s}));
     }
     // ---- The AGS file: the borehole's layers in GEOL with their depths.
     {
@@ -2170,6 +2179,25 @@ TEST_F(KolvexRoadTest, AProjectsBoreholesGoOutAsXmlAndAgsAndArriveInAnotherProje
     ASSERT_TRUE(Do("open the arrived borehole", InTree("activate", {groups.first(), kLongName})));
     ASSERT_TRUE(Do("the editor shows its long name", Showing(kLongNameLabel, kLongName)));
     ASSERT_TRUE(Do("and its short name", Showing(kShortNameLabel, kLongName.left(15))));
+    // Its layers arrived in its ground description, each with its depth and text.
+    {
+        const QString object = Msg(2385) + u" ("_s + kCodingStandard + u')';
+        const QString layers = Msg(3947);
+        ASSERT_TRUE(Do("open the layer page", Click(Msg(2155))));
+        ASSERT_TRUE(Do("open the description", InTree("expand", {object})));
+        ASSERT_TRUE(Do("open the borehole log", InTree("expand", {object, Msg(3957)})));
+        ASSERT_TRUE(Do("the arrived layers", InTree("children", {Msg(3957), layers})));
+        // They arrive without their ground types: named by their depths only.
+        EXPECT_EQ(DriverTexts(Last.Value), (QStringList{Layer(kLayerBottoms.at(0), {}), Layer(kLayerBottoms.at(1), {})}));
+        // Each keeps its text as the user's description, shown under that note.
+        const QString userDescription = u'(' + Msg(5888) + u')';
+        for (const QString& bottom : kLayerBottoms) {
+            ASSERT_TRUE(Do("select the layer", InTree("select", {layers, Layer(bottom, {})})));
+            ASSERT_TRUE(Do("its bottom", Showing(Msg(1150), bottom)));
+            ASSERT_TRUE(Do("its description",
+                           DriverStep("read", {{"label", userDescription}, {"under", true}, {"equals", u"CLAY"_s}})));
+        }
+    }
     CloseAndWaitForEnd();
     if (HasFatalFailure())
         return;

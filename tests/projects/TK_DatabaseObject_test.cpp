@@ -26,6 +26,7 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 #include "tables/TK_Tables.h"
 
 #include "tests/projects/TK_DatabaseProject_fixture.h"
@@ -622,6 +623,59 @@ TEST_P(DatabaseObjectTest, ARecordsOwnClassDataGoesWithItIntoTheNewObject)
     ASSERT_NE(versions, nullptr);
     for (qsizetype r = 0; r < versions->GetRecordCount(); ++r)
         EXPECT_EQ(versions->GetRecord(r)->RecordClassData(), nullptr) << "the layer details go into their table";
+}
+
+// A table of class data (a configurable ground description) carries its layers in its own
+// class data and has no records: the class data arrives and the table is marked for saving.
+TEST_P(DatabaseObjectTest, ATablesOwnClassDataGoesWithItWithoutRecords)
+{
+    const QString xml = SourceXML();
+    TKOwned<TKClass_DatabaseObject> carried = TK_Kolvex::CreateRoot<TKClass_DatabaseObject>();
+    carried->LoadFromClassXMLString(xml);
+    TKClass_Table* samples = carried->DataTables()->FindTableByDescriptor(u"SAMPLES"_s);
+    ASSERT_NE(samples, nullptr);
+    samples->GetTableData()->ClearRecords();
+    TKOwned<TKClass_Table> note = TK_Kolvex::CreateRoot<TKClass_Table>();
+    note->GetTableStructure()->Description()->SetTab_Desc(u"NOTE"_s);
+    samples->SetTableClassData(note.release());
+    // Round trip through the class XML, as the insert interface reads it.
+    TKOwned<TKClass_DatabaseObject> read = TK_Kolvex::CreateRoot<TKClass_DatabaseObject>();
+    read->LoadFromClassXMLString(carried->SaveToClassXMLString());
+
+    Opened(kOther);
+    TKOwned<TKClass_ProjectParams> destination = DestinationParams();
+    auto* project = ObjectAs<TKClass_DatabaseProject>(List().ProjectNeeded(*destination));
+    ASSERT_NE(project, nullptr);
+    const auto newObject = [&] {
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        object->RUNTIME_InitialisationNewInProject(project, 1, project->DatabaseOTD(), kType);
+        return object;
+    };
+
+    // An ordinary table takes no class data from the carried one.
+    {
+        TKOwned<TKClass_KolvexObject> object = newObject();
+        const QStringList errors = ErrorLines([&] { read->InsertObject_Prepare(*project, *object, false); });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        const TKClass_Table* inserted = object->TABLES_FindTable(u"SAMPLES"_s);
+        EXPECT_TRUE(!inserted || !ObjectAs<TKClass_Table>(inserted->GetTableClassData()));
+    }
+    TKOwned<TKClass_KolvexObject> object = newObject();
+    TKClass_TableStructure* structure =
+        object->GetObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s);
+    ASSERT_NE(structure, nullptr);
+    structure->Description()->SetOptionBit(TKClass_TableDescription::OptClassData, true);
+    if (TKClass_Table* existing = object->TABLES_FindTable(u"SAMPLES"_s))
+        existing->GetTableStructure()->Description()->SetOptionBit(TKClass_TableDescription::OptClassData, true);
+    const QStringList errors = ErrorLines([&] { read->InsertObject_Prepare(*project, *object, false); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const TKClass_Table* inserted = object->TABLES_FindTable(u"SAMPLES"_s);
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(inserted->GetRecordCount(), 0);
+    const auto* own = ObjectAs<TKClass_Table>(inserted->GetTableClassData());
+    ASSERT_NE(own, nullptr) << "the table's own class data arrives";
+    EXPECT_EQ(own->GetDescriptor(), u"NOTE");
+    EXPECT_TRUE(inserted->GetTableData()->WasUpdateC) << "the class data is saved with the object";
 }
 
 TEST_P(DatabaseObjectTest, APathInsertIntoAUniqueIdDatabaseTakesAFreeObjectId)

@@ -6,3 +6,8 @@ kolvex_add_test(exchange_xml DIR tests/exchange/xml EXCLUDE frames LINK Kolvex::
 target_sources(test_exchange_xml PRIVATE ${CMAKE_SOURCE_DIR}/tests/dictionaries/Dictionaries_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/layers/sep3/Sep3Dictionaries_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
+# The layer generator over a configurable ground description, with the layer-description
+# library and its fixture configuration.
+target_link_libraries(test_exchange_xml PRIVATE Kolvex::layers)
+target_sources(test_exchange_xml PRIVATE ${CMAKE_SOURCE_DIR}/tests/layers/UGL_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/dictionaries/TK_DictionaryRegistration_fixture.cpp)
