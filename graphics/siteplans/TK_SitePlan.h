@@ -254,6 +254,9 @@ protected:
     // While CheckSitePlanObjects runs: the graphic's elements on the scene layers by link name,
     // so that each object finds its own without a pass over the whole graphic. Not owned.
     TKSitePlanElementIndex* FElementIndex = nullptr;
+    // While CheckSitePlanPositions places the objects: the labels and tag lines that found no
+    // place, already reported deleted, freed together afterwards. Not owned.
+    QList<TKClass_GraphicElementar*>* FPendingFrees = nullptr;
     void InitProperties() override;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
