@@ -25,11 +25,11 @@
 
 #include <QtCore/QSet>
 
-#include <algorithm>
-#include <functional>
 #include <array>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace TK_SitePlanObject_impl {
 namespace {
