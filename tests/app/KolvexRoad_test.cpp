@@ -1545,26 +1545,19 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
         return;
     ASSERT_TRUE(Do("the main window", DriverStep("look")));
     const QString mainWindow = Last.Window;
-    const auto coordinates = [this](const QString& Easting, const QString& Northing) {
-        ASSERT_TRUE(Do("the Location page", Click(u"Location"_s)));
-        ASSERT_TRUE(Do("type the easting", Typing(u"Easting [m]"_s, Easting)));
-        ASSERT_TRUE(Do("type the northing", Typing(u"Northing [m]"_s, Northing)));
-        ASSERT_TRUE(Do("save the coordinates", Click(Msg(2274))));
-        ASSERT_TRUE(Do("back to the General page", Click(u"General"_s)));
-    };
-    coordinates(u"3500000"_s, u"5600000"_s);
+    TypeCoordinates(u"3500000"_s, u"5600000"_s);
     if (HasFatalFailure())
         return;
     NewBorehole(second);
     if (HasFatalFailure())
         return;
-    coordinates(u"3500015"_s, u"5600010"_s);
+    TypeCoordinates(u"3500015"_s, u"5600010"_s);
     if (HasFatalFailure())
         return;
     NewBorehole(third);
     if (HasFatalFailure())
         return;
-    coordinates(u"3500030"_s, u"5600000"_s);
+    TypeCoordinates(u"3500030"_s, u"5600000"_s);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
@@ -1643,14 +1636,9 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
 
     // ---- Saved as a graphic file and opened again: the page shows the same plan and section.
     const QString graphicFile = Folder + u"section-and-plan.kgf"_s;
-    QJsonObject save = Click(Msg(1380));
-    save.insert(u"title"_s, mainWindow);
-    ASSERT_TRUE(Do("save the graphic", save));
-    ASSERT_TRUE(Do("the save dialog", Window("window", u"Save As"_s)));
-    ASSERT_TRUE(Do("type the graphic's file", Typing(u"File name"_s, graphicFile)));
-    ASSERT_TRUE(Do("save it", Click(u"Save"_s)));
-    ASSERT_TRUE(Do("the save dialog closes", Window("closed", u"Save As"_s)));
-    ASSERT_TRUE(QFileInfo::exists(graphicFile)) << graphicFile.toStdString();
+    SaveGraphicAs(mainWindow, graphicFile);
+    if (HasFatalFailure())
+        return;
     QJsonObject open = Click(Msg(1379));
     open.insert(u"title"_s, mainWindow);
     ASSERT_TRUE(Do("open a graphic", open));
