@@ -6,11 +6,13 @@
 #include "core/model/TK_Kolvex.h"
 #include "graphics/siteplans/TK_SitePlanScene.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
 class TKClass_Graphic;
+class TKClass_GraphicElementar;
 class TKClass_KQResult;
 class TKClass_LegendItems;
 class TKClass_ProjectList;
