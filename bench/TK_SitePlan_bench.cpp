@@ -179,6 +179,8 @@ void BM_StartAndDraw(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["plan_vs_painter"] = painter > 0 ? plan / painter : 0.0;
+    state.counters["plan_ms"] = plan * 1000.0;
+    state.counters["painter_ms"] = painter * 1000.0;
     state.counters["elements"] = double(elements);
     state.counters["objects"] = objectCount();
 }

@@ -23,8 +23,12 @@
 #include "core/util/NumberUtils.h"
 #include "queries/object/TK_KQParts.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace TK_Graphic_Operations_impl {
 namespace {
@@ -146,17 +150,31 @@ bool ArangeList(TKClass_GraphicObjects* list, const TKClass_GraphicLayers* layer
     QList<TKClass_GraphicElementar*> before;
     for (qsizetype i = 0; i < list->Count(); ++i)
         before.append(list->Element(i));
-    if (forward) {
-        for (TKClass_GraphicElementar* element : moving) {
-            list->MoveItem(list->IndexOf(element), list->Count() - 1);
-            Unite(rect, element->ExtR, any);
-        }
-    } else {
-        for (qsizetype k = moving.size() - 1; k >= 0; --k) {
-            list->MoveItem(list->IndexOf(moving[k]), 0);
-            Unite(rect, moving[k]->ExtR, any);
-        }
+    // The moved elements keep their order behind (forward) or before (backward) the others,
+    // which keep theirs; the list takes the new order by swaps.
+    const QSet<const TK_Object*> moved(moving.cbegin(), moving.cend());
+    QList<TK_Object*> order;
+    order.reserve(list->Count());
+    for (const bool movedPart : {!forward, forward})
+        for (TK_Object* child : *list)
+            if (moved.contains(child) == movedPart)
+                order.append(child);
+    QList<TK_Object*> current(list->begin(), list->end());
+    QHash<const TK_Object*, qsizetype> at;
+    at.reserve(current.size());
+    for (qsizetype i = 0; i < current.size(); ++i)
+        at.insert(current[i], i);
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (current[i] == order[i])
+            continue;
+        const qsizetype from = at.value(order[i]);
+        list->Exchange(i, from);
+        at[current[i]] = from;
+        at[order[i]] = i;
+        std::swap(current[i], current[from]);
     }
+    for (TKClass_GraphicElementar* element : moving)
+        Unite(rect, element->ExtR, any);
     bool changed = false;
     for (qsizetype i = 0; i < list->Count(); ++i)
         changed |= list->Element(i) != before[i];

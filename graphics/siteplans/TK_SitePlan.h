@@ -6,11 +6,13 @@
 #include "core/model/TK_Kolvex.h"
 #include "graphics/siteplans/TK_SitePlanScene.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
 class TKClass_Graphic;
+class TKClass_GraphicElementar;
 class TKClass_KQResult;
 class TKClass_LegendItems;
 class TKClass_ProjectList;
@@ -254,6 +256,9 @@ protected:
     // While CheckSitePlanObjects runs: the graphic's elements on the scene layers by link name,
     // so that each object finds its own without a pass over the whole graphic. Not owned.
     TKSitePlanElementIndex* FElementIndex = nullptr;
+    // While CheckSitePlanPositions places the objects: the labels and tag lines that found no
+    // place, already reported deleted, freed together afterwards. Not owned.
+    QList<TKClass_GraphicElementar*>* FPendingFrees = nullptr;
     void InitProperties() override;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;

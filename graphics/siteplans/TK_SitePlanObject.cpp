@@ -25,10 +25,11 @@
 
 #include <QtCore/QSet>
 
-#include <algorithm>
-#include <functional>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace TK_SitePlanObject_impl {
 namespace {
@@ -109,16 +110,6 @@ TKRect LabelRect(qint32 Direction, const QPoint& Anchor, qint32 W, qint32 H, boo
     const qint32 extra = Edge ? 1 : 0;
     return {Anchor.x() + qint32(RoundHalfEven(W * f.L)), Anchor.y() + qint32(RoundHalfEven(H * f.T)),
             Anchor.x() + qint32(RoundHalfEven(W * f.R)) + extra, Anchor.y() + qint32(RoundHalfEven(H * f.B)) + extra};
-}
-
-qint64 CellKey(qint32 X, qint32 Y)
-{
-    return (qint64(X) << 32) ^ qint64(quint32(Y));
-}
-
-qint32 CellOf(qint32 Value)
-{
-    return qint32(std::floor(double(Value) / TKClass_SitePlanObjects::PlaceIndexCell));
 }
 
 } // namespace
@@ -385,8 +376,7 @@ void TKClass_SitePlanObjects::InitRuntimeFields()
     ObjectsMinR = ObjectsMinH = kEmptyMin;
     ObjectsMaxR = ObjectsMaxH = kEmptyMax;
     UsePlaceIndex = true;
-    FPlaceIndex.clear();
-    FPlaceIndexBuilt = false;
+    ClearPlaceIndex();
 }
 
 void TKClass_SitePlanObjects::AfterInitProperties()
@@ -405,8 +395,7 @@ void TKClass_SitePlanObjects::HandleObjectsChange()
     if (Count() > 1)
         SortDownByValue(TKClass_SitePlanObject::PropWorldX, false);
     CalcObjectsMinMax();
-    FPlaceIndex.clear();
-    FPlaceIndexBuilt = false;
+    ClearPlaceIndex();
 }
 
 void TKClass_SitePlanObjects::CalcObjectsMinMax()
@@ -464,7 +453,9 @@ void TKClass_SitePlanObjects::CalcFinalPosition(qint32 PaperX, qint32 PaperY, bo
                                                 double CoordFactor, double Scale, double MaxY, double MaxX,
                                                 double MinY, double MinX)
 {
-    FPlaceIndex.clear();
+    ClearPlaceIndex();
+    QList<TKClass_SitePlanObject*> inPlan;
+    TKRect bounds;
     for (qsizetype i = 0; i < Count(); ++i) {
         TKClass_SitePlanObject* object = Object(i);
         if (!object || !object->CheckObjectInFinalPlan(PaperX, PaperY, SouthernHemisphere, CoordFactor, Scale, MaxY,
@@ -476,9 +467,31 @@ void TKClass_SitePlanObjects::CalcFinalPosition(qint32 PaperX, qint32 PaperY, bo
         object->TextRect = TKRect();
         object->TextPosCalculated = false;
         object->HasRemovedGraphicElements = false;
-        AddToPlaceIndex(object, object->SymbolRect);
+        const TKRect& r = object->SymbolRect;
+        if (inPlan.isEmpty())
+            bounds = {r.Left, r.Top, qMax(r.Left, r.Right), qMax(r.Top, r.Bottom)};
+        else
+            bounds = {qMin(bounds.Left, r.Left), qMin(bounds.Top, r.Top), qMax(bounds.Right, qMax(r.Left, r.Right)),
+                      qMax(bounds.Bottom, qMax(r.Top, r.Bottom))};
+        inPlan.append(object);
     }
+    // The grid spans the symbols with a margin for the labels; at most about a million cells.
+    constexpr qint64 kMargin = 1000;
+    constexpr qint64 kMostCells = 1 << 20;
+    const qint64 width = qint64(bounds.Right) - bounds.Left + 2 * kMargin;
+    const qint64 height = qint64(bounds.Bottom) - bounds.Top + 2 * kMargin;
+    qint64 cell = PlaceIndexCell;
+    while ((width / cell + 1) * (height / cell + 1) > kMostCells)
+        cell *= 2;
+    FPlaceIndexCell = qint32(qMin<qint64>(cell, 1 << 30));
+    FPlaceIndexOrigin = QPoint(qint32(qMax<qint64>(qint64(bounds.Left) - kMargin, INT_MIN)),
+                               qint32(qMax<qint64>(qint64(bounds.Top) - kMargin, INT_MIN)));
+    FPlaceIndexColumns = qint32(width / FPlaceIndexCell + 1);
+    FPlaceIndexRows = qint32(height / FPlaceIndexCell + 1);
+    FPlaceIndex.resize(size_t(FPlaceIndexColumns) * size_t(FPlaceIndexRows));
     FPlaceIndexBuilt = true;
+    for (TKClass_SitePlanObject* object : std::as_const(inPlan))
+        AddToPlaceIndex(object, object->SymbolRect);
 }
 
 void TKClass_SitePlanObjects::ChangeSitePlanPosition(qint32 OffsetX, qint32 OffsetY)
@@ -502,20 +515,40 @@ void TKClass_SitePlanObjects::DocumentReplaced()
             object->GraphicObjects.clear();
 }
 
+void TKClass_SitePlanObjects::ClearPlaceIndex()
+{
+    FPlaceIndex.clear();
+    FPlaceIndexColumns = FPlaceIndexRows = 0;
+    FPlaceIndexBuilt = false;
+}
+
+void TKClass_SitePlanObjects::PlaceIndexCells(const TKRect& Rect, qint32& X1, qint32& X2, qint32& Y1, qint32& Y2) const
+{
+    const auto cell = [this](qint32 Value, qint32 Origin, qint32 Cells) {
+        const qint64 offset = qint64(Value) - Origin;
+        if (offset < 0)
+            return 0;
+        return qint32(qMin<qint64>(offset / FPlaceIndexCell, Cells - 1));
+    };
+    X1 = cell(Rect.Left, FPlaceIndexOrigin.x(), FPlaceIndexColumns);
+    X2 = cell(qMax(Rect.Left, Rect.Right), FPlaceIndexOrigin.x(), FPlaceIndexColumns);
+    Y1 = cell(Rect.Top, FPlaceIndexOrigin.y(), FPlaceIndexRows);
+    Y2 = cell(qMax(Rect.Top, Rect.Bottom), FPlaceIndexOrigin.y(), FPlaceIndexRows);
+}
+
 void TKClass_SitePlanObjects::AddToPlaceIndex(TKClass_SitePlanObject* AObject, const TKRect& Rect)
 {
-    using namespace TK_SitePlanObject_impl;
     // A point (an empty symbol rectangle) still has its cell: it can hold no anchor, but the
     // rectangle is entered so that a later, larger one is found the same way.
-    const qint32 x1 = CellOf(Rect.Left);
-    const qint32 x2 = CellOf(qMax(Rect.Left, Rect.Right));
-    const qint32 y1 = CellOf(Rect.Top);
-    const qint32 y2 = CellOf(qMax(Rect.Top, Rect.Bottom));
-    for (qint32 cx = x1; cx <= x2; ++cx)
-        for (qint32 cy = y1; cy <= y2; ++cy) {
-            QList<TKClass_SitePlanObject*>& cell = FPlaceIndex[CellKey(cx, cy)];
-            if (!cell.contains(AObject))
-                cell.append(AObject);
+    if (FPlaceIndex.empty())
+        return;
+    qint32 x1, x2, y1, y2;
+    PlaceIndexCells(Rect, x1, x2, y1, y2);
+    for (qint32 cy = y1; cy <= y2; ++cy)
+        for (qint32 cx = x1; cx <= x2; ++cx) {
+            std::vector<TKClass_SitePlanObject*>& cell = FPlaceIndex[size_t(cy) * size_t(FPlaceIndexColumns) + size_t(cx)];
+            if (cell.empty() || cell.back() != AObject)
+                cell.push_back(AObject);
         }
 }
 
@@ -527,33 +560,12 @@ void TKClass_SitePlanObjects::UpdatePlaceIndex(TKClass_SitePlanObject* AObject)
     AddToPlaceIndex(AObject, AObject->TextRect);
 }
 
-QList<TKClass_SitePlanObject*> TKClass_SitePlanObjects::PlaceNeighbours(const TKClass_SitePlanObject* AObject,
-                                                                         const TKRect& Area) const
+QList<TKClass_SitePlanObject*> TKClass_SitePlanObjects::PlaceNeighbours(const TKClass_SitePlanObject* AObject) const
 {
-    using namespace TK_SitePlanObject_impl;
     QList<TKClass_SitePlanObject*> result;
-    if (!UsePlaceIndex || !FPlaceIndexBuilt) {
-        for (qsizetype i = 0; i < Count(); ++i)
-            if (TKClass_SitePlanObject* other = Object(i); other && other != AObject && other->IsInFinalPlan)
-                result.append(other);
-        return result;
-    }
-    // An object in several cells is listed once: sorted, then the repeats dropped.
-    for (qint32 cx = CellOf(Area.Left); cx <= CellOf(Area.Right); ++cx)
-        for (qint32 cy = CellOf(Area.Top); cy <= CellOf(Area.Bottom); ++cy) {
-            const auto found = FPlaceIndex.constFind(CellKey(cx, cy));
-            if (found == FPlaceIndex.cend())
-                continue;
-            for (TKClass_SitePlanObject* other : found.value())
-                if (other != AObject && other->IsInFinalPlan)
-                    result.append(other);
-        }
-    // The decisions do not depend on the order; collection order (the items' order numbers, not
-    // a search of the list per comparison) keeps them easy to follow.
-    std::sort(result.begin(), result.end(), [](const TKClass_SitePlanObject* a, const TKClass_SitePlanObject* b) {
-        return a->SortID != b->SortID ? a->SortID < b->SortID : std::less<const void*>()(a, b);
-    });
-    result.erase(std::unique(result.begin(), result.end()), result.end());
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (TKClass_SitePlanObject* other = Object(i); other && other != AObject && other->IsInFinalPlan)
+            result.append(other);
     return result;
 }
 
@@ -572,12 +584,11 @@ qint32 TKClass_SitePlanObjects::CalcPlace(TKClass_SitePlanObject* AObject, qint3
     if (TextHeight == 0 && TextWidth == 0) {
         chosen = 1;
     } else {
-        // Everything a label, an anchor or a tag end can reach during the search.
-        const qint32 reach = qMax(qMax(LargestDistance, FirstDistance) + qMax(DistanceStep, 0) + AnchorGap,
-                                  TagEndDistance)
-                             + qMax(TextWidth, TextHeight) + 2;
-        const TKRect area{s.Left - reach, s.Top - reach, s.Right + reach, s.Bottom + reach};
-        const QList<TKClass_SitePlanObject*> others = PlaceNeighbours(AObject, area);
+        // With the index a place is tested against the objects in the cells its label, anchor
+        // and tag end reach; without it against every other object. Every test below is a plain
+        // "any of them", so the set tested decides, not the order (nor repeats).
+        const bool useIndex = UsePlaceIndex && FPlaceIndexBuilt && !FPlaceIndex.empty();
+        const QList<TKClass_SitePlanObject*> others = useIndex ? QList<TKClass_SitePlanObject*>() : PlaceNeighbours(AObject);
         std::array<bool, PlaceDirections> candidate;
         candidate.fill(true);
         qint32 candidates = PlaceDirections;
@@ -594,22 +605,51 @@ qint32 TKClass_SitePlanObjects::CalcPlace(TKClass_SitePlanObject* AObject, qint3
                     free = MinX <= r.Left && r.Right <= MaxX && MinY <= r.Top && r.Bottom <= MaxY;
                 }
                 const TKRect label = LabelRect(d, anchor, TextWidth, TextHeight, true);
-                for (const TKClass_SitePlanObject* other : others) {
+                // 0: no conflict; 1: the label meets the other; 2: the anchor or the tag end lies
+                // in the other's symbol, the direction is out for good.
+                const auto conflict = [&](const TKClass_SitePlanObject* other) {
                     const TKRect& symbol = other->SymbolRect;
-                    if (SitePlanRectContains(symbol, anchor.x(), anchor.y())
-                        || SitePlanRectContains(symbol, end.x(), end.y())) {
-                        candidate[d - 1] = false;
-                        --candidates;
-                        free = false;
-                        break;
-                    }
+                    if (SitePlanRectContains(symbol, anchor.x(), anchor.y()) || SitePlanRectContains(symbol, end.x(), end.y()))
+                        return 2;
                     if (SitePlanRectsIntersect(label, symbol))
+                        return 1;
+                    if (other->TextPosCalculated
+                        && (SitePlanRectsIntersect(label, other->TextRect)
+                            || SitePlanRectContains(other->TextRect, anchor.x(), anchor.y())
+                            || SitePlanRectContains(other->TextRect, end.x(), end.y())))
+                        return 1;
+                    return 0;
+                };
+                bool outForGood = false;
+                const auto test = [&](const TKClass_SitePlanObject* other) {
+                    const int found = conflict(other);
+                    if (found == 2)
+                        outForGood = true;
+                    else if (found == 1)
                         free = false;
-                    else if (other->TextPosCalculated
-                             && (SitePlanRectsIntersect(label, other->TextRect)
-                                 || SitePlanRectContains(other->TextRect, anchor.x(), anchor.y())
-                                 || SitePlanRectContains(other->TextRect, end.x(), end.y())))
-                        free = false;
+                    return found == 2;
+                };
+                const TKRect reach{qMin(qMin(label.Left, anchor.x()), end.x()), qMin(qMin(label.Top, anchor.y()), end.y()),
+                                   qMax(qMax(label.Right, anchor.x()), end.x()),
+                                   qMax(qMax(label.Bottom, anchor.y()), end.y())};
+                if (useIndex) {
+                    qint32 x1, x2, y1, y2;
+                    PlaceIndexCells(reach, x1, x2, y1, y2);
+                    for (qint32 cy = y1; cy <= y2 && !outForGood; ++cy)
+                        for (qint32 cx = x1; cx <= x2 && !outForGood; ++cx)
+                            for (const TKClass_SitePlanObject* other :
+                                 FPlaceIndex[size_t(cy) * size_t(FPlaceIndexColumns) + size_t(cx)])
+                                if (other != AObject && other->IsInFinalPlan && test(other))
+                                    break;
+                } else {
+                    for (const TKClass_SitePlanObject* other : others)
+                        if (test(other))
+                            break;
+                }
+                if (outForGood) {
+                    candidate[d - 1] = false;
+                    --candidates;
+                    free = false;
                 }
                 if (free) {
                     chosen = d;

@@ -11,6 +11,8 @@
 #include <QtCore/QList>
 #include <QtCore/QPoint>
 
+#include <vector>
+
 class TKClass_DrawLine;
 class TKClass_DrawSymbol;
 class TKClass_DrawText;
@@ -141,8 +143,8 @@ class TKClass_SitePlanObjects : public TK_Kolvex {
 public:
     // Directions of the label search.
     static constexpr qint32 PlaceDirections = 18;
-    // The edge of a cell of the placement index, 1/10 mm.
-    static constexpr qint32 PlaceIndexCell = 256;
+    // The least edge of a cell of the placement index, 1/10 mm.
+    static constexpr qint32 PlaceIndexCell = 32;
 
     TKClass_SitePlanObject* Object(qsizetype Index) const;
 
@@ -201,10 +203,18 @@ protected:
     void InitRuntimeFields() override;
 
 private:
-    // The in-plan objects by the index cells their symbol and label rectangles touch.
-    QHash<qint64, QList<TKClass_SitePlanObject*>> FPlaceIndex;
+    // The in-plan objects by the cells of a grid over the plan that their symbol and label
+    // rectangles touch; what lies beyond the grid goes to its border cells.
+    std::vector<std::vector<TKClass_SitePlanObject*>> FPlaceIndex;
+    QPoint FPlaceIndexOrigin;
+    qint32 FPlaceIndexCell = PlaceIndexCell;
+    qint32 FPlaceIndexColumns = 0;
+    qint32 FPlaceIndexRows = 0;
     bool FPlaceIndexBuilt = false;
+    void ClearPlaceIndex();
     void AddToPlaceIndex(TKClass_SitePlanObject* AObject, const TKRect& Rect);
-    // The in-plan objects other than the one that may touch the area, in collection order.
-    QList<TKClass_SitePlanObject*> PlaceNeighbours(const TKClass_SitePlanObject* AObject, const TKRect& Area) const;
+    // The cells of the rectangle (edges included), clamped to the grid.
+    void PlaceIndexCells(const TKRect& Rect, qint32& X1, qint32& X2, qint32& Y1, qint32& Y2) const;
+    // Without the index: every object in the plan but the one, in collection order.
+    QList<TKClass_SitePlanObject*> PlaceNeighbours(const TKClass_SitePlanObject* AObject) const;
 };

@@ -16,7 +16,11 @@
 #include "graphics/siteplans/TK_SitePlanObject.h"
 #include "graphics/siteplans/TK_SitePlanParams.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
 #include <array>
+#include <utility>
 
 namespace TK_SitePlan_Positions_impl {
 namespace {
@@ -36,6 +40,53 @@ constexpr qint32 kPlaceFound = 2;
 // and 2 centred, neither left; bit 3 bottom.
 constexpr std::array<quint16, 18> kDirectionAlign = {8, 14, 0, 6, 8, 0, 8, 14, 10, 0, 6, 2, 6, 2, 14, 10, 2, 10};
 
+// Frees the elements from their lists in one pass per list: the other children keep their
+// order, the freed ones are moved behind them and released from the end.
+void FreeTogether(const QList<TKClass_GraphicElementar*>& Elements)
+{
+    QHash<TK_Kolvex*, QSet<const TK_Object*>> byOwner;
+    for (TKClass_GraphicElementar* element : Elements)
+        if (element)
+            byOwner[element->ParentKolvex].insert(element);
+    for (auto it = byOwner.cbegin(); it != byOwner.cend(); ++it) {
+        TK_Kolvex* owner = it.key();
+        const QSet<const TK_Object*>& doomed = it.value();
+        // An element outside every list is left alone, as a single free leaves it.
+        if (!owner)
+            continue;
+        QList<TK_Object*> order;
+        order.reserve(owner->Count());
+        QHash<const TK_Object*, qsizetype> at;
+        at.reserve(owner->Count());
+        qsizetype listed = 0;
+        for (TK_Object* child : *owner) {
+            at.insert(child, listed++);
+            if (!doomed.contains(child))
+                order.append(child);
+        }
+        const qsizetype kept = order.size();
+        for (TK_Object* child : *owner)
+            if (doomed.contains(child))
+                order.append(child);
+        // The order by swaps; the map follows every child that moves.
+        QList<TK_Object*> current(owner->begin(), owner->end());
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (current[i] == order[i])
+                continue;
+            const qsizetype from = at.value(order[i]);
+            owner->Exchange(i, from);
+            at[current[i]] = from;
+            at[order[i]] = i;
+            std::swap(current[i], current[from]);
+        }
+        for (qsizetype i = owner->Count() - 1; i >= kept; --i)
+            owner->AtFree(i);
+        // One its owner no longer lists is released all the same.
+        for (const TK_Object* element : doomed)
+            if (!at.contains(element))
+                ::FreeObject(const_cast<TK_Object*>(element));
+    }
+}
 
 } // namespace
 } // namespace TK_SitePlan_Positions_impl
@@ -58,6 +109,20 @@ void TKClass_SitePlan::CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag)
             objects->CalcFinalPosition(params->PaperX(), params->PaperY(), params->SouthernHemisphere(),
                                        params->CoordFactor(), params->Scale(), params->FinalMaxH, params->FinalMaxR,
                                        params->FinalMinH, params->FinalMinR);
+            QList<TKClass_GraphicElementar*> pending;
+            struct TPending {
+                QList<TKClass_GraphicElementar*>*& Slot;
+                QList<TKClass_GraphicElementar*>& List;
+                TPending(QList<TKClass_GraphicElementar*>*& S, QList<TKClass_GraphicElementar*>& L) : Slot(S), List(L)
+                {
+                    Slot = &List;
+                }
+                ~TPending()
+                {
+                    Slot = nullptr;
+                    FreeTogether(List);
+                }
+            } freeAfterwards(FPendingFrees, pending);
             for (qsizetype i = 0; i < objects->Count(); ++i)
                 if (TKClass_SitePlanObject* object = objects->Object(i); object && object->IsInFinalPlan)
                     CheckObjectPositions(*object, ChangeFlag);
@@ -102,7 +167,9 @@ void TKClass_SitePlan::CheckObjectPositions(TKClass_SitePlanObject& AnBrg, TSite
                 continue;
             AnBrg.GraphicObjects.removeAll(item);
             graphic->ElementDeleted(element, true);
-            if (TK_Kolvex* owner = element->ParentKolvex)
+            if (FPendingFrees)
+                FPendingFrees->append(element);
+            else if (TK_Kolvex* owner = element->ParentKolvex)
                 owner->FreeItem(element);
         }
         AnBrg.HasRemovedGraphicElements = true;

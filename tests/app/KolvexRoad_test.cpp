@@ -4,13 +4,30 @@
 // into it (tests/support/KolvexWindowDriver.h); the texts it looks for are the program's own
 // messages. Runs under dbus-run-session (suite.cmake).
 
+#include "config/ClassIDRegistry.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "dictionaries/DictionaryClasses.h"
+#include "graphics/depthscale/GraphicsDepthScaleStart.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/document/TK_LayoutList.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/sections/GraphicsSectionsStart.h"
+#include "graphics/siteplans/GraphicsSitePlansStart.h"
+#include "graphics/siteplans/TK_SitePlan.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "projects/ProjectsStart.h"
 #include "tests/reports/output/ReadWorkbook_fixture.h"
 #include "tests/support/KolvexDriverClient.h"
 #include "tests/support/KolvexProgramTest.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/ObjectTypePackageCompiler.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -74,6 +91,11 @@ const QString kDatabase = u"Kolvex"_s;
 const QString kLayoutList = u"ZOZAVAD"_s;
 const QString kLogLayout = u"Borehole log"_s;
 const QString kTimeLineLayout = u"pH time line"_s;
+// The report the per-object road adds to the standard list: the borehole log, then the layouts
+// of a cross section and of a site plan, by their titles.
+const QString kSheetsReport = u"Borehole sheets"_s;
+const QString kSectionLayout = u"Cross section of the boreholes"_s;
+const QString kSitePlanLayout = u"Site plan of the boreholes"_s;
 // The layout's header names the borehole in a text box too narrow for the whole long name.
 const QString kPrintedName = u"Borehole: "_s + kLongName.left(12);
 // The test's own connection to the session bus, as an automation client.
@@ -430,6 +452,90 @@ protected:
         ASSERT_TRUE(Do("save the sample", Click(Msg(2274))));
     }
 
+    // Easting and northing typed on the Location page of the open object's general data and
+    // saved; the General page is shown again.
+    void TypeCoordinates(const QString& Easting, const QString& Northing)
+    {
+        ASSERT_TRUE(Do("the Location page", Click(u"Location"_s)));
+        ASSERT_TRUE(Do("type the easting", Typing(u"Easting [m]"_s, Easting)));
+        ASSERT_TRUE(Do("type the northing", Typing(u"Northing [m]"_s, Northing)));
+        ASSERT_TRUE(Do("save the coordinates", Click(Msg(2274))));
+        ASSERT_TRUE(Do("back to the General page", Click(u"General"_s)));
+    }
+
+    // The active graphic saved through the save button and its dialog into the file.
+    void SaveGraphicAs(const QString& MainWindow, const QString& File)
+    {
+        QJsonObject save = Click(Msg(1380));
+        save.insert(u"title"_s, MainWindow);
+        ASSERT_TRUE(Do("save the graphic", save));
+        ASSERT_TRUE(Do("the save dialog", Window("window", u"Save As"_s)));
+        ASSERT_TRUE(Do("type the graphic's file", Typing(u"File name"_s, File)));
+        ASSERT_TRUE(Do("save it", Click(u"Save"_s)));
+        ASSERT_TRUE(Do("the save dialog closes", Window("closed", u"Save As"_s)));
+        ASSERT_TRUE(QFileInfo::exists(File)) << File.toStdString();
+    }
+
+    // The standard list of the copied application folder gains, built by the program's classes,
+    // the two graphics the program saved as layouts (the site plan's with "Use in layout
+    // overview" set) and a report printing the borehole log with them. Each gets an empty
+    // object frame in its upper left corner on the first layer: the overview gives it the
+    // object it shows, and prints a layout's page only for a frame with one. The classes of the
+    // layouts are registered for this only.
+    void AddTheSheetsReport(const QString& SectionFile, const QString& PlanFile)
+    {
+        StopTestMessages();
+        StartTestMessages([] {
+            RegisterStreamClasses();
+            RegisterDictionaryClasses();
+            RegisterProjectsClasses();
+            RegisterGraphicsPrimitivesClasses();
+            RegisterMeasurementsModelClasses();
+            RegisterObjectTypeLayoutClasses();
+            RegisterGraphicsDepthScaleClasses();
+            RegisterGraphicsSitePlansClasses();
+            RegisterGraphicsSectionsClasses();
+        });
+        const QString listFile = AppFolder + u"SYSLIB/"_s + kLayoutList + u".KLL"_s;
+        try {
+            TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+            list->LoadKolvexClassFromFile(listFile, true);
+            const qint32 log = list->GetLListIDByName(kLogLayout);
+            EXPECT_GT(log, 0) << "the standard list holds the borehole log";
+            TKOwned<TKClass_Graphic> section = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+            section->LoadKolvexClassFromFile(SectionFile, true);
+            section->SetDescription(kSectionLayout);
+            TKOwned<TKClass_Graphic> plan = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+            plan->LoadKolvexClassFromFile(PlanFile, true);
+            plan->SetDescription(kSitePlanLayout);
+            auto* sitePlan = ObjectAs<TKClass_SitePlan>(plan->GetMasterSitePlan());
+            EXPECT_NE(sitePlan, nullptr);
+            if (sitePlan)
+                sitePlan->SetUseInLayoutOverview(true);
+            for (TKClass_Graphic* layout : {section.get(), plan.get()}) {
+                auto* frame = ObjectAs<TKClass_SObjectFrame>(
+                    layout->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+                if (!frame || !frame->Basic()) {
+                    ADD_FAILURE() << "no object frame";
+                    continue;
+                }
+                frame->Basic()->SetElementPosition(50, 50, 300, 100);
+                frame->Basic()->SetLayer(1);
+            }
+            const quint16 sectionID = list->AddLayout(std::move(section));
+            const quint16 planID = list->AddLayout(std::move(plan));
+            TKClass_IDList* ids = list->Reports()->AddReport(kSheetsReport)->LayoutIDs();
+            ids->AddID(quint32(log));
+            ids->AddID(sectionID);
+            ids->AddID(planID);
+            list->SaveToFileExt(listFile);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "the report is added: " << GetErrorTextOneLine(failure).toStdString();
+        }
+        StopTestMessages();
+        StartTestMessages();
+    }
+
     QString AppFolder;
     QString PluginFolder;
     const char* Start = "";
@@ -611,16 +717,87 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
 
 TEST_F(KolvexRoadTest, ABoreholesLogIsPrintedFromTheLayoutOverviewAsOnePdfPerObject)
 {
+    // The borehole with coordinates and layers, and a second one beside it.
+    const QString second = u"BH 8 south"_s;
     FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("the main window", DriverStep("look")));
+    const QString mainWindow = Last.Window;
+    TypeCoordinates(u"3500000"_s, u"5600000"_s);
     if (HasFatalFailure())
         return;
     EnterTheLayers();
     if (HasFatalFailure())
         return;
+    NewBorehole(second);
+    if (HasFatalFailure())
+        return;
+    TypeCoordinates(u"3500030"_s, u"5600000"_s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+
+    // ---- A site plan of the two, started from the query, and a cross section through them on
+    // the page of a new graphic, saved as graphics files.
+    const QString planTool = Msg(2397) + u": "_s + Msg(1408);
+    ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the site plan", InMethodList("activate", Msg(2397))));
+    ASSERT_TRUE(Do("the site-plan tool opens", Window("window", planTool), kStartMs));
+    const QString planFile = Folder + u"plan.kgf"_s;
+    SaveGraphicAs(mainWindow, planFile);
+    if (HasFatalFailure())
+        return;
+
+    QJsonObject newGraphic = Click(Msg(1378));
+    newGraphic.insert(u"title"_s, mainWindow);
+    ASSERT_TRUE(Do("a new graphic", newGraphic));
+    const QString objectsTool = Msg(2382) + u": "_s + Msg(1408);
+    const QString lineTool = Msg(2382) + u": "_s + Msg(2776);
+    ASSERT_TRUE(Do("select the query again", InTree("select", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("start the cross section", InMethodList("activate", Msg(2382))));
+    ASSERT_TRUE(Do("the objects tool opens", Window("window", objectsTool), kStartMs));
+    const QString line = Folder + u"line.lin"_s;
+    {
+        QFile file(line);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write("1\n3500000.0,5600000.0\n3500030.0,5600000.0\nEND\nEND\n");
+    }
+    QJsonObject toLine = Click(Msg(2776));
+    toLine.insert(u"title"_s, objectsTool);
+    ASSERT_TRUE(Do("to the line of section", toLine));
+    ASSERT_TRUE(Do("the line tool opens", Window("window", lineTool)));
+    QJsonObject load = Click(Msg(1491));
+    load.insert(u"title"_s, lineTool);
+    ASSERT_TRUE(Do("load the line of section", load));
+    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+    ASSERT_TRUE(Do("type the line file", Typing(u"File name"_s, line)));
+    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    {
+        QJsonObject row = DriverStep("cell", {{"column", Msg(1345)}, {"row", 1}, {"equals", second}});
+        row.insert(u"title"_s, lineTool);
+        ASSERT_TRUE(Do("the second nodal point lies on the second borehole", row));
+    }
+    const QString sectionFile = Folder + u"section.kgf"_s;
+    SaveGraphicAs(mainWindow, sectionFile);
+    if (HasFatalFailure())
+        return;
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+    Driver.reset();
+
+    AddTheSheetsReport(sectionFile, planFile);
+    if (HasFailure())
+        return;
 
     // ---- The graphics window of the borehole, which opens in the layout overview. The
     // borehole's query has no favourite layouts: the overview offers all layouts of the
     // standard list.
+    ReopenTheProjectsObjects();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
     ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
     ASSERT_TRUE(Do("the overview lists the available layouts", InTree("item", {Msg(3511)})));
@@ -632,23 +809,28 @@ TEST_F(KolvexRoadTest, ABoreholesLogIsPrintedFromTheLayoutOverviewAsOnePdfPerObj
     EXPECT_TRUE(Last.Texts.contains(u"tab: "_s + kLogLayout)) << Last.Describe().toStdString();
 
     // ---- Printed as one PDF file per object into a folder chosen in the print dialog.
-    const QString output = Folder + u"logs"_s;
-    ASSERT_TRUE(QDir().mkpath(output));
     const QString folderDialog = Msg(3515) + u':';
+    const auto printPerObject = [&](const QString& Output) {
+        ASSERT_TRUE(QDir().mkpath(Output));
+        ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
+        EXPECT_TRUE(Last.Texts.contains(u"label: "_s + FormatMessagePattern(Msg(8804), {1})))
+            << "the layout shows the one selected object: " << Last.Describe().toStdString();
+        ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
+        ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
+        ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
+        ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, Output)));
+        ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
+        ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
+        ASSERT_TRUE(Do("the print dialog shows the folder", Showing(Msg(2930), Output + u'/')));
+        ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
+        ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
+        ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    };
+    const QString output = Folder + u"logs"_s;
     ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
-    ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
-    EXPECT_TRUE(Last.Texts.contains(u"label: "_s + FormatMessagePattern(Msg(8804), {1})))
-        << "the layout shows the one selected object: " << Last.Describe().toStdString();
-    ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
-    ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
-    ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
-    ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, output)));
-    ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
-    ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
-    ASSERT_TRUE(Do("the print dialog shows the folder", Showing(Msg(2930), output + u'/')));
-    ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    printPerObject(output);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(Last.Texts.contains(u"tab: "_s + kLogLayout)) << "the overview still shows the layout";
 
     // One file named after the object's visible name, without a temporary file beside it; one
@@ -663,6 +845,47 @@ TEST_F(KolvexRoadTest, ABoreholesLogIsPrintedFromTheLayoutOverviewAsOnePdfPerObj
     EXPECT_TRUE(printed.contains(kPrintedName)) << printed.toStdString();
     EXPECT_EQ(PrintedDecimals(printed), kPrintedDepths) << printed.toStdString();
 
+    // ---- The report of the standard list: the log, the cross-section page and the site-plan
+    // page, all ticked in the report dialog, printed per object into one PDF file of three
+    // pages.
+    ASSERT_TRUE(Do("open the report", InTree("expand", {kLayoutList, kSheetsReport})));
+    ASSERT_TRUE(Do("pick the log in the report", InTree("select", {kSheetsReport, kLogLayout})));
+    ASSERT_TRUE(Do("print the report", Click(Msg(1704))));
+    ASSERT_TRUE(Do("the report dialog", Window("window", Msg(2718))));
+    for (const QString& layout : {kLogLayout, kSectionLayout, kSitePlanLayout})
+        EXPECT_TRUE(Last.Texts.filter(layout).size() == 1) << layout.toStdString() << ": " << Last.Describe().toStdString();
+    QJsonObject takeReport = Click(Msg(1651));
+    takeReport.insert(u"title"_s, Msg(2718));
+    ASSERT_TRUE(Do("OK in the report dialog", takeReport));
+    ASSERT_TRUE(Do("the report dialog closes", Window("closed", Msg(2718))));
+    const QString sheets = Folder + u"sheets"_s;
+    printPerObject(sheets);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(QDir(sheets).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    const QString sheetsPdf = QDir(sheets).filePath(name);
+    const QString sheetsInfo = PdfTool(u"pdfinfo"_s, {sheetsPdf});
+    EXPECT_TRUE(sheetsInfo.contains(QRegularExpression(u"Pages:\\s+3\\n"_s))) << sheetsInfo.toStdString();
+    const auto page = [&](int Number) {
+        const QString n = QString::number(Number);
+        return PdfTool(u"pdftotext"_s, {u"-f"_s, n, u"-l"_s, n, sheetsPdf, u"-"_s});
+    };
+    const QString logPage = page(1);
+    EXPECT_TRUE(logPage.contains(kPrintedName)) << logPage.toStdString();
+    EXPECT_EQ(PrintedDecimals(logPage), kPrintedDepths) << logPage.toStdString();
+    // The cross section's columns (each of its frames takes the printed object, as the layout
+    // overview fills single-object frames) down to the elevation of the log's bottom.
+    const QString sectionPage = page(2);
+    EXPECT_GE(sectionPage.count(u"north slope"_s), 2) << sectionPage.toStdString();
+    EXPECT_TRUE(sectionPage.contains(u"-6.0"_s)) << sectionPage.toStdString();
+    EXPECT_FALSE(sectionPage.contains(kPrintedName)) << "no log header on the section page";
+    // The site plan as the program drew it: the object's label beside the other's, inside the
+    // map frame with its coordinate labels.
+    const QString planPage = page(3);
+    EXPECT_TRUE(planPage.contains(kLongName)) << planPage.toStdString();
+    EXPECT_TRUE(planPage.contains(second)) << planPage.toStdString();
+    EXPECT_TRUE(planPage.contains(u"5600000"_s)) << planPage.toStdString();
+    EXPECT_FALSE(planPage.contains(u"-6.0"_s)) << "no section on the site-plan page";
     CloseAndWaitForEnd();
 }
 
@@ -1323,26 +1546,19 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
         return;
     ASSERT_TRUE(Do("the main window", DriverStep("look")));
     const QString mainWindow = Last.Window;
-    const auto coordinates = [this](const QString& Easting, const QString& Northing) {
-        ASSERT_TRUE(Do("the Location page", Click(u"Location"_s)));
-        ASSERT_TRUE(Do("type the easting", Typing(u"Easting [m]"_s, Easting)));
-        ASSERT_TRUE(Do("type the northing", Typing(u"Northing [m]"_s, Northing)));
-        ASSERT_TRUE(Do("save the coordinates", Click(Msg(2274))));
-        ASSERT_TRUE(Do("back to the General page", Click(u"General"_s)));
-    };
-    coordinates(u"3500000"_s, u"5600000"_s);
+    TypeCoordinates(u"3500000"_s, u"5600000"_s);
     if (HasFatalFailure())
         return;
     NewBorehole(second);
     if (HasFatalFailure())
         return;
-    coordinates(u"3500015"_s, u"5600010"_s);
+    TypeCoordinates(u"3500015"_s, u"5600010"_s);
     if (HasFatalFailure())
         return;
     NewBorehole(third);
     if (HasFatalFailure())
         return;
-    coordinates(u"3500030"_s, u"5600000"_s);
+    TypeCoordinates(u"3500030"_s, u"5600000"_s);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
@@ -1421,14 +1637,9 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
 
     // ---- Saved as a graphic file and opened again: the page shows the same plan and section.
     const QString graphicFile = Folder + u"section-and-plan.kgf"_s;
-    QJsonObject save = Click(Msg(1380));
-    save.insert(u"title"_s, mainWindow);
-    ASSERT_TRUE(Do("save the graphic", save));
-    ASSERT_TRUE(Do("the save dialog", Window("window", u"Save As"_s)));
-    ASSERT_TRUE(Do("type the graphic's file", Typing(u"File name"_s, graphicFile)));
-    ASSERT_TRUE(Do("save it", Click(u"Save"_s)));
-    ASSERT_TRUE(Do("the save dialog closes", Window("closed", u"Save As"_s)));
-    ASSERT_TRUE(QFileInfo::exists(graphicFile)) << graphicFile.toStdString();
+    SaveGraphicAs(mainWindow, graphicFile);
+    if (HasFatalFailure())
+        return;
     QJsonObject open = Click(Msg(1379));
     open.insert(u"title"_s, mainWindow);
     ASSERT_TRUE(Do("open a graphic", open));

@@ -18,5 +18,8 @@ add_test(NAME app_road COMMAND dbus-run-session -- $<TARGET_FILE:test_app> --gte
          --gtest_filter=KolvexRoadTest.*)
 set_tests_properties(app_road PROPERTIES LABELS unit
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KOLVEX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
-# The foundation-analysis road writes the link configuration with the link's own classes.
-target_link_libraries(test_app PRIVATE Kolvex::foundation Kolvex::exchange_xml)
+# The foundation-analysis road writes the link configuration with the link's own classes, the
+# exports' road its XML template with the export's; the per-object road adds layouts of a section
+# and a site plan to the standard list with the layouts' classes.
+target_link_libraries(test_app PRIVATE Kolvex::foundation Kolvex::exchange_xml Kolvex::objecttype_package
+                      Kolvex::graphics_sections)

@@ -51,10 +51,10 @@ protected:
     }
     // The site plan's call: first distance 6, step 10, largest 150, tag end 15, gap 5.
     qint32 Place(TKClass_SitePlanObject* object, qint32 w, qint32 h, const TKRect& limits, bool ignoreLimits,
-                 TKL_SitePlanPlace& place)
+                 TKL_SitePlanPlace& place, qint32 largest = 150, qint32 step = 10)
     {
         return Objects->CalcPlace(object, h, w, limits.Left, limits.Top, limits.Right, limits.Bottom, 1, ignoreLimits,
-                                  6, 150, 10, 15, 5, place);
+                                  6, largest, step, 15, 5, place);
     }
 
     TKOwned<TKClass_SitePlanObjects> Objects;
@@ -310,16 +310,31 @@ TEST_F(SitePlanObjectTest, TheFirstPlacedKeepsItsPlace)
     EXPECT_FALSE(SitePlanRectsIntersect(west->TextRect, east->TextRect));
 }
 
-// Random plans: the placement index and the full scan place every label alike.
+// Random plans: the placement index and the full scan place every label alike, also for
+// searches that reach far beyond the plan (past the index's margin, into its border cells).
 TEST_F(SitePlanObjectTest, PlacementIndexAgreesWithTheFullScan)
 {
+    struct TPlan {
+        int Count;
+        qint32 Largest;
+        qint32 Step;
+        bool IgnoreLimits;
+        double Width;
+        double Height;
+    };
+    // The last two crowd the objects into a corner and search far out.
+    const TPlan plans[] = {{250, 150, 10, false, 1500, 1000}, {310, 150, 10, false, 1500, 1000},
+                           {370, 150, 10, false, 1500, 1000}, {430, 150, 10, false, 1500, 1000},
+                           {300, 4000, 250, true, 200, 150},   {200, 3000, 120, true, 100, 100}};
     QRandomGenerator random(4711);
-    for (int plan = 0; plan < 4; ++plan) {
+    qsizetype moved = 0;
+    qsizetype noRoom = 0;
+    qsizetype far = 0;
+    for (const TPlan& plan : plans) {
         Objects->FreeAll();
-        const int count = 250 + plan * 60;
-        for (int i = 0; i < count; ++i) {
-            const double x = random.bounded(1500.0);
-            const double y = random.bounded(1000.0);
+        for (int i = 0; i < plan.Count; ++i) {
+            const double x = random.bounded(plan.Width);
+            const double y = random.bounded(plan.Height);
             TKClass_SitePlanObject* object = Add(u"O%1"_s.arg(i), x, y);
             object->SymbolDimension = {-10, -10, 10, 10};
         }
@@ -332,16 +347,23 @@ TEST_F(SitePlanObjectTest, PlacementIndexAgreesWithTheFullScan)
             for (qsizetype i = 0; i < Objects->Count(); ++i) {
                 TKClass_SitePlanObject* object = Objects->Object(i);
                 TKL_SitePlanPlace place;
-                const qint32 found = Place(object, 60 + (i % 5) * 20, 25, {0, 0, 1500, 1000}, false, place);
+                const qint32 found = Place(object, 60 + (i % 5) * 20, 25, {0, 0, 1500, 1000}, plan.IgnoreLimits, place,
+                                           plan.Largest, plan.Step);
                 object->TextPosCalculated = found == 2;
                 results[useIndex ? 0 : 1] << u"%1 %2 %3,%4"_s.arg(found).arg(place.Direction).arg(place.TextAnchor.x()).arg(
                                                  place.TextAnchor.y());
+                if (useIndex && found == 2 && (place.TextAnchor.x() < -1000 || place.TextAnchor.x() > 2500
+                                               || place.TextAnchor.y() < -1000 || place.TextAnchor.y() > 2000))
+                    ++far;
             }
         }
-        EXPECT_EQ(results[0], results[1]) << "plan " << plan;
-        EXPECT_GT(results[0].filter(QRegularExpression(u"^2 ([2-9]|1[0-8]) "_s)).size(), 0) << "some labels moved";
-        EXPECT_GT(results[0].filter(QRegularExpression(u"^0 "_s)).size(), 0) << "some found no room";
+        EXPECT_EQ(results[0], results[1]) << "plan of " << plan.Count;
+        moved += results[0].filter(QRegularExpression(u"^2 ([2-9]|1[0-8]) "_s)).size();
+        noRoom += results[0].filter(QRegularExpression(u"^0 "_s)).size();
     }
+    EXPECT_GT(moved, 0) << "some labels moved";
+    EXPECT_GT(noRoom, 0) << "some found no room";
+    EXPECT_GT(far, 0) << "some labels went beyond the index's margin";
 }
 
 } // namespace
