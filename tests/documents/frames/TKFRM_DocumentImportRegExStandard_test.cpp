@@ -6,6 +6,7 @@
 #include "documents/TK_DocImportDepths.h"
 #include "documents/TK_DocumentImportRegExStandards.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/ui/forms/IconTheme_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 
@@ -41,6 +42,8 @@ TEST_F(ImportFormatFrameTest, EditsTheFormatAndMovesTheDefault)
     frame->show();
     EXPECT_EQ(frame->lbl_Name->Caption(), MessageText(1087) + u':');
     EXPECT_EQ(frame->spd_Info->toolTip(), MessageText(5588));
+    // The button's picture is a row of the icon table, not a numbered cell.
+    EXPECT_NE(ImageIconRowOf(u"glyph"_s, frame->spd_Info->Glyph()), nullptr);
 
     // Typing goes into the format.
     QTest::keyClicks(frame->tbx_Name, u"Core"_s);
