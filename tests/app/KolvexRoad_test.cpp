@@ -553,6 +553,25 @@ protected:
         ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
     }
 
+    // The layout overview's page printed as one PDF file per object into the folder, chosen in
+    // the print dialog's folder dialog.
+    void PrintPerObjectInto(const QString& Output)
+    {
+        ASSERT_TRUE(QDir().mkpath(Output));
+        const QString folderDialog = Msg(3515) + u':';
+        ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
+        ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
+        ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
+        ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
+        ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
+        ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, Output)));
+        ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
+        ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
+        ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
+        ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
+        ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    }
+
     // The active graphic saved through the save button and its dialog into the file.
     void SaveGraphicAs(const QString& MainWindow, const QString& File)
     {
@@ -1130,19 +1149,9 @@ TEST_F(KolvexRoadTest, MeasuredValuesAreEnteredFoundAfterARestartAndTheirTimeLin
     ASSERT_TRUE(Do("open all its layouts", InTree("expand", {kLayoutList, Msg(3514)})));
     ASSERT_TRUE(Do("pick the time line", InTree("select", {Msg(3514), kTimeLineLayout})));
     const QString output = Folder + u"lines"_s;
-    ASSERT_TRUE(QDir().mkpath(output));
-    const QString folderDialog = Msg(3515) + u':';
-    ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
-    ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
-    ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
-    ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
-    ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
-    ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, output)));
-    ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
-    ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
-    ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    PrintPerObjectInto(output);
+    if (HasFatalFailure())
+        return;
     const QStringList files = QDir(output).entryList(QDir::Files);
     ASSERT_EQ(files, QStringList{u"BH 7 north slope_ 12_5 m.PDF"_s});
     const QString printed = PdfTool(u"pdftotext"_s, {QDir(output).filePath(files.first()), u"-"_s});
@@ -1716,19 +1725,9 @@ TEST_F(KolvexRoadTest, ABoreholesLayersArePrintedAsTheRowsOfItsLayerReport)
 
     // ---- Printed as one PDF file per object.
     const QString output = Folder + u"reports"_s;
-    ASSERT_TRUE(QDir().mkpath(output));
-    const QString folderDialog = Msg(3515) + u':';
-    ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
-    ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
-    ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
-    ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
-    ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
-    ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, output)));
-    ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
-    ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
-    ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    PrintPerObjectInto(output);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(Last.Texts.contains(u"tab: "_s + reportLayout)) << "the overview still shows the layout";
 
     // One page: the column titles, then a row per layer with its top, its bottom and its
