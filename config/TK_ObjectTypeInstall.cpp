@@ -43,6 +43,23 @@ const QString kServerValue = QStringLiteral("ObjectTypeServer");
 const QString kDefaultServer = QStringLiteral("https://download.kolvex-system.com/");
 const QString kDownloadServerValue = QStringLiteral("DownloadServer");
 
+// A server setting of the download section: its address with a closing "/", the default
+// server while it is empty.
+QString serverBaseUrl(const QString& Value)
+{
+    QString url = ReadSystemRegistryString(kServerSubKey, kServerSection, Value, QString()).trimmed();
+    if (url.isEmpty())
+        url = kDefaultServer;
+    if (!url.endsWith(u'/'))
+        url += u'/';
+    return url;
+}
+
+void setServerBaseUrl(const QString& Value, const QString& Url)
+{
+    WriteSystemRegistryString(kServerSubKey, kServerSection, Value, Url.trimmed());
+}
+
 EKolvexError unsafeName(const QString& name)
 {
     EKolvexError error = EKolvexError::CreateRes(kUnsafeNameMessage);
@@ -166,36 +183,22 @@ void NotifyObjectTypesInstalled()
 
 QString ObjectTypeServerBaseUrl()
 {
-    using namespace TK_ObjectTypeInstall_impl;
-    QString url = ReadSystemRegistryString(kServerSubKey, kServerSection, kServerValue, QString()).trimmed();
-    if (url.isEmpty())
-        url = kDefaultServer;
-    if (!url.endsWith(u'/'))
-        url += u'/';
-    return url;
+    return TK_ObjectTypeInstall_impl::serverBaseUrl(TK_ObjectTypeInstall_impl::kServerValue);
 }
 
 void SetObjectTypeServerBaseUrl(const QString& url)
 {
-    using namespace TK_ObjectTypeInstall_impl;
-    WriteSystemRegistryString(kServerSubKey, kServerSection, kServerValue, url.trimmed());
+    TK_ObjectTypeInstall_impl::setServerBaseUrl(TK_ObjectTypeInstall_impl::kServerValue, url);
 }
 
 QString MakerDownloadServerBaseUrl()
 {
-    using namespace TK_ObjectTypeInstall_impl;
-    QString url = ReadSystemRegistryString(kServerSubKey, kServerSection, kDownloadServerValue, QString()).trimmed();
-    if (url.isEmpty())
-        url = kDefaultServer;
-    if (!url.endsWith(u'/'))
-        url += u'/';
-    return url;
+    return TK_ObjectTypeInstall_impl::serverBaseUrl(TK_ObjectTypeInstall_impl::kDownloadServerValue);
 }
 
 void SetMakerDownloadServerBaseUrl(const QString& url)
 {
-    using namespace TK_ObjectTypeInstall_impl;
-    WriteSystemRegistryString(kServerSubKey, kServerSection, kDownloadServerValue, url.trimmed());
+    TK_ObjectTypeInstall_impl::setServerBaseUrl(TK_ObjectTypeInstall_impl::kDownloadServerValue, url);
 }
 
 QString ObjectTypeCatalogueUrl()

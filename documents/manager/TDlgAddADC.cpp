@@ -646,21 +646,7 @@ bool TDlgAddADC::Step1Done()
 void TDlgAddADC::FillDescriptions()
 {
     const QSignalBlocker block(LVDesc);
-    LVDesc->clear();
-    QStringList only;
-    for (const QString& part : AddInfo.Descriptors.split(u',', Qt::SkipEmptyParts))
-        only.append(part.trimmed().toUpper());
-    const IKolvexObjectTypeDefinitions& definitions = DB->DatabaseOTD();
-    for (qsizetype i = 0; i < definitions.ObjectTypeCount(); ++i) {
-        const TKolvexObjectTypeEntry entry = definitions.ObjectTypeEntry(i);
-        if (!((entry.Options >> TKClass_ObjectType::OptDocumentDescription) & 1u))
-            continue;
-        if (!only.isEmpty() && !only.contains(entry.Descriptor.toUpper()))
-            continue;
-        auto* item = new QListWidgetItem(entry.Name.isEmpty() ? entry.Descriptor : entry.Name);
-        item->setData(Qt::UserRole, entry.Descriptor);
-        LVDesc->addItem(item);
-    }
+    FillDocumentDescriptionTypes(*LVDesc, &DB->DatabaseOTD(), AddInfo.Descriptors);
 }
 
 void TDlgAddADC::FreeEditor()

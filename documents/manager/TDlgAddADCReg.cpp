@@ -40,28 +40,37 @@ QListWidget* reportList(QWidget* Parent, const char* Name)
     return list;
 }
 
-// The description types of the set, each as its name with the descriptor as data; those among
-// Only when it is not empty.
-void fillTypes(QListWidget& List, const IKolvexObjectTypeDefinitions* Definitions, const QString& Only)
+} // namespace
+} // namespace TDlgAddADCReg_impl
+
+QList<TKolvexObjectTypeEntry> DocumentDescriptionTypes(const IKolvexObjectTypeDefinitions* Definitions,
+                                                       const QStringList& Only)
+{
+    QList<TKolvexObjectTypeEntry> types;
+    for (qsizetype i = 0; Definitions && i < Definitions->ObjectTypeCount(); ++i) {
+        const TKolvexObjectTypeEntry entry = Definitions->ObjectTypeEntry(i);
+        if (!((entry.Options >> TKClass_ObjectType::OptDocumentDescription) & 1u))
+            continue;
+        if (!Only.isEmpty() && !Only.contains(entry.Descriptor.toUpper()))
+            continue;
+        types.append(entry);
+    }
+    return types;
+}
+
+void FillDocumentDescriptionTypes(QListWidget& List, const IKolvexObjectTypeDefinitions* Definitions,
+                                  const QString& Only)
 {
     List.clear();
     QStringList only;
     for (const QString& part : Only.split(u',', Qt::SkipEmptyParts))
         only.append(part.trimmed().toUpper());
-    for (qsizetype i = 0; Definitions && i < Definitions->ObjectTypeCount(); ++i) {
-        const TKolvexObjectTypeEntry entry = Definitions->ObjectTypeEntry(i);
-        if (!((entry.Options >> TKClass_ObjectType::OptDocumentDescription) & 1u))
-            continue;
-        if (!only.isEmpty() && !only.contains(entry.Descriptor.toUpper()))
-            continue;
+    for (const TKolvexObjectTypeEntry& entry : DocumentDescriptionTypes(Definitions, only)) {
         auto* item = new QListWidgetItem(entry.Name.isEmpty() ? entry.Descriptor : entry.Name);
         item->setData(Qt::UserRole, entry.Descriptor);
         List.addItem(item);
     }
 }
-
-} // namespace
-} // namespace TDlgAddADCReg_impl
 
 TDlgAddADCReg::TDlgAddADCReg(QWidget* owner)
     : TKolvexDlgForm(owner)
@@ -131,12 +140,12 @@ void TDlgAddADCReg::CallHelp()
 
 void TDlgAddADCReg::FillAvailable()
 {
-    TDlgAddADCReg_impl::fillTypes(*LVAvailable, KolvexObjectTypeDefinitions(), VisibleTypes);
+    FillDocumentDescriptionTypes(*LVAvailable, KolvexObjectTypeDefinitions(), VisibleTypes);
 }
 
 void TDlgAddADCReg::FillRegistered()
 {
-    TDlgAddADCReg_impl::fillTypes(*LVRegistered, DB ? &DB->DatabaseOTD() : nullptr, QString());
+    FillDocumentDescriptionTypes(*LVRegistered, DB ? &DB->DatabaseOTD() : nullptr, QString());
 }
 
 void TDlgAddADCReg::RegisterClick()

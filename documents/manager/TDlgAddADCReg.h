@@ -1,7 +1,9 @@
 #pragma once
 
+#include "config/KolvexConfigServices.h"
 #include "ui/forms/KolvexBaseForms.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -44,3 +46,12 @@ public:
 // Opens the dialog for the database, centred over its parent form; the descriptors limit the
 // offered types (empty: all). Registrations are written at once.
 void ShowDocumentRegistrationDialog(TPJO_Database* DB, const QStringList& VisibleTypes);
+
+// The document description types of the definitions; those whose descriptor (in upper case) is
+// in Only when it is not empty.
+QList<TKolvexObjectTypeEntry> DocumentDescriptionTypes(const IKolvexObjectTypeDefinitions* Definitions,
+                                                       const QStringList& Only);
+// The list refilled with those types among Only ("," between the descriptors; empty for all),
+// each as its name (its descriptor when it has none) with the descriptor as data.
+void FillDocumentDescriptionTypes(QListWidget& List, const IKolvexObjectTypeDefinitions* Definitions,
+                                  const QString& Only);

@@ -463,6 +463,115 @@ protected:
         ASSERT_TRUE(Do("back to the General page", Click(u"General"_s)));
     }
 
+    // The file typed into the open dialog that a step has opened, and opened.
+    void OpenInTheFileDialog(const char* TypeStep, const QString& File)
+    {
+        ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
+        ASSERT_TRUE(Do(TypeStep, Typing(u"File name"_s, File)));
+        ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
+        ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    }
+
+    // The line of section loaded from the line file in the line tool, opened from the cross
+    // section's objects tool.
+    void LoadTheLineOfSection(const QString& ObjectsTool, const QString& LineTool, const QString& LineFile)
+    {
+        QJsonObject toLine = Click(Msg(2776));
+        toLine.insert(u"title"_s, ObjectsTool);
+        ASSERT_TRUE(Do("to the line of section", toLine));
+        ASSERT_TRUE(Do("the line tool opens", Window("window", LineTool)));
+        QJsonObject load = Click(Msg(1491));
+        load.insert(u"title"_s, LineTool);
+        ASSERT_TRUE(Do("load the line of section", load));
+        OpenInTheFileDialog("type the line file", LineFile);
+    }
+
+    // The import wizard's data source: the text file with its separator, the preview showing
+    // the value in the column's first row.
+    void ImportTheTextFile(const QString& Source, const QString& Column, const QString& Value)
+    {
+        ASSERT_TRUE(Do("open a file", Click(Msg(3141))));
+        OpenInTheFileDialog("type the file name", Source);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Do("the separator", DriverStep("choose", {{"label", Msg(1791)}, {"entry", u";"_s}})));
+        ASSERT_TRUE(Do("the preview shows the file", DriverStep("cell", {{"column", Column}, {"row", 1},
+                                                                           {"equals", Value}})));
+    }
+
+    // The import wizard's execution stage counts two new records; the import is performed and
+    // the wizard closed.
+    void PerformTheImportOfTwo(const QString& Wizard)
+    {
+        ASSERT_TRUE(Do("the execution stage", Click(Msg(2303))));
+        ASSERT_TRUE(Do("two new records", DriverStep("text", {{"text", QString(Msg(8926) + u": 2"_s)}})));
+        ASSERT_TRUE(Do("perform the import", Click(Msg(8930))));
+        ASSERT_TRUE(Do("proceed", Click(u"Yes"_s)));
+        ASSERT_TRUE(Do("the import is completed", DriverStep("text", {{"text", Msg(8954)}})));
+        ASSERT_TRUE(Do("take the message", Click(u"OK"_s)));
+        ASSERT_TRUE(Do("close the wizard", Click(Msg(1659))));
+        ASSERT_TRUE(Do("the wizard closes", Window("closed", Wizard)));
+    }
+
+    // The names a tool window's list shows, sorted.
+    void ListedInTool(const char* Step, const QString& Tool, QStringList& Names)
+    {
+        QJsonObject listed = InTree("children", {});
+        listed.insert(u"title"_s, Tool);
+        listed.insert(u"view"_s, u"list"_s);
+        ASSERT_TRUE(Do(Step, listed));
+        Names = DriverTexts(Last.Value);
+        Names.sort();
+    }
+
+    // The first start, the borehole's coordinates typed, further boreholes each with its own,
+    // and the query of all objects opened; the main window's title for the graphics steps.
+    struct TPlacedBorehole {
+        QString LongName;
+        QString Easting;
+        QString Northing;
+    };
+    void FirstStartWithPlacedBoreholes(const QString& Easting, const QString& Northing,
+                                       std::initializer_list<TPlacedBorehole> Further, QString& MainWindow)
+    {
+        FirstStartWithABorehole();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Do("the main window", DriverStep("look")));
+        MainWindow = Last.Window;
+        TypeCoordinates(Easting, Northing);
+        if (HasFatalFailure())
+            return;
+        for (const TPlacedBorehole& borehole : Further) {
+            NewBorehole(borehole.LongName);
+            if (HasFatalFailure())
+                return;
+            TypeCoordinates(borehole.Easting, borehole.Northing);
+            if (HasFatalFailure())
+                return;
+        }
+        ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    }
+
+    // The layout overview's page printed as one PDF file per object into the folder, chosen in
+    // the print dialog's folder dialog.
+    void PrintPerObjectInto(const QString& Output)
+    {
+        ASSERT_TRUE(QDir().mkpath(Output));
+        const QString folderDialog = Msg(3515) + u':';
+        ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
+        ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
+        ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
+        ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
+        ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
+        ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, Output)));
+        ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
+        ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
+        ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
+        ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
+        ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    }
+
     // The active graphic saved through the save button and its dialog into the file.
     void SaveGraphicAs(const QString& MainWindow, const QString& File)
     {
@@ -763,17 +872,9 @@ TEST_F(KolvexRoadTest, ABoreholesLogIsPrintedFromTheLayoutOverviewAsOnePdfPerObj
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
         file.write("1\n3500000.0,5600000.0\n3500030.0,5600000.0\nEND\nEND\n");
     }
-    QJsonObject toLine = Click(Msg(2776));
-    toLine.insert(u"title"_s, objectsTool);
-    ASSERT_TRUE(Do("to the line of section", toLine));
-    ASSERT_TRUE(Do("the line tool opens", Window("window", lineTool)));
-    QJsonObject load = Click(Msg(1491));
-    load.insert(u"title"_s, lineTool);
-    ASSERT_TRUE(Do("load the line of section", load));
-    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
-    ASSERT_TRUE(Do("type the line file", Typing(u"File name"_s, line)));
-    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    LoadTheLineOfSection(objectsTool, lineTool, line);
+    if (HasFatalFailure())
+        return;
     {
         QJsonObject row = DriverStep("cell", {{"column", Msg(1345)}, {"row", 1}, {"equals", second}});
         row.insert(u"title"_s, lineTool);
@@ -1048,19 +1149,9 @@ TEST_F(KolvexRoadTest, MeasuredValuesAreEnteredFoundAfterARestartAndTheirTimeLin
     ASSERT_TRUE(Do("open all its layouts", InTree("expand", {kLayoutList, Msg(3514)})));
     ASSERT_TRUE(Do("pick the time line", InTree("select", {Msg(3514), kTimeLineLayout})));
     const QString output = Folder + u"lines"_s;
-    ASSERT_TRUE(QDir().mkpath(output));
-    const QString folderDialog = Msg(3515) + u':';
-    ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
-    ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
-    ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
-    ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
-    ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
-    ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, output)));
-    ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
-    ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
-    ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    PrintPerObjectInto(output);
+    if (HasFatalFailure())
+        return;
     const QStringList files = QDir(output).entryList(QDir::Files);
     ASSERT_EQ(files, QStringList{u"BH 7 north slope_ 12_5 m.PDF"_s});
     const QString printed = PdfTool(u"pdftotext"_s, {QDir(output).filePath(files.first()), u"-"_s});
@@ -1250,14 +1341,9 @@ TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
     ASSERT_TRUE(Do("start the import", InMethodList("activate", Msg(6125))));
     ASSERT_TRUE(Do("the wizard", Window("window", Msg(6125))));
     // ---- The data source: the file and its separator.
-    ASSERT_TRUE(Do("open a file", Click(Msg(3141))));
-    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
-    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, source)));
-    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
-    ASSERT_TRUE(Do("the separator", DriverStep("choose", {{"label", Msg(1791)}, {"entry", u";"_s}})));
-    ASSERT_TRUE(Do("the preview shows the file", DriverStep("cell", {{"column", u"INVZEND"_s}, {"row", 1},
-                                                                       {"equals", u"5,40"_s}})));
+    ImportTheTextFile(source, u"INVZEND"_s, u"5,40"_s);
+    if (HasFatalFailure())
+        return;
     // ---- The file's objects linked to the borehole by their names.
     ASSERT_TRUE(Do("the object assignment", Click(Msg(6509))));
     ASSERT_TRUE(Do("link automatically", Click(Msg(8880))));
@@ -1265,14 +1351,9 @@ TEST_F(KolvexRoadTest, SamplesAreImportedFromATextFileThroughTheImportWizard)
     ASSERT_TRUE(Do("the parameter links", Click(Msg(8888))));
     ASSERT_TRUE(Do("link automatically", Click(Msg(8880))));
     // ---- The execution stage counts two new samples; the import is performed.
-    ASSERT_TRUE(Do("the execution stage", Click(Msg(2303))));
-    ASSERT_TRUE(Do("two new records", DriverStep("text", {{"text", QString(Msg(8926) + u": 2"_s)}})));
-    ASSERT_TRUE(Do("perform the import", Click(Msg(8930))));
-    ASSERT_TRUE(Do("proceed", Click(u"Yes"_s)));
-    ASSERT_TRUE(Do("the import is completed", DriverStep("text", {{"text", Msg(8954)}})));
-    ASSERT_TRUE(Do("take the message", Click(u"OK"_s)));
-    ASSERT_TRUE(Do("close the wizard", Click(Msg(1659))));
-    ASSERT_TRUE(Do("the wizard closes", Window("closed", Msg(6125))));
+    PerformTheImportOfTwo(Msg(6125));
+    if (HasFatalFailure())
+        return;
     CloseAndWaitForEnd();
     if (HasFatalFailure())
         return;
@@ -1323,10 +1404,9 @@ TEST_F(KolvexRoadTest, DocumentsAreAddedToABoreholesArchiveAndFoundAgainAfterARe
         ASSERT_TRUE(Do("new document", Click(Msg(2898))));
         ASSERT_TRUE(Do("the wizard opens", Window("window", wizard)));
         ASSERT_TRUE(Do("choose a file", Click(u"..."_s)));
-        ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
-        ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, File)));
-        ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
-        ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+        OpenInTheFileDialog("type the file name", File);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(Do("the name is the file's base name", Showing(QString(Msg(1087) + u':'), QFileInfo(File).completeBaseName())));
         if (AsLink)
             ASSERT_TRUE(Do("store a link", Click(Msg(2865))));
@@ -1471,24 +1551,14 @@ TEST_F(KolvexRoadTest, MeasuredValuesImportedFromATextFileGoOutIntoAWorkbook)
     // ---- The import: the file and its separator, the parameters linked by their names.
     ASSERT_TRUE(Do("start the import", InMethodList("activate", Msg(7125))));
     ASSERT_TRUE(Do("the wizard", Window("window", Msg(7125))));
-    ASSERT_TRUE(Do("open a file", Click(Msg(3141))));
-    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
-    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, source)));
-    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
-    ASSERT_TRUE(Do("the separator", DriverStep("choose", {{"label", Msg(1791)}, {"entry", u";"_s}})));
-    ASSERT_TRUE(Do("the preview shows the file", DriverStep("cell", {{"column", u"PH"_s}, {"row", 1},
-                                                                       {"equals", u"7,65"_s}})));
+    ImportTheTextFile(source, u"PH"_s, u"7,65"_s);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(Do("the parameter links", Click(Msg(8888))));
     ASSERT_TRUE(Do("link automatically", Click(Msg(8880))));
-    ASSERT_TRUE(Do("the execution stage", Click(Msg(2303))));
-    ASSERT_TRUE(Do("two new records", DriverStep("text", {{"text", QString(Msg(8926) + u": 2"_s)}})));
-    ASSERT_TRUE(Do("perform the import", Click(Msg(8930))));
-    ASSERT_TRUE(Do("proceed", Click(u"Yes"_s)));
-    ASSERT_TRUE(Do("the import is completed", DriverStep("text", {{"text", Msg(8954)}})));
-    ASSERT_TRUE(Do("take the message", Click(u"OK"_s)));
-    ASSERT_TRUE(Do("close the wizard", Click(Msg(1659))));
-    ASSERT_TRUE(Do("the wizard closes", Window("closed", Msg(7125))));
+    PerformTheImportOfTwo(Msg(7125));
+    if (HasFatalFailure())
+        return;
 
     // ---- The export from the query: the data type, all parameters, the target file, Proceed.
     const QString workbook = Folder + u"values.xlsx"_s;
@@ -1541,27 +1611,11 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
     // Three boreholes with coordinates, typed on the Location page of their general data.
     const QString second = u"BH 8 south"_s;
     const QString third = u"BH 9 east"_s;
-    FirstStartWithABorehole();
+    QString mainWindow;
+    FirstStartWithPlacedBoreholes(u"3500000"_s, u"5600000"_s,
+                                  {{second, u"3500015"_s, u"5600010"_s}, {third, u"3500030"_s, u"5600000"_s}}, mainWindow);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(Do("the main window", DriverStep("look")));
-    const QString mainWindow = Last.Window;
-    TypeCoordinates(u"3500000"_s, u"5600000"_s);
-    if (HasFatalFailure())
-        return;
-    NewBorehole(second);
-    if (HasFatalFailure())
-        return;
-    TypeCoordinates(u"3500015"_s, u"5600010"_s);
-    if (HasFatalFailure())
-        return;
-    NewBorehole(third);
-    if (HasFatalFailure())
-        return;
-    TypeCoordinates(u"3500030"_s, u"5600000"_s);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
     ASSERT_TRUE(Do("the query holds the three", InTree("children", {Msg(2330), Msg(2316)})));
     EXPECT_EQ(DriverTexts(Last.Value), (QStringList{kLongName, second, third}));
 
@@ -1571,15 +1625,11 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
     ASSERT_TRUE(Do("select the query", InTree("select", {Msg(2330), Msg(2316)})));
     ASSERT_TRUE(Do("start the site plan", InMethodList("activate", Msg(2397))));
     ASSERT_TRUE(Do("the site-plan tool opens", Window("window", planTool), kStartMs));
-    {
-        QJsonObject listed = InTree("children", {});
-        listed.insert(u"title"_s, planTool);
-        listed.insert(u"view"_s, u"list"_s);
-        ASSERT_TRUE(Do("the tool lists the boreholes", listed));
-        QStringList names = DriverTexts(Last.Value);
-        names.sort();
-        EXPECT_EQ(names, (QStringList{kLongName, second, third}));
-    }
+    QStringList planNames;
+    ListedInTool("the tool lists the boreholes", planTool, planNames);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(planNames, (QStringList{kLongName, second, third}));
     // The printed page shows the plan: a label for each borehole.
     const QString planPrinted = PrintThePageToPdf(Folder + u"site-plan.pdf"_s, mainWindow);
     if (HasFailure())
@@ -1595,32 +1645,20 @@ TEST_F(KolvexRoadTest, ASitePlanAndACrossSectionOfAProjectsBoreholesAreDrawnAndP
     ASSERT_TRUE(Do("select the query again", InTree("select", {Msg(2330), Msg(2316)})));
     ASSERT_TRUE(Do("start the cross section", InMethodList("activate", Msg(2382))));
     ASSERT_TRUE(Do("the objects tool opens", Window("window", objectsTool), kStartMs));
-    {
-        QJsonObject listed = InTree("children", {});
-        listed.insert(u"title"_s, objectsTool);
-        listed.insert(u"view"_s, u"list"_s);
-        ASSERT_TRUE(Do("the objects tool lists the boreholes", listed));
-        QStringList names = DriverTexts(Last.Value);
-        names.sort();
-        EXPECT_EQ(names, (QStringList{kLongName, second, third}));
-    }
+    QStringList objectNames;
+    ListedInTool("the objects tool lists the boreholes", objectsTool, objectNames);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(objectNames, (QStringList{kLongName, second, third}));
     const QString line = Folder + u"line.lin"_s;
     {
         QFile file(line);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
         file.write("1\n3500000.0,5600000.0\n3500015.0,5600010.0\n3500030.0,5600000.0\nEND\nEND\n");
     }
-    QJsonObject toLine = Click(Msg(2776));
-    toLine.insert(u"title"_s, objectsTool);
-    ASSERT_TRUE(Do("to the line of section", toLine));
-    ASSERT_TRUE(Do("the line tool opens", Window("window", lineTool)));
-    QJsonObject load = Click(Msg(1491));
-    load.insert(u"title"_s, lineTool);
-    ASSERT_TRUE(Do("load the line of section", load));
-    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
-    ASSERT_TRUE(Do("type the line file", Typing(u"File name"_s, line)));
-    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    LoadTheLineOfSection(objectsTool, lineTool, line);
+    if (HasFatalFailure())
+        return;
     {
         QJsonObject row = DriverStep("cell", {{"column", Msg(1345)}, {"row", 2}, {"equals", third}});
         row.insert(u"title"_s, lineTool);
@@ -1687,19 +1725,9 @@ TEST_F(KolvexRoadTest, ABoreholesLayersArePrintedAsTheRowsOfItsLayerReport)
 
     // ---- Printed as one PDF file per object.
     const QString output = Folder + u"reports"_s;
-    ASSERT_TRUE(QDir().mkpath(output));
-    const QString folderDialog = Msg(3515) + u':';
-    ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
-    ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
-    ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
-    ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
-    ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
-    ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, output)));
-    ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
-    ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
-    ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
-    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    PrintPerObjectInto(output);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(Last.Texts.contains(u"tab: "_s + reportLayout)) << "the overview still shows the layout";
 
     // One page: the column titles, then a row per layer with its top, its bottom and its
@@ -2098,28 +2126,10 @@ namespace {
 TEST_F(KolvexRoadTest, ALayerBoundaryIsImportedFromAPointFileIntoTheCrossSection)
 {
     const QString second = u"BH 8 east"_s;
-    FirstStartWithABorehole();
+    QString mainWindow;
+    FirstStartWithPlacedBoreholes(u"3500000"_s, u"5600000"_s, {{second, u"3500030"_s, u"5600000"_s}}, mainWindow);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(Do("the main window", DriverStep("look")));
-    const QString mainWindow = Last.Window;
-    const auto coordinates = [this](const QString& Easting, const QString& Northing) {
-        ASSERT_TRUE(Do("the Location page", Click(u"Location"_s)));
-        ASSERT_TRUE(Do("type the easting", Typing(u"Easting [m]"_s, Easting)));
-        ASSERT_TRUE(Do("type the northing", Typing(u"Northing [m]"_s, Northing)));
-        ASSERT_TRUE(Do("save the coordinates", Click(Msg(2274))));
-        ASSERT_TRUE(Do("back to the General page", Click(u"General"_s)));
-    };
-    coordinates(u"3500000"_s, u"5600000"_s);
-    if (HasFatalFailure())
-        return;
-    NewBorehole(second);
-    if (HasFatalFailure())
-        return;
-    coordinates(u"3500030"_s, u"5600000"_s);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
 
     // The cross section of the query with its line through the two boreholes.
     const QString objectsTool = Msg(2382) + u": "_s + Msg(1408);
@@ -2138,17 +2148,9 @@ TEST_F(KolvexRoadTest, ALayerBoundaryIsImportedFromAPointFileIntoTheCrossSection
         // Two points beside the line, one beyond its end.
         surface.write("1 3500005.0 5600002.0 98.5\n2 3500020.0 5599999.0 97.0\n3 3500040.0 5600000.0 96.0\nEND\n");
     }
-    QJsonObject toLine = Click(Msg(2776));
-    toLine.insert(u"title"_s, objectsTool);
-    ASSERT_TRUE(Do("to the line of section", toLine));
-    ASSERT_TRUE(Do("the line tool opens", Window("window", lineTool)));
-    QJsonObject load = Click(Msg(1491));
-    load.insert(u"title"_s, lineTool);
-    ASSERT_TRUE(Do("load the line of section", load));
-    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
-    ASSERT_TRUE(Do("type the line file", Typing(u"File name"_s, line)));
-    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    LoadTheLineOfSection(objectsTool, lineTool, line);
+    if (HasFatalFailure())
+        return;
 
     // File, Import, Layer boundaries... of the graphics window.
     QJsonObject fileMenu = Click(Msg(1660));
@@ -2161,10 +2163,9 @@ TEST_F(KolvexRoadTest, ALayerBoundaryIsImportedFromAPointFileIntoTheCrossSection
     QJsonObject import = Click(Msg(1705));
     import.insert(u"title"_s, dialog);
     ASSERT_TRUE(Do("import a file", import));
-    ASSERT_TRUE(Do("the file dialog", Window("window", u"Open"_s)));
-    ASSERT_TRUE(Do("type the point file", Typing(u"File name"_s, points)));
-    ASSERT_TRUE(Do("open it", Click(u"Open"_s)));
-    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Open"_s)));
+    OpenInTheFileDialog("type the point file", points);
+    if (HasFatalFailure())
+        return;
     {
         QJsonObject look = DriverStep("look");
         look.insert(u"title"_s, dialog);

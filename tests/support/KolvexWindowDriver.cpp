@@ -327,9 +327,10 @@ QRect RectIn(const QWidget* widget, const QWidget* window)
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
-// The field under the label, a caption over a box: the nearest field below the label's top
-// that overlaps its width (a caption label may reach down beside the box).
-QWidget* FieldUnderLabel(QWidget* window, const QString& label)
+// The shown field nearest a shown label with the text: Distance gives a field's distance from
+// the label, nothing where the field does not lie in place; with Buddy a shown buddy comes first.
+QWidget* NearestFieldOfLabel(QWidget* window, const QString& label, bool Buddy,
+                             const std::function<std::optional<int>(const QRect& Label, const QRect& Field)>& Distance)
 {
     const QString wanted = Plain(label);
     const QList<QLabel*> labels = ShownIn<QLabel>(window);
@@ -337,19 +338,20 @@ QWidget* FieldUnderLabel(QWidget* window, const QString& label)
     for (const QLabel* shown : labels) {
         if (Plain(shown->text()) != wanted)
             continue;
+        if (QWidget* buddy = shown->buddy(); Buddy && buddy && buddy->isVisible())
+            return buddy;
         const QRect labelRect = RectIn(shown, window);
         QWidget* best = nullptr;
         int bestDistance = 0;
         for (QWidget* widget : widgets) {
             if (!IsField(widget))
                 continue;
-            const QRect rect = RectIn(widget, window);
-            if (rect.top() <= labelRect.top() || rect.left() > labelRect.right() || rect.right() < labelRect.left())
+            const std::optional<int> distance = Distance(labelRect, RectIn(widget, window));
+            if (!distance)
                 continue;
-            const int distance = rect.top() - labelRect.top();
-            if (!best || distance < bestDistance) {
+            if (!best || *distance < bestDistance) {
                 best = widget;
-                bestDistance = distance;
+                bestDistance = *distance;
             }
         }
         if (best)
@@ -358,37 +360,26 @@ QWidget* FieldUnderLabel(QWidget* window, const QString& label)
     return nullptr;
 }
 
+// The field under the label, a caption over a box: the nearest field below the label's top
+// that overlaps its width (a caption label may reach down beside the box).
+QWidget* FieldUnderLabel(QWidget* window, const QString& label)
+{
+    return NearestFieldOfLabel(window, label, false, [](const QRect& labelRect, const QRect& rect) -> std::optional<int> {
+        if (rect.top() <= labelRect.top() || rect.left() > labelRect.right() || rect.right() < labelRect.left())
+            return std::nullopt;
+        return rect.top() - labelRect.top();
+    });
+}
+
 // The field of the label: its buddy, else the nearest field to its right on its line.
 QWidget* FieldByLabel(QWidget* window, const QString& label)
 {
-    const QString wanted = Plain(label);
-    const QList<QLabel*> labels = ShownIn<QLabel>(window);
-    const QList<QWidget*> widgets = ShownIn<QWidget>(window);
-    for (const QLabel* shown : labels) {
-        if (Plain(shown->text()) != wanted)
-            continue;
-        if (QWidget* buddy = shown->buddy(); buddy && buddy->isVisible())
-            return buddy;
-        const QRect labelRect = RectIn(shown, window);
-        QWidget* best = nullptr;
-        int bestDistance = 0;
-        for (QWidget* widget : widgets) {
-            if (!IsField(widget))
-                continue;
-            const QRect rect = RectIn(widget, window);
-            if (labelRect.center().y() < rect.top() || labelRect.center().y() > rect.bottom() ||
-                rect.left() < labelRect.center().x())
-                continue;
-            const int distance = rect.left() - labelRect.right();
-            if (!best || distance < bestDistance) {
-                best = widget;
-                bestDistance = distance;
-            }
-        }
-        if (best)
-            return best;
-    }
-    return nullptr;
+    return NearestFieldOfLabel(window, label, true, [](const QRect& labelRect, const QRect& rect) -> std::optional<int> {
+        if (labelRect.center().y() < rect.top() || labelRect.center().y() > rect.bottom() ||
+            rect.left() < labelRect.center().x())
+            return std::nullopt;
+        return rect.left() - labelRect.right();
+    });
 }
 
 // ---- Buttons

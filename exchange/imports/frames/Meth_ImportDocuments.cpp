@@ -518,14 +518,8 @@ void TMethImportDocuments::FillDescriptions()
     if (!FCurrentDatabase)
         return;
     const QStringList only = DescriptorList(cbx_depth->isChecked() ? kDepthDescriptions : FAddInfo.Descriptors);
-    const IKolvexObjectTypeDefinitions& definitions = FCurrentDatabase->DatabaseOTD();
     QList<QTreeWidgetItem*> items;
-    for (qsizetype i = 0; i < definitions.ObjectTypeCount(); ++i) {
-        const TKolvexObjectTypeEntry entry = definitions.ObjectTypeEntry(i);
-        if (!((entry.Options >> TKClass_ObjectType::OptDocumentDescription) & 1u))
-            continue;
-        if (!only.isEmpty() && !only.contains(entry.Descriptor.toUpper()))
-            continue;
+    for (const TKolvexObjectTypeEntry& entry : DocumentDescriptionTypes(&FCurrentDatabase->DatabaseOTD(), only)) {
         auto* item = new TSortItem(QStringList{entry.Name.isEmpty() ? entry.Descriptor : entry.Name, entry.Descriptor});
         item->setData(0, kDescriptorRole, entry.Descriptor);
         items.append(item);

@@ -33,6 +33,17 @@ TKMethodFormHead BuildMethodFormHead(QWidget* Form, int IconSize)
     return head;
 }
 
+QPushButton* MethodFormButton(QWidget* Parent, const QString& Name, bool Default, const QString& Text)
+{
+    auto* button = new QPushButton(Text, Parent);
+    button->setObjectName(Name);
+    if (Default)
+        button->setDefault(true);
+    else
+        button->setAutoDefault(false);
+    return button;
+}
+
 QHBoxLayout* MethodFormButtonRow(QPushButton* Help, QPushButton* OK, QPushButton* Cancel)
 {
     auto* buttons = new QHBoxLayout;

@@ -29,6 +29,9 @@ struct TKMethodFormHead {
 
 // The icon (named "MethodIcon", IconSize square) beside the bold title over the wrapped help.
 TKMethodFormHead BuildMethodFormHead(QWidget* Form, int IconSize);
+// A button of the form named Name: the default button, or one that never becomes the default.
+QPushButton* MethodFormButton(QWidget* Parent, const QString& Name, bool Default = false,
+                              const QString& Text = QString());
 // Help on the left, OK and Cancel on the right.
 QHBoxLayout* MethodFormButtonRow(QPushButton* Help, QPushButton* OK, QPushButton* Cancel);
 

@@ -246,12 +246,8 @@ QGroupBox* BuildGroup(QWidget* Page, const QString& Name, QLabel*& Selected, con
     Selected = new QLabel(group);
     Selected->setObjectName(SelectedName);
     Selected->setMinimumWidth(260);
-    Choose = new QPushButton(u"..."_s, group);
-    Choose->setObjectName(ChooseName);
-    Choose->setAutoDefault(false);
-    Run = new QPushButton(group);
-    Run->setObjectName(RunName);
-    Run->setAutoDefault(false);
+    Choose = MethodFormButton(group, ChooseName, false, u"..."_s);
+    Run = MethodFormButton(group, RunName);
     auto* layout = new QGridLayout(group);
     layout->addWidget(choice, 0, 0);
     layout->addWidget(Selected, 0, 1);
@@ -318,12 +314,8 @@ TConnectVorexDlg::TConnectVorexDlg(QWidget* owner)
     page(TbS_ImportMstData, u"TbS_ImportMstData"_s, GBx_MstLong, GBx_MstShort);
     PgC_VorexConnect->setCurrentIndex(0);
 
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-    ButtonHelp->setAutoDefault(false);
-    ButtonClose = new QPushButton(this);
-    ButtonClose->setObjectName(u"ButtonClose"_s);
-    ButtonClose->setDefault(true);
+    ButtonHelp = MethodFormButton(this, u"ButtonHelp"_s);
+    ButtonClose = MethodFormButton(this, u"ButtonClose"_s, true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ButtonHelp);
     buttons->addStretch(1);

@@ -174,18 +174,10 @@ TExportKABDlg::TExportKABDlg(QWidget* owner)
     LBChoice = new QLabel(this);
     LBSelected = new QLabel(this);
     LBSelected->setObjectName(u"LBSelected"_s);
-    BtDB = new QPushButton(u"..."_s, this);
-    BtDB->setObjectName(u"BtDB"_s);
-    BtDB->setAutoDefault(false);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    ButtonCancel->setAutoDefault(false);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-    ButtonHelp->setAutoDefault(false);
+    BtDB = MethodFormButton(this, u"BtDB"_s, false, u"..."_s);
+    ButtonOK = MethodFormButton(this, u"ButtonOK"_s, true);
+    ButtonCancel = MethodFormButton(this, u"ButtonCancel"_s);
+    ButtonHelp = MethodFormButton(this, u"ButtonHelp"_s);
 
     auto* target = new QHBoxLayout;
     target->addWidget(LBChoice);

@@ -107,15 +107,9 @@ TFrmExcel::TFrmExcel(QWidget* owner)
     P2_EdtFileNameBtn->setObjectName(u"P2_EdtFileNameBtn"_s);
     P2_EdtFileNameBtn->setText(u"..."_s);
 
-    BtnOK = new QPushButton(this);
-    BtnOK->setObjectName(u"BtnOK"_s);
-    BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(this);
-    BtnCancel->setObjectName(u"BtnCancel"_s);
-    BtnCancel->setAutoDefault(false);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-    ButtonHelp->setAutoDefault(false);
+    BtnOK = MethodFormButton(this, u"BtnOK"_s, true);
+    BtnCancel = MethodFormButton(this, u"BtnCancel"_s);
+    ButtonHelp = MethodFormButton(this, u"ButtonHelp"_s);
 
     auto* body = new QGridLayout;
     body->addWidget(LBDatTyp, 0, 0);

@@ -180,15 +180,9 @@ TFrmMesExp::TFrmMesExp(QWidget* owner)
     PageControl->addTab(Pg_UBA, QString());
     PageControl->addTab(Pg_Options, QString());
 
-    P0_BtnOK = new QPushButton(this);
-    P0_BtnOK->setObjectName(u"P0_BtnOK"_s);
-    P0_BtnOK->setDefault(true);
-    P0_BtnCancel = new QPushButton(this);
-    P0_BtnCancel->setObjectName(u"P0_BtnCancel"_s);
-    P0_BtnCancel->setAutoDefault(false);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-    ButtonHelp->setAutoDefault(false);
+    P0_BtnOK = MethodFormButton(this, u"P0_BtnOK"_s, true);
+    P0_BtnCancel = MethodFormButton(this, u"P0_BtnCancel"_s);
+    ButtonHelp = MethodFormButton(this, u"ButtonHelp"_s);
 
     auto* choice = new QGridLayout;
     choice->addWidget(P0_LBDatTyp, 0, 0);
