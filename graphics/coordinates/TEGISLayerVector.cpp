@@ -50,6 +50,35 @@ TEGISFieldType FieldTypeOf(OGRFieldType Type)
 
 const QDate kDayZero(1899, 12, 30);
 
+// The attribute filter of a scope and the spatial filter of an extent (none when empty) on a
+// layer for the lifetime of the scope; a scope the driver refuses raises the program's error.
+class TFilterScope {
+public:
+    TFilterScope(OGRLayerH Layer, const QString& Scope, const TEGISExtent& Extent)
+        : FLayer(Layer)
+    {
+        const QByteArray scope = Scope.trimmed().toUtf8();
+        if (OGR_L_SetAttributeFilter(FLayer, scope.isEmpty() ? nullptr : scope.constData()) != OGRERR_NONE) {
+            OGR_L_SetAttributeFilter(FLayer, nullptr);
+            throw EKolvexError::CreateResFmt(kMsgInvalidScope, {Scope});
+        }
+        if (Extent.IsEmpty())
+            OGR_L_SetSpatialFilter(FLayer, nullptr);
+        else
+            OGR_L_SetSpatialFilterRect(FLayer, Extent.XMin, Extent.YMin, Extent.XMax, Extent.YMax);
+    }
+    ~TFilterScope()
+    {
+        OGR_L_SetAttributeFilter(FLayer, nullptr);
+        OGR_L_SetSpatialFilter(FLayer, nullptr);
+    }
+    TFilterScope(const TFilterScope&) = delete;
+    TFilterScope& operator=(const TFilterScope&) = delete;
+
+private:
+    OGRLayerH FLayer;
+};
+
 } // namespace
 } // namespace TEGISLayerVector_impl
 
@@ -273,23 +302,7 @@ void TEGISLayerVector::ForEachShape(const std::function<bool(TEGISShape&)>& Acti
 {
     FImpl->Release();
     OGRLayerH layer = FImpl->Layer;
-    const QByteArray scope = Scope.trimmed().toUtf8();
-    if (OGR_L_SetAttributeFilter(layer, scope.isEmpty() ? nullptr : scope.constData()) != OGRERR_NONE) {
-        OGR_L_SetAttributeFilter(layer, nullptr);
-        throw EKolvexError::CreateResFmt(kMsgInvalidScope, {Scope});
-    }
-    if (Extent.IsEmpty())
-        OGR_L_SetSpatialFilter(layer, nullptr);
-    else
-        OGR_L_SetSpatialFilterRect(layer, Extent.XMin, Extent.YMin, Extent.XMax, Extent.YMax);
-    struct TFilterReset {
-        OGRLayerH Layer;
-        ~TFilterReset()
-        {
-            OGR_L_SetAttributeFilter(Layer, nullptr);
-            OGR_L_SetSpatialFilter(Layer, nullptr);
-        }
-    } reset{layer};
+    const TFilterScope filters(layer, Scope, Extent);
     OGR_L_ResetReading(layer);
     QList<qint64> uids;
     while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
@@ -310,23 +323,7 @@ void TEGISLayerVector::ForEachShapeReading(const std::function<bool(TEGISShape&)
 {
     FImpl->Release();
     OGRLayerH layer = FImpl->Layer;
-    const QByteArray scope = Scope.trimmed().toUtf8();
-    if (OGR_L_SetAttributeFilter(layer, scope.isEmpty() ? nullptr : scope.constData()) != OGRERR_NONE) {
-        OGR_L_SetAttributeFilter(layer, nullptr);
-        throw EKolvexError::CreateResFmt(kMsgInvalidScope, {Scope});
-    }
-    if (Extent.IsEmpty())
-        OGR_L_SetSpatialFilter(layer, nullptr);
-    else
-        OGR_L_SetSpatialFilterRect(layer, Extent.XMin, Extent.YMin, Extent.XMax, Extent.YMax);
-    struct TFilterReset {
-        OGRLayerH Layer;
-        ~TFilterReset()
-        {
-            OGR_L_SetAttributeFilter(Layer, nullptr);
-            OGR_L_SetSpatialFilter(Layer, nullptr);
-        }
-    } reset{layer};
+    const TFilterScope filters(layer, Scope, Extent);
     OGR_L_ResetReading(layer);
     while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
         const qint64 uid = OGR_F_GetFID(feature);
